@@ -1,0 +1,23 @@
+#pragma once
+// The one place where window text (UTF-8) and file bytes meet: character
+// codes 0 to 255 are bytes of the same value in both directions.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gridvane {
+
+// UTF-8 text of the characters whose codes are the given bytes.
+std::string Latin1ToUtf8(std::string_view bytes);
+
+// The bytes of a UTF-8 text whose characters are all 0 to 255; nothing when
+// a character lies above 255 or the text is not valid UTF-8.
+std::optional<std::string> Utf8ToLatin1(std::string_view text);
+
+// Number of characters of a UTF-8 text as the window counts them (UTF-16
+// units); an invalid byte counts as one character.
+std::size_t Utf8CharacterCount(std::string_view text);
+
+}  // namespace gridvane

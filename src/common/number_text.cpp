@@ -1,0 +1,101 @@
+#include "common/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace gridvane {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Length of the number that starts at text[pos], 0 when none does.
+std::size_t ScanNumber(std::string_view text, std::size_t pos) {
+  std::size_t i = pos;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < text.size() && IsDigit(text[i])) { ++i; ++digits; }
+  if (i < text.size() && text[i] == '.') {
+    std::size_t j = i + 1;
+    std::size_t fraction = 0;
+    while (j < text.size() && IsDigit(text[j])) { ++j; ++fraction; }
+    if (digits + fraction > 0) { i = j; digits += fraction; }
+  }
+  if (digits == 0) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    std::size_t exponent = 0;
+    while (j < text.size() && IsDigit(text[j])) { ++j; ++exponent; }
+    if (exponent > 0) i = j;
+  }
+  return i - pos;
+}
+
+double ParseScanned(std::string_view number) {
+  // from_chars rejects a leading '+'; the sign is applied here instead.
+  bool negative = false;
+  if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
+    negative = number.front() == '-';
+    number.remove_prefix(1);
+  }
+  double value = 0.0;
+  auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  (void)ptr;
+  if (ec == std::errc::result_out_of_range) {
+    // from_chars leaves the value untouched on overflow and underflow; tell them apart.
+    bool tiny = true;
+    for (char c : number) {
+      if (c == 'e' || c == 'E') break;
+      if (c >= '1' && c <= '9') { tiny = false; break; }
+    }
+    value = tiny ? 0.0 : HUGE_VAL;
+    if (!tiny) {
+      // A large mantissa with a very negative exponent is tiny after all.
+      std::size_t e = number.find_first_of("eE");
+      if (e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-') value = 0.0;
+    }
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+double NumberReading(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  std::size_t length = ScanNumber(text, pos);
+  if (length == 0) return 0.0;
+  return ParseScanned(text.substr(pos, length));
+}
+
+std::optional<double> StrictNumberReading(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  std::size_t length = ScanNumber(text, pos);
+  if (length == 0) return std::nullopt;
+  std::size_t end = pos + length;
+  while (end < text.size() && IsBlank(text[end])) ++end;
+  if (end != text.size()) return std::nullopt;
+  return ParseScanned(text.substr(pos, length));
+}
+
+std::string NumberText(double value) {
+  if (value == 0.0) return "0";  // also negative zero
+  if (std::isnan(value)) return "0";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  char buffer[400];
+  int length = 0;
+  if (value == std::trunc(value)) {
+    length = std::snprintf(buffer, sizeof buffer, "%.0f", value);
+  } else {
+    // Shortest text that reads back to the same double, without an exponent.
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    (void)ec;
+    length = static_cast<int>(end - buffer);
+  }
+  return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+}  // namespace gridvane

@@ -1,0 +1,69 @@
+#pragma once
+// The window's logic: its notification handlers and the procedures they
+// share. Works on the window state and the platform interfaces only, so it
+// runs the same under the Qt window, the scripted driver and the tests.
+
+#include <cstdint>
+#include <string>
+
+#include "editor/platform.h"
+#include "editor/window_state.h"
+#include "model/catalogue.h"
+#include "setupfile/file_system.h"
+
+namespace gridvane {
+
+class Editor {
+ public:
+  // Binds the edit box's and the track box's change handlers to
+  // txtInput_Change and cmbTrack_Change.
+  Editor(WindowState& window, Toolkit& toolkit, FileDialog& dialog, FileSystem& files);
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
+
+  // Notifications.
+  void Form_Load();
+  void txtF_Click(std::int16_t index);
+  void txtInput_Change();
+  void cmdUp_Click();
+  void cmdDown_Click();
+  void cmbTrack_Change();
+  void cmbTrack_Click();
+  void cmbTrack_Scroll();
+  void mnuOpen_Click();
+  void mnuSave_Click();
+  void mnuExit_Click();
+
+  // Procedures.
+  void CharCheck();
+  void EditText();
+  void ValidEntry();
+  std::string HexIt(double x) const;
+  void TotalValidCheck();
+  bool OpenFile(const std::string& path);
+  void SaveFile(const std::string& path);
+  void TrackTest();
+
+  std::int16_t CurrentField() const { return currentField_; }
+  std::int16_t SwitchingField() const { return switchingField_; }
+  const Catalogue& Constants() const { return catalogue_; }
+  bool Ended() const { return ended_; }
+  // How many times ValidEntry has run since the editor was made.
+  long ValidationCount() const { return validations_; }
+
+ private:
+  void ShowMessage(Notice notice);
+  void EndProgram();
+
+  WindowState& window_;
+  Toolkit& toolkit_;
+  FileDialog& dialog_;
+  FileSystem& files_;
+  Catalogue catalogue_;
+  std::int16_t currentField_ = -1;
+  std::int16_t switchingField_ = 0;
+  bool ended_ = false;
+  long validations_ = 0;
+};
+
+}  // namespace gridvane
