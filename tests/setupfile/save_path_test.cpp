@@ -1,0 +1,61 @@
+#include "setupfile/save_path.h"
+
+#include <gtest/gtest.h>
+
+namespace gridvane {
+namespace {
+
+const Notice kExtensionRefused{"File must end in .ST*  !", "File Extention Error", NoticeIcon::Information};
+const Notice kNameRefused{"File name Error!", "No Long File Name Error", NoticeIcon::Information};
+
+struct NameCase {
+  const char* path;
+  std::string nameField;  // 8 bytes, or empty when refused
+  const Notice* refusal;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << '"' << c.path << '"'; }
+
+class SaveNameRule : public testing::TestWithParam<NameCase> {};
+
+TEST_P(SaveNameRule, GivesTheNameFieldOrRefuses) {
+  const NameCase& c = GetParam();
+  auto name = SaveNameField(c.path);
+  if (c.refusal) {
+    ASSERT_FALSE(name.has_value()) << name.value();
+    EXPECT_EQ(name.error(), *c.refusal);
+  } else {
+    ASSERT_TRUE(name.has_value()) << name.error().text;
+    EXPECT_EQ(*name, c.nameField);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backslash, SaveNameRule, testing::Values(
+    NameCase{"C:\\GAME\\ABCDEFGH.STG", "ABCDEFGH", nullptr},
+    NameCase{"C:\\GAME\\SETUPS\\ATLANTA.STG", "ATLANTA.", nullptr},
+    NameCase{"C:\\GAME\\SETUPS\\AB.STG", std::string("AB.STG\0\0", 8), nullptr},
+    NameCase{"C:\\GAME\\S\\AB.STG", "S\\AB.STG", nullptr},
+    NameCase{"C:\\ABCDEF.ST", "\\ABCDEF.", nullptr},
+    NameCase{"C:\\GAME\\ABCDEFGHI.STG", "", &kNameRefused},
+    NameCase{"C:\\GAME\\SETUPS\\ATLANTA.TXT", "", &kExtensionRefused},
+    NameCase{"C:\\GAME\\SETUPS\\ATLANTA.STGX", "", &kExtensionRefused}));
+
+INSTANTIATE_TEST_SUITE_P(Slash, SaveNameRule, testing::Values(
+    NameCase{"/home/me/ABCDEFGH.STG", "ABCDEFGH", nullptr},
+    NameCase{"/home/me/SETUPS/ATLANTA.STG", "ATLANTA.", nullptr},
+    NameCase{"/home/me/setups/atlanta.stg", "ATLANTA.", nullptr},
+    NameCase{"/home/me/setups/Atlanta.St1", "ATLANTA.", nullptr},
+    NameCase{"/home/me/SETUPS/AB.STG", std::string("AB.STG\0\0", 8), nullptr},
+    NameCase{"/home/me/GAME/S/AB.STG", "S/AB.STG", nullptr},
+    NameCase{"/a/ABCDEF.ST", "/A/ABCDE", nullptr},  // the first separator of the tail counts
+    NameCase{"/home/me/ABCDEFGHI.STG", "", &kNameRefused},
+    NameCase{"/home/me/x.txt", "", &kExtensionRefused}));
+
+INSTANTIATE_TEST_SUITE_P(ShortPaths, SaveNameRule, testing::Values(
+    NameCase{"C:\\ABCDEF.STG", "ABCDEF.S", nullptr},   // 13 characters
+    NameCase{"C:ABCDEFG.ST", "", &kNameRefused},       // 12, passes the extension test, no separator
+    NameCase{"C:\\ABCD.STG", "", &kExtensionRefused},  // 11: never passes
+    NameCase{"", "", &kExtensionRefused}));
+
+}  // namespace
+}  // namespace gridvane

@@ -1,0 +1,128 @@
+#include "setupfile/setup_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "setup_fixture.h"
+#include "setupfile/file_layout.h"
+
+namespace gridvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SetupFileOnDisk : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("gridvane-setupfile-" + std::to_string(::getpid()) + "-" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "SETUPS");
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+  static void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  std::size_t EntriesIn(const std::string& sub) const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_ / sub), {}));
+  }
+
+  PosixFileSystem files_;
+  fs::path folder_;
+};
+
+const Notice kOpenError{"Error in opening file!", "Open File Error", NoticeIcon::Exclamation};
+
+TEST_F(SetupFileOnDisk, SaveWritesTheLayoutAndOpenReadsItBack) {
+  const std::string path = Path("SETUPS/ATLANTA.STG");
+  EXPECT_EQ(SaveFile(files_, path, fixture::DistinctFieldTexts(), "A\r\nB"), std::nullopt);
+  EXPECT_EQ(Read(path), fixture::DistinctFileBytes());
+
+  auto content = OpenFile(files_, path);
+  ASSERT_TRUE(content.has_value()) << content.error().text;
+  EXPECT_EQ(content->comment, "A\r\nB");
+  EXPECT_EQ(content->values[32], 1000);
+  EXPECT_EQ(content->values[5], -270);
+}
+
+TEST_F(SetupFileOnDisk, SaveOverALongerFileKeepsItsTail) {
+  const std::string path = Path("SETUPS/ATLANTA.STG");
+  const std::string earlier = fixture::DistinctFileBytes().substr(0, 144) + "an earlier, longer comment";
+  Write(path, earlier);
+  ASSERT_EQ(SaveFile(files_, path, fixture::DistinctFieldTexts(), "A\r\nB"), std::nullopt);
+  const std::string now = Read(path);
+  EXPECT_EQ(now, fixture::DistinctFileBytes() + earlier.substr(147));
+  EXPECT_EQ(OpenFile(files_, path)->comment, "A\r\nB");
+}
+
+TEST_F(SetupFileOnDisk, SaveOfTheDefaultSetup) {
+  const std::string path = Path("SETUPS/DEFAULT.STG");
+  ASSERT_EQ(SaveFile(files_, path, fixture::DefaultFieldTexts(), "a\r\na\r\n"), std::nullopt);
+  const std::string bytes = Read(path);
+  ASSERT_EQ(bytes.size(), 148u);
+  EXPECT_EQ(bytes.substr(kNameOffset, 8), "DEFAULT.");
+  EXPECT_EQ(bytes.substr(kCommentLengthOffset), std::string("\x04\x00\x00\x00" "a\ra\r", 8));
+}
+
+TEST_F(SetupFileOnDisk, FailedSaveLeavesTheFileAsItWas) {
+  const std::string path = Path("SETUPS/ATLANTA.STG");
+  const std::string earlier = fixture::DistinctFileBytes() + "tail";
+  Write(path, earlier);
+  auto texts = fixture::DistinctFieldTexts();
+  texts[14] = "4294967296";  // the last parameter in file order: everything before it encodes
+  auto notice = SaveFile(files_, path, texts, "A");
+  ASSERT_TRUE(notice.has_value());
+  EXPECT_EQ(*notice, (Notice{"Error in saving file!Invalid argument", "Save File Error", NoticeIcon::Exclamation}));
+  EXPECT_EQ(Read(path), earlier);
+
+  notice = SaveFile(files_, path, fixture::DistinctFieldTexts(), std::string(32768, 'x'));
+  ASSERT_TRUE(notice.has_value());
+  EXPECT_EQ(notice->text, "Error in saving file!Comment longer than 32767 characters");
+  EXPECT_EQ(Read(path), earlier);
+  EXPECT_EQ(EntriesIn("SETUPS"), 1u);  // no temporary file left behind
+}
+
+TEST_F(SetupFileOnDisk, RefusedPathTouchesNothing) {
+  auto notice = SaveFile(files_, Path("SETUPS/ATLANTA.TXT"), fixture::DistinctFieldTexts(), "");
+  ASSERT_TRUE(notice.has_value());
+  EXPECT_EQ(notice->title, "File Extention Error");
+  EXPECT_FALSE(fs::exists(Path("SETUPS/ATLANTA.TXT")));
+  notice = SaveFile(files_, Path("SETUPS/ABCDEFGHIJ.STG"), fixture::DistinctFieldTexts(), "");
+  ASSERT_TRUE(notice.has_value());
+  EXPECT_EQ(notice->title, "No Long File Name Error");
+  EXPECT_EQ(EntriesIn("SETUPS"), 0u);
+}
+
+TEST_F(SetupFileOnDisk, OpenNeverCreatesOrChangesAFile) {
+  const std::string missing = Path("SETUPS/MISSING.STG");
+  auto content = OpenFile(files_, missing);
+  ASSERT_FALSE(content.has_value());
+  EXPECT_EQ(content.error(), kOpenError);
+  EXPECT_FALSE(fs::exists(missing));
+
+  const std::string shortFile = Path("SETUPS/SHORT.STG");
+  Write(shortFile, fixture::DistinctFileBytes().substr(0, 100));
+  content = OpenFile(files_, shortFile);
+  ASSERT_FALSE(content.has_value());
+  EXPECT_EQ(content.error(), kOpenError);
+  EXPECT_EQ(Read(shortFile), fixture::DistinctFileBytes().substr(0, 100));
+}
+
+TEST_F(SetupFileOnDisk, OpenRefusesAFolder) {
+  auto content = OpenFile(files_, Path("SETUPS"));
+  ASSERT_FALSE(content.has_value());
+  EXPECT_EQ(content.error(), kOpenError);
+}
+
+}  // namespace
+}  // namespace gridvane
