@@ -13,6 +13,12 @@
 
 namespace gridvane {
 
+// What the open and save dialogs offer: description and pattern pairs.
+inline constexpr const char* kSetupFilter = "STG Files (*.stg)|*.stg|All Files (*.*)|*.*|St1 Files (*.st1)|*.st1";
+// Dialog flags: hide the read-only check box (open); long file names (save).
+inline constexpr long kOpenFlags = 4;
+inline constexpr long kSaveFlags = 0x200000;
+
 class Editor {
  public:
   // Binds the edit box's and the track box's change handlers to
@@ -52,6 +58,9 @@ class Editor {
   long ValidationCount() const { return validations_; }
 
  private:
+  // Adds `direction` steps of the selected field's step size to the edit box.
+  void StepInput(int direction);
+  // Fills in the application's title when the notice has none of its own.
   void ShowMessage(Notice notice);
   void EndProgram();
 

@@ -73,6 +73,12 @@ void WindowState::SetTrackText(std::string_view text) {
   if (trackChanged_) trackChanged_();
 }
 
+void WindowState::PickTrack(std::string_view name) {
+  if (track_ == name) return;
+  track_.assign(name);
+  changes_.track = true;
+}
+
 void WindowState::SetMemoText(std::string_view text) {
   if (memo_ == text) return;
   memo_.assign(text);

@@ -52,6 +52,9 @@ class WindowState {
   void SetPartCaption(std::string_view caption);
   const std::string& TrackText() const { return track_; }  // cmbTrack
   void SetTrackText(std::string_view text);                 // runs the track box's change handler
+  // The user picks an entry of the track box's list: the text becomes the
+  // entry and no change handler runs (a pick is notified as a click).
+  void PickTrack(std::string_view name);
   const std::string& MemoText() const { return memo_; }    // txtMemo
   void SetMemoText(std::string_view text);
 

@@ -1,0 +1,31 @@
+#include "editor/editor.h"
+
+namespace gridvane {
+
+Editor::Editor(WindowState& window, Toolkit& toolkit, FileDialog& dialog, FileSystem& files)
+    : window_(window), toolkit_(toolkit), dialog_(dialog), files_(files) {
+  window_.OnInputChange([this] { txtInput_Change(); });
+  window_.OnTrackChange([this] { cmbTrack_Change(); });
+}
+
+void Editor::Form_Load() {
+  if (ended_) return;
+  // Top first, then left: the window is placed before it is first shown.
+  toolkit_.SetWindowTop(10);
+  toolkit_.SetWindowLeft(10);
+  InitConst(catalogue_, currentField_);
+  TotalValidCheck();
+}
+
+void Editor::ShowMessage(Notice notice) {
+  if (notice.title.empty()) notice.title = kApplicationTitle;
+  toolkit_.ShowMessage(notice);
+}
+
+void Editor::EndProgram() {
+  if (ended_) return;
+  ended_ = true;
+  toolkit_.EndProgram();
+}
+
+}  // namespace gridvane

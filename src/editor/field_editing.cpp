@@ -1,0 +1,134 @@
+// The work panel: selecting a field, filtering and committing the edit box,
+// the "+" and "-" buttons, the hex view and the full validation.
+//
+// All of it rests on the edit box's rule: assigning its text runs
+// txtInput_Change before the assignment returns, and only when the text
+// differs. That is what ends the recursion: the filter's output passes the
+// filter unchanged, "0" replaces an empty text once, and a corrected value
+// needs no second correction.
+
+#include <cmath>
+#include <string>
+
+#include "common/number_text.h"
+#include "editor/editor.h"
+#include "validation/field_rule.h"
+
+namespace gridvane {
+
+void Editor::txtInput_Change() {
+  if (ended_) return;
+  if (window_.InputText().empty()) window_.SetInputText("0");
+  CharCheck();
+  if (switchingField_ == 0 && currentField_ != -1) EditText();
+  // Read after the commit, whose correction keeps the value within the
+  // field's storage.
+  std::string hex = HexIt(NumberReading(window_.InputText()));
+  // A 2-byte field shows only its low two bytes.
+  if (IsTwoByteField(currentField_)) hex.erase(0, 6);
+  window_.SetViewText(hex);
+}
+
+void Editor::CharCheck() {
+  const std::string text = window_.InputText();
+  std::string kept;
+  for (std::size_t p = 0; p < text.size(); ++p) {
+    const char c = text[p];
+    // A byte of a character beyond ASCII is never a digit or "-", so
+    // filtering UTF-8 byte by byte keeps what filtering by character keeps.
+    if ((c >= '0' && c <= '9') || (c == '-' && p == 0)) kept += c;
+  }
+  window_.SetInputText(kept);
+}
+
+void Editor::EditText() {
+  const int field = currentField_;
+  window_.SetFieldText(field, window_.InputText());
+  ValidEntry();
+  if (window_.FieldText(field) != window_.InputText()) {
+    const std::string corrected = window_.FieldText(field);
+    window_.SetInputText(corrected);
+  }
+}
+
+void Editor::ValidEntry() {
+  const int field = currentField_;
+  ++validations_;
+  const FieldVerdict verdict =
+      JudgeField(catalogue_, field, window_.InputText(), window_.FieldText(field), window_.TrackText());
+  if (verdict.corrected) window_.SetFieldText(field, verdict.correction);
+  window_.SetFieldColour(field, verdict.colour);
+}
+
+std::string Editor::HexIt(double x) const {
+  // Every value that reaches here lies within a field's storage; one beyond
+  // a double's range (a correction wraps it first) must not index with NaN.
+  if (!std::isfinite(x)) x = 0;
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  const bool negative = x < 0;
+  // A negative value is written as the complement of |x| - 1, digit by digit,
+  // which is its two's complement.
+  x = std::fabs(x) - (negative ? 1 : 0);
+  std::string s;
+  for (int k = 1; k <= 8; ++k) {
+    const double a = std::fmod(std::nearbyint(x), 16.0);
+    const int digit = negative ? 15 - static_cast<int>(a) : static_cast<int>(a);
+    s.insert(s.begin(), kDigits[digit]);
+    x = (x - a) / 16;
+    if (k % 2 == 0) s.insert(s.begin(), ' ');
+  }
+  return s;
+}
+
+void Editor::txtF_Click(std::int16_t index) {
+  if (ended_) return;
+  // Read first: an index outside the catalogue is refused before anything changes.
+  const std::string label = catalogue_.FieldLabel(index);
+  if (currentField_ == index) {
+    switchingField_ = 0;
+  } else if (currentField_ != -1) {
+    // Commit the field being left; the flag keeps a correction's nested run
+    // from committing it into the wrong box once CurrentField moves on.
+    switchingField_ = 1;
+    EditText();
+  }
+  switchingField_ = 0;
+  currentField_ = index;
+  window_.SetPartCaption(label);
+  const std::string text = window_.FieldText(index);
+  window_.SetInputText(text);
+  toolkit_.FocusInput();
+  toolkit_.QueueLeftArrow();
+}
+
+void Editor::cmdUp_Click() {
+  if (ended_) return;
+  StepInput(+1);
+}
+
+void Editor::cmdDown_Click() {
+  if (ended_) return;
+  StepInput(-1);
+}
+
+void Editor::StepInput(int direction) {
+  // No range test here: the change that follows commits the value, and past
+  // a storage limit the correction wraps it to the opposite extreme.
+  const double step = static_cast<double>(catalogue_.FieldStep(currentField_));
+  const double v = NumberReading(window_.InputText()) + direction * step;
+  window_.SetInputText(NumberText(v));
+}
+
+void Editor::TotalValidCheck() {
+  for (int i = 0; i < kFieldCount; ++i) {
+    currentField_ = static_cast<std::int16_t>(i);
+    // When the text differs, the change this causes validates the field once
+    // already; ValidEntry below does it again.
+    const std::string text = window_.FieldText(i);
+    window_.SetInputText(text);
+    window_.SetPartCaption(catalogue_.FieldLabel(i));
+    ValidEntry();
+  }
+}
+
+}  // namespace gridvane

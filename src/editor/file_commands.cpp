@@ -1,0 +1,112 @@
+// The "&File" menu, the track box's notifications and recognising the track
+// from the path of an opened file.
+
+#include <array>
+#include <exception>
+#include <string>
+
+#include "common/number_text.h"
+#include "editor/editor.h"
+#include "model/track_lookup.h"
+#include "setupfile/file_layout.h"
+#include "setupfile/setup_file.h"
+
+namespace gridvane {
+
+void Editor::mnuOpen_Click() {
+  if (ended_) return;
+  dialog_.CancelError = true;
+  try {
+    dialog_.Flags = kOpenFlags;
+    dialog_.Filter = kSetupFilter;
+    dialog_.FilterIndex = 1;
+    if (!dialog_.ShowOpen()) return;  // cancelled: nothing is read or validated
+    const std::string path = dialog_.FileName;
+    if (OpenFile(path)) {
+      TrackTest();
+      if (ended_) return;
+    }
+    TotalValidCheck();
+  } catch (const std::exception&) {
+    // The command ends silently; what it did so far stays done.
+  }
+}
+
+void Editor::mnuSave_Click() {
+  if (ended_) return;
+  dialog_.CancelError = true;
+  try {
+    dialog_.Flags = kSaveFlags;
+    dialog_.Filter = kSetupFilter;
+    dialog_.FilterIndex = 1;
+    if (!dialog_.ShowSave()) return;  // cancelled: nothing is written or validated
+    const std::string path = dialog_.FileName;
+    SaveFile(path);
+    // Also after a refused or failed save.
+    TotalValidCheck();
+  } catch (const std::exception&) {
+    // The command ends silently; what it did so far stays done.
+  }
+}
+
+void Editor::mnuExit_Click() {
+  if (ended_) return;
+  EndProgram();
+}
+
+bool Editor::OpenFile(const std::string& path) {
+  auto content = gridvane::OpenFile(files_, path);
+  if (!content) {
+    // A read that fails changes nothing in the window.
+    ShowMessage(content.error());
+    return false;
+  }
+  for (const FieldSlot& slot : kFileLayout) {
+    window_.SetFieldText(slot.field, NumberText(content->values[static_cast<std::size_t>(slot.field)]));
+  }
+  window_.SetMemoText(content->comment);
+  return true;
+}
+
+void Editor::SaveFile(const std::string& path) {
+  std::array<std::string, kFieldCount> texts;
+  for (int i = 0; i < kFieldCount; ++i) texts[static_cast<std::size_t>(i)] = window_.FieldText(i);
+  if (auto notice = gridvane::SaveFile(files_, path, texts, window_.MemoText())) ShowMessage(*notice);
+}
+
+void Editor::TrackTest() {
+  try {
+    const std::string path = dialog_.FileName;
+    const int k = TrackFromPath(catalogue_, path);
+    if (k >= 1 && k <= kTrackCount) {
+      // Runs cmbTrack_Change, and with it a full validation, when the track
+      // box held another name.
+      const std::string name = catalogue_.TrackName(k);
+      window_.SetTrackText(name);
+    }
+    if (k == 0) {
+      ShowMessage(Notice{"Track name not found!  Please set the Track Name in upper left corner!", "Unknown Track",
+                         NoticeIcon::Information});
+    }
+  } catch (const std::exception& failure) {
+    ShowMessage(Notice{std::string("Track test error") + failure.what(), "", NoticeIcon::None});
+    EndProgram();
+  }
+}
+
+void Editor::cmbTrack_Change() {
+  if (ended_) return;
+  TotalValidCheck();
+}
+
+void Editor::cmbTrack_Click() {
+  if (ended_) return;
+  TotalValidCheck();
+}
+
+void Editor::cmbTrack_Scroll() {
+  if (ended_) return;
+  TotalValidCheck();
+}
+
+}  // namespace gridvane

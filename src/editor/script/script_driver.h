@@ -1,0 +1,69 @@
+#pragma once
+// The editor run headless from a script: one command per line on the
+// input, the window state as JSON on the output when `state` asks for it.
+// Message boxes are answered OK at once and kept for the next `state`; the
+// file dialog answers with the path the command gives, or is cancelled.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/editor.h"
+#include "editor/platform.h"
+#include "editor/window_state.h"
+#include "setupfile/file_system.h"
+
+namespace gridvane {
+
+class ScriptDriver {
+ public:
+  // The designed window, then its load notification.
+  ScriptDriver();
+  ScriptDriver(const ScriptDriver&) = delete;
+  ScriptDriver& operator=(const ScriptDriver&) = delete;
+
+  // Runs every line of `in`. Returns 0 at the end of the input, or 2 at
+  // the first line that is no command (its error goes to `err`).
+  int Run(std::istream& in, std::ostream& out, std::ostream& err);
+
+  // Runs one command line; `state` writes its line to `out`. Returns the
+  // error text for a line that is no command, nothing otherwise. Once the
+  // program has ended, every command but `state` is read and ignored.
+  std::optional<std::string> Execute(std::string_view line, std::ostream& out);
+
+ private:
+  class RecordingToolkit final : public Toolkit {
+   public:
+    std::vector<Notice> messages;
+    void ShowMessage(const Notice& notice) override { messages.push_back(notice); }
+    void EndProgram() override {}
+    void SetWindowTop(int) override {}
+    void SetWindowLeft(int) override {}
+    void FocusInput() override {}
+    void QueueLeftArrow() override {}
+  };
+
+  class ScriptedDialog final : public FileDialog {
+   public:
+    std::optional<std::string> answer;  // nothing: the user cancels
+    bool ShowOpen() override { return Answer(); }
+    bool ShowSave() override { return Answer(); }
+
+   private:
+    bool Answer() {
+      if (!answer) return false;
+      FileName = *answer;
+      return true;
+    }
+  };
+
+  WindowState window_;
+  RecordingToolkit toolkit_;
+  ScriptedDialog dialog_;
+  PosixFileSystem files_;
+  Editor editor_;
+};
+
+}  // namespace gridvane

@@ -1,0 +1,55 @@
+#include "editor/script/state_json.h"
+
+#include <cstdio>
+
+#include "editor/script/json_text.h"
+
+namespace gridvane {
+
+std::string ColourText(Colour colour) {
+  if (colour > 0xFFFFFF) return "default";
+  char digits[7];
+  std::snprintf(digits, sizeof digits, "%06X", static_cast<unsigned>(colour));
+  return digits;
+}
+
+std::string IconText(NoticeIcon icon) {
+  switch (icon) {
+    case NoticeIcon::Information: return "information";
+    case NoticeIcon::Exclamation: return "exclamation";
+    case NoticeIcon::None: break;
+  }
+  return "none";
+}
+
+std::string StateJson(const WindowState& window, const Editor& editor, const FileDialog& dialog,
+                      const std::vector<Notice>& messages) {
+  std::string json = "{\"fields\":[";
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (i > 0) json += ',';
+    json += "{\"text\":" + JsonString(window.FieldText(i)) + ",\"colour\":\"" + ColourText(window.FieldColour(i)) +
+            "\"}";
+  }
+  json += "],\"input\":" + JsonString(window.InputText());
+  json += ",\"hex\":" + JsonString(window.ViewText());
+  json += ",\"part\":" + JsonString(window.PartCaption());
+  json += ",\"track\":" + JsonString(window.TrackText());
+  json += ",\"memo\":" + JsonString(window.MemoText());
+  json += ",\"current\":" + std::to_string(editor.CurrentField());
+  json += ",\"switching\":" + std::to_string(editor.SwitchingField());
+  json += ",\"dialog\":{\"fileName\":" + JsonString(dialog.FileName);
+  json += ",\"filter\":" + JsonString(dialog.Filter);
+  json += ",\"filterIndex\":" + std::to_string(dialog.FilterIndex);
+  json += ",\"flags\":" + std::to_string(dialog.Flags);
+  json += std::string(",\"cancelError\":") + (dialog.CancelError ? "true" : "false") + '}';
+  json += ",\"messages\":[";
+  for (std::size_t k = 0; k < messages.size(); ++k) {
+    if (k > 0) json += ',';
+    json += "{\"text\":" + JsonString(messages[k].text) + ",\"title\":" + JsonString(messages[k].title) +
+            ",\"icon\":\"" + IconText(messages[k].icon) + "\"}";
+  }
+  json += std::string("],\"ended\":") + (editor.Ended() ? "true" : "false") + '}';
+  return json;
+}
+
+}  // namespace gridvane

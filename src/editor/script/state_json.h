@@ -1,0 +1,27 @@
+#pragma once
+// The window state as one line of JSON, as the scripted driver prints it.
+
+#include <string>
+#include <vector>
+
+#include "common/notice.h"
+#include "editor/editor.h"
+#include "editor/platform.h"
+#include "editor/window_state.h"
+
+namespace gridvane {
+
+// Six uppercase hex digits of the 0xBBGGRR value, or "default" for the
+// toolkit's default colour.
+std::string ColourText(Colour colour);
+
+// "information", "exclamation" or "none".
+std::string IconText(NoticeIcon icon);
+
+// {"fields":[{"text":..,"colour":..} x33],"input":..,"hex":..,"part":..,
+//  "track":..,"memo":..,"current":..,"switching":..,"dialog":{..},
+//  "messages":[..],"ended":..} without a line end.
+std::string StateJson(const WindowState& window, const Editor& editor, const FileDialog& dialog,
+                      const std::vector<Notice>& messages);
+
+}  // namespace gridvane
