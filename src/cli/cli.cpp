@@ -1,0 +1,43 @@
+#include "cli/cli.h"
+
+#include <cstdint>
+
+#include "cli/check_command.h"
+#include "cli/cli_arguments.h"
+#include "cli/cli_context.h"
+#include "cli/cli_help.h"
+#include "cli/diff_command.h"
+#include "cli/dump_command.h"
+
+namespace gridvane::cli {
+
+int RunCli(const std::vector<std::string>& args, FileSystem& files, std::ostream& out, std::ostream& err) {
+  const auto parsed = ParseArguments(args);
+  if (!parsed) {
+    err << kProgramName << ": " << parsed.error() << '\n'
+        << "Try '" << kProgramName << " --help' for more information.\n";
+    return kExitTrouble;
+  }
+  if (parsed->help) {
+    out << HelpText(parsed->command);
+    return kExitSuccess;
+  }
+  if (parsed->version) {
+    out << kProgramName << ' ' << GRIDVANE_VERSION << '\n';
+    return kExitSuccess;
+  }
+
+  Catalogue catalogue;
+  std::int16_t currentField = 0;
+  InitConst(catalogue, currentField);
+  const CliContext context{catalogue, files, out, err};
+  switch (parsed->command) {
+    case Command::Dump: return RunDump(context, parsed->files[0], parsed->json);
+    case Command::Check: return RunCheck(context, parsed->files, parsed->track);
+    case Command::Diff: return RunDiff(context, parsed->files[0], parsed->files[1]);
+    case Command::None: break;
+  }
+  return kExitTrouble;  // not reached: the parser gives a command, help or version
+}
+
+}  // namespace gridvane::cli

@@ -1,0 +1,104 @@
+#include "cli/cli_arguments.h"
+
+#include <string_view>
+
+namespace gridvane::cli {
+namespace {
+
+bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+
+std::optional<Command> CommandByName(std::string_view name) {
+  if (name == "dump") return Command::Dump;
+  if (name == "check") return Command::Check;
+  if (name == "diff") return Command::Diff;
+  return std::nullopt;
+}
+
+std::optional<std::string> FileCountError(const CliArguments& parsed) {
+  const std::size_t n = parsed.files.size();
+  switch (parsed.command) {
+    case Command::Dump:
+      if (n != 1) return "dump takes exactly one FILE";
+      break;
+    case Command::Check:
+      if (n == 0) return "check takes at least one FILE";
+      break;
+    case Command::Diff:
+      if (n != 2) return "diff takes exactly two FILEs, A and B";
+      break;
+    case Command::None:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+const char* CommandName(Command command) {
+  switch (command) {
+    case Command::Dump: return "dump";
+    case Command::Check: return "check";
+    case Command::Diff: return "diff";
+    case Command::None: break;
+  }
+  return "";
+}
+
+Expected<CliArguments, std::string> ParseArguments(const std::vector<std::string>& args) {
+  CliArguments parsed;
+  if (args.empty()) return Unexpected{std::string("no command given")};
+
+  const std::string& first = args[0];
+  if (IsHelp(first)) {
+    parsed.help = true;
+    return parsed;
+  }
+  if (first == "--version") {
+    parsed.version = true;
+    return parsed;
+  }
+  if (first == "help") {
+    parsed.help = true;
+    if (args.size() > 1) {
+      const auto command = CommandByName(args[1]);
+      if (!command) return Unexpected{"unknown command '" + args[1] + "'"};
+      parsed.command = *command;
+    }
+    return parsed;
+  }
+  const auto command = CommandByName(first);
+  if (!command) return Unexpected{"unknown command '" + first + "'"};
+  parsed.command = *command;
+
+  // The first mistake is kept but reported only when no --help follows.
+  std::optional<std::string> mistake;
+  bool optionsEnded = false;
+  for (std::size_t k = 1; k < args.size(); ++k) {
+    const std::string& arg = args[k];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      parsed.files.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (IsHelp(arg)) {
+      parsed.help = true;
+    } else if (arg == "--json" && parsed.command == Command::Dump) {
+      parsed.json = true;
+    } else if (arg == "--track" && parsed.command == Command::Check) {
+      if (k + 1 < args.size()) {
+        parsed.track = args[++k];
+      } else if (!mistake) {
+        mistake = "--track needs a track NAME";
+      }
+    } else if (arg.starts_with("--track=") && parsed.command == Command::Check) {
+      parsed.track = arg.substr(8);
+    } else if (!mistake) {
+      mistake = "unknown option '" + arg + "' for " + CommandName(parsed.command);
+    }
+  }
+  if (parsed.help) return parsed;
+  if (mistake) return Unexpected{*mistake};
+  if (auto countError = FileCountError(parsed)) return Unexpected{*countError};
+  return parsed;
+}
+
+}  // namespace gridvane::cli

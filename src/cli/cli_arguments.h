@@ -1,0 +1,31 @@
+#pragma once
+// The command line of gridvane-cli, parsed without touching any file.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/expected.h"
+
+namespace gridvane::cli {
+
+enum class Command { None, Dump, Check, Diff };
+
+struct CliArguments {
+  Command command = Command::None;  // None: the program's own help or version
+  bool help = false;                // --help: the help of the command (or program)
+  bool version = false;             // --version, given instead of a command
+  bool json = false;                // dump --json
+  std::optional<std::string> track; // check --track NAME
+  std::vector<std::string> files;
+};
+
+// The arguments after the program's name. Fails with a one-line message for
+// the user on an unknown command or option, a missing option value or the
+// wrong number of files. A --help anywhere wins over every other mistake.
+Expected<CliArguments, std::string> ParseArguments(const std::vector<std::string>& args);
+
+// The command's name as typed ("dump", "check", "diff").
+const char* CommandName(Command command);
+
+}  // namespace gridvane::cli

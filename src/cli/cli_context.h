@@ -1,0 +1,31 @@
+#pragma once
+// What every command works with, and the exit statuses they share.
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "model/catalogue.h"
+#include "setupfile/file_system.h"
+#include "setupfile/setup_content.h"
+
+namespace gridvane::cli {
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFindings = 1;  // check: a red or dark grey field; diff: a difference
+inline constexpr int kExitTrouble = 2;   // a file that cannot be read, or wrong arguments
+
+inline constexpr const char* kProgramName = "gridvane-cli";
+
+struct CliContext {
+  const Catalogue& catalogue;  // filled by InitConst
+  FileSystem& files;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+// The setup at `path`, or nothing after writing the window's open error
+// message for the path to standard error.
+std::optional<SetupContent> ReadSetup(const CliContext& context, const std::string& path);
+
+}  // namespace gridvane::cli

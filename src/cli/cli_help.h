@@ -1,0 +1,11 @@
+#pragma once
+// The help texts of gridvane-cli and its commands.
+
+#include "cli/cli_arguments.h"
+
+namespace gridvane::cli {
+
+// Command::None gives the program's own help.
+const char* HelpText(Command command);
+
+}  // namespace gridvane::cli

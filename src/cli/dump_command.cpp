@@ -1,0 +1,120 @@
+#include "cli/dump_command.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <iomanip>
+
+#include "cli/json_text.h"
+#include "cli/parameter_name.h"
+#include "common/latin1.h"
+
+namespace gridvane::cli {
+namespace {
+
+// The name field as text: its trailing zero bytes (the padding of a short
+// name) dropped, each byte the character of the same code.
+std::string NameFieldText(const std::string& nameField) {
+  std::size_t end = nameField.size();
+  while (end > 0 && nameField[end - 1] == '\0') --end;
+  return Latin1ToUtf8(std::string_view(nameField).substr(0, end));
+}
+
+// The name field's bytes in hex, as "41 54 4C ...".
+std::string NameFieldHex(const std::string& nameField) {
+  std::string hex;
+  for (const char byte : nameField) {
+    char pair[4];
+    std::snprintf(pair, sizeof pair, "%02X", static_cast<unsigned char>(byte));
+    if (!hex.empty()) hex += ' ';
+    hex += pair;
+  }
+  return hex;
+}
+
+// The comment with every line end a single line feed. The window's text has
+// a carriage return and a line feed where the file has a carriage return.
+std::string CommentText(const std::string& windowText) {
+  std::string text;
+  for (std::size_t k = 0; k < windowText.size(); ++k) {
+    if (windowText[k] == '\r' && k + 1 < windowText.size() && windowText[k + 1] == '\n') continue;
+    text += windowText[k] == '\r' ? '\n' : windowText[k];
+  }
+  return text;
+}
+
+// Control characters of a text shown on a terminal, as \xNN.
+std::string Printable(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(c));
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+struct Parameter {
+  int field;
+  std::string name;
+  std::int64_t value;
+  int places;
+};
+
+Parameter ParameterOf(const CliContext& context, const SetupContent& setup, int field) {
+  const std::string& label = context.catalogue.FieldLabel(field);
+  return {field, ParameterName(label), static_cast<std::int64_t>(setup.values[static_cast<std::size_t>(field)]),
+          DecimalPlaces(label)};
+}
+
+void WriteText(const CliContext& context, const std::string& path, const SetupContent& setup) {
+  std::ostream& out = context.out;
+  out << "File: " << path << '\n';
+  for (int field = 0; field < kFieldCount; ++field) {
+    const Parameter p = ParameterOf(context, setup, field);
+    out << "  " << std::left << std::setw(15) << p.name << std::right << std::setw(11) << p.value;
+    if (p.places > 0) out << "  real " << ScaledText(p.value, p.places);
+    out << '\n';
+  }
+  out << "Name field: " << Printable(NameFieldText(setup.nameField)) << "  (" << NameFieldHex(setup.nameField)
+      << ")\n";
+  const std::string comment = CommentText(setup.comment);
+  if (comment.empty()) {
+    out << "Comment: none\n";
+  } else {
+    out << "Comment:\n" << comment;
+    if (comment.back() != '\n') out << '\n';
+  }
+}
+
+void WriteJson(const CliContext& context, const std::string& path, const SetupContent& setup) {
+  std::ostream& out = context.out;
+  out << "{\n  \"file\": " << JsonString(path) << ",\n  \"parameters\": [\n";
+  for (int field = 0; field < kFieldCount; ++field) {
+    const Parameter p = ParameterOf(context, setup, field);
+    out << "    {\"field\": " << p.field << ", \"name\": " << JsonString(p.name) << ", \"value\": " << p.value
+        << ", \"decimals\": " << p.places << ", \"real\": " << ScaledText(p.value, p.places) << '}'
+        << (field + 1 < kFieldCount ? ",\n" : "\n");
+  }
+  out << "  ],\n  \"name_field\": " << JsonString(NameFieldText(setup.nameField))
+      << ",\n  \"name_field_hex\": " << JsonString(NameFieldHex(setup.nameField))
+      << ",\n  \"comment\": " << JsonString(CommentText(setup.comment)) << "\n}\n";
+}
+
+}  // namespace
+
+int RunDump(const CliContext& context, const std::string& path, bool json) {
+  const auto setup = ReadSetup(context, path);
+  if (!setup) return kExitTrouble;
+  if (json) {
+    WriteJson(context, path, *setup);
+  } else {
+    WriteText(context, path, *setup);
+  }
+  return kExitSuccess;
+}
+
+}  // namespace gridvane::cli

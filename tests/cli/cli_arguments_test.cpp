@@ -1,0 +1,68 @@
+#include "cli/cli_arguments.h"
+
+#include <gtest/gtest.h>
+
+namespace gridvane::cli {
+namespace {
+
+TEST(ParseArguments, ReadsEachCommandsFilesAndOptions) {
+  auto dump = ParseArguments({"dump", "a.stg", "--json"});
+  ASSERT_TRUE(dump);
+  EXPECT_EQ(dump->command, Command::Dump);
+  EXPECT_TRUE(dump->json);
+  EXPECT_EQ(dump->files, std::vector<std::string>{"a.stg"});
+
+  auto check = ParseArguments({"check", "--track", "Bristol", "a.stg", "b.st1"});
+  ASSERT_TRUE(check);
+  EXPECT_EQ(check->command, Command::Check);
+  EXPECT_EQ(check->track, "Bristol");
+  EXPECT_EQ(check->files, (std::vector<std::string>{"a.stg", "b.st1"}));
+
+  auto checkEquals = ParseArguments({"check", "a.stg", "--track=Dover"});
+  ASSERT_TRUE(checkEquals);
+  EXPECT_EQ(checkEquals->track, "Dover");
+
+  auto diff = ParseArguments({"diff", "--", "-a.stg", "b.stg"});
+  ASSERT_TRUE(diff);
+  EXPECT_EQ(diff->files, (std::vector<std::string>{"-a.stg", "b.stg"}));
+}
+
+TEST(ParseArguments, HelpWinsOverEveryOtherMistake) {
+  const std::vector<std::vector<std::string>> lines = {
+      {"--help"}, {"-h"}, {"help"}, {"dump", "--help"}, {"diff", "-h", "--bogus"}, {"check", "--help"},
+      {"help", "check"},
+  };
+  for (const auto& line : lines) {
+    auto parsed = ParseArguments(line);
+    ASSERT_TRUE(parsed) << line[0];
+    EXPECT_TRUE(parsed->help) << line[0];
+  }
+  EXPECT_EQ(ParseArguments({"help", "check"})->command, Command::Check);
+}
+
+TEST(ParseArguments, RefusesWithAMessage) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{}, "no command given"},
+      {{"show", "a.stg"}, "unknown command 'show'"},
+      {{"help", "show"}, "unknown command 'show'"},
+      {{"dump"}, "dump takes exactly one FILE"},
+      {{"dump", "a.stg", "b.stg"}, "dump takes exactly one FILE"},
+      {{"dump", "a.stg", "--track", "Dover"}, "unknown option '--track' for dump"},
+      {{"check"}, "check takes at least one FILE"},
+      {{"check", "a.stg", "--json"}, "unknown option '--json' for check"},
+      {{"check", "a.stg", "--track"}, "--track needs a track NAME"},
+      {{"diff", "a.stg"}, "diff takes exactly two FILEs, A and B"},
+      {{"diff", "a.stg", "b.stg", "c.stg"}, "diff takes exactly two FILEs, A and B"},
+  };
+  for (const auto& c : cases) {
+    auto parsed = ParseArguments(c.args);
+    ASSERT_FALSE(parsed) << c.message;
+    EXPECT_EQ(parsed.error(), c.message);
+  }
+}
+
+}  // namespace
+}  // namespace gridvane::cli
