@@ -33,6 +33,39 @@ std::size_t ScanNumber(std::string_view text, std::size_t pos) {
   return i - pos;
 }
 
+// For a number (no sign) that a double cannot hold: true when it is too
+// large, false when too small. Decided by the decimal order of its first
+// significant digit plus the exponent, so that neither a long run of zeros
+// after the point nor a long mantissa with a negative exponent misleads it.
+bool BeyondLargest(std::string_view number) {
+  const std::size_t e = number.find_first_of("eE");
+  const std::string_view mantissa = number.substr(0, e);
+  const std::size_t point = mantissa.find('.');
+  const std::size_t integerDigits = point == std::string_view::npos ? mantissa.size() : point;
+  long long order = 0;
+  bool significant = false;
+  for (std::size_t k = 0; k < mantissa.size(); ++k) {
+    if (mantissa[k] == '.' || mantissa[k] == '0') continue;
+    order = k < integerDigits ? static_cast<long long>(integerDigits - k - 1)
+                              : -static_cast<long long>(k - integerDigits);
+    significant = true;
+    break;
+  }
+  if (!significant) return false;
+  long long exponent = 0;
+  if (e != std::string_view::npos) {
+    std::size_t j = e + 1;
+    bool negative = false;
+    if (j < number.size() && (number[j] == '+' || number[j] == '-')) negative = number[j++] == '-';
+    for (; j < number.size(); ++j) {
+      // Saturate: any exponent this large already decides the matter.
+      if (exponent < 1'000'000'000'000LL) exponent = exponent * 10 + (number[j] - '0');
+    }
+    if (negative) exponent = -exponent;
+  }
+  return order + exponent > 0;
+}
+
 double ParseScanned(std::string_view number) {
   // from_chars rejects a leading '+'; the sign is applied here instead.
   bool negative = false;
@@ -44,18 +77,8 @@ double ParseScanned(std::string_view number) {
   auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
   (void)ptr;
   if (ec == std::errc::result_out_of_range) {
-    // from_chars leaves the value untouched on overflow and underflow; tell them apart.
-    bool tiny = true;
-    for (char c : number) {
-      if (c == 'e' || c == 'E') break;
-      if (c >= '1' && c <= '9') { tiny = false; break; }
-    }
-    value = tiny ? 0.0 : HUGE_VAL;
-    if (!tiny) {
-      // A large mantissa with a very negative exponent is tiny after all.
-      std::size_t e = number.find_first_of("eE");
-      if (e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-') value = 0.0;
-    }
+    // from_chars leaves the value untouched on overflow and underflow alike.
+    value = BeyondLargest(number) ? HUGE_VAL : 0.0;
   }
   return negative ? -value : value;
 }

@@ -1,0 +1,70 @@
+#include "common/latin1.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace gridvane {
+namespace {
+
+TEST(Latin1ToUtf8, EveryByteRoundTrips) {
+  std::string all;
+  for (int c = 0; c < 256; ++c) all.push_back(static_cast<char>(c));
+  const std::string text = Latin1ToUtf8(all);
+  EXPECT_EQ(text.size(), 128u + 2u * 128u);  // bytes 128 to 255 take two
+  EXPECT_EQ(Utf8CharacterCount(text), 256u);
+  EXPECT_EQ(Utf8ToLatin1(text), all);
+}
+
+struct Latin1Case {
+  std::string bytes;
+  std::string utf8;
+};
+
+class Latin1ToUtf8Test : public ::testing::TestWithParam<Latin1Case> {};
+
+TEST_P(Latin1ToUtf8Test, EachByteIsTheCharacterOfThatCode) {
+  EXPECT_EQ(Latin1ToUtf8(GetParam().bytes), GetParam().utf8);
+  EXPECT_EQ(Utf8ToLatin1(GetParam().utf8), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Latin1ToUtf8Test,
+                         ::testing::Values(Latin1Case{"", ""}, Latin1Case{"Fast 1\r", "Fast 1\r"},
+                                           Latin1Case{std::string("\0\x7F", 2), std::string("\0\x7F", 2)},
+                                           Latin1Case{"\x80", "\xC2\x80"}, Latin1Case{"\xE9", "\xC3\xA9"},
+                                           Latin1Case{"\xFF", "\xC3\xBF"},
+                                           Latin1Case{"caf\xE9!", "caf\xC3\xA9!"}));
+
+struct Utf8Case {
+  std::string text;
+  std::optional<std::string> bytes;
+  std::size_t characters;
+};
+
+class Utf8Test : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8Test, ConvertsOrRefusesAndCounts) {
+  EXPECT_EQ(Utf8ToLatin1(GetParam().text), GetParam().bytes);
+  EXPECT_EQ(Utf8CharacterCount(GetParam().text), GetParam().characters);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Utf8Test,
+    ::testing::Values(
+        Utf8Case{"", std::string(), 0}, Utf8Case{"abc", std::string("abc"), 3},
+        Utf8Case{"\xC3\xA9", std::string("\xE9"), 1},
+        Utf8Case{"\xC4\x80", std::nullopt, 1},          // U+0100, above 255
+        Utf8Case{"\xE2\x82\xAC", std::nullopt, 1},      // the euro sign
+        Utf8Case{"\xF0\x9F\x98\x80", std::nullopt, 2},  // outside the BMP: two UTF-16 units
+        Utf8Case{"\xC3", std::nullopt, 1},              // cut short
+        Utf8Case{"\xE9", std::nullopt, 1},              // a bare Latin-1 byte is no UTF-8
+        Utf8Case{"\x80", std::nullopt, 1},              // a lone continuation byte
+        Utf8Case{"\xC1\xA9", std::nullopt, 2},          // overlong form of 'i'
+        Utf8Case{"\xC0\x80", std::nullopt, 2},          // overlong NUL
+        Utf8Case{"\xED\xA0\x80", std::nullopt, 3},      // a surrogate
+        Utf8Case{"\xF4\x90\x80\x80", std::nullopt, 4},  // beyond U+10FFFF
+        Utf8Case{"a\xC3(b", std::nullopt, 4}));
+
+}  // namespace
+}  // namespace gridvane

@@ -1,0 +1,37 @@
+#include "common/text_case.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace gridvane {
+namespace {
+
+struct UpperCase {
+  std::string text;
+  std::string upper;
+};
+
+class AsciiUpperTest : public ::testing::TestWithParam<UpperCase> {};
+
+TEST_P(AsciiUpperTest, ChangesOnlyTheLettersAToZ) { EXPECT_EQ(AsciiUpper(GetParam().text), GetParam().upper); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AsciiUpperTest,
+    ::testing::Values(UpperCase{"", ""}, UpperCase{"atlanta", "ATLANTA"}, UpperCase{"N. Wilkes", "N. WILKES"},
+                      UpperCase{"C:\\Races\\bristol\\a1.stg", "C:\\RACES\\BRISTOL\\A1.STG"},
+                      UpperCase{"az{}`@[", "AZ{}`@["},
+                      // UTF-8 "ä" and "ß", and the Latin-1 byte of "é": left as they are.
+                      UpperCase{"\xC3\xA4\xC3\x9F", "\xC3\xA4\xC3\x9F"}, UpperCase{"\xE9t\xE9", "\xE9T\xE9"},
+                      UpperCase{std::string("a\0b", 3), std::string("A\0B", 3)}));
+
+TEST(AsciiUpper, OneCharacter) {
+  for (int c = 0; c < 256; ++c) {
+    const char ch = static_cast<char>(c);
+    const char expected = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : ch;
+    EXPECT_EQ(AsciiUpper(ch), expected) << c;
+  }
+}
+
+}  // namespace
+}  // namespace gridvane
