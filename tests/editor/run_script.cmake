@@ -1,0 +1,33 @@
+# Runs DRIVER with SCRIPT on its standard input in a fresh folder WORK and
+# compares its standard output with EXPECTED and its exit status with STATUS.
+# A failing status must come with a message on standard error.
+foreach(var DRIVER SCRIPT EXPECTED STATUS WORK)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "run_script.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+execute_process(COMMAND "${DRIVER}"
+  INPUT_FILE "${SCRIPT}"
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE errors
+  RESULT_VARIABLE status
+  WORKING_DIRECTORY "${WORK}")
+file(WRITE "${WORK}/output.txt" "${output}")
+file(READ "${EXPECTED}" expected)
+
+if(NOT status STREQUAL STATUS)
+  message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstandard error:\n${errors}")
+endif()
+if(NOT STATUS STREQUAL "0" AND errors STREQUAL "")
+  message(FATAL_ERROR "exit status ${status} without a message on standard error")
+endif()
+if(STATUS STREQUAL "0" AND NOT errors STREQUAL "")
+  message(FATAL_ERROR "unexpected standard error:\n${errors}")
+endif()
+if(NOT output STREQUAL expected)
+  execute_process(COMMAND diff "${EXPECTED}" "${WORK}/output.txt" OUTPUT_VARIABLE difference)
+  message(FATAL_ERROR "output differs from ${EXPECTED}:\n${difference}")
+endif()
