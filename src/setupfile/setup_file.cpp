@@ -31,39 +31,44 @@ Expected<std::string, std::string> ReadSetupBytes(FileSystem& files, int handle)
   return *fixedPart + *comment;
 }
 
-// The existing content of the target, whole, so that bytes past the new
-// content survive the save.
-Expected<std::string, std::string> ReadExisting(FileSystem& files, const TargetInfo& target) {
-  if (!target.exists) return std::string();
-  auto handle = files.OpenForReading(target.path);
-  if (!handle) return Unexpected{handle.error()};
-  std::string content;
-  constexpr std::size_t kChunk = 1 << 16;
-  for (;;) {
-    auto chunk = files.ReadAt(*handle, content.size(), kChunk);
-    if (!chunk) {
-      files.Close(*handle);
-      return chunk;
-    }
-    content += *chunk;
-    if (chunk->size() < kChunk) break;
-  }
-  files.Close(*handle);
-  return content;
-}
-
-// Writes the content to a new file beside the target and renames it over
-// the target. On any failure the temporary file is removed.
+// Writes the new content to a file beside the target, followed by whatever
+// of the target's earlier content lies past it, and renames that file over
+// the target. The earlier bytes are copied piece by piece, so that a save
+// over a large file needs little memory. On any failure the temporary file
+// is removed and the target is untouched.
 Expected<Done, std::string> ReplaceFile(FileSystem& files, const TargetInfo& target, std::string_view content) {
+  int earlier = -1;
+  if (target.exists) {
+    auto opened = files.OpenForReading(target.path);
+    if (!opened) return Unexpected{opened.error()};
+    earlier = *opened;
+  }
   std::string temporary;
   auto handle = files.CreateTemporary(FolderOf(target.path), target.mode, temporary);
-  if (!handle) return Unexpected{handle.error()};
+  if (!handle) {
+    if (earlier >= 0) files.Close(earlier);
+    return Unexpected{handle.error()};
+  }
   auto fail = [&](std::string description) -> Expected<Done, std::string> {
+    if (earlier >= 0) files.Close(earlier);
     files.Close(*handle);
     files.Remove(temporary);
     return Unexpected{std::move(description)};
   };
   if (auto written = files.Write(*handle, content); !written) return fail(written.error());
+  if (earlier >= 0) {
+    constexpr std::size_t kPiece = 1 << 16;
+    for (std::size_t offset = content.size();;) {
+      auto piece = files.ReadAt(earlier, offset, kPiece);
+      if (!piece) return fail(piece.error());
+      if (piece->empty()) break;
+      if (auto written = files.Write(*handle, *piece); !written) return fail(written.error());
+      offset += piece->size();
+      if (piece->size() < kPiece) break;
+    }
+    files.Close(earlier);
+    earlier = -1;
+  }
   if (auto flushed = files.Flush(*handle); !flushed) return fail(flushed.error());
   files.Close(*handle);
   if (auto renamed = files.Rename(temporary, target.path); !renamed) {
@@ -95,10 +100,6 @@ std::optional<Notice> SaveFile(FileSystem& files, const std::string& path,
 
   auto target = files.InspectTarget(path);
   if (!target) return SaveError(target.error());
-  auto existing = ReadExisting(files, *target);
-  if (!existing) return SaveError(existing.error());
-  if (existing->size() > encoded->size()) encoded->append(*existing, encoded->size());
-
   if (auto replaced = ReplaceFile(files, *target, *encoded); !replaced) return SaveError(replaced.error());
   return std::nullopt;
 }

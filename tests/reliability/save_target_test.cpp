@@ -1,0 +1,219 @@
+// Saves onto targets that cannot or must not be replaced, and through
+// symbolic links. Tests run as root in CI, where permission bits stop no
+// write: the kernel's refusals are shown in a child that has become an
+// unprivileged user, and the program's own refusal of a read-only file is
+// shown for root as well.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <optional>
+
+#include "faulty_file_system.h"
+#include "model/field_table.h"
+#include "scratch.h"
+#include "setupfile/setup_codec.h"
+#include "setupfile/setup_file.h"
+
+namespace gridvane {
+namespace {
+
+using testing::Listing;
+using testing::ReadWhole;
+using testing::RunInChild;
+using testing::ScratchFolder;
+using testing::WriteWhole;
+namespace fs = std::filesystem;
+
+std::array<std::string, kFieldCount> Texts() {
+  std::array<std::string, kFieldCount> texts;
+  for (int i = 0; i < kFieldCount; ++i) texts[static_cast<std::size_t>(i)] = std::to_string(i * 11);
+  return texts;
+}
+
+constexpr const char* kComment = "new";
+
+std::string EarlierBytes() {
+  std::string bytes(144 + 4 + 10, 'E');
+  bytes[140] = 4;
+  bytes[141] = bytes[142] = bytes[143] = 0;
+  return bytes;
+}
+
+std::string ExpectedAfterSave(const std::string& nameField, const std::string& earlier) {
+  std::string bytes = EncodeSetup(Texts(), kComment, nameField).value();
+  if (earlier.size() > bytes.size()) bytes += earlier.substr(bytes.size());
+  return bytes;
+}
+
+void GiveToNobody(const std::string& path) {
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::lchown(path.c_str(), testing::kNobody, testing::kNobody), 0);
+  }
+}
+
+bool IsSaveError(const std::optional<Notice>& notice) {
+  return notice && notice->text.rfind("Error in saving file!", 0) == 0 && notice->title == "Save File Error";
+}
+
+// A save in a child process that is an ordinary user: 0 when it failed with
+// the save error, 1 when it succeeded, 2 for any other outcome.
+int SaveAsUnprivileged(const std::string& path, bool* skipped) {
+  const auto result = RunInChild(
+      [&] {
+        PosixFileSystem files;
+        const auto notice = SaveFile(files, path, Texts(), kComment);
+        if (!notice) return 1;
+        return IsSaveError(notice) ? 0 : 2;
+      },
+      30, true);
+  *skipped = result.finished && result.exitCode == testing::kCannotDropPrivileges;
+  return result.finished ? result.exitCode : -1;
+}
+
+TEST(SaveTargetTest, IntoAReadOnlyFolderFailsAndLeavesTheFolderAsItWas) {
+  ScratchFolder scratch;
+  const std::string folder = scratch / "LOCKED";
+  fs::create_directory(folder);
+  const std::string existing = folder + "/ATLANTA.STG";
+  WriteWhole(existing, EarlierBytes());
+  GiveToNobody(folder);
+  GiveToNobody(existing);
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+
+  for (const std::string name : {"ATLANTA.STG", "BRISTOL.STG"}) {
+    SCOPED_TRACE(name);
+    bool skipped = false;
+    const int outcome = SaveAsUnprivileged(folder + "/" + name, &skipped);
+    if (skipped) GTEST_SKIP() << "cannot become an unprivileged user to make the folder's permissions bind";
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(ReadWhole(existing), EarlierBytes());
+    EXPECT_EQ(Listing(folder), std::vector<std::string>{"ATLANTA.STG"});
+  }
+}
+
+TEST(SaveTargetTest, OverAReadOnlyFileFailsEvenForAUserWhoCouldReplaceIt) {
+  ScratchFolder scratch;
+  const std::string path = scratch / "ATLANTA.STG";
+  WriteWhole(path, EarlierBytes());
+  GiveToNobody(path);
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+
+  // The program's own decision, for whoever runs the tests (root included):
+  // the folder is writable, so the rename would succeed, yet the file stays.
+  PosixFileSystem files;
+  EXPECT_TRUE(IsSaveError(SaveFile(files, path, Texts(), kComment)));
+  EXPECT_EQ(ReadWhole(path), EarlierBytes());
+  EXPECT_EQ(Listing(scratch.Path()), std::vector<std::string>{"ATLANTA.STG"});
+
+  // And as an ordinary user, the file's owner.
+  bool skipped = false;
+  const int outcome = SaveAsUnprivileged(path, &skipped);
+  if (skipped) GTEST_SKIP() << "cannot become an unprivileged user";
+  EXPECT_EQ(outcome, 0);
+  EXPECT_EQ(ReadWhole(path), EarlierBytes());
+  EXPECT_EQ(Listing(scratch.Path()), std::vector<std::string>{"ATLANTA.STG"});
+}
+
+TEST(SaveTargetTest, AFileOwnedBySomeoneElseIsNotReplacedByAnOrdinaryUser) {
+  // Writable by its owner (root) only, in a folder of the user's own, where
+  // a rename alone would replace it.
+  ScratchFolder scratch;
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a file owned by another user";
+  const std::string path = scratch / "ATLANTA.STG";
+  WriteWhole(path, EarlierBytes());
+  ASSERT_EQ(::chmod(path.c_str(), 0644), 0);  // owned by root
+  bool skipped = false;
+  const int outcome = SaveAsUnprivileged(path, &skipped);
+  if (skipped) GTEST_SKIP() << "cannot become an unprivileged user";
+  EXPECT_EQ(outcome, 0);
+  EXPECT_EQ(ReadWhole(path), EarlierBytes());
+  EXPECT_EQ(Listing(scratch.Path()), std::vector<std::string>{"ATLANTA.STG"});
+}
+
+TEST(SaveTargetTest, OntoAFolderOrIntoAMissingFolderFails) {
+  struct Case {
+    const char* name;
+    const char* path;
+  } cases[] = {
+      {"onto a folder", "FOLDER.STG"},
+      {"into a missing folder", "MISSING/ATLANTA.STG"},
+      {"under a file used as a folder", "PLAIN.STG/ATLANTA.STG"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder scratch;
+    fs::create_directory(scratch / "FOLDER.STG");
+    WriteWhole(scratch / "PLAIN.STG", EarlierBytes());
+    const auto before = Listing(scratch.Path());
+    PosixFileSystem files;
+    EXPECT_TRUE(IsSaveError(SaveFile(files, scratch / c.path, Texts(), kComment)));
+    EXPECT_EQ(Listing(scratch.Path()), before);
+    EXPECT_TRUE(Listing(scratch / "FOLDER.STG").empty());
+    EXPECT_EQ(ReadWhole(scratch / "PLAIN.STG"), EarlierBytes());
+  }
+}
+
+TEST(SaveTargetTest, ASymbolicLinkIsWrittenThroughAndStaysALink) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // link -> what it names, made in this order
+    bool targetExists;
+  } cases[] = {
+      {"absolute link", {{"SETUPS/ATLANTA.STG", "@/REAL/KEPT.STG"}}, true},
+      {"relative link", {{"SETUPS/ATLANTA.STG", "../REAL/KEPT.STG"}}, true},
+      {"link to a link", {{"REAL/MIDDLE.STG", "KEPT.STG"}, {"SETUPS/ATLANTA.STG", "../REAL/MIDDLE.STG"}}, true},
+      {"link to a file not there yet", {{"SETUPS/ATLANTA.STG", "../REAL/KEPT.STG"}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder scratch;
+    fs::create_directory(scratch / "SETUPS");
+    fs::create_directory(scratch / "REAL");
+    const std::string real = scratch / "REAL/KEPT.STG";
+    if (c.targetExists) WriteWhole(real, EarlierBytes());
+    for (const auto& [link, named] : c.links) {
+      const std::string to = named[0] == '@' ? scratch.Path() + named.substr(1) : named;
+      fs::create_symlink(to, scratch / link);
+    }
+    const std::string path = scratch / "SETUPS/ATLANTA.STG";
+    const auto linkText = fs::read_symlink(path);
+
+    PosixFileSystem files;
+    EXPECT_EQ(SaveFile(files, path, Texts(), kComment), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(fs::read_symlink(path), linkText);
+    // The name field comes from the path the user chose.
+    EXPECT_EQ(ReadWhole(real), ExpectedAfterSave("ATLANTA.", c.targetExists ? EarlierBytes() : ""));
+    EXPECT_EQ(Listing(scratch / "SETUPS"), std::vector<std::string>{"ATLANTA.STG"});
+    const auto realListing = Listing(scratch / "REAL");
+    EXPECT_EQ(realListing.size(), c.links.size());  // the file and any middle link, no temporary file
+  }
+}
+
+TEST(SaveTargetTest, ASymbolicLinkLoopFailsWithoutCreatingAnything) {
+  ScratchFolder scratch;
+  fs::create_symlink("B.STG", scratch / "A.STG");
+  fs::create_symlink("A.STG", scratch / "B.STG");
+  PosixFileSystem files;
+  EXPECT_TRUE(IsSaveError(SaveFile(files, scratch / "A.STG", Texts(), kComment)));
+  EXPECT_EQ(Listing(scratch.Path()), (std::vector<std::string>{"A.STG", "B.STG"}));
+}
+
+TEST(SaveTargetTest, ASavedFileKeepsItsPermissionBits) {
+  ScratchFolder scratch;
+  const std::string path = scratch / "ATLANTA.STG";
+  WriteWhole(path, EarlierBytes());
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  PosixFileSystem files;
+  ASSERT_EQ(SaveFile(files, path, Texts(), kComment), std::nullopt);
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+}  // namespace
+}  // namespace gridvane
