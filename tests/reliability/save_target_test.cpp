@@ -5,11 +5,14 @@
 // shown for root as well.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "faulty_file_system.h"
@@ -213,6 +216,64 @@ TEST(SaveTargetTest, ASavedFileKeepsItsPermissionBits) {
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// The address space the process uses now, in bytes.
+std::size_t AddressSpaceInUse() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmSize:", 0) == 0) return std::stoul(line.substr(7)) * 1024;
+  }
+  return 0;
+}
+
+TEST(SaveTargetTest, ASaveOverALargeFileNeedsLittleMemory) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+  ScratchFolder scratch;
+  const std::string path = scratch / "ATLANTA.STG";
+  constexpr off_t kSize = off_t{96} << 20;
+  WriteWhole(path, EarlierBytes());
+  {
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, "END", 3, kSize - 3), 3);
+    ::close(fd);
+  }
+  // The child may grow by less than the file's size.
+  const auto result = RunInChild(
+      [&] {
+        const rlimit limit{AddressSpaceInUse() + (std::size_t{32} << 20), RLIM_INFINITY};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) return 3;
+        PosixFileSystem files;
+        return SaveFile(files, path, Texts(), kComment) ? 1 : 0;
+      },
+      120);
+  ASSERT_TRUE(result.finished) << "the save died";
+  EXPECT_EQ(result.exitCode, 0);
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, kSize);
+  std::ifstream in(path, std::ios::binary);
+  std::string head(144 + 3, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  EXPECT_EQ(head, ExpectedAfterSave("ATLANTA.", "").substr(0, head.size()));
+  std::string tail(3, '\0');
+  in.seekg(kSize - 3);
+  in.read(tail.data(), 3);
+  EXPECT_EQ(tail, "END");
 }
 
 }  // namespace

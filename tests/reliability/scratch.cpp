@@ -69,7 +69,14 @@ ChildResult RunInChild(const std::function<int()>& work, int deadlineSeconds, bo
         ::_exit(kCannotDropPrivileges);
       }
     }
-    ::_exit(work());
+    // Nothing may leave the child but its exit code: an escaping exception
+    // would carry on running the parent's tests in the child.
+    int code = kThrew;
+    try {
+      code = work();
+    } catch (...) {
+    }
+    ::_exit(code);
   }
   ChildResult result;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(deadlineSeconds);

@@ -41,8 +41,9 @@ struct ChildResult {
   bool timedOut = false;     // killed at the deadline
 };
 
-// Exit code a child uses when it cannot drop its privileges.
+// Exit codes of a child that cannot drop its privileges, or whose work threw.
 inline constexpr int kCannotDropPrivileges = 99;
+inline constexpr int kThrew = 98;
 
 // Runs `work` in a forked child and returns how it ended; the child's exit
 // code is what `work` returns. With `asNobody` and a root parent, the child
