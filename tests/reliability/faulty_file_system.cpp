@@ -59,6 +59,7 @@ Expected<Done, std::string> FaultyFileSystem::Write(int handle, std::string_view
 
 Expected<Done, std::string> FaultyFileSystem::Flush(int handle) {
   if (Fails("Flush")) return InjectedFault("Flush");
+  if (skipFlush_) return Done{};
   return real_.Flush(handle);
 }
 

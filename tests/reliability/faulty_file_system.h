@@ -19,6 +19,10 @@ class FaultyFileSystem final : public FileSystem {
   // 0 lets every step through. Resets the counts.
   void FailAt(int step);
 
+  // Lets Flush succeed without syncing: for tests that save thousands of
+  // times and do not test what reaches the disk.
+  void SkipFlush(bool skip) { skipFlush_ = skip; }
+
   int Steps() const { return static_cast<int>(steps_.size()); }
   const std::vector<std::string>& StepNames() const { return steps_; }
   bool Injected() const { return injected_; }
@@ -43,6 +47,7 @@ class FaultyFileSystem final : public FileSystem {
   FileSystem& real_;
   int failAt_ = 0;
   bool injected_ = false;
+  bool skipFlush_ = false;
   std::vector<std::string> steps_;
   std::size_t bytesRequested_ = 0;
   std::size_t bytesDelivered_ = 0;

@@ -25,7 +25,7 @@ class ScratchFolder {
   std::string path_;
 };
 
-// The file's bytes, or nothing when there is no such file.
+// The file's bytes, or nothing when there is no regular file there.
 std::optional<std::string> ReadWhole(const std::string& path);
 void WriteWhole(const std::string& path, const std::string& bytes);
 

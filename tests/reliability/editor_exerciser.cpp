@@ -1,0 +1,470 @@
+#include "editor_exerciser.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+
+#include "common/colour.h"
+#include "common/number_text.h"
+#include "editor/editor.h"
+#include "editor/platform.h"
+#include "editor/window_state.h"
+#include "faulty_file_system.h"
+#include "model/field_table.h"
+#include "scratch.h"
+#include "setupfile/file_layout.h"
+#include "setupfile/setup_codec.h"
+#include "setupfile/setup_file.h"
+
+namespace gridvane::testing {
+namespace {
+
+class RecordingToolkit final : public Toolkit {
+ public:
+  std::vector<Notice> messages;
+  bool ended = false;
+  void ShowMessage(const Notice& notice) override { messages.push_back(notice); }
+  void EndProgram() override { ended = true; }
+  void SetWindowTop(int) override {}
+  void SetWindowLeft(int) override {}
+  void FocusInput() override {}
+  void QueueLeftArrow() override {}
+};
+
+// A dialog whose user picks the path given beforehand, or cancels.
+class ScriptedDialog final : public FileDialog {
+ public:
+  std::optional<std::string> next;
+  bool ShowOpen() override { return Show(); }
+  bool ShowSave() override { return Show(); }
+
+ private:
+  bool Show() {
+    if (!next) return false;
+    FileName = *next;
+    return true;
+  }
+};
+
+// What the user types or pastes into the edit box.
+const char* const kInsertions[] = {
+    "a", "Z", " ", "-", "-", "+", "0", "1", "5", "9", ".", "e", "1e5", "0x1F", "\xC3\xA9", "\xE2\x82\xAC", "\t",
+    "2147483647", "-2147483648", "2147483648", "-2147483649", "65535", "65536", "4294967295", "-1", "--5", "5-",
+};
+
+// What the user types into the comments box: line ends as the box keeps
+// them, lone ones as a file may bring them, characters a file cannot hold,
+// and texts at and past the comment limit.
+std::string CommentChoice(unsigned k) {
+  switch (k) {
+    case 0: return "";
+    case 1: return "a\r\na\r\n";
+    case 2: return "Soft rear\r\nfor the short runs";
+    case 3: return "lone\nline feed";
+    case 4: return "lone\rcarriage return";
+    case 5: return "\xC3\xBC and \xC3\x9F and \xC3\xBF";   // u umlaut, sharp s, y diaeresis: one byte each
+    case 6: return "20 \xE2\x82\xAC";                      // the euro sign: no byte for it
+    case 7: return std::string(32767, 'x');
+    case 8: return std::string(32768, 'x');
+    case 9: {
+      std::string text;
+      for (int i = 0; i < 16383; ++i) text += "\r\n";
+      return text + "x";  // 32767 characters, 16384 bytes stored
+    }
+    default: {
+      std::string text;
+      for (int i = 0; i < 16384; ++i) text += "\r\n";
+      return text;  // 32768 characters
+    }
+  }
+}
+constexpr unsigned kCommentChoices = 11;
+
+const char* const kTrackTexts[] = {"", "Atlant", "xyz", "BRISTOL", "bristol", "Sears Point", "N. Wilkes"};
+
+bool IsFieldText(const std::string& text) {
+  if (text == "-") return true;
+  std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (i == text.size()) return false;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+  }
+  return true;
+}
+
+bool IsOneOfTheFourColours(Colour c) { return c == kWhite || c == kRed || c == kLightGrey || c == kDarkGrey; }
+
+// The comments box as a save and an open give it back: line feeds dropped,
+// then each carriage return followed by a line feed.
+std::string CommentAfterSaveAndOpen(const std::string& memo) {
+  std::string result;
+  for (char c : memo) {
+    if (c == '\n') continue;
+    result += c;
+    if (c == '\r') result += '\n';
+  }
+  return result;
+}
+
+std::string Shown(const std::string& text) {
+  if (text.size() > 40) return "\"" + text.substr(0, 20) + "...\" (" + std::to_string(text.size()) + " bytes)";
+  return "\"" + text + "\"";
+}
+
+std::string Int32LittleEndian(std::int32_t v) {
+  const auto u = static_cast<std::uint32_t>(v);
+  std::string bytes(4, '\0');
+  for (int i = 0; i < 4; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<char>((u >> (8 * i)) & 0xFF);
+  return bytes;
+}
+
+}  // namespace
+
+struct EditorExerciser::Impl {
+  ScratchFolder scratch;
+  WindowState window;
+  RecordingToolkit toolkit;
+  ScriptedDialog dialog;
+  PosixFileSystem posix;
+  FaultyFileSystem files{posix};
+  Editor editor{window, toolkit, dialog, files};
+  ExerciseCounts counts;
+  std::deque<std::string> log;
+  bool exitChosen = false;
+  std::vector<std::string> openPaths;
+  std::vector<std::string> savePaths;
+
+  Impl() {
+    files.SkipFlush(true);
+    // Each run of the edit box's change handler sets the hex view last, cut
+    // to two bytes when the field selected then is a 2-byte field; note
+    // which field that was.
+    window.OnInputChange([this] {
+      editor.txtInput_Change();
+      lastRunField_ = editor.CurrentField();
+    });
+    MakeFiles();
+    Note("start-up");
+    editor.Form_Load();
+  }
+
+  void MakeFiles() {
+    namespace fs = std::filesystem;
+    for (const char* folder : {"ATLANTA", "BRISTOL", "SAVES", "FOLDER.STG", "NOWHERE"}) {
+      fs::create_directory(scratch / folder);
+    }
+    std::array<std::string, kFieldCount> texts;
+    for (int i = 0; i < kFieldCount; ++i) texts[static_cast<std::size_t>(i)] = std::to_string(13 * i - 100);
+    texts[0] = "2147483647";
+    texts[1] = "-2147483648";
+    texts[28] = "65535";
+    texts[29] = "0";
+    const std::string good = EncodeSetup(texts, "Good one\r\nline two \xC3\xA9", "GOOD.STG").value();
+    WriteWhole(scratch / "ATLANTA/GOOD.STG", good + "TRAILING BYTES OF AN OLDER COMMENT");
+    // Reads, but cannot be saved back: 20000 carriage returns come into
+    // the box as 40000 characters.
+    WriteWhole(scratch / "BRISTOL/LONGCOMMENT.STG", good.substr(0, 140) + Int32LittleEndian(20000) +
+                                                         std::string(20000, '\r'));
+    WriteWhole(scratch / "SHORT.STG", good.substr(0, 100));
+    WriteWhole(scratch / "NEGATIVE.STG", good.substr(0, 140) + Int32LittleEndian(-1));
+    WriteWhole(scratch / "CUT.STG", good.substr(0, 140) + Int32LittleEndian(50) + "ten bytes.");
+    fs::create_symlink("../ATLANTA/GOOD.STG", scratch / "SAVES/LINK.STG");
+
+    openPaths = {scratch / "ATLANTA/GOOD.STG", scratch / "BRISTOL/LONGCOMMENT.STG", scratch / "SHORT.STG",
+                 scratch / "NEGATIVE.STG",      scratch / "CUT.STG",                 scratch / "SAVES/ATLANTA.STG",
+                 scratch / "SAVES/daytona.st1", scratch / "SAVES/LINK.STG",          scratch / "FOLDER.STG",
+                 scratch / "MISSING.STG",       scratch / "NOWHERE/PLAIN.STG"};
+    savePaths = {scratch / "SAVES/ATLANTA.STG",    scratch / "SAVES/daytona.st1", scratch / "SAVES/LINK.STG",
+                 scratch / "ATLANTA/GOOD.STG",     scratch / "SAVES/notes.txt",   scratch / "SAVES/LONGERNAME.STG",
+                 scratch / "FOLDER.STG",           scratch / "MISSING/X.STG",     scratch / "NOWHERE/PLAIN.STG"};
+  }
+
+  void Note(std::string what) {
+    log.push_back(std::move(what));
+    if (log.size() > 25) log.pop_front();
+  }
+
+  std::optional<std::string> Broken(const std::string& what) const {
+    std::string report = what + "\nlast actions:";
+    for (const auto& line : log) report += "\n  " + line;
+    return report;
+  }
+
+  std::array<std::string, kFieldCount> FieldTexts() const {
+    std::array<std::string, kFieldCount> texts;
+    for (int i = 0; i < kFieldCount; ++i) texts[static_cast<std::size_t>(i)] = window.FieldText(i);
+    return texts;
+  }
+
+  // The file a save to `path` writes into, symbolic links followed.
+  static std::string RealPath(const std::string& path) {
+    std::error_code error;
+    const auto real = std::filesystem::canonical(path, error);
+    return error ? path : real.string();
+  }
+
+  std::optional<std::string> CheckState() const {
+    if (toolkit.ended && !exitChosen) return Broken("the program ended without E&xit");
+    for (const Notice& notice : toolkit.messages) {
+      if (notice.text.rfind("Track test error", 0) == 0) return Broken("message: " + notice.text);
+    }
+    if (exitChosen) return std::nullopt;  // handlers do nothing any more
+    const int current = editor.CurrentField();
+    if (current < 0 || current >= kFieldCount) return Broken("no field selected: " + std::to_string(current));
+    for (int i = 0; i < kFieldCount; ++i) {
+      const std::string& text = window.FieldText(i);
+      if (!IsFieldText(text)) return Broken("field " + std::to_string(i) + " holds " + Shown(text));
+      const double v = NumberReading(text);
+      const bool inStorage = IsTwoByteField(i) ? (v >= 0 && v <= 65535) : (v >= -2147483648.0 && v <= 2147483647.0);
+      if (!inStorage) return Broken("field " + std::to_string(i) + " holds " + Shown(text) + ", beyond its storage");
+      if (!IsOneOfTheFourColours(window.FieldColour(i))) {
+        return Broken("field " + std::to_string(i) + " has the colour " + std::to_string(window.FieldColour(i)));
+      }
+    }
+    const std::string& input = window.InputText();
+    if (!IsFieldText(input)) return Broken("the edit box holds " + Shown(input));
+    const double v = NumberReading(input);
+    if (!(v >= -2147483648.0 && v <= 2147483647.0)) return Broken("the edit box holds " + Shown(input));
+    const auto u = static_cast<std::uint32_t>(static_cast<std::int32_t>(v));
+    char hex[16];
+    std::snprintf(hex, sizeof hex, " %02X %02X %02X %02X", (u >> 24) & 0xFF, (u >> 16) & 0xFF, (u >> 8) & 0xFF,
+                  u & 0xFF);
+    // The hex view shows the edit box's value as the last change of the
+    // edit box left it; a click or a full validation that finds the edit box
+    // already holding the field's text changes nothing, the view's form
+    // included.
+    const std::string expected = IsTwoByteField(lastRunField_) ? std::string(hex + 6) : std::string(hex);
+    if (window.ViewText() != expected) {
+      return Broken("the hex view shows \"" + window.ViewText() + "\" for the edit box's " + Shown(input) +
+                    ", not \"" + expected + "\"");
+    }
+    if (window.DeepestInputChange() > 3) {
+      return Broken("edit box changes nested " + std::to_string(window.DeepestInputChange()) + " runs deep");
+    }
+    return std::nullopt;
+  }
+
+  void Type(Chooser& choose) {
+    std::string text = window.InputText();
+    const std::size_t at = choose.Below(static_cast<unsigned>(text.size() + 1));
+    std::string inserted;
+    if (choose.Below(4) == 0) {
+      // Hundreds of digits, past the range of a double at times.
+      const unsigned count = 1 + choose.Below(400);
+      const char digit = static_cast<char>('0' + choose.Below(10));
+      inserted.assign(count, digit);
+    } else {
+      inserted = kInsertions[choose.Below(sizeof kInsertions / sizeof kInsertions[0])];
+    }
+    text.insert(at, inserted);
+    Note("type " + Shown(inserted) + " at " + std::to_string(at) + " of " + Shown(window.InputText()));
+    window.SetInputText(text);
+  }
+
+  void Delete(Chooser& choose) {
+    std::string text = window.InputText();
+    if (text.empty()) return;
+    const std::size_t at = choose.Below(static_cast<unsigned>(text.size()));
+    const std::size_t count = 1 + choose.Below(static_cast<unsigned>(text.size() - at));
+    Note("delete " + std::to_string(count) + " at " + std::to_string(at) + " of " + Shown(text));
+    text.erase(at, count);
+    window.SetInputText(text);
+  }
+
+  void Step(Chooser& choose) {
+    const unsigned action = choose.Below(100);
+    if (action < 18) {
+      const auto field = static_cast<std::int16_t>(choose.Below(kFieldCount));
+      Note("click field " + std::to_string(field));
+      editor.txtF_Click(field);
+    } else if (action < 48) {
+      Type(choose);
+    } else if (action < 56) {
+      Delete(choose);
+    } else if (action < 59) {
+      Note("clear the edit box " + Shown(window.InputText()));
+      window.SetInputText("");
+    } else if (action < 62) {
+      const std::string pasted = kInsertions[choose.Below(sizeof kInsertions / sizeof kInsertions[0])];
+      Note("paste " + Shown(pasted));
+      window.SetInputText(pasted);
+    } else if (action < 72) {
+      const bool up = choose.Below(2) == 0;
+      const unsigned presses = choose.Below(8) == 0 ? 1 + choose.Below(300) : 1 + choose.Below(3);
+      Note(std::string(up ? "\"+\"" : "\"-\"") + " x" + std::to_string(presses) + " on field " +
+           std::to_string(editor.CurrentField()) + " at " + Shown(window.InputText()));
+      for (unsigned i = 0; i < presses; ++i) {
+        if (up) editor.cmdUp_Click();
+        else editor.cmdDown_Click();
+      }
+    } else if (action < 77) {
+      std::string text;
+      const unsigned k = choose.Below(sizeof kTrackTexts / sizeof kTrackTexts[0] + 16);
+      text = k < 16 ? editor.Constants().TrackName(static_cast<int>(k) + 1) : kTrackTexts[k - 16];
+      Note("track box text " + Shown(text));
+      window.SetTrackText(text);
+    } else if (action < 80) {
+      const std::string name = editor.Constants().TrackName(1 + static_cast<int>(choose.Below(16)));
+      Note("pick track " + Shown(name));
+      window.PickTrack(name);
+      editor.cmbTrack_Click();
+    } else if (action < 81) {
+      Note("scroll the track list");
+      editor.cmbTrack_Scroll();
+    } else if (action < 85) {
+      const std::string comment = CommentChoice(choose.Below(kCommentChoices));
+      Note("comments box " + Shown(comment));
+      window.SetMemoText(comment);
+    } else if (action < 92) {
+      lastCommand_ = Command::Open;
+      Open(choose);
+    } else if (action < 99) {
+      lastCommand_ = Command::Save;
+      Save(choose);
+    } else if (choose.Below(100) == 0) {
+      Note("E&xit");
+      exitChosen = true;
+      editor.mnuExit_Click();
+    } else {
+      Note("scroll the track list");
+      editor.cmbTrack_Scroll();
+    }
+  }
+
+  // Chooses the path for the next dialog (or a cancel) and whether a step
+  // of the file access will fail.
+  std::optional<std::string> PickPath(Chooser& choose, const std::vector<std::string>& paths) {
+    const unsigned k = choose.Below(static_cast<unsigned>(paths.size() + 1));
+    dialog.next = k < paths.size() ? std::optional<std::string>(paths[k]) : std::nullopt;
+    failAt_ = choose.Below(4) == 0 ? 1 + static_cast<int>(choose.Below(12)) : 0;
+    files.FailAt(failAt_);
+    return dialog.next;
+  }
+
+  std::string FaultNote() const {
+    return failAt_ ? ", step " + std::to_string(failAt_) + " of the file access failing" : "";
+  }
+
+  void Open(Chooser& choose) {
+    const auto path = PickPath(choose, openPaths);
+    Note("open " + (path ? Shown(*path) : std::string("(cancel)")) + FaultNote());
+    openBefore_ = FieldTexts();
+    memoBefore_ = window.MemoText();
+    fieldBefore_ = editor.CurrentField();
+    messagesBefore_ = toolkit.messages.size();
+    editor.mnuOpen_Click();
+    if (files.Injected()) ++counts.faultsInjected;
+  }
+
+  std::optional<std::string> CheckOpen() {
+    const bool failed = std::any_of(toolkit.messages.begin() + static_cast<std::ptrdiff_t>(messagesBefore_),
+                                    toolkit.messages.end(),
+                                    [](const Notice& n) { return n.text == "Error in opening file!"; });
+    if (!dialog.next) {
+      if (FieldTexts() != openBefore_ || window.MemoText() != memoBefore_ || editor.CurrentField() != fieldBefore_) {
+        return Broken("a cancelled open changed the window");
+      }
+      return std::nullopt;
+    }
+    if (failed) {
+      ++counts.opensFailed;
+      if (FieldTexts() != openBefore_) return Broken("a failed open changed a field box");
+      if (window.MemoText() != memoBefore_) return Broken("a failed open changed the comments box");
+      return std::nullopt;
+    }
+    ++counts.opensDone;
+    auto content = gridvane::OpenFile(posix, *dialog.next);
+    if (!content) return Broken("an open succeeded on a file that does not read");
+    for (int i = 0; i < kFieldCount; ++i) {
+      if (window.FieldText(i) != NumberText(content->values[static_cast<std::size_t>(i)])) {
+        return Broken("after an open, field " + std::to_string(i) + " holds " + Shown(window.FieldText(i)));
+      }
+    }
+    if (window.MemoText() != content->comment) return Broken("after an open, the comments box differs from the file");
+    return std::nullopt;
+  }
+
+  void Save(Chooser& choose) {
+    const auto path = PickPath(choose, savePaths);
+    Note("save " + (path ? Shown(*path) : std::string("(cancel)")) + FaultNote());
+    saveTexts_ = FieldTexts();
+    memoBefore_ = window.MemoText();
+    fileBefore_ = path ? ReadWhole(RealPath(*path)) : std::nullopt;
+    messagesBefore_ = toolkit.messages.size();
+    editor.mnuSave_Click();
+    if (files.Injected()) ++counts.faultsInjected;
+  }
+
+  std::optional<std::string> CheckSave() {
+    if (!dialog.next) return std::nullopt;
+    const std::string real = RealPath(*dialog.next);
+    const auto after = ReadWhole(real);
+    if (toolkit.messages.size() > messagesBefore_) {
+      ++counts.savesFailed;
+      if (after != fileBefore_) return Broken("a save that showed \"" + toolkit.messages.back().text + "\" changed the file");
+      return std::nullopt;
+    }
+    if (!after) return Broken("a save that showed no message left no file");
+    auto content = gridvane::OpenFile(posix, *dialog.next);
+    if (!content) return Broken("a saved file does not open");
+    for (int i = 0; i < kFieldCount; ++i) {
+      const double saved = NumberReading(saveTexts_[static_cast<std::size_t>(i)]);
+      if (content->values[static_cast<std::size_t>(i)] != saved) {
+        return Broken("field " + std::to_string(i) + " saved as " + Shown(saveTexts_[static_cast<std::size_t>(i)]) +
+                      " opens as " + NumberText(content->values[static_cast<std::size_t>(i)]));
+      }
+    }
+    if (content->comment != CommentAfterSaveAndOpen(memoBefore_)) return Broken("the comment did not come back");
+    // Whatever lay past the new content stays.
+    const std::size_t used = 144 + static_cast<std::size_t>(CommentLength(*after).value());
+    if (fileBefore_ && fileBefore_->size() > used) {
+      if (after->size() != fileBefore_->size() || after->compare(used, std::string::npos, *fileBefore_, used) != 0) {
+        return Broken("a save lost the bytes past the new content");
+      }
+    } else if (after->size() != used) {
+      return Broken("a saved file has " + std::to_string(after->size()) + " bytes");
+    }
+    ++counts.savesRoundTripped;
+    return std::nullopt;
+  }
+
+  enum class Command { None, Open, Save };
+  Command lastCommand_ = Command::None;
+  std::array<std::string, kFieldCount> openBefore_;
+  std::array<std::string, kFieldCount> saveTexts_;
+  std::string memoBefore_;
+  std::int16_t fieldBefore_ = -1;
+  std::optional<std::string> fileBefore_;
+  std::size_t messagesBefore_ = 0;
+  int failAt_ = 0;
+  std::int16_t lastRunField_ = -1;
+};
+
+EditorExerciser::EditorExerciser() : impl_(std::make_unique<Impl>()) {}
+EditorExerciser::~EditorExerciser() = default;
+
+std::optional<std::string> EditorExerciser::Step(Chooser& choose) {
+  Impl& s = *impl_;
+  if (s.counts.actions == 0) {
+    if (auto broken = s.CheckState()) return broken;
+  }
+  s.window.ResetDeepestInputChange();
+  s.lastCommand_ = Impl::Command::None;
+  s.Step(choose);
+  ++s.counts.actions;
+  if (s.lastCommand_ == Impl::Command::Open) {
+    if (auto broken = s.CheckOpen()) return broken;
+  } else if (s.lastCommand_ == Impl::Command::Save) {
+    if (auto broken = s.CheckSave()) return broken;
+  }
+  s.files.FailAt(0);
+  return s.CheckState();
+}
+
+bool EditorExerciser::Ended() const { return impl_->exitChosen; }
+const ExerciseCounts& EditorExerciser::Counts() const { return impl_->counts; }
+
+}  // namespace gridvane::testing
