@@ -1,0 +1,64 @@
+#include "app/qt_file_dialog.h"
+
+#include <QFile>
+#include <QFileDialog>
+
+namespace gridvane {
+namespace {
+
+// The common dialog's flags that mean something to Qt's dialog. The others
+// (a hidden read-only check box, long file names, ...) describe what Qt's
+// dialog does anyway.
+constexpr long kOverwritePrompt = 0x2;
+constexpr long kFileMustExist = 0x1000;
+
+}  // namespace
+
+QtFileDialog::QtFileDialog(QWidget* parent) : parent_(parent) {}
+
+QtFileDialog::~QtFileDialog() = default;
+
+QStringList QtFileDialog::NameFilters(const std::string& filter) {
+  const QStringList parts = QString::fromUtf8(filter.data(), static_cast<qsizetype>(filter.size())).split(u'|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts.at(i);
+    const QString patterns = QString(parts.at(i + 1)).replace(u';', u' ');
+    // Qt reads the patterns from the last parentheses of the entry; most
+    // descriptions already end with them.
+    if (!description.endsWith(QStringLiteral("(%1)").arg(patterns))) {
+      description += QStringLiteral(" (%1)").arg(patterns);
+    }
+    filters.append(description);
+  }
+  return filters;
+}
+
+bool QtFileDialog::ShowOpen() { return Show(false); }
+
+bool QtFileDialog::ShowSave() { return Show(true); }
+
+bool QtFileDialog::Show(bool save) {
+  if (!dialog_) dialog_ = std::make_unique<QFileDialog>(parent_);
+  QFileDialog& dialog = *dialog_;
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode((!save && (Flags & kFileMustExist)) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !(Flags & kOverwritePrompt));
+  dialog.setDefaultSuffix(QString());
+
+  const QStringList filters = NameFilters(Filter);
+  dialog.setNameFilters(filters);
+  if (FilterIndex >= 1 && FilterIndex <= filters.size()) dialog.selectNameFilter(filters.at(FilterIndex - 1));
+
+  if (!FileName.empty()) dialog.selectFile(QFile::decodeName(FileName.c_str()));
+
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return false;
+  // Paths reach the file system as the system's own bytes.
+  FileName = QFile::encodeName(chosen.first()).toStdString();
+  FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  return true;
+}
+
+}  // namespace gridvane

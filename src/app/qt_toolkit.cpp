@@ -1,0 +1,62 @@
+#include "app/qt_toolkit.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "app/setup_window.h"
+
+namespace gridvane {
+namespace {
+
+QMessageBox::Icon ToQtIcon(NoticeIcon icon) {
+  switch (icon) {
+    case NoticeIcon::Information:
+      return QMessageBox::Information;
+    case NoticeIcon::Exclamation:
+      return QMessageBox::Warning;
+    case NoticeIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void QtToolkit::ShowMessage(const Notice& notice) {
+  // The window behind the box shows what the command did so far.
+  if (window_) window_->ShowChanges();
+  QMessageBox box(ToQtIcon(notice.icon), QString::fromStdString(notice.title), QString::fromStdString(notice.text),
+                  QMessageBox::Ok, window_);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void QtToolkit::EndProgram() {
+  if (window_) window_->close();
+  QCoreApplication::exit(0);
+}
+
+void QtToolkit::SetWindowTop(int twips) {
+  if (window_) window_->SetTopTwips(twips);
+}
+
+void QtToolkit::SetWindowLeft(int twips) {
+  if (window_) window_->SetLeftTwips(twips);
+}
+
+void QtToolkit::FocusInput() {
+  if (window_) window_->Input().setFocus(Qt::OtherFocusReason);
+}
+
+void QtToolkit::QueueLeftArrow() {
+  // The edit box has just been given the focus (the only caller is the field
+  // box click), so the press goes to it; posting delivers it after the
+  // click has been handled, like a key typed by the user.
+  if (window_) {
+    QCoreApplication::postEvent(&window_->Input(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier));
+  }
+}
+
+}  // namespace gridvane

@@ -1,0 +1,32 @@
+#pragma once
+// What the editor asks of the toolkit, done on the Qt window: message
+// boxes, placing the window, the edit box's focus and key press, ending.
+
+#include "editor/platform.h"
+
+namespace gridvane {
+
+class SetupWindow;
+
+class QtToolkit : public Toolkit {
+ public:
+  // The window calls this as it is made, before its load notification.
+  void Attach(SetupWindow* window) { window_ = window; }
+
+  // A QMessageBox with the notice's text, title and icon and one OK button.
+  void ShowMessage(const Notice& notice) override;
+  // Closes the window and leaves the event loop.
+  void EndProgram() override;
+  void SetWindowTop(int twips) override;
+  void SetWindowLeft(int twips) override;
+  void FocusInput() override;
+  void QueueLeftArrow() override;
+
+ protected:
+  SetupWindow* Window() const { return window_; }
+
+ private:
+  SetupWindow* window_ = nullptr;
+};
+
+}  // namespace gridvane

@@ -1,0 +1,348 @@
+#include "app/setup_window.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
+
+#include "app/colours.h"
+#include "app/field_box.h"
+#include "app/input_caret.h"
+#include "app/look.h"
+#include "app/memo_text.h"
+#include "app/qt_toolkit.h"
+#include "app/track_box.h"
+#include "app/twips.h"
+#include "model/track_table.h"
+
+// The icon lives in this static library; naming its resource here links it
+// into every program that makes the window. (Outside any namespace, as Qt
+// requires.)
+static void InitWindowResources() { Q_INIT_RESOURCE(gridvane); }
+
+namespace gridvane {
+namespace {
+
+constexpr Colour kWindowColour = 0xFFC0C0;  // light blue
+constexpr Colour kPanelColour = 0x00FFFF;   // yellow
+constexpr Colour kInputColour = 0xFF00FF;   // magenta
+constexpr Colour kTrackColour = 0xC0FFC0;   // light green
+constexpr Colour kBlack = 0x000000;
+
+constexpr int kClientWidth = 8760;
+constexpr int kClientHeight = 3108;
+constexpr int kFieldHeight = 288;
+
+// Where each field box stands (twips), by field index.
+struct FieldPlace {
+  int left;
+  int top;
+  int width;
+};
+constexpr std::array<FieldPlace, kFieldCount> kFieldPlaces{{
+    {120, 960, 372},   {480, 960, 372},   {120, 1200, 372},  {480, 1200, 372},   // tires
+    {1080, 960, 492},  {1560, 960, 492},  {1080, 1200, 492}, {1560, 1200, 492},  // camber
+    {2280, 960, 372},  {2640, 960, 372},  {2280, 1200, 372}, {2640, 1200, 372},  // shocks
+    {3120, 360, 492},  {3120, 600, 492},  {3120, 1200, 492},                     // weights
+    {3960, 480, 492},  {3960, 720, 492},  {3960, 960, 492},                      // gears 1-3
+    {4440, 480, 492},  {4440, 720, 492},  {4440, 960, 492},                      // gears 4-6
+    {4200, 2640, 372},                                                           // turbo
+    {4920, 2400, 372},                                                           // unknown 1
+    {7080, 600, 492},  {7080, 840, 492},                                         // spoilers
+    {6120, 600, 372},                                                            // steering lock
+    {4200, 1800, 492},                                                           // fuel
+    {4920, 2640, 372},                                                           // unknown 2
+    {5040, 600, 372},  {5400, 600, 372},  {5040, 840, 372},  {5400, 840, 372},   // tire compound
+    {8040, 720, 492},                                                            // stagger
+}};
+
+// The group captions: plain text on the window's colour. Like the classic
+// toolkit's labels they break between words when the caption is wider than
+// the label: "Tire Compound" and "Steering Lock" by design, "Unknown ???"
+// because its caption does not fit on one line in any sans serif at 8 pt.
+struct Caption {
+  const char* name;
+  const char* text;
+  int left;
+  int top;
+  int width;
+  int height;
+};
+constexpr std::array<Caption, 15> kCaptions{{
+    {"lblTire", "Tires", 120, 600, 492, 252},
+    {"lblCamber", "Camber", 1080, 600, 612, 252},
+    {"lblShock", "Shocks", 2280, 600, 612, 252},
+    {"lblWeight", "Weights", 3120, 120, 612, 252},
+    {"Label5", "Cross", 3120, 960, 492, 252},
+    {"lblGears", "Gears", 3960, 120, 612, 252},
+    {"Label3", "Tire Compound", 5040, 120, 852, 492},
+    {"lblLock", "Steering Lock", 6120, 120, 612, 372},
+    {"lblSpoiler", "Spoilers", 7080, 360, 612, 252},
+    {"Label6", "Stagger", 7920, 240, 732, 252},
+    {"lblFuel", "Fuel", 4200, 1560, 492, 252},
+    {"Label4", "Unknown ???", 4800, 1920, 732, 372},
+    {"lblTurbo", "Turbo", 4200, 2400, 492, 252},
+    {"lblTrack", "Track", 360, 120, 492, 252},
+    {"lblComment", "Comments", 5880, 1080, 852, 252},
+}};
+
+QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+// A label as the classic toolkit draws one: text from the top left, cut at
+// its edges, in its own back colour.
+QLabel* MakeLabel(QWidget& parent, const char* name, const QString& text, const QRect& place, Colour back) {
+  auto* label = new QLabel(text, &parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);  // the part labels line up with runs of blanks
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setGeometry(place);
+  SetBackColour(*label, back);
+  return label;
+}
+
+WindowChanges Everything() {
+  WindowChanges all;
+  all.fieldText.set();
+  all.fieldColour.set();
+  all.input = all.view = all.part = all.track = all.memo = true;
+  return all;
+}
+
+}  // namespace
+
+SetupWindow::SetupWindow(QtToolkit& toolkit, FileDialog& dialog, FileSystem& files, QWidget* parent)
+    : QMainWindow(parent), state_(), editor_(state_, toolkit, dialog, files) {
+  InitWindowResources();
+  setObjectName(QStringLiteral("frmSetup"));
+  setWindowTitle(QString::fromLatin1(kApplicationTitle));
+  setWindowIcon(QIcon(QStringLiteral(":/gridvane/gridvane.png")));
+  toolkit.Attach(this);
+
+  BuildMenu();
+  BuildControls();
+  resize(ClientSize().width(), ClientSize().height() + menuBar()->sizeHint().height());
+
+  // The widgets start with the designed values; the load notification then
+  // places the window and validates the default setup before it is shown.
+  (void)state_.TakeChanges();
+  Apply(Everything());
+  Notify([this] { editor_.Form_Load(); });
+}
+
+SetupWindow::~SetupWindow() {
+  // Qt deletes child widgets only after the members are gone, and a dying
+  // widget can still signal (the track box reports its edit as finished).
+  // Take the controls down first, with every handler shut off.
+  tearingDown_ = true;
+  delete takeCentralWidget();
+}
+
+QSize SetupWindow::ClientSize() { return {TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight)}; }
+
+void SetupWindow::BuildMenu() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  mnuOpen_ = file->addAction(QStringLiteral("&Open"));
+  mnuOpen_->setObjectName(QStringLiteral("mnuOpen"));
+  mnuSave_ = file->addAction(QStringLiteral("&Save as"));
+  mnuSave_->setObjectName(QStringLiteral("mnuSave"));
+  file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
+  mnuExit_ = file->addAction(QStringLiteral("E&xit"));
+  mnuExit_->setObjectName(QStringLiteral("mnuExit"));
+
+  connect(mnuOpen_, &QAction::triggered, this, [this] { Notify([this] { editor_.mnuOpen_Click(); }); });
+  connect(mnuSave_, &QAction::triggered, this, [this] { Notify([this] { editor_.mnuSave_Click(); }); });
+  connect(mnuExit_, &QAction::triggered, this, [this] { Notify([this] { editor_.mnuExit_Click(); }); });
+}
+
+void SetupWindow::BuildControls() {
+  // Controls stand at fixed places on the client area; no layout moves them
+  // when the window is resized.
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  client->setFont(DesignFont(kSansSerifFamily, 8.0, false));
+  SetBackColour(*client, kWindowColour);
+  setCentralWidget(client);
+
+  // Captions first, so that a field box lying over a caption's edge is
+  // drawn above it.
+  for (const Caption& caption : kCaptions) {
+    QLabel* label = MakeLabel(*client, caption.name, QString::fromLatin1(caption.text),
+                              TwipsRect(caption.left, caption.top, caption.width, caption.height), kWindowColour);
+    label->setWordWrap(true);
+  }
+
+  cmbTrack_ = new TrackBox(client);
+  cmbTrack_->setGeometry(TwipsRect(960, 120, 1692, kFieldHeight));
+  for (const TrackRow& track : kTrackRows) cmbTrack_->addItem(Text(std::string(track.name)));
+  SetBackColour(*cmbTrack_, kTrackColour);
+  connect(cmbTrack_->lineEdit(), &QLineEdit::textEdited, this, &SetupWindow::TrackEdited);
+  connect(cmbTrack_, &QComboBox::activated, this, &SetupWindow::TrackPicked);
+  connect(cmbTrack_, &TrackBox::listScrolled, this, [this] { Notify([this] { editor_.cmbTrack_Scroll(); }); });
+
+  for (int i = 0; i < kFieldCount; ++i) {
+    const FieldPlace& place = kFieldPlaces[static_cast<std::size_t>(i)];
+    auto* box = new FieldBox(i, client);
+    box->setGeometry(TwipsRect(place.left, place.top, place.width, kFieldHeight));
+    connect(box, &FieldBox::clicked, this,
+            [this](int index) { Notify([this, index] { editor_.txtF_Click(static_cast<std::int16_t>(index)); }); });
+    fields_[static_cast<std::size_t>(i)] = box;
+  }
+
+  BuildWorkPanel(*client);
+
+  txtMemo_ = new QPlainTextEdit(client);
+  txtMemo_->setObjectName(QStringLiteral("txtMemo"));
+  txtMemo_->setGeometry(TwipsRect(5520, 1320, 3132, 1572));
+  txtMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtMemo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txtMemo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  txtMemo_->setTabChangesFocus(true);
+  connect(txtMemo_, &QPlainTextEdit::textChanged, this, &SetupWindow::MemoEdited);
+}
+
+void SetupWindow::BuildWorkPanel(QWidget& client) {
+  auto* panel = new QFrame(&client);
+  panel->setObjectName(QStringLiteral("boxWork"));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(1);
+  panel->setGeometry(TwipsRect(120, 1680, 3972, 1332));
+  SetBackColour(*panel, kPanelColour);
+  boxWork_ = panel;
+
+  // The panel's controls are placed from the inside of its border.
+  const int inside = panel->frameWidth();
+  auto place = [inside](int left, int top, int width, int height) {
+    return TwipsRect(left, top, width, height).translated(inside, inside);
+  };
+
+  lblPart_ = MakeLabel(*panel, "lblPart", QString(), place(120, 120, 3732, 252), kPanelColour);
+  lblPart_->setFont(DesignFont(kSansSerifFamily, 7.8, true));
+  SetTextColour(*lblPart_, kBlack);
+
+  txtInput_ = new QLineEdit(panel);
+  txtInput_->setObjectName(QStringLiteral("txtInput"));
+  txtInput_->setGeometry(place(120, 480, 2652, 396));
+  txtInput_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  txtInput_->setFont(DesignFont(kArialFamily, 13.8, true));
+  SetBackColour(*txtInput_, kInputColour);
+  SetTextColour(*txtInput_, kBlack);
+  connect(txtInput_, &QLineEdit::textEdited, this, &SetupWindow::InputEdited);
+
+  auto makeButton = [&](const char* name, const char* caption, const QRect& where) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), panel);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(where);
+    button->setFont(DesignFont(kSansSerifFamily, 12.0, true));
+    // The buttons step the value while the caret stays in the edit box.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    return button;
+  };
+  cmdUp_ = makeButton("cmdUp", "+", place(2760, 480, 372, 324));
+  connect(cmdUp_, &QPushButton::clicked, this, [this] { Notify([this] { editor_.cmdUp_Click(); }); });
+  MakeLabel(*panel, "Label2", QStringLiteral("Decimal"), place(3240, 600, 612, 252), kPanelColour);
+
+  // The hex view reads as text printed on the panel: no border, the panel's
+  // colour. Nothing reads it back, so it takes no typing.
+  txtView_ = new QLineEdit(panel);
+  txtView_->setObjectName(QStringLiteral("txtView"));
+  txtView_->setGeometry(place(120, 840, 2652, 372));
+  txtView_->setFrame(false);
+  txtView_->setReadOnly(true);
+  txtView_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  txtView_->setFont(DesignFont(kSansSerifFamily, 12.0, true));
+  SetBackColour(*txtView_, kPanelColour);
+
+  cmdDown_ = makeButton("cmdDown", "-", place(2760, 840, 372, 324));
+  connect(cmdDown_, &QPushButton::clicked, this, [this] { Notify([this] { editor_.cmdDown_Click(); }); });
+  MakeLabel(*panel, "Label1", QStringLiteral("Hex"), place(3240, 960, 372, 252), kPanelColour);
+}
+
+bool SetupWindow::Listening() const { return !updating_ && !tearingDown_; }
+
+void SetupWindow::Notify(const std::function<void()>& handler) {
+  if (tearingDown_ || editor_.Ended()) return;
+  handler();
+  ShowChanges();
+}
+
+void SetupWindow::ShowChanges() { Apply(state_.TakeChanges()); }
+
+void SetupWindow::Apply(const WindowChanges& changes) {
+  if (!changes.Any()) return;
+  const bool wasUpdating = updating_;
+  updating_ = true;
+  for (int i = 0; i < kFieldCount; ++i) {
+    const auto bit = static_cast<std::size_t>(i);
+    FieldBox& box = Field(i);
+    if (changes.fieldText[bit]) {
+      box.setText(Text(state_.FieldText(i)));
+      box.setCursorPosition(0);  // a long value shows its start
+    }
+    if (changes.fieldColour[bit]) SetBackColour(box, state_.FieldColour(i));
+  }
+  if (changes.input) {
+    const QString text = Text(state_.InputText());
+    if (txtInput_->text() != text) txtInput_->setText(text);
+  }
+  if (changes.view) txtView_->setText(Text(state_.ViewText()));
+  if (changes.part) lblPart_->setText(Text(state_.PartCaption()));
+  if (changes.track) {
+    const QString text = Text(state_.TrackText());
+    if (cmbTrack_->currentText() != text) cmbTrack_->setEditText(text);
+  }
+  if (changes.memo && MemoFromDisplay(txtMemo_->document()->toRawText()) != state_.MemoText()) {
+    txtMemo_->setPlainText(MemoForDisplay(state_.MemoText()));
+  }
+  updating_ = wasUpdating;
+}
+
+void SetupWindow::SetTopTwips(int twips) {
+  const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+  const int screenTop = shown ? shown->geometry().top() : 0;
+  move(pos().x(), screenTop + TwipsToPixels(twips));
+}
+
+void SetupWindow::SetLeftTwips(int twips) {
+  const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+  const int screenLeft = shown ? shown->geometry().left() : 0;
+  move(screenLeft + TwipsToPixels(twips), pos().y());
+}
+
+void SetupWindow::InputEdited(const QString& text) {
+  if (!Listening()) return;
+  const int caret = txtInput_->cursorPosition();
+  Notify([this, &text] { state_.SetInputText(text.toStdString()); });
+  const QString shown = txtInput_->text();
+  if (shown != text) txtInput_->setCursorPosition(CaretAfterEdit(text, caret, shown));
+}
+
+void SetupWindow::TrackEdited(const QString& text) {
+  if (!Listening()) return;
+  Notify([this, &text] { state_.SetTrackText(text.toStdString()); });
+}
+
+void SetupWindow::TrackPicked(int index) {
+  if (!Listening() || index < 0) return;
+  const std::string name = cmbTrack_->itemText(index).toStdString();
+  Notify([this, &name] {
+    state_.PickTrack(name);
+    editor_.cmbTrack_Click();
+  });
+}
+
+void SetupWindow::MemoEdited() {
+  if (!Listening()) return;
+  Notify([this] { state_.SetMemoText(MemoFromDisplay(txtMemo_->document()->toRawText())); });
+}
+
+}  // namespace gridvane
