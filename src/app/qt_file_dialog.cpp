@@ -23,13 +23,19 @@ QStringList QtFileDialog::NameFilters(const std::string& filter) {
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QString description = parts.at(i);
-    const QString patterns = QString(parts.at(i + 1)).replace(u';', u' ');
-    // Qt reads the patterns from the last parentheses of the entry; most
-    // descriptions already end with them.
-    if (!description.endsWith(QStringLiteral("(%1)").arg(patterns))) {
-      description += QStringLiteral(" (%1)").arg(patterns);
+    const QStringList patterns = parts.at(i + 1).split(u';', Qt::SkipEmptyParts);
+    QStringList qtPatterns;
+    for (const QString& pattern : patterns) {
+      // "*.*" means every file to the common dialog, but only names with a
+      // dot to Qt; "*" is Qt's word for every file.
+      qtPatterns.append(pattern == QStringLiteral("*.*") ? QStringLiteral("*") : pattern);
     }
-    filters.append(description);
+    // Qt reads the patterns from the last parentheses of the entry, so the
+    // description ends with Qt's patterns, in place of its own where it
+    // already shows them.
+    const QString shown = QStringLiteral("(%1)").arg(patterns.join(u' '));
+    if (description.endsWith(shown)) description.chop(shown.size() + (description.endsWith(u' ' + shown) ? 1 : 0));
+    filters.append(QStringLiteral("%1 (%2)").arg(description, qtPatterns.join(u' ')));
   }
   return filters;
 }

@@ -92,10 +92,12 @@ void TextRulesTest::memoRoundTripKeepsCrLfLines() {
 }
 
 void TextRulesTest::nameFilters() {
+  // Qt's "*.*" would hide files whose names have no dot; "All Files" are all.
   QCOMPARE(QtFileDialog::NameFilters(kSetupFilter),
-           QStringList({"STG Files (*.stg)", "All Files (*.*)", "St1 Files (*.st1)"}));
+           QStringList({"STG Files (*.stg)", "All Files (*)", "St1 Files (*.st1)"}));
   // A description without its patterns gets them in Qt's form.
   QCOMPARE(QtFileDialog::NameFilters("Setups|*.stg;*.st1|Odd"), QStringList({"Setups (*.stg *.st1)"}));
+  QCOMPARE(QtFileDialog::NameFilters("Everything (*.*)|*.*"), QStringList({"Everything (*)"}));
   QCOMPARE(QtFileDialog::NameFilters(""), QStringList());
 }
 

@@ -1,0 +1,134 @@
+// The Qt side of the platform: the real file dialog and message boxes, each
+// looked at while it is open and then answered as a user would.
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/look.h"
+#include "app/qt_file_dialog.h"
+#include "app/qt_toolkit.h"
+#include "app/setup_window.h"
+#include "editor/editor.h"
+#include "setupfile/file_system.h"
+
+using namespace gridvane;
+
+namespace {
+
+// Runs `look` on the modal dialog as soon as it is open; a dialog that
+// `look` left open (a failed check returns early) is cancelled, so that a
+// failure cannot hang the test.
+void WhenOpen(std::function<void(QWidget&)> look) {
+  QTimer::singleShot(0, [look = std::move(look)] {
+    QPointer<QWidget> modal = QApplication::activeModalWidget();
+    QVERIFY(modal);
+    look(*modal);
+    if (modal && modal->isVisible()) QMetaObject::invokeMethod(modal, "reject");
+  });
+}
+
+}  // namespace
+
+class PlatformTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { ApplyLook(); }
+  void saveDialogProposesLastPathAndAsksNothing();
+  void cancelledOpenKeepsFileName();
+  void messageBoxes_data();
+  void messageBoxes();
+};
+
+void PlatformTest::saveDialogProposesLastPathAndAsksNothing() {
+  QTemporaryDir folder;
+  const QString old = folder.filePath("OLD.STG");
+  QFile(old).open(QIODevice::WriteOnly);
+  QWidget owner;
+  QtFileDialog dialog(&owner);
+  QVERIFY(owner.findChildren<QFileDialog*>().isEmpty());  // made on first use only
+
+  dialog.CancelError = true;
+  dialog.Flags = kSaveFlags;
+  dialog.Filter = kSetupFilter;
+  dialog.FilterIndex = 1;
+  dialog.FileName = QFile::encodeName(old).toStdString();
+  const QString chosen = folder.filePath("NEW.ST1");
+  WhenOpen([&](QWidget& modal) {
+    auto* qt = qobject_cast<QFileDialog*>(&modal);
+    QVERIFY(qt);
+    QCOMPARE(qt->acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(qt->nameFilters(), QStringList({"STG Files (*.stg)", "All Files (*)", "St1 Files (*.st1)"}));
+    QCOMPARE(qt->selectedNameFilter(), QString("STG Files (*.stg)"));
+    QCOMPARE(qt->selectedFiles(), QStringList({old}));
+    QVERIFY(qt->testOption(QFileDialog::DontConfirmOverwrite));
+    QVERIFY(qt->defaultSuffix().isEmpty());
+    qt->selectFile(chosen);
+    QMetaObject::invokeMethod(qt, "accept");
+  });
+  QVERIFY(dialog.ShowSave());
+  QCOMPARE(QString::fromStdString(dialog.FileName), chosen);
+  QCOMPARE(owner.findChildren<QFileDialog*>().size(), 1);
+}
+
+void PlatformTest::cancelledOpenKeepsFileName() {
+  QWidget owner;
+  QtFileDialog dialog(&owner);
+  dialog.Flags = kOpenFlags;
+  dialog.Filter = kSetupFilter;
+  dialog.FilterIndex = 1;
+  dialog.FileName = "/nowhere/LAST.STG";
+  for (int use = 0; use < 2; ++use) {
+    WhenOpen([](QWidget& modal) {
+      auto* qt = qobject_cast<QFileDialog*>(&modal);
+      QVERIFY(qt);
+      QCOMPARE(qt->acceptMode(), QFileDialog::AcceptOpen);
+      QCOMPARE(qt->fileMode(), QFileDialog::AnyFile);  // no existing file demanded
+      qt->reject();
+    });
+    QVERIFY(!dialog.ShowOpen());
+    QCOMPARE(dialog.FileName, std::string("/nowhere/LAST.STG"));
+  }
+  QCOMPARE(owner.findChildren<QFileDialog*>().size(), 1);  // kept between uses
+}
+
+void PlatformTest::messageBoxes_data() {
+  QTest::addColumn<int>("icon");
+  QTest::addColumn<int>("qtIcon");
+  QTest::newRow("information") << int(NoticeIcon::Information) << int(QMessageBox::Information);
+  QTest::newRow("exclamation") << int(NoticeIcon::Exclamation) << int(QMessageBox::Warning);
+  QTest::newRow("none") << int(NoticeIcon::None) << int(QMessageBox::NoIcon);
+}
+
+void PlatformTest::messageBoxes() {
+  QFETCH(int, icon);
+  QFETCH(int, qtIcon);
+  QtToolkit toolkit;
+  const Notice notice{"Error in saving file!<b>not bold</b>", "Save File Error", static_cast<NoticeIcon>(icon)};
+  bool looked = false;
+  WhenOpen([&](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    QVERIFY(box);
+    QCOMPARE(box->text(), QString("Error in saving file!<b>not bold</b>"));
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    QCOMPARE(box->windowTitle(), QString("Save File Error"));
+    QCOMPARE(int(box->icon()), qtIcon);
+    QCOMPARE(box->buttons().size(), 1);
+    QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+    looked = true;
+    box->buttons().first()->click();
+  });
+  toolkit.ShowMessage(notice);  // returns once OK is pressed
+  QVERIFY(looked);
+}
+
+QTEST_MAIN(PlatformTest)
+#include "platform_test.moc"
