@@ -1,33 +1,27 @@
 #include "setupfile/byte_codecs.h"
 
 #include <cmath>
-#include <cstdint>
 
 namespace gridvane {
-namespace {
 
-unsigned Byte(std::string_view bytes, std::size_t i) { return static_cast<unsigned char>(bytes[i]); }
-
-// Writes the value byte by byte, most significant first: each quotient is
-// held as a 16-bit signed integer and each byte must lie in 0 to 255.
-// Returns the bytes least significant first.
-Expected<std::string, CodecFailure> Encode(double x, int width) {
+std::optional<CodecFailure> PutBytesByteByByte(double x, int width, char* out) {
+  // Most significant byte first: each quotient is held as a 16-bit signed
+  // integer and each byte must lie in 0 to 255.
   const bool negative = x < 0;  // negative zero is not negative
   double m = negative ? std::fabs(x) - 1 : x;
-  std::string result(static_cast<std::size_t>(width), '\0');
+  char bytes[4] = {};
   for (int k = width - 1; k >= 0; --k) {
     const double weight = std::ldexp(1.0, 8 * k);
     const double q = std::floor(m / weight);
-    if (!(q >= -32768.0 && q <= 32767.0)) return Unexpected{CodecFailure::Overflow};
+    if (!(q >= -32768.0 && q <= 32767.0)) return CodecFailure::Overflow;
     const double byte = negative ? 255.0 - q : q;
-    if (byte < 0.0 || byte > 255.0) return Unexpected{CodecFailure::InvalidArgument};
-    result[static_cast<std::size_t>(k)] = static_cast<char>(static_cast<unsigned char>(byte));
+    if (byte < 0.0 || byte > 255.0) return CodecFailure::InvalidArgument;
+    bytes[k] = static_cast<char>(static_cast<unsigned char>(byte));
     m -= q * weight;
   }
-  return result;
+  for (int k = 0; k < width; ++k) out[k] = bytes[k];
+  return std::nullopt;
 }
-
-}  // namespace
 
 const char* Describe(CodecFailure failure) {
   switch (failure) {
@@ -39,17 +33,24 @@ const char* Describe(CodecFailure failure) {
 
 Expected<double, CodecFailure> FourByteHex2Dec(std::string_view bytes) {
   if (bytes.size() < 4) return Unexpected{CodecFailure::InvalidArgument};
-  const auto value = static_cast<std::int32_t>(Byte(bytes, 0) | (Byte(bytes, 1) << 8) | (Byte(bytes, 2) << 16) |
-                                               (Byte(bytes, 3) << 24));
-  return static_cast<double>(value);
+  return FourBytesAt(bytes.data());
 }
 
 Expected<double, CodecFailure> TwoByteHex2Dec(std::string_view bytes) {
   if (bytes.size() < 2) return Unexpected{CodecFailure::InvalidArgument};
-  return static_cast<double>(Byte(bytes, 0) | (Byte(bytes, 1) << 8));
+  return TwoBytesAt(bytes.data());
 }
 
-Expected<std::string, CodecFailure> FourByteDec2Hex(double value) { return Encode(value, 4); }
-Expected<std::string, CodecFailure> TwoByteDec2Hex(double value) { return Encode(value, 2); }
+Expected<std::string, CodecFailure> FourByteDec2Hex(double value) {
+  std::string result(4, '\0');
+  if (auto failure = PutBytes(value, 4, result.data())) return Unexpected{*failure};
+  return result;
+}
+
+Expected<std::string, CodecFailure> TwoByteDec2Hex(double value) {
+  std::string result(2, '\0');
+  if (auto failure = PutBytes(value, 2, result.data())) return Unexpected{*failure};
+  return result;
+}
 
 }  // namespace gridvane
