@@ -1,5 +1,8 @@
 #include "common/latin1.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace gridvane {
 namespace {
 
@@ -27,34 +30,64 @@ long DecodeOne(std::string_view text, std::size_t& i) {
   return code;
 }
 
+bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+// Number of ASCII characters from text[i] on.
+std::size_t AsciiRun(std::string_view text, std::size_t i) {
+  std::size_t end = i;
+  // Eight bytes at a time while none of them has its high bit set.
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  for (std::uint64_t word; end + 8 <= text.size(); end += 8) {
+    std::memcpy(&word, text.data() + end, 8);
+    if (word & kHighBits) break;
+  }
+  while (end < text.size() && IsAscii(text[end])) ++end;
+  return end - i;
+}
+
 }  // namespace
+
+// Both directions copy runs of ASCII, the usual content, as blocks.
 
 std::string Latin1ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);
-  for (char ch : bytes) {
-    auto c = static_cast<unsigned char>(ch);
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-    } else {
+  AppendLatin1AsUtf8(out, bytes);
+  return out;
+}
+
+void AppendLatin1AsUtf8(std::string& out, std::string_view bytes) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const std::size_t run = AsciiRun(bytes, i);
+    out.append(bytes.data() + i, run);
+    for (i += run; i < bytes.size() && !IsAscii(bytes[i]); ++i) {
+      const auto c = static_cast<unsigned char>(bytes[i]);
       out.push_back(static_cast<char>(0xC0 | (c >> 6)));
       out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
   }
-  return out;
 }
 
 std::optional<std::string> Utf8ToLatin1(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  if (!AppendUtf8AsLatin1(out, text)) return std::nullopt;
+  return out;
+}
+
+bool AppendUtf8AsLatin1(std::string& out, std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
-    if (static_cast<unsigned char>(text[i]) < 0x80) { out.push_back(text[i++]); continue; }
-    long code = DecodeOne(text, i);
-    if (code < 0 || code > 0xFF) return std::nullopt;
+    const std::size_t run = AsciiRun(text, i);
+    out.append(text.data() + i, run);
+    i += run;
+    if (i == text.size()) break;
+    const long code = DecodeOne(text, i);
+    if (code < 0 || code > 0xFF) return false;
     out.push_back(static_cast<char>(code));
   }
-  return out;
+  return true;
 }
 
 std::size_t Utf8CharacterCount(std::string_view text) {

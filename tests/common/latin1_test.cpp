@@ -66,5 +66,32 @@ INSTANTIATE_TEST_SUITE_P(
         Utf8Case{"\xF4\x90\x80\x80", std::nullopt, 4},  // beyond U+10FFFF
         Utf8Case{"a\xC3(b", std::nullopt, 4}));
 
+// Runs of ASCII are copied eight bytes at a time: a character beyond ASCII
+// at any place of a longer text, on either side of an eight-byte boundary,
+// is still converted where it stands.
+TEST(Latin1ToUtf8, CharacterBeyondAsciiAtEveryPlace) {
+  for (std::size_t at = 0; at < 20; ++at) {
+    std::string bytes(20, 'a');
+    bytes[at] = '\xE9';
+    std::string text(20, 'a');
+    text.replace(at, 1, "\xC3\xA9");
+    EXPECT_EQ(Latin1ToUtf8(bytes), text) << "at " << at;
+    EXPECT_EQ(Utf8ToLatin1(text), bytes) << "at " << at;
+    std::string refused(20, 'a');
+    refused.replace(at, 1, "\xE2\x82\xAC");  // the euro sign
+    EXPECT_EQ(Utf8ToLatin1(refused), std::nullopt) << "at " << at;
+  }
+}
+
+TEST(AppendUtf8AsLatin1, AppendsAndReportsARefusal) {
+  std::string out = "x";
+  EXPECT_TRUE(AppendUtf8AsLatin1(out, "caf\xC3\xA9"));
+  EXPECT_EQ(out, "xcaf\xE9");
+  EXPECT_FALSE(AppendUtf8AsLatin1(out, "\xE2\x82\xAC"));
+  std::string widened = "x";
+  AppendLatin1AsUtf8(widened, "caf\xE9");
+  EXPECT_EQ(widened, "xcaf\xC3\xA9");
+}
+
 }  // namespace
 }  // namespace gridvane
