@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace gridvane {
 namespace {
@@ -46,6 +48,50 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"1" + std::string(400, '0') + "e-395", 1e5},
         ReadingCase{"1e99999999999999999999999", kInf}, ReadingCase{"1e-99999999999999999999999", 0},
         ReadingCase{std::string(400, '0') + "7", 7}));
+
+// Plain integers are read without the general parser up to 15 digits; the
+// rows around that edge pin both sides of it.
+INSTANTIATE_TEST_SUITE_P(
+    DigitCounts, NumberReadingTest,
+    ::testing::Values(ReadingCase{"999999999999999", 999999999999999.0},
+                      ReadingCase{"-999999999999999", -999999999999999.0},
+                      ReadingCase{"123456789012345x", 123456789012345.0},
+                      ReadingCase{"9999999999999999", 1e16},
+                      ReadingCase{"9007199254740993", 9007199254740992.0},
+                      ReadingCase{"1234567890123456789", 1234567890123456789.0},
+                      ReadingCase{"000000000000000000000000001", 1},
+                      ReadingCase{"123456789012345.5", 123456789012345.5},
+                      ReadingCase{"12345678901234e2", 1234567890123400.0}));
+
+// Every number text a user can make from a sign, digits and what follows
+// them reads as the C library reads it (its reading of a number that starts
+// the text is the same longest-leading-number rule).
+TEST(NumberReading, AgreesWithTheCLibraryOnSignedDigitStrings) {
+  std::vector<std::string> numbers;
+  for (int k = 1; k <= 20; ++k) {
+    numbers.push_back(std::string(static_cast<std::size_t>(k), '9'));
+    numbers.push_back("1" + std::string(static_cast<std::size_t>(k - 1), '0'));
+    numbers.push_back(std::string(static_cast<std::size_t>(k), '0'));
+    std::string mixed;
+    for (int d = 0; d < k; ++d) mixed += static_cast<char>('0' + (d * 7 + k) % 10);
+    numbers.push_back(mixed);
+  }
+  for (const std::string sign : {"", "-", "+"}) {
+    for (const std::string& number : numbers) {
+      for (const std::string follower : {"", "x", " 5", "-", "5-", ".", ".25", "e2", "E-1", "e", "0"}) {
+        const std::string text = sign + number + follower;
+        char* end = nullptr;
+        const double expected = std::strtod(text.c_str(), &end);
+        const double read = NumberReading(text);
+        EXPECT_EQ(read, expected) << text;
+        EXPECT_EQ(std::signbit(read), std::signbit(expected)) << text;
+        const std::optional<double> whole =
+            *end == '\0' ? std::optional<double>(expected) : std::nullopt;
+        EXPECT_EQ(StrictNumberReading(text), whole) << text;
+      }
+    }
+  }
+}
 
 TEST(NumberReading, MinusZeroReadsNegativeZero) {
   const double v = NumberReading("-0");
