@@ -2,6 +2,9 @@
 // The setup file's byte layout: one table drives both reading and writing.
 
 #include <array>
+#include <cstddef>
+#include <type_traits>
+#include <utility>
 
 #include "model/field_table.h"
 
@@ -23,6 +26,18 @@ inline constexpr std::array<FieldSlot, kFieldCount> kFileLayout = {{
     {80, 8, 4},   {84, 22, 4},  {88, 27, 4},  {92, 23, 4},  {96, 24, 4},  {100, 32, 4}, {104, 21, 4},
     {108, 25, 4}, {112, 26, 4}, {116, 13, 4}, {120, 12, 4}, {124, 14, 4},
 }};
+
+// Calls visit(slot) for the slots in file order while visit returns true,
+// and returns whether it did for all 33. Each slot comes as a compile-time
+// constant, std::integral_constant<FieldSlot, ...> (read it with
+// decltype(slot)::value), so that the codec's reads and writes are made
+// with the offset and width known to the compiler.
+template <class Visit>
+constexpr bool ForEachSlot(Visit&& visit) {
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return (visit(std::integral_constant<FieldSlot, kFileLayout[I]>{}) && ...);
+  }(std::make_index_sequence<kFileLayout.size()>{});
+}
 
 inline constexpr int kHeaderOffset = 0;
 inline constexpr char kHeader[4] = {'\x02', '\x00', '\xEF', '\xCD'};

@@ -29,8 +29,14 @@ Expected<SetupContent, SetupError> DecodeSetup(std::string_view bytes);
 // field text, the name field (at most 8 bytes, zero-padded), the zero block,
 // and the comment without its line feeds. Fails, writing nothing, on a value
 // a codec refuses, a comment of more than 32767 characters (counted before
-// the line feeds are dropped), or a comment character above 255.
+// the line feeds are dropped), or a comment character above 255; in this
+// order when there is more than one fault.
 Expected<std::string, SetupError> EncodeSetup(const std::array<std::string, kFieldCount>& fieldTexts,
+                                              std::string_view comment, std::string_view nameField);
+
+// The same from the values themselves, by field index: what a decoded setup
+// holds. The field-text form reads the texts and comes here.
+Expected<std::string, SetupError> EncodeSetup(const std::array<double, kFieldCount>& values,
                                               std::string_view comment, std::string_view nameField);
 
 }  // namespace gridvane

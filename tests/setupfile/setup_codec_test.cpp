@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "setup_fixture.h"
 #include "setupfile/file_layout.h"
 
@@ -122,6 +125,30 @@ TEST(SetupComment, LimitCountsCharactersBeforeLineFeedsAreDropped) {
   EXPECT_EQ(accepted->size(), 144u + 32767u);
 }
 
+TEST(SetupComment, LimitCountsCharactersNotBytes) {
+  std::string accents;
+  for (int i = 0; i < 32767; ++i) accents += "\xC3\xA9";  // 32767 characters in 65534 bytes
+  auto accepted = EncodeSetup(DistinctFieldTexts(), accents, "");
+  ASSERT_TRUE(accepted.has_value()) << accepted.error().description;
+  EXPECT_EQ(accepted->substr(kCommentOffset), std::string(32767, '\xE9'));
+
+  auto refused = EncodeSetup(DistinctFieldTexts(), accents + "\xC3\xA9", "");
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error().description, "Comment longer than 32767 characters");
+}
+
+TEST(SetupComment, LineFeedsAreDroppedAmongLatin1Characters) {
+  auto bytes = EncodeSetup(DistinctFieldTexts(), "\xC3\xA9\n\xC3\xBC\r\n", "");
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(bytes->substr(kCommentLengthOffset), std::string("\x03\x00\x00\x00" "\xE9\xFC\r", 7));
+}
+
+TEST(SetupComment, CharacterCutByALineFeedCannotBeStored) {
+  auto refused = EncodeSetup(DistinctFieldTexts(), "A\xC3\nB", "");
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error().description, "Comment holds a character that a setup file cannot store");
+}
+
 TEST(SetupComment, CharacterAbove255CannotBeStored) {
   auto refused = EncodeSetup(DistinctFieldTexts(), "Lap \xE2\x82\xAC", "");  // a euro sign
   ASSERT_FALSE(refused.has_value());
@@ -163,10 +190,47 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, FieldValueRoundTrip, testing::Values(
     ValueCase{31, "-1", nullptr, 65535},
     ValueCase{5, "", nullptr, 0},
     ValueCase{5, "-", nullptr, 0},
+    ValueCase{0, "2.5", nullptr, 2},
+    ValueCase{0, "-2.5", nullptr, -2},
+    ValueCase{0, "4294967295", nullptr, -1},
+    ValueCase{0, "-4294967296", nullptr, 0},
+    ValueCase{28, "-65536", nullptr, 0},
+    ValueCase{28, "65535.9", nullptr, 65535},
+    ValueCase{0, "-0.5", "Invalid argument", 0},
     ValueCase{0, "4294967296", "Invalid argument", 0},
     ValueCase{0, "549755813888", "Overflow", 0},
     ValueCase{29, "65536", "Invalid argument", 0},
     ValueCase{29, "8388608", "Overflow", 0}));
+
+TEST(SetupEncoding, ValuesEncodeAsTheirFieldTextsDo) {
+  auto content = DecodeSetup(DistinctFileBytes());
+  ASSERT_TRUE(content.has_value());
+  auto fromValues = EncodeSetup(content->values, content->comment, content->nameField);
+  ASSERT_TRUE(fromValues.has_value()) << fromValues.error().description;
+  EXPECT_EQ(*fromValues, DistinctFileBytes());
+
+  std::array<double, kFieldCount> values = content->values;
+  values[0] = 2.5;  // a fraction sends every value the long way
+  auto texts = DistinctFieldTexts();
+  texts[0] = "2.5";
+  EXPECT_EQ(EncodeSetup(values, "", "").value(), EncodeSetup(texts, "", "").value());
+}
+
+// The first value in file order that a writer refuses names the failure,
+// and a refused value is reported before any fault of the comment.
+TEST(SetupEncoding, FailuresComeInFileOrderThenTheComment) {
+  auto texts = DistinctFieldTexts();
+  texts[0] = "4294967296";    // offset 48: invalid argument
+  texts[15] = "549755813888";  // offset 4: overflow
+  auto refused = EncodeSetup(texts, std::string(40000, 'x'), "");
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error().description, "Overflow");
+
+  texts[15] = "31";
+  refused = EncodeSetup(texts, "\xE2\x82\xAC", "");
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error().description, "Invalid argument");
+}
 
 struct BrokenCase {
   const char* name;
