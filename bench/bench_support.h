@@ -1,0 +1,48 @@
+#pragma once
+// What every Gridvane benchmark program shares: a count of heap allocations,
+// reported per iteration, and a closing table of ratios between benchmarks.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace gridvane::bench {
+
+// Heap allocations made through operator new since the program started.
+long Allocations();
+
+// Runs the loop body of a benchmark and records the allocations it made per
+// iteration as the counter "allocs".
+class AllocationCounter {
+ public:
+  explicit AllocationCounter(benchmark::State& state) : state_(state), before_(Allocations()) {}
+  ~AllocationCounter() {
+    state_.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(Allocations() - before_), benchmark::Counter::kAvgIterations);
+  }
+  AllocationCounter(const AllocationCounter&) = delete;
+  AllocationCounter& operator=(const AllocationCounter&) = delete;
+
+ private:
+  benchmark::State& state_;
+  long before_;
+};
+
+// One line of the closing table: the time of `measured` divided by the time
+// of `baseline` (both full benchmark names), against a target when there is
+// one (0: none).
+struct Ratio {
+  std::string label;
+  std::string measured;
+  std::string baseline;
+  double target = 0;
+};
+
+// Runs the benchmarks the command line selects (the usual --benchmark_*
+// flags), then prints each ratio whose two benchmarks ran. With
+// --benchmark_repetitions the medians are compared. Returns the exit status:
+// 0, also when a target is missed (the table says so), 1 on a bad argument.
+int RunBenchmarks(int argc, char** argv, const std::vector<Ratio>& ratios);
+
+}  // namespace gridvane::bench

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and runs them; each program ends with its table of
+# ratios. Extra arguments go to every benchmark program (for instance
+# --benchmark_filter=Decode).
+#
+#   bench/run-benchmarks.sh                      # the default preset, build/default
+#   bench/run-benchmarks.sh --build-dir build/x  # another folder, same settings
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+
+build_dir=""
+if [ "${1:-}" = "--build-dir" ]; then
+  build_dir="$2"
+  shift 2
+fi
+
+scripts/install-deps.sh
+if [ -z "$build_dir" ]; then
+  cmake --preset default >/dev/null
+  build_dir=build/default
+elif [ ! -f "$build_dir/CMakeCache.txt" ]; then
+  # The default preset's settings in a folder of the caller's choosing.
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ >/dev/null
+fi
+cmake --build "$build_dir" --target benchmarks
+
+# Medians of several repetitions, so that one disturbed run does not decide
+# a ratio.
+flags=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
+
+echo "Machine:"
+lscpu | grep -E '^(Model name|CPU\(s\)|Thread|CPU max MHz|CPU MHz|L2 cache|L3 cache)' | sed 's/^/  /' || true
+echo
+
+for program in setup_codec_bench editor_bench; do
+  echo "== $program"
+  "$build_dir/bench/$program" "${flags[@]}" "$@"
+  echo
+done
