@@ -1,5 +1,7 @@
 #include "app/qt_file_dialog.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 
@@ -58,7 +60,13 @@ bool QtFileDialog::Show(bool save) {
 
   if (!FileName.empty()) dialog.selectFile(QFile::decodeName(FileName.c_str()));
 
-  if (dialog.exec() != QDialog::Accepted) return false;
+  const int answer = dialog.exec();
+  // The dialog is kept for the next use; a completion list that was open
+  // when it closed would otherwise stay on the screen.
+  for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
+    if (completer->popup()) completer->popup()->hide();
+  }
+  if (answer != QDialog::Accepted) return false;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return false;
   // Paths reach the file system as the system's own bytes.

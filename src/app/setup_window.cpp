@@ -135,6 +135,8 @@ SetupWindow::SetupWindow(QtToolkit& toolkit, FileDialog& dialog, FileSystem& fil
   (void)state_.TakeChanges();
   Apply(Everything());
   Notify([this] { editor_.Form_Load(); });
+  // The work panel shows the stagger after start-up; typing goes there.
+  txtInput_->setFocus(Qt::OtherFocusReason);
 }
 
 SetupWindow::~SetupWindow() {

@@ -243,6 +243,7 @@ void SetupWindowTest::startUpWorkPanel() {
   QCOMPARE(W().Input().text(), QString("1000"));
   QCOMPARE(W().HexView().text(), QString(" 00 00 03 E8"));
   QCOMPARE(W().PartLabel().text(), QString("Stagger      (3 decimal places not shown)"));
+  QVERIFY(W().Input().hasFocus());
   QVERIFY(W().Input().alignment() & Qt::AlignRight);
   QVERIFY(W().HexView().alignment() & Qt::AlignRight);
   QVERIFY(!W().HexView().hasFrame());
