@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the reader's seed corpus (fuzz/corpus/reader/). Run from anywhere;
-the seeds are committed, so this only needs running when they change."""
+"""Writes the seed corpora of the fuzz targets (fuzz/corpus/<target>/). Run
+from anywhere; the seeds are committed, so this only needs running when they
+change."""
 
 import os
+import random
 import struct
 
-HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus", "reader")
+CORPUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
 
 # Offsets of the 33 parameters and their widths, in file order.
 SLOTS = [(4 + 4 * i, 4) for i in range(6)] + [(28 + 2 * i, 2) for i in range(4)] + [(36 + 4 * i, 4) for i in range(23)]
@@ -23,7 +25,7 @@ def setup(values=None, name=b"ATLANTA.", zero=b"\0\0\0\0", header=b"\x02\x00\xef
     return bytes(body) + comment + tail
 
 
-SEEDS = {
+READER_SEEDS = {
     "empty-comment": setup(),
     "line-ends": setup(comment=b"A\rB\r\nC\nD\n\r", tail=b"old comment bytes"),
     "latin1-comment": setup(comment=bytes(range(1, 256)), name=b"S\\AB.STG"),
@@ -37,7 +39,15 @@ SEEDS = {
     "carriage-returns-past-limit": setup(comment=b"\r" * 16400),
 }
 
-os.makedirs(HERE, exist_ok=True)
-for name, data in SEEDS.items():
-    with open(os.path.join(HERE, name), "wb") as f:
-        f.write(data)
+# The editor target reads its bytes as a sequence of choices; any bytes make
+# an action sequence, so its seeds are fixed pseudo-random runs of several
+# lengths.
+generator = random.Random(20261213)
+EDITOR_SEEDS = {f"random-{n}": bytes(generator.randrange(256) for _ in range(n)) for n in (64, 256, 1024)}
+
+for target, seeds in (("reader", READER_SEEDS), ("editor", EDITOR_SEEDS)):
+    folder = os.path.join(CORPUS, target)
+    os.makedirs(folder, exist_ok=True)
+    for name, data in seeds.items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
