@@ -18,7 +18,7 @@ constexpr long kFileMustExist = 0x1000;
 
 QtFileDialog::QtFileDialog(QWidget* parent) : parent_(parent) {}
 
-QtFileDialog::~QtFileDialog() = default;
+QtFileDialog::~QtFileDialog() { delete dialog_.data(); }
 
 QStringList QtFileDialog::NameFilters(const std::string& filter) {
   const QStringList parts = QString::fromUtf8(filter.data(), static_cast<qsizetype>(filter.size())).split(u'|');
@@ -47,7 +47,7 @@ bool QtFileDialog::ShowOpen() { return Show(false); }
 bool QtFileDialog::ShowSave() { return Show(true); }
 
 bool QtFileDialog::Show(bool save) {
-  if (!dialog_) dialog_ = std::make_unique<QFileDialog>(parent_);
+  if (!dialog_) dialog_ = new QFileDialog(parent_);
   QFileDialog& dialog = *dialog_;
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode((!save && (Flags & kFileMustExist)) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

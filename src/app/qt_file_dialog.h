@@ -2,13 +2,13 @@
 // The common open/save dialog on QFileDialog. The Qt dialog is made on
 // first use and kept, so it remembers its folder between uses.
 
+#include <QFileDialog>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <memory>
 
 #include "editor/platform.h"
 
-class QFileDialog;
 class QWidget;
 
 namespace gridvane {
@@ -31,7 +31,8 @@ class QtFileDialog final : public FileDialog {
   bool Show(bool save);
 
   QWidget* parent_;
-  std::unique_ptr<QFileDialog> dialog_;
+  // Owned by the parent window when there is one, so it may be gone first.
+  QPointer<QFileDialog> dialog_;
 };
 
 }  // namespace gridvane

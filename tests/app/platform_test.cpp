@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "app/look.h"
 #include "app/qt_file_dialog.h"
@@ -44,6 +45,7 @@ class PlatformTest : public QObject {
   void initTestCase() { ApplyLook(); }
   void saveDialogProposesLastPathAndAsksNothing();
   void cancelledOpenKeepsFileName();
+  void dialogMayOutliveItsWindow();
   void messageBoxes_data();
   void messageBoxes();
 };
@@ -98,6 +100,18 @@ void PlatformTest::cancelledOpenKeepsFileName() {
     QCOMPARE(dialog.FileName, std::string("/nowhere/LAST.STG"));
   }
   QCOMPARE(owner.findChildren<QFileDialog*>().size(), 1);  // kept between uses
+}
+
+void PlatformTest::dialogMayOutliveItsWindow() {
+  // As in the program: the dialog object is made before the window and
+  // destroyed after it, while the Qt dialog belongs to the window.
+  QtFileDialog dialog;
+  auto owner = std::make_unique<QWidget>();
+  dialog.SetParent(owner.get());
+  WhenOpen([](QWidget& modal) { QMetaObject::invokeMethod(&modal, "reject"); });
+  QVERIFY(!dialog.ShowOpen());
+  QCOMPARE(owner->findChildren<QFileDialog*>().size(), 1);
+  owner.reset();  // takes the Qt dialog with it; ~QtFileDialog must not delete it again
 }
 
 void PlatformTest::messageBoxes_data() {
