@@ -43,7 +43,7 @@ READER_SEEDS = {
 # an action sequence, so its seeds are fixed pseudo-random runs of several
 # lengths.
 generator = random.Random(20261213)
-EDITOR_SEEDS = {f"random-{n}": bytes(generator.randrange(256) for _ in range(n)) for n in (64, 256, 1024)}
+EDITOR_SEEDS = {f"random-{n}": bytes(generator.randrange(256) for _ in range(n)) for n in (32, 128, 256)}
 
 for target, seeds in (("reader", READER_SEEDS), ("editor", EDITOR_SEEDS)):
     folder = os.path.join(CORPUS, target)

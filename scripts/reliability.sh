@@ -45,4 +45,6 @@ short=$((seconds * 2 / 3 > 0 ? seconds * 2 / 3 : 1))
 long=$((seconds - short > 0 ? seconds - short : 1))
 run_fuzzer reader reader "$short" -max_len=4096
 run_fuzzer reader-long reader "$long" -max_len=33024
-run_fuzzer editor editor "$seconds" -max_len=1024
+# Short action sequences let the editor's fuzzer try many; the seeded test in
+# tests/reliability runs the long ones.
+run_fuzzer editor editor "$seconds" -max_len=256
