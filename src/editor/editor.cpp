@@ -8,6 +8,11 @@ Editor::Editor(WindowState& window, Toolkit& toolkit, FileDialog& dialog, FileSy
   window_.OnTrackChange([this] { cmbTrack_Change(); });
 }
 
+Editor::~Editor() {
+  window_.OnInputChange(nullptr);
+  window_.OnTrackChange(nullptr);
+}
+
 void Editor::Form_Load() {
   if (ended_) return;
   // Top first, then left: the window is placed before it is first shown.

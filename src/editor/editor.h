@@ -24,6 +24,9 @@ class Editor {
   // Binds the edit box's and the track box's change handlers to
   // txtInput_Change and cmbTrack_Change.
   Editor(WindowState& window, Toolkit& toolkit, FileDialog& dialog, FileSystem& files);
+  // Unbinds the handlers, so that a window state that outlives the editor
+  // runs nothing on a later change.
+  ~Editor();
   Editor(const Editor&) = delete;
   Editor& operator=(const Editor&) = delete;
 

@@ -71,5 +71,21 @@ TEST_F(Loaded, CatalogueIsFilledByTheLoad) {
   EXPECT_EQ(editor.Constants().TrackName(16), "Watkins Glen");
 }
 
+TEST(EditorLifetime, WindowThatOutlivesTheEditorRunsNoHandler) {
+  WindowState window;
+  FakeToolkit toolkit;
+  FakeDialog dialog;
+  PosixFileSystem files;
+  {
+    Editor editor(window, toolkit, dialog, files);
+    editor.Form_Load();
+  }
+  window.SetInputText("12x");
+  window.SetTrackText("Bristol");
+  EXPECT_EQ(window.InputText(), "12x");  // no filter ran
+  EXPECT_EQ(window.FieldText(32), "1000");
+  EXPECT_EQ(window.FieldColour(32), kLightGrey);  // no full validation ran
+}
+
 }  // namespace
 }  // namespace gridvane::testing
