@@ -13,6 +13,9 @@ namespace gridvane {
 std::string Latin1ToUtf8(std::string_view bytes);
 // The same, appended to `out`.
 void AppendLatin1AsUtf8(std::string& out, std::string_view bytes);
+// The same with a line feed after every carriage return: a setup file ends
+// a comment's lines with a lone CR, the window with CR LF.
+void AppendLatin1AsUtf8WideningCr(std::string& out, std::string_view bytes);
 
 // The bytes of a UTF-8 text whose characters are all 0 to 255; nothing when
 // a character lies above 255 or the text is not valid UTF-8.
@@ -20,6 +23,9 @@ std::optional<std::string> Utf8ToLatin1(std::string_view text);
 // The same, appended to `out`; false on such a text, when `out` may hold
 // the bytes of the characters before the one refused.
 bool AppendUtf8AsLatin1(std::string& out, std::string_view text);
+// The same with every line feed left out: the way back from the window's
+// CR LF to the file's CR.
+bool AppendUtf8AsLatin1DroppingLf(std::string& out, std::string_view text);
 
 // Number of characters of a UTF-8 text as the window counts them (UTF-16
 // units); an invalid byte counts as one character.

@@ -1,6 +1,7 @@
 #include "setupfile/setup_codec.h"
 
 #include <cstring>
+#include <optional>
 
 #include "common/latin1.h"
 #include "common/number_text.h"
@@ -31,18 +32,8 @@ void ReadContent(std::string_view bytes, int n, SetupContent& content) {
   });
   content.nameField.assign(bytes.substr(kNameOffset, kNameLength));
 
-  // Each stored carriage return becomes CR LF; a byte takes at most two
-  // bytes of UTF-8, so one reservation holds the whole comment.
-  std::string_view stored = bytes.substr(kCommentOffset, static_cast<std::size_t>(n));
-  std::string& comment = content.comment;
-  comment.reserve(2 * stored.size());
-  for (;;) {
-    const std::size_t cr = stored.find('\r');
-    AppendLatin1AsUtf8(comment, stored.substr(0, cr));
-    if (cr == std::string_view::npos) break;
-    comment.append("\r\n");
-    stored.remove_prefix(cr + 1);
-  }
+  // Each stored carriage return becomes CR LF.
+  AppendLatin1AsUtf8WideningCr(content.comment, bytes.substr(kCommentOffset, static_cast<std::size_t>(n)));
 }
 
 }  // namespace
@@ -69,51 +60,62 @@ Expected<std::string, SetupError> EncodeSetup(const std::array<std::string, kFie
   return EncodeSetup(values, comment, nameField);
 }
 
-Expected<std::string, SetupError> EncodeSetup(const std::array<double, kFieldCount>& values,
-                                              std::string_view comment, std::string_view nameField) {
-  // A character's Latin-1 byte is never longer than its UTF-8, so the
-  // comment fits in what is reserved here.
-  std::string out;
-  out.reserve(kFixedPartSize + comment.size());
-  out.resize(kFixedPartSize);  // zeros: the name field's padding and the zero block
-  std::memcpy(out.data() + kHeaderOffset, kHeader, sizeof kHeader);
+namespace {
+
+// Writes the 144 + n bytes into `out` (empty on entry); on a failure returns
+// it, `out` holding whatever was written so far.
+std::optional<SetupError> WriteSetup(const std::array<double, kFieldCount>& values, std::string_view comment,
+                                     std::string_view nameField, std::string& out) {
+  // The fixed part is made on the stack and copied out whole: filling the
+  // string with zeros first and writing into it costs more than the copy.
+  char fixedPart[kFixedPartSize] = {};  // zeros: the name field's padding and the zero block
+  std::memcpy(fixedPart + kHeaderOffset, kHeader, sizeof kHeader);
   // The usual setup holds only integers that the writers store as they
   // are; any other value sends all of them the long way, which gives the
   // same bytes for those and fails where the writers fail, in file order.
   const bool written = ForEachSlot([&](auto slot) {
     constexpr FieldSlot s = decltype(slot)::value;
-    return PutIntegerBytes<s.width>(values[s.field], out.data() + s.offset);
+    return PutIntegerBytes<s.width>(values[s.field], fixedPart + s.offset);
   });
   if (!written) {
     for (const FieldSlot& slot : kFileLayout) {
-      auto failure = PutBytes(values[static_cast<std::size_t>(slot.field)], slot.width, out.data() + slot.offset);
-      if (failure) return Unexpected{SetupError{Describe(*failure)}};
+      auto failure = PutBytes(values[static_cast<std::size_t>(slot.field)], slot.width, fixedPart + slot.offset);
+      if (failure) return SetupError{Describe(*failure)};
     }
   }
   const std::string_view name = nameField.substr(0, kNameLength);
-  out.replace(kNameOffset, name.size(), name);
+  std::memcpy(fixedPart + kNameOffset, name.data(), name.size());
+  // A character's Latin-1 byte is never longer than its UTF-8, so the
+  // comment fits in what is reserved here.
+  out.reserve(kFixedPartSize + comment.size());
+  out.append(fixedPart, kFixedPartSize);
 
   // A text counts at most as many characters as it has bytes, so only a
   // longer one needs counting.
   if (comment.size() > static_cast<std::size_t>(kMaxCommentLength) &&
       Utf8CharacterCount(comment) > static_cast<std::size_t>(kMaxCommentLength)) {
-    return Unexpected{SetupError{"Comment longer than 32767 characters"}};
+    return SetupError{"Comment longer than 32767 characters"};
   }
-  // Line feeds are dropped. In UTF-8 a line feed is always a character of
-  // its own, so converting the pieces between them converts the whole.
-  for (;;) {
-    const std::size_t lf = comment.find('\n');
-    if (!AppendUtf8AsLatin1(out, comment.substr(0, lf))) {
-      return Unexpected{SetupError{"Comment holds a character that a setup file cannot store"}};
-    }
-    if (lf == std::string_view::npos) break;
-    comment.remove_prefix(lf + 1);
+  // Line feeds are dropped; the appends stay within the reservation.
+  if (!AppendUtf8AsLatin1DroppingLf(out, comment)) {
+    return SetupError{"Comment holds a character that a setup file cannot store"};
   }
   const auto n = static_cast<double>(out.size() - kFixedPartSize);
   if (auto failure = PutBytes(n, 4, out.data() + kCommentLengthOffset)) {
-    return Unexpected{SetupError{Describe(*failure)}};  // not reached: n is at most 32767
+    return SetupError{Describe(*failure)};  // not reached: n is at most 32767
   }
-  return out;
+  return std::nullopt;
+}
+
+}  // namespace
+
+Expected<std::string, SetupError> EncodeSetup(const std::array<double, kFieldCount>& values,
+                                              std::string_view comment, std::string_view nameField) {
+  // Written in place in the result, which is returned by name, so that the
+  // bytes are never moved.
+  Expected<std::string, SetupError> result(std::in_place);
+  if (auto failure = WriteSetup(values, comment, nameField, *result)) result = Unexpected{std::move(*failure)};
+  return result;
 }
 
 }  // namespace gridvane

@@ -93,5 +93,53 @@ TEST(AppendUtf8AsLatin1, AppendsAndReportsARefusal) {
   EXPECT_EQ(widened, "xcaf\xC3\xA9");
 }
 
+// The conversions work a word and a chunk at a time. Texts of every length
+// around the chunk and word sizes, mixing ASCII, Latin-1 letters and line
+// ends at shifting places, convert as a character-by-character reference
+// does, in both directions and with both line-end rules.
+TEST(Latin1Conversion, AgreesWithACharacterByCharacterReference) {
+  const std::string pieces[] = {"a", "Lap 12 ", "\r", "\n", "\xE9", "\xFF", "\r\n", "xyz", "\x80", "0123456789"};
+  for (std::size_t length : {0u, 1u, 7u, 8u, 9u, 63u, 255u, 256u, 257u, 300u, 511u, 512u, 513u, 1000u}) {
+    for (std::size_t shift = 0; shift < 5; ++shift) {
+      std::string bytes;
+      for (std::size_t k = shift; bytes.size() < length; k += 3) bytes += pieces[k % std::size(pieces)];
+      bytes.resize(length);
+
+      std::string text, widenedText, storedBytes;
+      for (char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        const std::string utf8 = c < 0x80 ? std::string(1, ch)
+                                          : std::string{static_cast<char>(0xC0 | (c >> 6)),
+                                                        static_cast<char>(0x80 | (c & 0x3F))};
+        text += utf8;
+        widenedText += utf8;
+        if (ch == '\r') widenedText += '\n';
+        if (ch != '\n') storedBytes += ch;
+      }
+      const std::string where = "length " + std::to_string(length) + ", shift " + std::to_string(shift);
+
+      std::string out = "<";
+      AppendLatin1AsUtf8(out, bytes);
+      EXPECT_EQ(out, "<" + text) << where;
+      out = "<";
+      AppendLatin1AsUtf8WideningCr(out, bytes);
+      EXPECT_EQ(out, "<" + widenedText) << where;
+      out = "<";
+      EXPECT_TRUE(AppendUtf8AsLatin1(out, text)) << where;
+      EXPECT_EQ(out, "<" + bytes) << where;
+      out = "<";
+      EXPECT_TRUE(AppendUtf8AsLatin1DroppingLf(out, text)) << where;
+      EXPECT_EQ(out, "<" + storedBytes) << where;
+      // A character above 255 at the end is refused after any amount of text.
+      EXPECT_FALSE(AppendUtf8AsLatin1DroppingLf(out, text + "\xE2\x82\xAC")) << where;
+    }
+  }
+}
+
+TEST(AppendUtf8AsLatin1DroppingLf, ACharacterCutByALineFeedIsRefused) {
+  std::string out;
+  EXPECT_FALSE(AppendUtf8AsLatin1DroppingLf(out, "A\xC3\nB"));
+}
+
 }  // namespace
 }  // namespace gridvane
