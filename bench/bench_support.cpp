@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -32,10 +33,14 @@ namespace gridvane::bench {
 
 long Allocations() { return allocationCount; }
 
+benchmark::internal::Benchmark* WithMinimum(benchmark::internal::Benchmark* b) {
+  return b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+}
+
 namespace {
 
 // Shows every run as the console reporter does and keeps one time per
-// benchmark: the median when repetitions were asked for, else the run's own.
+// benchmark: with repetitions the minimum (or the median), else the run's own.
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
   using ConsoleReporter::ConsoleReporter;
@@ -47,7 +52,10 @@ class RatioReporter final : public benchmark::ConsoleReporter {
       const std::string name = run.run_name.str();
       Seen& seen = times_[name];
       if (run.run_type == Run::RT_Aggregate) {
-        if (run.aggregate_name == "median") {
+        if (run.aggregate_name == "min") {
+          seen.minimum = ToNanoseconds(run.GetAdjustedCPUTime(), run.time_unit);
+          seen.hasMinimum = true;
+        } else if (run.aggregate_name == "median") {
           seen.median = ToNanoseconds(run.GetAdjustedCPUTime(), run.time_unit);
           seen.hasMedian = true;
         }
@@ -63,12 +71,15 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     const auto found = times_.find(name);
     if (found == times_.end()) return -1;
     const Seen& seen = found->second;
+    if (seen.hasMinimum) return seen.minimum;
     if (seen.hasMedian) return seen.median;
     return seen.count > 0 ? seen.sum / static_cast<double>(seen.count) : -1;
   }
 
  private:
   struct Seen {
+    double minimum = 0;
+    bool hasMinimum = false;
     double median = 0;
     bool hasMedian = false;
     double sum = 0;

@@ -29,6 +29,11 @@ class AllocationCounter {
   long before_;
 };
 
+// Adds the statistic "min" to a benchmark's repetitions: another program
+// on the machine can only add time, so the fastest repetition is the
+// steadiest figure. Returns the benchmark, for chaining.
+benchmark::internal::Benchmark* WithMinimum(benchmark::internal::Benchmark* b);
+
 // One line of the closing table: the time of `measured` divided by the time
 // of `baseline` (both full benchmark names), against a target when there is
 // one (0: none).
@@ -40,9 +45,11 @@ struct Ratio {
 };
 
 // Runs the benchmarks the command line selects (the usual --benchmark_*
-// flags), then prints each ratio whose two benchmarks ran. With
-// --benchmark_repetitions the medians are compared. Returns the exit status:
+// flags), then prints each ratio whose two benchmarks ran. Returns the exit
+// status:
 // 0, also when a target is missed (the table says so), 1 on a bad argument.
+// With repetitions, the fastest repetition of each is compared (see
+// WithMinimum), else the median, else the single run.
 int RunBenchmarks(int argc, char** argv, const std::vector<Ratio>& ratios);
 
 }  // namespace gridvane::bench

@@ -93,9 +93,9 @@ void FullValidation(benchmark::State& state) {
 void Register() {
   // 0: a range rule only; 23 and 32: judged against the track; 28: a 2-byte
   // field with a strict reading.
-  benchmark::RegisterBenchmark("Editor/Keystroke", Keystroke)->ArgName("field")->Arg(0)->Arg(23)->Arg(28)->Arg(32);
-  benchmark::RegisterBenchmark("Editor/PlusMinus", PlusMinus)->ArgName("field")->Arg(12)->Arg(32);
-  benchmark::RegisterBenchmark("Editor/TotalValidCheck", FullValidation);
+  WithMinimum(benchmark::RegisterBenchmark("Editor/Keystroke", Keystroke))->ArgName("field")->Arg(0)->Arg(23)->Arg(28)->Arg(32);
+  WithMinimum(benchmark::RegisterBenchmark("Editor/PlusMinus", PlusMinus))->ArgName("field")->Arg(12)->Arg(32);
+  WithMinimum(benchmark::RegisterBenchmark("Editor/TotalValidCheck", FullValidation));
 }
 
 }  // namespace

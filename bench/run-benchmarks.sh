@@ -25,9 +25,11 @@ elif [ ! -f "$build_dir/CMakeCache.txt" ]; then
 fi
 cmake --build "$build_dir" --target benchmarks
 
-# Medians of several repetitions, so that one disturbed run does not decide
-# a ratio.
-flags=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
+# Twelve short repetitions of each, interleaved at random so that a slow
+# spell of the machine falls on all of them alike; the ratios compare the
+# fastest repetitions, which another program cannot have slowed.
+flags=(--benchmark_repetitions=12 --benchmark_min_time=0.05 --benchmark_enable_random_interleaving=true
+  --benchmark_report_aggregates_only=true)
 
 echo "Machine:"
 lscpu | grep -E '^(Model name|CPU\(s\)|Thread|CPU max MHz|CPU MHz|L2 cache|L3 cache)' | sed 's/^/  /' || true

@@ -140,11 +140,11 @@ void EncodeValues(benchmark::State& state, bool withComment) {
 void Register() {
   for (bool withComment : {false, true}) {
     const std::string suffix = withComment ? "/comment60" : "/empty";
-    benchmark::RegisterBenchmark(("PlainCopy/new" + suffix).c_str(), PlainCopyNew, withComment);
-    benchmark::RegisterBenchmark(("PlainCopy/reused" + suffix).c_str(), PlainCopyReused, withComment);
-    benchmark::RegisterBenchmark(("DecodeSetup" + suffix).c_str(), Decode, withComment);
-    benchmark::RegisterBenchmark(("EncodeSetup/values" + suffix).c_str(), EncodeValues, withComment);
-    benchmark::RegisterBenchmark(("EncodeSetup/texts" + suffix).c_str(), EncodeTexts, withComment);
+    WithMinimum(benchmark::RegisterBenchmark(("PlainCopy/new" + suffix).c_str(), PlainCopyNew, withComment));
+    WithMinimum(benchmark::RegisterBenchmark(("PlainCopy/reused" + suffix).c_str(), PlainCopyReused, withComment));
+    WithMinimum(benchmark::RegisterBenchmark(("DecodeSetup" + suffix).c_str(), Decode, withComment));
+    WithMinimum(benchmark::RegisterBenchmark(("EncodeSetup/values" + suffix).c_str(), EncodeValues, withComment));
+    WithMinimum(benchmark::RegisterBenchmark(("EncodeSetup/texts" + suffix).c_str(), EncodeTexts, withComment));
   }
 }
 
