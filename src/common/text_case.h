@@ -10,4 +10,7 @@ namespace gridvane {
 char AsciiUpper(char c);
 std::string AsciiUpper(std::string_view text);
 
+// Whether the two texts are equal once upper-cased, compared in place.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
 }  // namespace gridvane

@@ -5,10 +5,11 @@
 namespace gridvane {
 
 int TrackNumber(const Catalogue& catalogue, std::string_view text) {
-  const std::string wanted = AsciiUpper(text);
+  // Runs on every validation of fields 23 and 32, so the names are compared
+  // in place rather than upper-cased into new strings.
   int result = 0;
   for (int k = 1; k <= kTrackCount; ++k) {
-    if (AsciiUpper(catalogue.TrackName(k)) == wanted) result = k;
+    if (EqualIgnoringCase(catalogue.TrackName(k), text)) result = k;
   }
   return result;
 }

@@ -33,5 +33,18 @@ TEST(AsciiUpper, OneCharacter) {
   }
 }
 
+// Comparing in place gives what comparing the upper-cased copies gives,
+// also for the characters a careless case fold would confuse.
+TEST(EqualIgnoringCase, AgreesWithComparingUpperCasedCopies) {
+  const std::string texts[] = {"",        "a",         "A",     "atlanta", "ATLANTA", "Atlanta ", "@",  "`",
+                               "[",       "{",         "\xE9", "\xC9",   "n. wilkes", "N. Wilkes", "N.Wilkes",
+                               "Sears Point", "sears point", std::string("a\0b", 3), std::string("A\0B", 3)};
+  for (const std::string& a : texts) {
+    for (const std::string& b : texts) {
+      EXPECT_EQ(EqualIgnoringCase(a, b), AsciiUpper(a) == AsciiUpper(b)) << '"' << a << "\" vs \"" << b << '"';
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gridvane
