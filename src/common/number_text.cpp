@@ -139,6 +139,16 @@ std::string NumberText(double value) {
   if (std::isnan(value)) return "0";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   char buffer[400];
+  // The usual value, an integer well within a double's exact range, is
+  // written by integer formatting, which gives the same digits as below.
+  if (std::fabs(value) < 9007199254740992.0) {
+    const auto whole = static_cast<std::int64_t>(value);
+    if (static_cast<double>(whole) == value) {
+      const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, whole);
+      (void)ec;
+      return std::string(buffer, end);
+    }
+  }
   int length = 0;
   if (value == std::trunc(value)) {
     length = std::snprintf(buffer, sizeof buffer, "%.0f", value);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -147,6 +148,20 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberTextTest,
                                            TextCase{1e20, "100000000000000000000"},
                                            TextCase{-1e20, "-100000000000000000000"},
                                            TextCase{0.5, "0.5"}, TextCase{-2.5, "-2.5"}));
+
+// Whole numbers below 2^53 are formatted as integers; on both sides of that
+// edge and across magnitudes they print as the C library prints them.
+TEST(NumberText, WholeNumbersPrintAsTheCLibraryPrintsThem) {
+  std::vector<double> values = {9007199254740991.0, 9007199254740992.0, 9007199254740994.0, 1e300};
+  for (double v = 1; v < 1e19; v *= 7) values.push_back(std::floor(v));
+  for (double v : values) {
+    for (double signed_value : {v, -v}) {
+      char expected[400];
+      std::snprintf(expected, sizeof expected, "%.0f", signed_value);
+      EXPECT_EQ(NumberText(signed_value), expected) << expected;
+    }
+  }
+}
 
 TEST(NumberText, ReadsBackToTheSameValue) {
   for (double v : {0.0, 1.0, -1.0, 1750.0, -2147483648.0, 4294967295.0, 1e15, 9007199254740993.0, 1e300}) {
