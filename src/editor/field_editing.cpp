@@ -8,7 +8,9 @@
 // needs no second correction.
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/number_text.h"
 #include "editor/editor.h"
@@ -23,20 +25,27 @@ void Editor::txtInput_Change() {
   if (switchingField_ == 0 && currentField_ != -1) EditText();
   // Read after the commit, whose correction keeps the value within the
   // field's storage.
-  std::string hex = HexIt(NumberReading(window_.InputText()));
+  const std::string hex = HexIt(NumberReading(window_.InputText()));
   // A 2-byte field shows only its low two bytes.
-  if (IsTwoByteField(currentField_)) hex.erase(0, 6);
-  window_.SetViewText(hex);
+  window_.SetViewText(std::string_view(hex).substr(IsTwoByteField(currentField_) ? 6 : 0));
 }
 
 void Editor::CharCheck() {
-  const std::string text = window_.InputText();
-  std::string kept;
-  for (std::size_t p = 0; p < text.size(); ++p) {
+  const std::string& text = window_.InputText();
+  // A byte of a character beyond ASCII is never a digit or "-", so
+  // filtering UTF-8 byte by byte keeps what filtering by character keeps.
+  auto retained = [&text](std::size_t p) {
     const char c = text[p];
-    // A byte of a character beyond ASCII is never a digit or "-", so
-    // filtering UTF-8 byte by byte keeps what filtering by character keeps.
-    if ((c >= '0' && c <= '9') || (c == '-' && p == 0)) kept += c;
+    return (c >= '0' && c <= '9') || (c == '-' && p == 0);
+  };
+  std::size_t p = 0;
+  while (p < text.size() && retained(p)) ++p;
+  // Every character retained: the rebuilt text equals the text, and its
+  // assignment would change nothing and run nothing.
+  if (p == text.size()) return;
+  std::string kept(text, 0, p);
+  for (++p; p < text.size(); ++p) {
+    if (retained(p)) kept += text[p];
   }
   window_.SetInputText(kept);
 }
@@ -69,15 +78,29 @@ std::string Editor::HexIt(double x) const {
   // A negative value is written as the complement of |x| - 1, digit by digit,
   // which is its two's complement.
   x = std::fabs(x) - (negative ? 1 : 0);
-  std::string s;
+  char s[12];
+  if (x >= 0 && x < 4294967296.0 && static_cast<double>(static_cast<std::uint32_t>(x)) == x) {
+    // The usual value, a whole number within 32 bits: the same digits as
+    // the steps below give, by integer arithmetic. It runs on every change.
+    std::uint32_t bits = static_cast<std::uint32_t>(x);
+    if (negative) bits = ~bits;
+    for (int k = 0; k < 4; ++k, bits <<= 8) {
+      s[3 * k] = ' ';
+      s[3 * k + 1] = kDigits[bits >> 28];
+      s[3 * k + 2] = kDigits[(bits >> 24) & 15];
+    }
+    return std::string(s, sizeof s);
+  }
+  // Least significant digit first, each in front of the ones before it.
+  char* front = s + sizeof s;
   for (int k = 1; k <= 8; ++k) {
     const double a = std::fmod(std::nearbyint(x), 16.0);
     const int digit = negative ? 15 - static_cast<int>(a) : static_cast<int>(a);
-    s.insert(s.begin(), kDigits[digit]);
+    *--front = kDigits[digit];
     x = (x - a) / 16;
-    if (k % 2 == 0) s.insert(s.begin(), ' ');
+    if (k % 2 == 0) *--front = ' ';
   }
-  return s;
+  return std::string(s, sizeof s);
 }
 
 void Editor::txtF_Click(std::int16_t index) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "editor_fixture.h"
 
 namespace gridvane::testing {
@@ -245,6 +248,29 @@ TEST_F(FieldEditing, HexItWritesTwosComplementInFourGroups) {
       {-256, " FF FF FF 00"},
   };
   for (const auto& [value, hex] : cases) EXPECT_EQ(editor.HexIt(value), hex) << value;
+}
+
+// HexIt writes whole numbers within 32 bits by integer arithmetic. On both
+// sides of that range's edges, for fractions and for values beyond it, it
+// gives what the digit-by-digit steps, written out here, give.
+TEST_F(FieldEditing, HexItMatchesTheDigitByDigitSteps) {
+  auto steps = [](double x) {
+    const bool negative = x < 0;
+    x = std::fabs(x) - (negative ? 1 : 0);
+    std::string s;
+    for (int k = 1; k <= 8; ++k) {
+      const double a = std::fmod(std::nearbyint(x), 16.0);
+      s.insert(s.begin(), "0123456789ABCDEF"[negative ? 15 - static_cast<int>(a) : static_cast<int>(a)]);
+      x = (x - a) / 16;
+      if (k % 2 == 0) s.insert(s.begin(), ' ');
+    }
+    return s;
+  };
+  for (double value : {0.0, -0.0, 1.0, -1.0, 15.0, 16.0, -16.0, -17.0, 2147483647.0, 2147483648.0, -2147483648.0,
+                       -2147483649.0, 4294967295.0, 4294967296.0, 4294967297.0, -4294967295.0, -4294967296.0,
+                       -4294967297.0, 1e15, -1e15, 0.5, -0.5, 2.5, -2.5, 65535.5, -65535.5, 1e-9, -1e-9}) {
+    EXPECT_EQ(editor.HexIt(value), steps(value)) << value;
+  }
 }
 
 // A full validation leaves field 32 selected, touches neither the focus nor
