@@ -105,8 +105,9 @@ std::string Editor::HexIt(double x) const {
 
 void Editor::txtF_Click(std::int16_t index) {
   if (ended_) return;
-  // Read first: an index outside the catalogue is refused before anything changes.
-  const std::string label = catalogue_.FieldLabel(index);
+  // Read first: an index outside the catalogue is refused before anything
+  // changes. The catalogue is never written again, so a reference holds.
+  const std::string& label = catalogue_.FieldLabel(index);
   if (currentField_ == index) {
     switchingField_ = 0;
   } else if (currentField_ != -1) {
