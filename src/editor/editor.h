@@ -43,6 +43,11 @@ class Editor {
   void mnuSave_Click();
   void mnuExit_Click();
 
+  // Opens a setup chosen outside the open dialog (the command line, a
+  // drop): FileName becomes `path`, then everything "&Open" does once its
+  // dialog has answered. "&Open" itself ends here.
+  void OpenPath(const std::string& path);
+
   // Procedures.
   void CharCheck();
   void EditText();

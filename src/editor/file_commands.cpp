@@ -16,12 +16,25 @@ namespace gridvane {
 void Editor::mnuOpen_Click() {
   if (ended_) return;
   dialog_.CancelError = true;
+  std::string path;
   try {
     dialog_.Flags = kOpenFlags;
     dialog_.Filter = kSetupFilter;
     dialog_.FilterIndex = 1;
     if (!dialog_.ShowOpen()) return;  // cancelled: nothing is read or validated
-    const std::string path = dialog_.FileName;
+    path = dialog_.FileName;
+  } catch (const std::exception&) {
+    return;  // The command ends silently.
+  }
+  // The rest is what an open from the command line or a drop does.
+  OpenPath(path);
+}
+
+void Editor::OpenPath(const std::string& path) {
+  if (ended_) return;
+  try {
+    // TrackTest reads the path from the dialog, and "&Save as" proposes it.
+    dialog_.FileName = path;
     if (OpenFile(path)) {
       TrackTest();
       if (ended_) return;
