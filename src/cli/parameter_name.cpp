@@ -10,25 +10,6 @@ std::string ParameterName(std::string_view label) {
   return std::string(label.substr(0, end));
 }
 
-int DecimalPlaces(std::string_view label) {
-  if (label.find("(2 decimal places not shown)") != std::string_view::npos) return 2;
-  if (label.find("(3 decimal places not shown)") != std::string_view::npos) return 3;
-  return 0;
-}
-
-std::string ScaledText(std::int64_t value, int places) {
-  // Whole numbers only, so that no rounding of a double can creep in.
-  const bool negative = value < 0;
-  std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  std::string digits = std::to_string(magnitude);
-  if (places > 0) {
-    const auto width = static_cast<std::size_t>(places);
-    if (digits.size() <= width) digits.insert(0, width + 1 - digits.size(), '0');
-    digits.insert(digits.size() - width, 1, '.');
-  }
-  return negative ? "-" + digits : digits;
-}
-
 std::string SignedScaledText(std::int64_t value, int places) {
   return value > 0 ? "+" + ScaledText(value, places) : ScaledText(value, places);
 }
