@@ -1,4 +1,5 @@
-// Gridvane: the car-setup editor's window. No command line, no settings.
+// Gridvane: the car-setup editor's window. No settings; the one argument
+// is a setup file to open ("gridvane PATH", as the file manager starts it).
 
 #include <QApplication>
 #include <QIcon>
@@ -21,5 +22,11 @@ int main(int argc, char* argv[]) {
   gridvane::SetupWindow window(toolkit, dialog, files);
   dialog.SetParent(&window);
   window.show();
+  // After the load notification, as though the user opened the file first
+  // thing. Qt has already taken its own options out of argc and argv.
+  if (argc > 1) window.OpenFromCommandLine(QCoreApplication::arguments());
+  // A failure inside the track recognition ends the program before the
+  // event loop would start.
+  if (window.Core().Ended()) return 0;
   return QApplication::exec();
 }

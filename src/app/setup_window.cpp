@@ -2,16 +2,24 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTimer>
+#include <QUrl>
 
 #include "app/colours.h"
 #include "app/field_box.h"
@@ -21,6 +29,7 @@
 #include "app/qt_toolkit.h"
 #include "app/track_box.h"
 #include "app/twips.h"
+#include "editor/field_tooltip.h"
 #include "model/track_table.h"
 
 // The icon lives in this static library; naming its resource here links it
@@ -106,6 +115,24 @@ QLabel* MakeLabel(QWidget& parent, const char* name, const QString& text, const 
   label->setGeometry(place);
   SetBackColour(*label, back);
   return label;
+}
+
+// The path of the one local file a drag carries; empty for anything else
+// (text, a web address, several files), which the window does not take.
+QString SingleLocalFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.first().isLocalFile()) return {};
+  return urls.first().toLocalFile();
+}
+
+// Takes a drag of one local file as a copy: the window only reads the
+// file, and a source that moved it would delete it.
+bool TakeFileDrag(QDropEvent& event) {
+  if (SingleLocalFile(event.mimeData()).isEmpty() || !(event.possibleActions() & Qt::CopyAction)) return false;
+  event.setDropAction(Qt::CopyAction);
+  event.accept();
+  return true;
 }
 
 WindowChanges Everything() {
@@ -209,6 +236,14 @@ void SetupWindow::BuildControls() {
   txtMemo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   txtMemo_->setTabChangesFocus(true);
   connect(txtMemo_, &QPlainTextEdit::textChanged, this, &SetupWindow::MemoEdited);
+
+  // Files dropped anywhere open; the boxes that take dropped text would
+  // otherwise insert the file's name.
+  setAcceptDrops(true);
+  for (QWidget* box : {static_cast<QWidget*>(txtInput_), static_cast<QWidget*>(cmbTrack_->lineEdit()),
+                       txtMemo_->viewport()}) {
+    box->installEventFilter(this);
+  }
 }
 
 void SetupWindow::BuildWorkPanel(QWidget& client) {
@@ -289,6 +324,7 @@ void SetupWindow::Apply(const WindowChanges& changes) {
     if (changes.fieldText[bit]) {
       box.setText(Text(state_.FieldText(i)));
       box.setCursorPosition(0);  // a long value shows its start
+      box.setToolTip(Text(FieldTooltip(i, state_.FieldText(i))));
     }
     if (changes.fieldColour[bit]) SetBackColour(box, state_.FieldColour(i));
   }
@@ -345,6 +381,56 @@ void SetupWindow::TrackPicked(int index) {
 void SetupWindow::MemoEdited() {
   if (!Listening()) return;
   Notify([this] { state_.SetMemoText(MemoFromDisplay(txtMemo_->document()->toRawText())); });
+}
+
+void SetupWindow::OpenFromCommandLine(const QStringList& arguments) {
+  if (arguments.size() < 2) return;
+  // The track is recognised from the folders too, so the path must be
+  // whole. QDir leaves ".." alone, as the system resolves it past links.
+  OpenOutside(QDir::current().absoluteFilePath(arguments.at(1)));
+}
+
+void SetupWindow::OpenOutside(const QString& path) {
+  // Paths reach the file system as the system's own bytes.
+  const std::string bytes = QFile::encodeName(path).toStdString();
+  Notify([this, &bytes] { editor_.OpenPath(bytes); });
+}
+
+void SetupWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!TakeFileDrag(*event)) event->ignore();
+}
+
+void SetupWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (!TakeFileDrag(*event)) event->ignore();
+}
+
+void SetupWindow::dropEvent(QDropEvent* event) {
+  if (!TakeFileDrag(*event)) {
+    event->ignore();
+    return;
+  }
+  // Opened once the drop is over: the open may show message boxes, and the
+  // program the file came from waits until the drop is answered.
+  const QString path = SingleLocalFile(event->mimeData());
+  QTimer::singleShot(0, this, [this, path] { OpenOutside(path); });
+}
+
+bool SetupWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+      if (TakeFileDrag(*static_cast<QDropEvent*>(event))) return true;
+      break;
+    case QEvent::Drop:
+      if (!SingleLocalFile(static_cast<QDropEvent*>(event)->mimeData()).isEmpty()) {
+        dropEvent(static_cast<QDropEvent*>(event));
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace gridvane

@@ -5,6 +5,7 @@
 // outside so that tests can replace the dialogs and the message boxes.
 
 #include <QMainWindow>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -38,6 +39,11 @@ class SetupWindow : public QMainWindow {
   // appears so that the window behind it is current.
   void ShowChanges();
 
+  // Opens the setup named by the first argument after the program's name
+  // (a relative path is taken from the current folder), as "&Open" opens a
+  // chosen file. Without an argument it does nothing at all.
+  void OpenFromCommandLine(const QStringList& arguments);
+
   // Where the window stands on its screen, in twips.
   void SetTopTwips(int twips);
   void SetLeftTwips(int twips);
@@ -62,6 +68,15 @@ class SetupWindow : public QMainWindow {
   // The designed size of the area below the menu bar, in pixels.
   static QSize ClientSize();
 
+ protected:
+  // A drag of exactly one local file is welcome anywhere on the window;
+  // dropping it opens the file, as "&Open" would.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  // The text boxes would take a dropped file as text; the window takes it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void BuildMenu();
   void BuildControls();
@@ -77,6 +92,8 @@ class SetupWindow : public QMainWindow {
   void TrackEdited(const QString& text);
   void TrackPicked(int index);
   void MemoEdited();
+  // Opens a file named outside the open dialog: what "&Open" does after it.
+  void OpenOutside(const QString& path);
 
   WindowState state_;
   Editor editor_;
