@@ -9,7 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   clang libclang-rt-14-dev
-  dpkg-dev
+  dpkg-dev desktop-file-utils
 )
 
 missing=()

@@ -85,9 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
         TooltipCase{"Unknown2", 27, "0", "Unknown 2\nRange: 0 to 0\nStep: 1"}),
     [](const ::testing::TestParamInfo<TooltipCase>& info) { return std::string(info.param.name); });
 
-TEST(FieldTooltip, FollowsTheText) {
-  EXPECT_EQ(FieldTooltip(5, "80").substr(FieldTooltip(5, "80").rfind('\n') + 1), "Real value: 0.80");
-  EXPECT_EQ(FieldTooltip(5, "300").substr(FieldTooltip(5, "300").rfind('\n') + 1), "Real value: 3.00");
+std::string LastLine(const std::string& text) { return text.substr(text.rfind('\n') + 1); }
+
+TEST(FieldTooltip, RealValueFollowsTheText) {
+  const struct {
+    int field;
+    const char* text;
+    const char* line;
+  } cases[] = {
+      {4, "80", "Real value: 0.80"},     {4, "300", "Real value: 3.00"},   {17, "1190", "Real value: 11.90"},
+      {26, "0", "Real value: 0.00"},     {32, "5", "Real value: 0.005"},   {32, "-100", "Real value: -0.100"},
+      {24, "7000", "Real value: 70.00"}, {23, "-0", "Real value: 0.00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LastLine(FieldTooltip(c.field, c.text)), c.line) << c.field << " " << c.text;
 }
 
 TEST(FieldTooltip, LeavesOutARealValueNoWholeNumberCanGive) {
