@@ -32,7 +32,8 @@ flags=(--benchmark_repetitions=12 --benchmark_min_time=0.05 --benchmark_enable_r
   --benchmark_report_aggregates_only=true)
 
 echo "Machine:"
-lscpu | grep -E '^(Model name|CPU\(s\)|Thread|CPU max MHz|CPU MHz|L2 cache|L3 cache)' | sed 's/^/  /' || true
+lscpu | grep -E '^(Architecture|CPU\(s\)|Vendor ID|Model name|CPU family|Model:|Thread|BogoMIPS|CPU max MHz|L2 cache|L3 cache)' | sed 's/^/  /' || true
+echo "  Load average: $(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo unknown)"
 echo
 
 for program in setup_codec_bench editor_bench; do
