@@ -1,0 +1,375 @@
+// The Qt window under the offscreen platform, timed with QBENCHMARK: one
+// typed character from the key press to every widget updated, and one track
+// change (a full validation and the widget updates), against the same key
+// press on a bare QLineEdit. Closes with the table of ratios.
+//
+// Each benchmark alternates two key presses that undo each other (a digit,
+// then Backspace), so every iteration is a real change. The "painted"
+// variants also deliver the repaint the key press asked for.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/field_box.h"
+#include "app/look.h"
+#include "app/qt_toolkit.h"
+#include "app/setup_window.h"
+#include "app/track_box.h"
+#include "app/twips.h"
+#include "setupfile/file_system.h"
+
+using namespace gridvane;
+
+namespace {
+
+// No dialog is opened while typing; a cancel, should one be.
+class CancellingDialog final : public FileDialog {
+ public:
+  bool ShowOpen() override { return false; }
+  bool ShowSave() override { return false; }
+};
+
+// One key press (press and release) on `target`; with `painted`, the
+// repaint it asked for is delivered too.
+void Press(QWidget* target, Qt::Key key, bool painted) {
+  QTest::keyClick(target, key);
+  if (painted) QCoreApplication::sendPostedEvents();
+}
+
+// Records the widgets of a window that are painted while it lives.
+class PaintRecorder final : public QObject {
+ public:
+  explicit PaintRecorder(QWidget& window) {
+    window.installEventFilter(this);
+    for (QWidget* w : window.findChildren<QWidget*>()) w->installEventFilter(this);
+  }
+  QList<QWidget*> painted;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted.contains(watched)) painted.append(static_cast<QWidget*>(watched));
+    return false;
+  }
+};
+
+// The painted widgets that an update of `changed` alone does not explain:
+// a widget is explained when it is one of them, inside one, holds one, or
+// overlaps one on the window (Qt repaints what lies under a changed area).
+QStringList UnexplainedPaints(const QList<QWidget*>& painted, const QList<QWidget*>& changed) {
+  auto onWindow = [](const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); };
+  QStringList unexplained;
+  for (QWidget* p : painted) {
+    bool explained = false;
+    for (QWidget* c : changed) {
+      explained = explained || p == c || c->isAncestorOf(p) || p->isAncestorOf(c) || onWindow(p).intersects(onWindow(c));
+    }
+    if (!explained) unexplained.append(p->objectName().isEmpty() ? p->metaObject()->className() : p->objectName());
+  }
+  return unexplained;
+}
+
+// Presses `key` with everything earlier already painted, and checks that
+// only `changed` (and what their repaint explains) is painted again.
+void PressRepaintingOnly(QWidget& window, QWidget* target, Qt::Key key, const QList<QWidget*>& changed) {
+  QCoreApplication::sendPostedEvents();
+  PaintRecorder recorder(window);
+  Press(target, key, true);
+  const QStringList unexplained = UnexplainedPaints(recorder.painted, changed);
+  QVERIFY2(unexplained.isEmpty(), qPrintable(QStringLiteral("repainted without a change: ") + unexplained.join(u' ')));
+  for (QWidget* c : changed) QVERIFY2(recorder.painted.contains(c), qPrintable(c->objectName() + " not repainted"));
+}
+
+}  // namespace
+
+class WindowBench : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup();
+
+  void bareLineEdit_data();
+  void bareLineEdit();
+  void keystroke_data();
+  void keystroke();
+  void trackTyped_data();
+  void trackTyped();
+  void trackPicked_data();
+  void trackPicked();
+
+ private:
+  SetupWindow& W() { return *window_; }
+  void MakeWindow();
+
+  QtToolkit toolkit_;
+  CancellingDialog dialog_;
+  PosixFileSystem files_;
+  std::unique_ptr<SetupWindow> window_;
+};
+
+
+void WindowBench::cleanup() { window_.reset(); }
+
+void WindowBench::MakeWindow() {
+  window_ = std::make_unique<SetupWindow>(toolkit_, dialog_, files_);
+  window_->show();
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  QCoreApplication::sendPostedEvents();
+}
+
+static void AddPaintedColumn() {
+  QTest::addColumn<bool>("painted");
+}
+
+void WindowBench::bareLineEdit_data() {
+  AddPaintedColumn();
+  QTest::newRow("to widgets updated") << false;
+  QTest::newRow("painted") << true;
+}
+
+void WindowBench::bareLineEdit() {
+  // A plain line edit on a plain window, with the edit box's font,
+  // alignment and size, holding the same text.
+  QFETCH(bool, painted);
+  QWidget top;
+  top.resize(SetupWindow::ClientSize());
+  auto* edit = new QLineEdit(&top);
+  edit->setGeometry(TwipsRect(120, 480, 2652, 396));
+  edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  edit->setFont(DesignFont(kArialFamily, 13.8, true));
+  edit->setText(QStringLiteral("1000"));
+  top.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&top));
+  edit->setFocus();
+  QCoreApplication::sendPostedEvents();
+
+  bool typed = false;
+  QBENCHMARK {
+    typed = !typed;
+    Press(edit, typed ? Qt::Key_5 : Qt::Key_Backspace, painted);
+  }
+  QCOMPARE(edit->text(), typed ? QStringLiteral("10005") : QStringLiteral("1000"));
+}
+
+void WindowBench::keystroke_data() {
+  AddPaintedColumn();
+  QTest::addColumn<int>("field");
+  QTest::addColumn<bool>("recoloured");
+  // The stagger, selected at start-up: "10005" no longer matches the
+  // track's reference, so its box changes colour with every key.
+  QTest::newRow("stagger, recoloured") << false << 32 << true;
+  QTest::newRow("stagger, recoloured, painted") << true << 32 << true;
+  // Cross weight "10", the caret before the 0: "150" is still in range.
+  QTest::newRow("cross weight, same colour") << false << 14 << false;
+  QTest::newRow("cross weight, same colour, painted") << true << 14 << false;
+}
+
+void WindowBench::keystroke() {
+  QFETCH(bool, painted);
+  QFETCH(int, field);
+  QFETCH(bool, recoloured);
+  MakeWindow();
+  if (field != 32) {
+    QTest::mouseClick(&W().Field(field), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents();  // the queued Left-arrow press
+  }
+  QLineEdit& input = W().Input();
+  QVERIFY(input.hasFocus());
+  const QString before = input.text();
+  const Colour colourBefore = W().State().FieldColour(field);
+
+  // One pair outside the loop checks that the keys do what is measured.
+  Press(&input, Qt::Key_5, painted);
+  QVERIFY(input.text() != before);
+  QCOMPARE(W().Field(field).text(), input.text());
+  QCOMPARE(W().State().FieldColour(field) != colourBefore, recoloured);
+  // Only the edit box, the field box and the hex view change on the screen.
+  PressRepaintingOnly(W(), &input, Qt::Key_Backspace, {&input, &W().Field(field), &W().HexView()});
+  QCOMPARE(input.text(), before);
+
+  bool typed = false;
+  QBENCHMARK {
+    typed = !typed;
+    Press(&input, typed ? Qt::Key_5 : Qt::Key_Backspace, painted);
+  }
+  QCOMPARE(W().Field(field).text(), W().Input().text());
+  QCOMPARE(input.text() == before, !typed);
+}
+
+void WindowBench::trackTyped_data() {
+  AddPaintedColumn();
+  QTest::newRow("to widgets updated") << false;
+  QTest::newRow("painted") << true;
+}
+
+void WindowBench::trackTyped() {
+  // "Atlanta" -> "Atlant" -> "Atlanta": each a full validation, with the
+  // front spoiler and the stagger changing colour.
+  QFETCH(bool, painted);
+  MakeWindow();
+  QLineEdit* text = W().Track().lineEdit();
+  text->setFocus();
+  text->setCursorPosition(static_cast<int>(text->text().size()));
+  const long validations = W().Core().ValidationCount();
+  Press(text, Qt::Key_Backspace, painted);
+  QCOMPARE(W().State().TrackText(), std::string("Atlant"));
+  QVERIFY(W().Core().ValidationCount() - validations >= kFieldCount);
+  // Only the track box and the two boxes judged against the track change
+  // on the screen, though every field was validated.
+  PressRepaintingOnly(W(), text, Qt::Key_A, {&W().Track(), &W().Field(23), &W().Field(32)});
+  QCOMPARE(W().State().TrackText(), std::string("Atlanta"));
+
+  bool shortened = false;
+  QBENCHMARK {
+    shortened = !shortened;
+    Press(text, shortened ? Qt::Key_Backspace : Qt::Key_A, painted);
+  }
+  QCOMPARE(W().State().TrackText(), std::string(shortened ? "Atlant" : "Atlanta"));
+}
+
+void WindowBench::trackPicked_data() {
+  AddPaintedColumn();
+  QTest::newRow("to widgets updated") << false;
+  QTest::newRow("painted") << true;
+}
+
+void WindowBench::trackPicked() {
+  // Down and Up in the closed track box pick Bristol and Atlanta in turn.
+  QFETCH(bool, painted);
+  MakeWindow();
+  TrackBox& track = W().Track();
+  track.setFocus();
+  const long validations = W().Core().ValidationCount();
+  Press(&track, Qt::Key_Down, painted);
+  QCOMPARE(W().State().TrackText(), std::string("Bristol"));
+  QVERIFY(W().Core().ValidationCount() - validations >= kFieldCount);
+  PressRepaintingOnly(W(), &track, Qt::Key_Up, {&W().Track(), &W().Field(23), &W().Field(32)});
+  QCOMPARE(W().State().TrackText(), std::string("Atlanta"));
+
+  bool down = false;
+  QBENCHMARK {
+    down = !down;
+    Press(&track, down ? Qt::Key_Down : Qt::Key_Up, painted);
+  }
+  QCOMPARE(W().State().TrackText(), std::string(down ? "Bristol" : "Atlanta"));
+}
+
+namespace {
+
+// One line of Qt Test's CSV benchmark log: "function","tag","metric",value
+// per iteration,total,iterations. Texts are quoted, with "" for a quote.
+struct Result {
+  std::string metric;
+  double perIteration = 0;
+};
+
+std::vector<std::string> CsvCells(const std::string& line) {
+  std::vector<std::string> cells(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+        cells.back() += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        cells.back() += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      cells.emplace_back();
+    } else {
+      cells.back() += c;
+    }
+  }
+  return cells;
+}
+
+std::map<std::string, Result> ReadResults(const QString& path) {
+  std::map<std::string, Result> results;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return results;
+  while (!file.atEnd()) {
+    const std::string line = file.readLine().trimmed().toStdString();
+    const std::vector<std::string> cells = CsvCells(line);
+    if (cells.size() < 4) continue;
+    try {
+      results[cells[0] + ":" + cells[1]] = {cells[2], std::stod(cells[3])};
+    } catch (const std::exception&) {
+      // a heading or a line of another kind
+    }
+  }
+  return results;
+}
+
+struct Ratio {
+  const char* label;
+  const char* measured;
+  const char* baseline;
+  double target;
+};
+
+void PrintRatios(const std::map<std::string, Result>& results) {
+  static constexpr Ratio kRatios[] = {
+      {"keystroke, stagger recoloured", "keystroke:stagger, recoloured", "bareLineEdit:to widgets updated", 3},
+      {"keystroke, cross weight", "keystroke:cross weight, same colour", "bareLineEdit:to widgets updated", 3},
+      {"track typed", "trackTyped:to widgets updated", "bareLineEdit:to widgets updated", 20},
+      {"track picked", "trackPicked:to widgets updated", "bareLineEdit:to widgets updated", 20},
+      {"keystroke, stagger recoloured, painted", "keystroke:stagger, recoloured, painted", "bareLineEdit:painted", 3},
+      {"keystroke, cross weight, painted", "keystroke:cross weight, same colour, painted", "bareLineEdit:painted", 3},
+      {"track typed, painted", "trackTyped:painted", "bareLineEdit:painted", 20},
+      {"track picked, painted", "trackPicked:painted", "bareLineEdit:painted", 20},
+  };
+  std::printf("\nRatios against the same key press on a bare QLineEdit:\n");
+  std::printf("  %-42s %12s %12s %8s %8s\n", "", "measured", "bare", "ratio", "target");
+  for (const Ratio& r : kRatios) {
+    const auto m = results.find(r.measured);
+    const auto b = results.find(r.baseline);
+    if (m == results.end() || b == results.end() || b->second.perIteration <= 0) continue;
+    const double ratio = m->second.perIteration / b->second.perIteration;
+    std::printf("  %-42s %12.6g %12.6g %8.2f %7.0fx %s\n", r.label, m->second.perIteration, b->second.perIteration,
+                ratio, r.target, ratio <= r.target ? "met" : "MISSED");
+  }
+  if (!results.empty()) std::printf("  (%s per key press)\n", results.begin()->second.metric.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // The window is measured without a display server unless one is asked for.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ApplyLook();
+
+  // With -callgrind, Qt Test runs this program again under valgrind with the
+  // command line it was given and "-callgrindchild"; the child learns from
+  // the environment where the parent wants the results.
+  QTemporaryDir folder;
+  const bool child = QCoreApplication::arguments().contains(QStringLiteral("-callgrindchild"));
+  const char* const kResultsVariable = "GRIDVANE_WINDOW_BENCH_CSV";
+  if (!child) qputenv(kResultsVariable, folder.filePath(QStringLiteral("results.csv")).toLocal8Bit());
+  const QString csv = qEnvironmentVariable(kResultsVariable);
+  QStringList arguments = QCoreApplication::arguments();
+  arguments << QStringLiteral("-o") << csv + QStringLiteral(",csv") << QStringLiteral("-o") << QStringLiteral("-,txt");
+
+  WindowBench bench;
+  const int status = QTest::qExec(&bench, arguments);
+  if (!child) PrintRatios(ReadResults(csv));
+  return status;
+}
+
+#include "window_bench.moc"
