@@ -332,7 +332,13 @@ void SetupWindow::Apply(const WindowChanges& changes) {
     const QString text = Text(state_.InputText());
     if (txtInput_->text() != text) txtInput_->setText(text);
   }
-  if (changes.view) txtView_->setText(Text(state_.ViewText()));
+  // A full validation passes every field through the work panel and ends
+  // where it began; a view that shows the same is left alone, selection
+  // and all.
+  if (changes.view) {
+    const QString text = Text(state_.ViewText());
+    if (txtView_->text() != text) txtView_->setText(text);
+  }
   if (changes.part) lblPart_->setText(Text(state_.PartCaption()));
   if (changes.track) {
     const QString text = Text(state_.TrackText());
