@@ -157,11 +157,14 @@ SetupWindow::SetupWindow(QtToolkit& toolkit, FileDialog& dialog, FileSystem& fil
   BuildControls();
   resize(ClientSize().width(), ClientSize().height() + menuBar()->sizeHint().height());
 
-  // The widgets start with the designed values; the load notification then
-  // places the window and validates the default setup before it is shown.
+  // The window state starts with the designed values; the load
+  // notification then places the window and validates the default setup.
+  // Nothing is shown before it has run, so the widgets are written once,
+  // with what the window first shows, not first with the designed values
+  // and then again with the validated ones.
+  editor_.Form_Load();
   (void)state_.TakeChanges();
   Apply(Everything());
-  Notify([this] { editor_.Form_Load(); });
   // The work panel shows the stagger after start-up; typing goes there.
   txtInput_->setFocus(Qt::OtherFocusReason);
 }
