@@ -41,3 +41,9 @@ for program in setup_codec_bench editor_bench; do
   "$build_dir/bench/$program" "${flags[@]}" "$@"
   echo
 done
+
+# The Qt window: a keystroke and a track change against a bare QLineEdit,
+# and start-up against a bare QMainWindow (bench/qt).
+if [ -x "$build_dir/bench/qt/gridvane_window_bench" ]; then
+  bench/qt/run-qt-benchmarks.sh --build-dir "$build_dir"
+fi
