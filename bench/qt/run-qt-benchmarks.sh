@@ -1,28 +1,36 @@
 #!/usr/bin/env bash
 # Builds the Qt window's benchmarks and runs them, printing the ratios:
 #  1. a keystroke and a track change on the real window against the same key
-#     press on a bare QLineEdit (QBENCHMARK, offscreen platform);
+#     press on a bare QLineEdit (QBENCHMARK, offscreen platform), in wall
+#     time and, with valgrind, in instructions;
 #  2. start-up to the first paint, the Gridvane window against a bare
-#     QMainWindow with the same widgets, as whole processes: wall time
-#     (hyperfine when installed, else a loop) and peak memory, under the
-#     offscreen platform and under Xvfb; then the plug-ins and font files
-#     each program opens, which must be the same.
+#     QMainWindow with the same widgets, as whole processes run in turn:
+#     wall time, time and CPU time to the first paint, peak memory, under
+#     the offscreen platform and under Xvfb; the instructions of each (with
+#     valgrind) and hyperfine's figures (when installed); then the
+#     plug-ins, libraries and font files each opens, which must be the same.
 #
-#   bench/qt/run-qt-benchmarks.sh                      # build/default
-#   bench/qt/run-qt-benchmarks.sh --build-dir build/x  # another folder
-#   RUNS=40 bench/qt/run-qt-benchmarks.sh              # start-up runs per program
+#   bench/qt/run-qt-benchmarks.sh                      # the default preset, build/default
+#   bench/qt/run-qt-benchmarks.sh --build-dir build/x  # another folder, same settings
+#   RUNS=40 bench/qt/run-qt-benchmarks.sh              # start-up runs per program (30)
+# Arguments after the folder go to the QBENCHMARK program (a test function's
+# name, for instance).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 cd "$root"
 
-build_dir=build/default
+build_dir=""
 if [ "${1:-}" = "--build-dir" ]; then
   build_dir="$2"
   shift 2
 fi
 runs="${RUNS:-30}"
 
-if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+if [ -z "$build_dir" ]; then
+  cmake --preset default >/dev/null
+  build_dir=build/default
+elif [ ! -f "$build_dir/CMakeCache.txt" ]; then
+  # The default preset's settings in a folder of the caller's choosing.
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ >/dev/null
 fi
 cmake --build "$build_dir" --target qt_benchmarks
@@ -31,17 +39,19 @@ window="$bin/gridvane_startup_window"
 baseline="$bin/gridvane_startup_baseline"
 
 echo "Machine:"
-lscpu | grep -E '^(Model name|CPU\(s\)|Thread|CPU max MHz|CPU MHz|L2 cache|L3 cache)' | sed 's/^/  /' || true
+lscpu | grep -E '^(Model name|CPU\(s\)|Thread|CPU max MHz|L2 cache|L3 cache)' | sed 's/^/  /' || true
+# Other programs slow the wall times; the instruction counts stay.
+echo "  Load average: $(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo unknown)"
 echo
 
 echo "== Keystroke and track change (QBENCHMARK, offscreen): wall time, median of 5"
-QT_QPA_PLATFORM=offscreen "$bin/gridvane_window_bench" -median 5 "$@" 2>&1 | grep -v -e propagateSizeHints -e '^QWARN'
+QT_QPA_PLATFORM=offscreen "$bin/gridvane_window_bench" -median 5 "$@" 2>&1 | grep -v -e propagateSizeHints -e '^QWARN' -e XDG_RUNTIME_DIR
 echo
 if command -v valgrind >/dev/null; then
   # Instructions do not depend on what else the machine is doing.
   echo "== Keystroke and track change (QBENCHMARK, offscreen): instructions under callgrind, 64 key presses"
   QT_QPA_PLATFORM=offscreen "$bin/gridvane_window_bench" -callgrind -iterations 64 "$@" 2>&1 |
-    grep -v -e propagateSizeHints -e '^QWARN'
+    grep -v -e propagateSizeHints -e '^QWARN' -e XDG_RUNTIME_DIR
   echo
 fi
 
@@ -97,7 +107,7 @@ start_up() {
 echo "== Start-up: the Gridvane window against a bare QMainWindow with the same widgets"
 export QT_QPA_PLATFORM=offscreen
 start_up offscreen env
-if command -v xvfb-run >/dev/null; then
+if command -v Xvfb >/dev/null; then
   # One X server for all the runs, so that only the programs are timed.
   # The server picks a free display number and writes it to fd 3.
   display_file=$(mktemp)
