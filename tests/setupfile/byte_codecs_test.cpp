@@ -31,11 +31,10 @@ struct WriteCase {
 
 void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.value; }
 
-class FourByteWrite : public testing::TestWithParam<WriteCase> {};
-
-TEST_P(FourByteWrite, WritesAndReadsBack) {
-  const WriteCase& c = GetParam();
-  auto written = FourByteDec2Hex(c.value);
+// Writes the case's value with the writer, and reads the bytes back.
+template <class Writer, class Reader>
+void CheckWrite(const WriteCase& c, Writer write, Reader read) {
+  auto written = write(c.value);
   if (c.failure) {
     ASSERT_FALSE(written.has_value()) << Hex(*written);
     EXPECT_EQ(written.error(), *c.failure);
@@ -43,8 +42,12 @@ TEST_P(FourByteWrite, WritesAndReadsBack) {
   }
   ASSERT_TRUE(written.has_value()) << Describe(written.error());
   EXPECT_EQ(Hex(*written), c.bytes);
-  EXPECT_EQ(FourByteHex2Dec(*written).value(), c.readBack);
+  EXPECT_EQ(read(*written).value(), c.readBack);
 }
+
+class FourByteWrite : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(FourByteWrite, WritesAndReadsBack) { CheckWrite(GetParam(), FourByteDec2Hex, FourByteHex2Dec); }
 
 INSTANTIATE_TEST_SUITE_P(Values, FourByteWrite, testing::Values(
     WriteCase{0, "00 00 00 00", {}, 0},
@@ -74,18 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Values, FourByteWrite, testing::Values(
 
 class TwoByteWrite : public testing::TestWithParam<WriteCase> {};
 
-TEST_P(TwoByteWrite, WritesAndReadsBack) {
-  const WriteCase& c = GetParam();
-  auto written = TwoByteDec2Hex(c.value);
-  if (c.failure) {
-    ASSERT_FALSE(written.has_value()) << Hex(*written);
-    EXPECT_EQ(written.error(), *c.failure);
-    return;
-  }
-  ASSERT_TRUE(written.has_value()) << Describe(written.error());
-  EXPECT_EQ(Hex(*written), c.bytes);
-  EXPECT_EQ(TwoByteHex2Dec(*written).value(), c.readBack);
-}
+TEST_P(TwoByteWrite, WritesAndReadsBack) { CheckWrite(GetParam(), TwoByteDec2Hex, TwoByteHex2Dec); }
 
 INSTANTIATE_TEST_SUITE_P(Values, TwoByteWrite, testing::Values(
     WriteCase{0, "00 00", {}, 0},
