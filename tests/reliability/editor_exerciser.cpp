@@ -356,7 +356,7 @@ struct EditorExerciser::Impl {
     fieldBefore_ = editor.CurrentField();
     messagesBefore_ = toolkit.messages.size();
     editor.mnuOpen_Click();
-    if (files.Injected()) ++counts.faultsInjected;
+    if (files.Injected()) ++counts.faultsInjectedIntoOpens;
   }
 
   std::optional<std::string> CheckOpen() {
@@ -395,7 +395,7 @@ struct EditorExerciser::Impl {
     fileBefore_ = path ? ReadWhole(RealPath(*path)) : std::nullopt;
     messagesBefore_ = toolkit.messages.size();
     editor.mnuSave_Click();
-    if (files.Injected()) ++counts.faultsInjected;
+    if (files.Injected()) ++counts.faultsInjectedIntoSaves;
   }
 
   std::optional<std::string> CheckSave() {
@@ -404,6 +404,7 @@ struct EditorExerciser::Impl {
     const auto after = ReadWhole(real);
     if (toolkit.messages.size() > messagesBefore_) {
       ++counts.savesFailed;
+      counts.bytesLostByFailedSaves += static_cast<long>(BytesChanged(fileBefore_, after));
       if (after != fileBefore_) return Broken("a save that showed \"" + toolkit.messages.back().text + "\" changed the file");
       return std::nullopt;
     }

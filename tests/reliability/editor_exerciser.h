@@ -38,7 +38,9 @@ struct ExerciseCounts {
   long savesFailed = 0;        // saves refused or failed, the file checked unchanged
   long opensDone = 0;
   long opensFailed = 0;
-  long faultsInjected = 0;
+  long faultsInjectedIntoSaves = 0;
+  long bytesLostByFailedSaves = 0;  // any is also reported as broken
+  long faultsInjectedIntoOpens = 0;
 };
 
 class EditorExerciser {

@@ -39,18 +39,22 @@ TEST(EditorRandomTest, NoActionSequenceBreaksTheEditorsRules) {
     total.savesFailed += c.savesFailed;
     total.opensDone += c.opensDone;
     total.opensFailed += c.opensFailed;
-    total.faultsInjected += c.faultsInjected;
+    total.faultsInjectedIntoSaves += c.faultsInjectedIntoSaves;
+    total.bytesLostByFailedSaves += c.bytesLostByFailedSaves;
+    total.faultsInjectedIntoOpens += c.faultsInjectedIntoOpens;
   }
   // The sequences reach what they are meant to reach.
   EXPECT_GT(total.savesRoundTripped, 0);
   EXPECT_GT(total.savesFailed, 0);
   EXPECT_GT(total.opensDone, 0);
   EXPECT_GT(total.opensFailed, 0);
-  EXPECT_GT(total.faultsInjected, 0);
+  EXPECT_GT(total.faultsInjectedIntoSaves, 0);
+  EXPECT_GT(total.faultsInjectedIntoOpens, 0);
   std::cout << "[ figures  ] " << total.actions << " editor actions; " << total.savesRoundTripped
             << " saves opened back the same, " << total.savesFailed << " refused or failed saves left the file, "
-            << total.opensDone << " opens, " << total.opensFailed << " failed opens, " << total.faultsInjected
-            << " faults injected\n";
+            << total.opensDone << " opens, " << total.opensFailed << " failed opens changed nothing; faults injected: "
+            << total.faultsInjectedIntoSaves << " into saves, " << total.faultsInjectedIntoOpens
+            << " into opens; " << total.bytesLostByFailedSaves << " bytes lost by failed saves\n";
 }
 
 }  // namespace

@@ -56,16 +56,6 @@ struct Scenario {
   bool throughLink;                    // the path names a symbolic link to the target
 };
 
-// Bytes that differ between two contents, a missing file or a length change
-// counting every byte that is no longer where it was.
-std::size_t BytesLost(const std::optional<std::string>& before, const std::optional<std::string>& after) {
-  if (!before) return after ? after->size() : 0;
-  if (!after) return before->size();
-  std::size_t lost = before->size() > after->size() ? before->size() - after->size() : after->size() - before->size();
-  for (std::size_t i = 0; i < std::min(before->size(), after->size()); ++i) lost += (*before)[i] != (*after)[i];
-  return lost;
-}
-
 struct Prepared {
   std::string savePath;   // what the user chose
   std::string realPath;   // the file that holds the content
@@ -139,7 +129,7 @@ TEST(SaveFaultTest, EveryFailedStepLeavesTheTargetAndNoTemporaryFile) {
 
       const auto after = ReadWhole(p.realPath);
       EXPECT_EQ(after, scenario.earlier);
-      totalBytesLost += BytesLost(scenario.earlier, after);
+      totalBytesLost += testing::BytesChanged(scenario.earlier, after);
       for (std::size_t f = 0; f < p.folders.size(); ++f) EXPECT_EQ(Listing(p.folders[f]), listings[f]);
       if (scenario.throughLink) {
         EXPECT_TRUE(std::filesystem::is_symlink(p.savePath));

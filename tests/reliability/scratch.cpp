@@ -53,6 +53,15 @@ void WriteWhole(const std::string& path, const std::string& bytes) {
   if (!out) throw std::runtime_error("cannot write " + path);
 }
 
+std::size_t BytesChanged(const std::optional<std::string>& before, const std::optional<std::string>& after) {
+  if (!before) return after ? after->size() : 0;
+  if (!after) return before->size();
+  const std::size_t common = std::min(before->size(), after->size());
+  std::size_t changed = std::max(before->size(), after->size()) - common;
+  for (std::size_t i = 0; i < common; ++i) changed += (*before)[i] != (*after)[i];
+  return changed;
+}
+
 std::vector<std::string> Listing(const std::string& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {

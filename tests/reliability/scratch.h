@@ -29,6 +29,11 @@ class ScratchFolder {
 std::optional<std::string> ReadWhole(const std::string& path);
 void WriteWhole(const std::string& path, const std::string& bytes);
 
+// How many bytes of a file's earlier content are no longer what and where
+// they were: differing bytes, plus every byte gained or lost in length (a
+// file that vanished or appeared counts whole).
+std::size_t BytesChanged(const std::optional<std::string>& before, const std::optional<std::string>& after);
+
 // The names in a folder, sorted.
 std::vector<std::string> Listing(const std::string& folder);
 
