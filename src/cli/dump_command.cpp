@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <iomanip>
 
-#include "cli/json_text.h"
 #include "cli/parameter_name.h"
+#include "common/json_text.h"
 #include "common/latin1.h"
 
 namespace gridvane::cli {
@@ -92,7 +92,9 @@ void WriteText(const CliContext& context, const std::string& path, const SetupCo
 
 void WriteJson(const CliContext& context, const std::string& path, const SetupContent& setup) {
   std::ostream& out = context.out;
-  out << "{\n  \"file\": " << JsonString(path) << ",\n  \"parameters\": [\n";
+  // A path is bytes and is written byte for byte, even where it is not UTF-8;
+  // every other text here is UTF-8 made from the file's Latin-1 or is ASCII.
+  out << "{\n  \"file\": " << JsonString(path, InvalidUtf8::Keep) << ",\n  \"parameters\": [\n";
   for (int field = 0; field < kFieldCount; ++field) {
     const Parameter p = ParameterOf(context, setup, field);
     out << "    {\"field\": " << p.field << ", \"name\": " << JsonString(p.name) << ", \"value\": " << p.value

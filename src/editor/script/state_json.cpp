@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "editor/script/json_text.h"
+#include "common/json_text.h"
 
 namespace gridvane {
 

@@ -1,29 +1,16 @@
-// The scripted driver's JSON: string literals out and in, colours and icons.
+// The scripted driver's JSON: string literals read in, colours and icons.
+// Writing string literals is tested in tests/common/json_text_test.cpp.
 
 #include <gtest/gtest.h>
 
-#include "editor/script/json_text.h"
+#include <sstream>
+
+#include "editor/script/json_reading.h"
+#include "editor/script/script_driver.h"
 #include "editor/script/state_json.h"
 
 namespace gridvane {
 namespace {
-
-TEST(JsonString, EscapesWhatJsonRequires) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"", R"("")"},
-      {"a\r\na\r\n", R"("a\r\na\r\n")"},
-      {"say \"hi\" \\ /", R"("say \"hi\" \\ /")"},
-      {std::string("\t\b\f\x01\x1f\x7f", 6), "\"\\t\\b\\f\\u0001\\u001f\x7f\""},
-      {std::string("nul\0end", 7), R"("nul\u0000end")"},
-      {"\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "\"\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\""},
-      // Not UTF-8: a lone Latin-1 byte, a cut sequence, an overlong "/", a surrogate.
-      {"\xE9", "\"\xEF\xBF\xBD\""},
-      {"\xE2\x82", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
-      {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
-      {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
-  };
-  for (const auto& [text, json] : cases) EXPECT_EQ(JsonString(text), json) << text;
-}
 
 TEST(ParseJsonString, ReadsLiterals) {
   const std::pair<std::string, std::string> cases[] = {
@@ -60,6 +47,15 @@ TEST(StateJson, ColoursAndIcons) {
   EXPECT_EQ(IconText(NoticeIcon::Information), "information");
   EXPECT_EQ(IconText(NoticeIcon::Exclamation), "exclamation");
   EXPECT_EQ(IconText(NoticeIcon::None), "none");
+}
+
+TEST(StateJson, TextThatIsNotUtf8IsShownAsReplacementCharacters) {
+  // A Latin-1 byte typed into the track box: the state line stays JSON.
+  ScriptDriver driver;
+  std::ostringstream out;
+  EXPECT_EQ(driver.Execute("track Caf\xE9", out), std::nullopt);
+  EXPECT_EQ(driver.Execute("state", out), std::nullopt);
+  EXPECT_NE(out.str().find("\"track\":\"Caf\xEF\xBF\xBD\","), std::string::npos) << out.str();
 }
 
 }  // namespace

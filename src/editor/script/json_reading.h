@@ -1,17 +1,12 @@
 #pragma once
-// JSON string literals for the scripted driver: writing window text out,
-// reading a comment in.
+// JSON string literals read by the scripted driver: a comment typed into
+// the comments box. Writing them is common/json_text.h.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace gridvane {
-
-// The text as a JSON string literal, quotes included. Quotes, backslashes
-// and control characters are escaped; other UTF-8 passes unchanged, and a
-// byte that is not valid UTF-8 becomes U+FFFD so the output stays JSON.
-std::string JsonString(std::string_view utf8);
 
 // The UTF-8 text of a JSON string literal that makes up the whole of
 // `literal` (blanks around it allowed); nothing when it is not one, or when
