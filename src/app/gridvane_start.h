@@ -1,0 +1,28 @@
+#pragma once
+// What every start of Gridvane makes, in the order it makes it: the
+// application's name, icon and look, then the window with the platform it
+// runs on (files, the file dialog, the toolkit). The program and the
+// start-up benchmark both start this way, so they measure the same thing.
+
+#include "app/qt_file_dialog.h"
+#include "app/qt_toolkit.h"
+#include "app/setup_window.h"
+#include "setupfile/file_system.h"
+
+namespace gridvane {
+
+// Call once, right after the QApplication is made.
+void PrepareApplication();
+
+// The window and its platform. Members are destroyed in reverse order: the
+// window (which owns the Qt dialog) goes first.
+struct GridvaneStart {
+  GridvaneStart();
+
+  PosixFileSystem files;
+  QtFileDialog dialog;
+  QtToolkit toolkit;
+  SetupWindow window;
+};
+
+}  // namespace gridvane
