@@ -94,7 +94,7 @@ void WriteJson(const CliContext& context, const std::string& path, const SetupCo
   std::ostream& out = context.out;
   // A path is bytes and is written byte for byte, even where it is not UTF-8;
   // every other text here is UTF-8 made from the file's Latin-1 or is ASCII.
-  out << "{\n  \"file\": " << JsonString(path, InvalidUtf8::Keep) << ",\n  \"parameters\": [\n";
+  out << "{\n  \"file\": " << JsonString(path) << ",\n  \"parameters\": [\n";
   for (int field = 0; field < kFieldCount; ++field) {
     const Parameter p = ParameterOf(context, setup, field);
     out << "    {\"field\": " << p.field << ", \"name\": " << JsonString(p.name) << ", \"value\": " << p.value

@@ -29,7 +29,7 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
 
 }  // namespace
 
-std::string JsonString(std::string_view utf8, InvalidUtf8 invalid) {
+std::string JsonString(std::string_view utf8) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out = "\"";
   for (std::size_t pos = 0; pos < utf8.size();) {
@@ -41,7 +41,7 @@ std::string JsonString(std::string_view utf8, InvalidUtf8 invalid) {
         out.append(utf8, pos, length);
         pos += length;
       } else {
-        if (invalid == InvalidUtf8::Replace) out += "\xEF\xBF\xBD";  // U+FFFD
+        out += "\xEF\xBF\xBD";  // U+FFFD
         else out += c;
         ++pos;
       }

@@ -86,13 +86,13 @@ TEST(Dump, JsonEscapesControlBytes) {
   EXPECT_NE(run.out.find("\"comment\": \"x\\ty\\nz\\n\\nw\"\n"), std::string::npos) << run.out;
 }
 
-TEST(Dump, JsonWritesThePathByteForByte) {
-  // A Latin-1 file name: its byte is written as it is, not made U+FFFD.
+TEST(Dump, JsonStaysValidForAPathThatIsNotUtf8) {
+  // A Latin-1 file name: its byte becomes U+FFFD, so the output stays JSON.
   TempFolder folder;
   const std::string path = folder.Write("caf\xE9 \"1\".stg", fixture::SetupBytes(DumpTexts()));
   const auto run = RunInProcess({"dump", path, "--json"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out.rfind("{\n  \"file\": \"" + folder.Path("") + "caf\xE9 \\\"1\\\".stg\",\n", 0), 0u) << run.out;
+  EXPECT_EQ(run.out.rfind("{\n  \"file\": \"" + folder.Path("") + "caf\xEF\xBF\xBD \\\"1\\\".stg\",\n", 0), 0u) << run.out;
 }
 
 TEST(Dump, TextShowsNamesValuesRealValuesNameFieldAndComment) {

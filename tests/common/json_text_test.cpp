@@ -22,31 +22,24 @@ TEST(JsonString, EscapesWhatJsonRequires) {
   };
   for (const auto& [text, json] : cases) {
     EXPECT_EQ(JsonString(text), json) << text;
-    EXPECT_EQ(JsonString(text, InvalidUtf8::Replace), json) << text;
-    EXPECT_EQ(JsonString(text, InvalidUtf8::Keep), json) << text;
   }
 }
 
-TEST(JsonString, InvalidUtf8IsReplacedOrKept) {
+TEST(JsonString, InvalidUtf8IsReplaced) {
   struct Case {
     std::string text;
-    std::string replaced;  // gridvane-script's state lines
-    std::string kept;      // gridvane-cli's path
+    std::string replaced;
   };
   const Case cases[] = {
       // A lone Latin-1 byte, a cut sequence, an overlong "/", a surrogate.
-      {"\xE9", "\"\xEF\xBF\xBD\"", "\"\xE9\""},
-      {"\xE2\x82", "\"\xEF\xBF\xBD\xEF\xBF\xBD\"", "\"\xE2\x82\""},
-      {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\"", "\"\xC0\xAF\""},
-      {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"", "\"\xED\xA0\x80\""},
+      {"\xE9", "\"\xEF\xBF\xBD\""},
+      {"\xE2\x82", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+      {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+      {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
       // A sequence cut by a control character, which is still escaped.
-      {"/tmp/caf\xC3\n.stg", "\"/tmp/caf\xEF\xBF\xBD\\n.stg\"", "\"/tmp/caf\xC3\\n.stg\""},
+      {"/tmp/caf\xC3\n.stg", "\"/tmp/caf\xEF\xBF\xBD\\n.stg\""},
   };
-  for (const auto& [text, replaced, kept] : cases) {
-    EXPECT_EQ(JsonString(text), replaced) << text;
-    EXPECT_EQ(JsonString(text, InvalidUtf8::Replace), replaced) << text;
-    EXPECT_EQ(JsonString(text, InvalidUtf8::Keep), kept) << text;
-  }
+  for (const auto& [text, replaced] : cases) EXPECT_EQ(JsonString(text), replaced) << text;
 }
 
 }  // namespace
