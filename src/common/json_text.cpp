@@ -42,7 +42,6 @@ std::string JsonString(std::string_view utf8) {
         pos += length;
       } else {
         out += "\xEF\xBF\xBD";  // U+FFFD
-        else out += c;
         ++pos;
       }
       continue;
