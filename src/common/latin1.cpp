@@ -160,4 +160,17 @@ std::size_t Utf8CharacterCount(std::string_view text) {
   return count;
 }
 
+std::u32string PathCharacters(std::string_view path) {
+  std::u32string characters;
+  characters.reserve(path.size());
+  std::size_t i = 0;
+  while (i < path.size()) {
+    const std::size_t start = i;
+    const long code = DecodeOne(path, i);
+    characters.push_back(code >= 0 ? static_cast<char32_t>(code)
+                                   : static_cast<char32_t>(static_cast<unsigned char>(path[start])));
+  }
+  return characters;
+}
+
 }  // namespace gridvane

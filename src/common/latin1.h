@@ -31,4 +31,9 @@ bool AppendUtf8AsLatin1DroppingLf(std::string& out, std::string_view text);
 // units); an invalid byte counts as one character.
 std::size_t Utf8CharacterCount(std::string_view text);
 
+// The characters of a file path as a person reads them: UTF-8 sequences
+// decoded, and any byte that is not part of one taken as the Latin-1
+// character of its value (an older, non-UTF-8 file name).
+std::u32string PathCharacters(std::string_view path);
+
 }  // namespace gridvane

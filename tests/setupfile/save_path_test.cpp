@@ -51,6 +51,16 @@ INSTANTIATE_TEST_SUITE_P(Slash, SaveNameRule, testing::Values(
     NameCase{"/home/me/ABCDEFGHI.STG", "", &kNameRefused},
     NameCase{"/home/me/x.txt", "", &kExtensionRefused}));
 
+// Characters are counted as a person reads them; the name field holds each
+// as its Latin-1 byte, "?" beyond 255; only a to z are upper-cased.
+INSTANTIATE_TEST_SUITE_P(NonAscii, SaveNameRule, testing::Values(
+    NameCase{"/home/me/\xC3\x84" "BCDEFGH.STG", "\xC4" "BCDEFGH", nullptr},
+    NameCase{"/home/me/\xC3\xA4" "bcdefgh.stg", "\xE4" "BCDEFGH", nullptr},
+    NameCase{"/home/me/\xC4" "BCDEFGH.STG", "\xC4" "BCDEFGH", nullptr},  // a Latin-1 file name
+    NameCase{"/home/me/\xE6\x97\xA5\xE6\x9C\xAC" "ABCDEF.STG", "??ABCDEF", nullptr},
+    NameCase{"/home/me/\xC3\x84" "BCDEFGHI.STG", "", &kNameRefused},
+    NameCase{"/home/my setups/race 1.stg", "RACE 1.S", nullptr}));
+
 INSTANTIATE_TEST_SUITE_P(ShortPaths, SaveNameRule, testing::Values(
     NameCase{"C:\\ABCDEF.STG", "ABCDEF.S", nullptr},   // 13 characters
     NameCase{"C:ABCDEFG.ST", "", &kNameRefused},       // 12, passes the extension test, no separator
