@@ -10,6 +10,7 @@
 #include "common/colour.h"
 #include "common/number_text.h"
 #include "editor/editor.h"
+#include "editor/headless_platform.h"
 #include "editor/platform.h"
 #include "editor/window_state.h"
 #include "faulty_file_system.h"
@@ -21,33 +22,6 @@
 
 namespace gridvane::testing {
 namespace {
-
-class RecordingToolkit final : public Toolkit {
- public:
-  std::vector<Notice> messages;
-  bool ended = false;
-  void ShowMessage(const Notice& notice) override { messages.push_back(notice); }
-  void EndProgram() override { ended = true; }
-  void SetWindowTop(int) override {}
-  void SetWindowLeft(int) override {}
-  void FocusInput() override {}
-  void QueueLeftArrow() override {}
-};
-
-// A dialog whose user picks the path given beforehand, or cancels.
-class ScriptedDialog final : public FileDialog {
- public:
-  std::optional<std::string> next;
-  bool ShowOpen() override { return Show(); }
-  bool ShowSave() override { return Show(); }
-
- private:
-  bool Show() {
-    if (!next) return false;
-    FileName = *next;
-    return true;
-  }
-};
 
 // What the user types or pastes into the edit box.
 const char* const kInsertions[] = {
@@ -338,10 +312,10 @@ struct EditorExerciser::Impl {
   // of the file access will fail.
   std::optional<std::string> PickPath(Chooser& choose, const std::vector<std::string>& paths) {
     const unsigned k = choose.Below(static_cast<unsigned>(paths.size() + 1));
-    dialog.next = k < paths.size() ? std::optional<std::string>(paths[k]) : std::nullopt;
+    dialog.answer = k < paths.size() ? std::optional<std::string>(paths[k]) : std::nullopt;
     failAt_ = choose.Below(4) == 0 ? 1 + static_cast<int>(choose.Below(12)) : 0;
     files.FailAt(failAt_);
-    return dialog.next;
+    return dialog.answer;
   }
 
   std::string FaultNote() const {
@@ -363,7 +337,7 @@ struct EditorExerciser::Impl {
     const bool failed = std::any_of(toolkit.messages.begin() + static_cast<std::ptrdiff_t>(messagesBefore_),
                                     toolkit.messages.end(),
                                     [](const Notice& n) { return n.text == "Error in opening file!"; });
-    if (!dialog.next) {
+    if (!dialog.answer) {
       if (FieldTexts() != openBefore_ || window.MemoText() != memoBefore_ || editor.CurrentField() != fieldBefore_) {
         return Broken("a cancelled open changed the window");
       }
@@ -376,7 +350,7 @@ struct EditorExerciser::Impl {
       return std::nullopt;
     }
     ++counts.opensDone;
-    auto content = gridvane::OpenFile(posix, *dialog.next);
+    auto content = gridvane::OpenFile(posix, *dialog.answer);
     if (!content) return Broken("an open succeeded on a file that does not read");
     for (int i = 0; i < kFieldCount; ++i) {
       if (window.FieldText(i) != NumberText(content->values[static_cast<std::size_t>(i)])) {
@@ -399,8 +373,8 @@ struct EditorExerciser::Impl {
   }
 
   std::optional<std::string> CheckSave() {
-    if (!dialog.next) return std::nullopt;
-    const std::string real = RealPath(*dialog.next);
+    if (!dialog.answer) return std::nullopt;
+    const std::string real = RealPath(*dialog.answer);
     const auto after = ReadWhole(real);
     if (toolkit.messages.size() > messagesBefore_) {
       ++counts.savesFailed;
@@ -409,7 +383,7 @@ struct EditorExerciser::Impl {
       return std::nullopt;
     }
     if (!after) return Broken("a save that showed no message left no file");
-    auto content = gridvane::OpenFile(posix, *dialog.next);
+    auto content = gridvane::OpenFile(posix, *dialog.answer);
     if (!content) return Broken("a saved file does not open");
     for (int i = 0; i < kFieldCount; ++i) {
       const double saved = NumberReading(saveTexts_[static_cast<std::size_t>(i)]);

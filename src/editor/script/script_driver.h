@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "editor/editor.h"
-#include "editor/platform.h"
+#include "editor/headless_platform.h"
 #include "editor/window_state.h"
 #include "setupfile/file_system.h"
 
@@ -34,31 +34,6 @@ class ScriptDriver {
   std::optional<std::string> Execute(std::string_view line, std::ostream& out);
 
  private:
-  class RecordingToolkit final : public Toolkit {
-   public:
-    std::vector<Notice> messages;
-    void ShowMessage(const Notice& notice) override { messages.push_back(notice); }
-    void EndProgram() override {}
-    void SetWindowTop(int) override {}
-    void SetWindowLeft(int) override {}
-    void FocusInput() override {}
-    void QueueLeftArrow() override {}
-  };
-
-  class ScriptedDialog final : public FileDialog {
-   public:
-    std::optional<std::string> answer;  // nothing: the user cancels
-    bool ShowOpen() override { return Answer(); }
-    bool ShowSave() override { return Answer(); }
-
-   private:
-    bool Answer() {
-      if (!answer) return false;
-      FileName = *answer;
-      return true;
-    }
-  };
-
   WindowState window_;
   RecordingToolkit toolkit_;
   ScriptedDialog dialog_;

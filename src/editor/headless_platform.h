@@ -1,0 +1,43 @@
+#pragma once
+// The platform for running the editor without a window (the scripted driver
+// and the reliability runs): message boxes are answered OK at once and
+// recorded, and the file dialog answers with a path given beforehand.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/platform.h"
+
+namespace gridvane {
+
+class RecordingToolkit final : public Toolkit {
+ public:
+  std::vector<Notice> messages;  // every message box shown, oldest first
+  bool ended = false;
+
+  void ShowMessage(const Notice& notice) override { messages.push_back(notice); }
+  void EndProgram() override { ended = true; }
+  void SetWindowTop(int) override {}
+  void SetWindowLeft(int) override {}
+  void FocusInput() override {}
+  void QueueLeftArrow() override {}
+};
+
+// Chooses `answer` when shown, or cancels when it holds nothing.
+class ScriptedDialog final : public FileDialog {
+ public:
+  std::optional<std::string> answer;
+
+  bool ShowOpen() override { return Answer(); }
+  bool ShowSave() override { return Answer(); }
+
+ private:
+  bool Answer() {
+    if (!answer) return false;
+    FileName = *answer;
+    return true;
+  }
+};
+
+}  // namespace gridvane
