@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
+#include <exception>
 
 #include "app/colours.h"
 #include "app/field_box.h"
@@ -311,7 +312,20 @@ bool SetupWindow::Listening() const { return !updating_ && !tearingDown_; }
 
 void SetupWindow::Notify(const std::function<void()>& handler) {
   if (tearingDown_ || editor_.Ended()) return;
-  handler();
+  // Nothing may leave a notification: Qt cannot carry an exception through
+  // its event loop and would end the program, losing the user's edits.
+  try {
+    try {
+      handler();
+    } catch (const std::exception& failure) {
+      editor_.ReportUnexpected(failure.what());
+    } catch (...) {
+      editor_.ReportUnexpected("unknown failure");
+    }
+  } catch (...) {
+    // Not even the message could be shown (no memory left for it): the
+    // window carries on without it.
+  }
   ShowChanges();
 }
 

@@ -83,7 +83,9 @@ class SetupWindow : public QMainWindow {
   void BuildWorkPanel(QWidget& client);
   // Writes the given parts of the window state to their widgets.
   void Apply(const WindowChanges& changes);
-  // Runs one notification of the core and then shows what it changed.
+  // Runs one notification of the core and then shows what it changed. A
+  // failure that escapes the core is reported ("Unexpected error: ...") and
+  // the window carries on.
   void Notify(const std::function<void()>& handler);
   // Whether a widget's change signal comes from the user.
   bool Listening() const;

@@ -1,5 +1,6 @@
 #include "cli/cli_context.h"
 
+#include "editor/file_messages.h"
 #include "setupfile/setup_file.h"
 
 namespace gridvane::cli {
@@ -7,7 +8,7 @@ namespace gridvane::cli {
 std::optional<SetupContent> ReadSetup(const CliContext& context, const std::string& path) {
   auto content = OpenFile(context.files, path);
   if (!content) {
-    context.err << kProgramName << ": " << path << ": " << content.error().text << '\n';
+    context.err << kProgramName << ": " << path << ": " << OpenFailureNotice(content.error()).text << '\n';
     return std::nullopt;
   }
   return std::move(*content);

@@ -1,5 +1,7 @@
 #include "editor/editor.h"
 
+#include "editor/file_messages.h"
+
 namespace gridvane {
 
 Editor::Editor(WindowState& window, Toolkit& toolkit, FileDialog& dialog, FileSystem& files)
@@ -25,6 +27,11 @@ void Editor::Form_Load() {
 void Editor::ShowMessage(Notice notice) {
   if (notice.title.empty()) notice.title = kApplicationTitle;
   toolkit_.ShowMessage(notice);
+}
+
+void Editor::ReportUnexpected(std::string_view description) {
+  if (ended_) return;
+  ShowMessage(UnexpectedErrorNotice(description));
 }
 
 void Editor::EndProgram() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "editor/platform.h"
 #include "editor/window_state.h"
@@ -47,6 +48,10 @@ class Editor {
   // drop): FileName becomes `path`, then everything "&Open" does once its
   // dialog has answered. "&Open" itself ends here.
   void OpenPath(const std::string& path);
+
+  // Tells the user of a failure that escaped a notification ("Unexpected
+  // error: " and its description); the window carries on.
+  void ReportUnexpected(std::string_view description);
 
   // Procedures.
   void CharCheck();

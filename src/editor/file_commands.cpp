@@ -7,6 +7,7 @@
 
 #include "common/number_text.h"
 #include "editor/editor.h"
+#include "editor/file_messages.h"
 #include "model/track_lookup.h"
 #include "setupfile/file_layout.h"
 #include "setupfile/setup_file.h"
@@ -23,8 +24,9 @@ void Editor::mnuOpen_Click() {
     dialog_.FilterIndex = 1;
     if (!dialog_.ShowOpen()) return;  // cancelled: nothing is read or validated
     path = dialog_.FileName;
-  } catch (const std::exception&) {
-    return;  // The command ends silently.
+  } catch (const std::exception& failure) {
+    ReportUnexpected(failure.what());
+    return;
   }
   // The rest is what an open from the command line or a drop does.
   OpenPath(path);
@@ -40,8 +42,9 @@ void Editor::OpenPath(const std::string& path) {
       if (ended_) return;
     }
     TotalValidCheck();
-  } catch (const std::exception&) {
-    // The command ends silently; what it did so far stays done.
+  } catch (const std::exception& failure) {
+    // What the command did so far stays done.
+    ReportUnexpected(failure.what());
   }
 }
 
@@ -57,8 +60,9 @@ void Editor::mnuSave_Click() {
     SaveFile(path);
     // Also after a refused or failed save.
     TotalValidCheck();
-  } catch (const std::exception&) {
-    // The command ends silently; what it did so far stays done.
+  } catch (const std::exception& failure) {
+    // What the command did so far stays done.
+    ReportUnexpected(failure.what());
   }
 }
 
@@ -71,7 +75,7 @@ bool Editor::OpenFile(const std::string& path) {
   auto content = gridvane::OpenFile(files_, path);
   if (!content) {
     // A read that fails changes nothing in the window.
-    ShowMessage(content.error());
+    ShowMessage(OpenFailureNotice(content.error()));
     return false;
   }
   for (const FieldSlot& slot : kFileLayout) {
@@ -84,7 +88,9 @@ bool Editor::OpenFile(const std::string& path) {
 void Editor::SaveFile(const std::string& path) {
   std::array<std::string, kFieldCount> texts;
   for (int i = 0; i < kFieldCount; ++i) texts[static_cast<std::size_t>(i)] = window_.FieldText(i);
-  if (auto notice = gridvane::SaveFile(files_, path, texts, window_.MemoText())) ShowMessage(*notice);
+  if (auto failure = gridvane::SaveFile(files_, path, texts, window_.MemoText())) {
+    ShowMessage(SaveFailureNotice(*failure));
+  }
 }
 
 void Editor::TrackTest() {

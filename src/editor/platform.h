@@ -23,7 +23,8 @@ class FileDialog {
 
   // Show the dialog (modal). On a choice, FileName holds the chosen path and
   // the call returns true; on cancel it returns false and FileName stays.
-  // A cancel with CancelError set is a failure that the calling command traps.
+  // A cancel is this false result, never an exception, so that the calling
+  // command ends silently, as a trapped cancel (CancelError) always did.
   virtual bool ShowOpen() = 0;
   virtual bool ShowSave() = 0;
 };

@@ -1,10 +1,14 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "setupfile/file_system.h"
@@ -12,7 +16,11 @@
 namespace gridvane {
 namespace {
 
-std::string ErrnoText(int error) { return std::strerror(error); }
+Unexpected<FileError> SystemError(int error) { return Unexpected{FileError{FileErrorKind::System, std::strerror(error)}}; }
+
+Unexpected<FileError> NotARegularFile() {
+  return Unexpected{FileError{FileErrorKind::System, "Not a regular file"}};
+}
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -21,28 +29,102 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-}  // namespace
-
-Expected<int, std::string> PosixFileSystem::OpenForReading(const std::string& path) {
-  // O_NONBLOCK keeps a FIFO from blocking the open; it is refused below.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return Unexpected{ErrnoText(errno)};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return Unexpected{std::string("Not a regular file")};
+// A descriptor this file opens for a moment, closed on every way out.
+class ScopedDescriptor {
+ public:
+  explicit ScopedDescriptor(int fd) : fd_(fd) {}
+  ~ScopedDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
   }
-  return fd;
+  ScopedDescriptor(const ScopedDescriptor&) = delete;
+  ScopedDescriptor& operator=(const ScopedDescriptor&) = delete;
+  int Get() const { return fd_; }
+  int Release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+// The names of a file's extended attributes that this user can see; none
+// where the file system keeps none.
+Expected<std::vector<std::string>, FileError> AttributeNames(int fd) {
+  std::vector<char> buffer;
+  for (;;) {
+    const ssize_t size = ::flistxattr(fd, nullptr, 0);
+    if (size < 0) {
+      if (errno == ENOTSUP) return std::vector<std::string>{};
+      return SystemError(errno);
+    }
+    buffer.resize(static_cast<std::size_t>(size));
+    const ssize_t got = ::flistxattr(fd, buffer.data(), buffer.size());
+    if (got >= 0) {
+      buffer.resize(static_cast<std::size_t>(got));
+      break;
+    }
+    if (errno != ERANGE) return SystemError(errno);  // ERANGE: the list grew meanwhile
+  }
+  std::vector<std::string> names;
+  for (std::size_t at = 0; at < buffer.size();) {
+    const std::string name(buffer.data() + at);
+    at += name.size() + 1;
+    names.push_back(name);
+  }
+  return names;
 }
 
-Expected<std::string, std::string> PosixFileSystem::ReadAt(int handle, std::size_t offset, std::size_t count) {
+Expected<std::string, FileError> AttributeValue(int fd, const std::string& name) {
+  for (;;) {
+    const ssize_t size = ::fgetxattr(fd, name.c_str(), nullptr, 0);
+    if (size < 0) return SystemError(errno);
+    std::string value(static_cast<std::size_t>(size), '\0');
+    const ssize_t got = ::fgetxattr(fd, name.c_str(), value.data(), value.size());
+    if (got >= 0) {
+      value.resize(static_cast<std::size_t>(got));
+      return value;
+    }
+    if (errno != ERANGE) return SystemError(errno);
+  }
+}
+
+// Makes the extended attributes of `to` those of `from`: an attribute the
+// new file was born with (an access list inherited from the folder) goes
+// when the earlier file has no such attribute.
+Expected<Done, FileError> CopyAttributes(int from, int to) {
+  auto wanted = AttributeNames(from);
+  if (!wanted) return Unexpected{wanted.error()};
+  auto present = AttributeNames(to);
+  if (!present) return Unexpected{present.error()};
+  for (const std::string& name : *present) {
+    if (std::find(wanted->begin(), wanted->end(), name) != wanted->end()) continue;
+    if (::fremovexattr(to, name.c_str()) != 0) return SystemError(errno);
+  }
+  for (const std::string& name : *wanted) {
+    auto value = AttributeValue(from, name);
+    if (!value) return Unexpected{value.error()};
+    if (::fsetxattr(to, name.c_str(), value->data(), value->size(), 0) != 0) return SystemError(errno);
+  }
+  return Done{};
+}
+
+}  // namespace
+
+Expected<int, FileError> PosixFileSystem::OpenForReading(const std::string& path) {
+  // O_NONBLOCK keeps a FIFO from blocking the open; it is refused below.
+  ScopedDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.Get() < 0) return SystemError(errno);
+  struct stat st {};
+  if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return NotARegularFile();
+  return fd.Release();
+}
+
+Expected<std::string, FileError> PosixFileSystem::ReadAt(int handle, std::size_t offset, std::size_t count) {
   std::string bytes(count, '\0');
   std::size_t done = 0;
   while (done < count) {
     const ssize_t got = ::pread(handle, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
     if (got < 0) {
       if (errno == EINTR) continue;
-      return Unexpected{ErrnoText(errno)};
+      return SystemError(errno);
     }
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
@@ -53,77 +135,117 @@ Expected<std::string, std::string> PosixFileSystem::ReadAt(int handle, std::size
 
 void PosixFileSystem::Close(int handle) { ::close(handle); }
 
-Expected<TargetInfo, std::string> PosixFileSystem::InspectTarget(const std::string& path) {
+Expected<TargetInfo, FileError> PosixFileSystem::InspectTarget(const std::string& path) {
   TargetInfo info;
   info.path = path;
+  struct stat st {};
   // Follow symbolic links so that the file a link names gets the new
   // content and the link stays a link.
   for (int hops = 0;; ++hops) {
-    struct stat st {};
     if (::lstat(info.path.c_str(), &st) != 0) {
       if (errno == ENOENT) break;  // a new file
-      return Unexpected{ErrnoText(errno)};
+      return SystemError(errno);
     }
     if (S_ISLNK(st.st_mode)) {
-      if (hops >= 40) return Unexpected{ErrnoText(ELOOP)};
+      if (hops >= 40) return SystemError(ELOOP);
       std::vector<char> buffer(PATH_MAX + 1);
       const ssize_t length = ::readlink(info.path.c_str(), buffer.data(), PATH_MAX);
-      if (length < 0) return Unexpected{ErrnoText(errno)};
+      if (length < 0) return SystemError(errno);
       std::string link(buffer.data(), static_cast<std::size_t>(length));
       info.path = (!link.empty() && link[0] == '/') ? link : FolderOf(info.path) + "/" + link;
       continue;
     }
-    if (!S_ISREG(st.st_mode)) return Unexpected{std::string("Not a regular file")};
+    if (!S_ISREG(st.st_mode)) return NotARegularFile();
     info.exists = true;
-    info.mode = st.st_mode & 07777;
     break;
   }
-  if (!info.exists) {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    info.mode = 0666 & ~mask;
-  } else if ((info.mode & 0222) == 0 || ::access(info.path.c_str(), W_OK) != 0) {
-    // A read-only file stays untouched, even for a user who could replace it.
-    return Unexpected{ErrnoText(EACCES)};
-  }
+  info.folder = FolderOf(info.path);
+  if (!info.exists) return info;
+  // A read-only file stays untouched, even for a user who could replace it.
+  if ((st.st_mode & 0222) == 0 || ::access(info.path.c_str(), W_OK) != 0) return SystemError(EACCES);
+  info.links = static_cast<unsigned>(st.st_nlink);
+  info.folderWritable = ::access(info.folder.c_str(), W_OK | X_OK) == 0;
+  struct stat folder {};
+  info.mountedOnItsName = ::stat(info.folder.c_str(), &folder) == 0 && folder.st_dev != st.st_dev;
   return info;
 }
 
-Expected<int, std::string> PosixFileSystem::CreateTemporary(const std::string& folder, mode_t mode,
-                                                            std::string& createdPath) {
-  std::string pattern = folder + "/.gridvane-save-XXXXXX";
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return Unexpected{ErrnoText(errno)};
-  createdPath = pattern;
-  if (::fchmod(fd, mode) != 0) {
-    const int error = errno;
-    ::close(fd);
-    ::unlink(createdPath.c_str());
-    return Unexpected{ErrnoText(error)};
-  }
-  return fd;
+Expected<int, FileError> PosixFileSystem::OpenForWriting(const std::string& path) {
+  ScopedDescriptor fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.Get() < 0) return SystemError(errno);
+  struct stat st {};
+  if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return NotARegularFile();
+  return fd.Release();
 }
 
-Expected<Done, std::string> PosixFileSystem::Write(int handle, std::string_view bytes) {
+Expected<int, FileError> PosixFileSystem::CreateTemporary(const std::string& folder, std::string& createdPath) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device seed;
+  std::mt19937 pick(seed());
+  std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string path = folder + "/.gridvane-save-";
+    for (int i = 0; i < 8; ++i) path += kLetters[letter(pick)];
+    // 0666, as any program creates a file: the kernel applies the user's
+    // mask, or the folder's default access list, as it would to the target.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      createdPath = path;
+      return fd;
+    }
+    if (errno != EEXIST) return SystemError(errno);
+  }
+  return SystemError(EEXIST);
+}
+
+Expected<Done, FileError> PosixFileSystem::CopyIdentity(int from, int to) {
+  struct stat source {};
+  if (::fstat(from, &source) != 0) return SystemError(errno);
+  if (::fchown(to, source.st_uid, source.st_gid) != 0) return SystemError(errno);
+  if (auto copied = CopyAttributes(from, to); !copied) return copied;
+  // After the owner and the access list: a change of owner clears the
+  // set-id bits, and the mode then sets what the list's mask does not.
+  if (::fchmod(to, source.st_mode & 07777) != 0) return SystemError(errno);
+  // The kernel drops bits it will not give (set-group-id outside the group)
+  // without an error.
+  struct stat made {};
+  if (::fstat(to, &made) != 0) return SystemError(errno);
+  if (made.st_uid != source.st_uid || made.st_gid != source.st_gid ||
+      (made.st_mode & 07777) != (source.st_mode & 07777)) {
+    return SystemError(EPERM);
+  }
+  return Done{};
+}
+
+Expected<Done, FileError> PosixFileSystem::WriteAt(int handle, std::size_t offset, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t put = ::write(handle, bytes.data() + done, bytes.size() - done);
+    const ssize_t put =
+        ::pwrite(handle, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
     if (put < 0) {
       if (errno == EINTR) continue;
-      return Unexpected{ErrnoText(errno)};
+      return SystemError(errno);
     }
     done += static_cast<std::size_t>(put);
   }
   return Done{};
 }
 
-Expected<Done, std::string> PosixFileSystem::Flush(int handle) {
-  if (::fsync(handle) != 0) return Unexpected{ErrnoText(errno)};
+Expected<Done, FileError> PosixFileSystem::Flush(int handle) {
+  if (::fsync(handle) != 0) return SystemError(errno);
   return Done{};
 }
 
-Expected<Done, std::string> PosixFileSystem::Rename(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) return Unexpected{ErrnoText(errno)};
+Expected<Done, FileError> PosixFileSystem::Rename(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return SystemError(errno);
+  return Done{};
+}
+
+Expected<Done, FileError> PosixFileSystem::FlushFolder(const std::string& folder) {
+  ScopedDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.Get() < 0) return SystemError(errno);
+  // EINVAL: a file system that keeps its folders in step by itself.
+  if (::fsync(fd.Get()) != 0 && errno != EINVAL) return SystemError(errno);
   return Done{};
 }
 

@@ -10,18 +10,18 @@ char32_t Upper(char32_t c) { return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c
 
 }  // namespace
 
-Expected<std::string, Notice> SaveNameField(std::string_view path) {
+Expected<std::string, FileError> SaveNameField(std::string_view path) {
   // Counted in characters, so that a name with accents fits as it looks.
   const std::u32string characters = PathCharacters(path);
   std::u32string tail = characters.size() > 13 ? characters.substr(characters.size() - 13) : characters;
   for (char32_t& c : tail) c = Upper(c);
   // Characters 10 to 12 of the tail: a tail shorter than 12 never passes.
   if (tail.size() < 12 || tail.compare(9, 3, U".ST") != 0) {
-    return Unexpected{Notice{"File must end in .ST*  !", "File Extention Error", NoticeIcon::Information}};
+    return Unexpected{FileError{FileErrorKind::ExtensionRefused, ""}};
   }
   const std::size_t separator = tail.find_first_of(U"\\/");
   if (separator == std::string::npos) {
-    return Unexpected{Notice{"File name Error!", "No Long File Name Error", NoticeIcon::Information}};
+    return Unexpected{FileError{FileErrorKind::NameRefused, ""}};
   }
   // The last 13 - p characters, p being the separator's 1-based position:
   // for a full 13-character tail, everything after the separator.

@@ -7,13 +7,13 @@
 #include <string_view>
 
 #include "common/expected.h"
-#include "common/notice.h"
+#include "setupfile/file_error.h"
 
 namespace gridvane {
 
-// The name field (up to 8 bytes, upper case) for a save to the path, or the
-// notice that refuses the path. The path is taken byte by byte. Both "\" and
+// The name field (up to 8 bytes, upper case) for a save to the path, or why
+// the path is refused (ExtensionRefused, NameRefused). The path is taken byte by byte. Both "\" and
 // "/" separate folders.
-Expected<std::string, Notice> SaveNameField(std::string_view path);
+Expected<std::string, FileError> SaveNameField(std::string_view path);
 
 }  // namespace gridvane

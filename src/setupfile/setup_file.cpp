@@ -1,5 +1,6 @@
 #include "setupfile/setup_file.h"
 
+#include "setupfile/file_handle.h"
 #include "setupfile/file_layout.h"
 #include "setupfile/save_path.h"
 #include "setupfile/setup_codec.h"
@@ -7,100 +8,118 @@
 namespace gridvane {
 namespace {
 
-Notice OpenError() { return Notice{"Error in opening file!", "Open File Error", NoticeIcon::Exclamation}; }
-
-Notice SaveError(std::string_view description) {
-  return Notice{"Error in saving file!" + std::string(description), "Save File Error", NoticeIcon::Exclamation};
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
 // Reads the bytes a setup uses: the fixed part, then exactly the comment.
-Expected<std::string, std::string> ReadSetupBytes(FileSystem& files, int handle) {
+Expected<std::string, FileError> ReadSetupBytes(FileSystem& files, int handle) {
   auto fixedPart = files.ReadAt(handle, 0, kFixedPartSize);
   if (!fixedPart) return fixedPart;
   auto n = CommentLength(*fixedPart);
-  if (!n) return Unexpected{n.error().description};
+  if (!n) return Unexpected{FileError{FileErrorKind::NotASetup, n.error().description}};
   auto comment = files.ReadAt(handle, kFixedPartSize, static_cast<std::size_t>(*n));
   if (!comment) return comment;
   return *fixedPart + *comment;
 }
 
+// Whether a file put in the target's place by a rename would be the same
+// file to everyone who uses it: the same folder entry rights, the same
+// other names (none), the same mount.
+bool RenameKeepsTheFile(const TargetInfo& target) {
+  return target.folderWritable && !target.mountedOnItsName && target.links == 1;
+}
+
+// The outcome of a save by rename: saved, failed, or not tried because the
+// new file could not be given the earlier one's identity (nothing changed).
+enum class Replacement { Saved, IdentityNotCarried };
+
 // Writes the new content to a file beside the target, followed by whatever
 // of the target's earlier content lies past it, and renames that file over
 // the target. The earlier bytes are copied piece by piece, so that a save
-// over a large file needs little memory. On any failure the temporary file
-// is removed and the target is untouched.
-Expected<Done, std::string> ReplaceFile(FileSystem& files, const TargetInfo& target, std::string_view content) {
-  int earlier = -1;
+// over a large file needs little memory. On any failure the target is
+// untouched and the new file is gone.
+Expected<Replacement, FileError> ReplaceFile(FileSystem& files, const TargetInfo& target, std::string_view content) {
+  std::optional<FileHandle> earlier;
   if (target.exists) {
     auto opened = files.OpenForReading(target.path);
     if (!opened) return Unexpected{opened.error()};
-    earlier = *opened;
+    earlier.emplace(files, *opened);
   }
-  std::string temporary;
-  auto handle = files.CreateTemporary(FolderOf(target.path), target.mode, temporary);
-  if (!handle) {
-    if (earlier >= 0) files.Close(earlier);
-    return Unexpected{handle.error()};
-  }
-  auto fail = [&](std::string description) -> Expected<Done, std::string> {
-    if (earlier >= 0) files.Close(earlier);
-    files.Close(*handle);
-    files.Remove(temporary);
-    return Unexpected{std::move(description)};
-  };
-  if (auto written = files.Write(*handle, content); !written) return fail(written.error());
-  if (earlier >= 0) {
+  std::string createdPath;
+  auto created = files.CreateTemporary(target.folder, createdPath);
+  if (!created) return Unexpected{created.error()};
+  TemporaryFile temporary(files, createdPath);
+  FileHandle handle(files, *created);
+  // Before any byte is written: the new file was made with the permissions
+  // of any new file, which may let more people read it than the earlier did.
+  if (earlier && !files.CopyIdentity(earlier->Get(), handle.Get())) return Replacement::IdentityNotCarried;
+
+  if (auto written = files.WriteAt(handle.Get(), 0, content); !written) return Unexpected{written.error()};
+  if (earlier) {
     constexpr std::size_t kPiece = 1 << 16;
     for (std::size_t offset = content.size();;) {
-      auto piece = files.ReadAt(earlier, offset, kPiece);
-      if (!piece) return fail(piece.error());
+      auto piece = files.ReadAt(earlier->Get(), offset, kPiece);
+      if (!piece) return Unexpected{piece.error()};
       if (piece->empty()) break;
-      if (auto written = files.Write(*handle, *piece); !written) return fail(written.error());
+      if (auto written = files.WriteAt(handle.Get(), offset, *piece); !written) return Unexpected{written.error()};
       offset += piece->size();
       if (piece->size() < kPiece) break;
     }
-    files.Close(earlier);
-    earlier = -1;
+    earlier->Close();
   }
-  if (auto flushed = files.Flush(*handle); !flushed) return fail(flushed.error());
-  files.Close(*handle);
-  if (auto renamed = files.Rename(temporary, target.path); !renamed) {
-    files.Remove(temporary);
-    return Unexpected{renamed.error()};
+  if (auto flushed = files.Flush(handle.Get()); !flushed) return Unexpected{flushed.error()};
+  handle.Close();
+  if (auto renamed = files.Rename(temporary.Path(), target.path); !renamed) return Unexpected{renamed.error()};
+  temporary.Placed();
+  // The new name must survive a power cut as well as the bytes.
+  if (auto flushed = files.FlushFolder(target.folder); !flushed) return Unexpected{flushed.error()};
+  return Replacement::Saved;
+}
+
+// Writes the new content over the start of the file, in one write, and
+// waits for the disk. Nothing can promise here what the rename promises: a
+// failure (a full disk, a lost connection, a power cut) during the write may
+// leave any part of the new bytes written and the rest old. A failure
+// before it (the file cannot be opened) changes nothing, and the bytes past
+// the new content are never touched.
+Expected<Done, FileError> WriteInPlace(FileSystem& files, const TargetInfo& target, std::string_view content) {
+  auto opened = files.OpenForWriting(target.path);
+  if (!opened) return Unexpected{opened.error()};
+  FileHandle handle(files, *opened);
+  if (auto written = files.WriteAt(handle.Get(), 0, content); !written) return written;
+  return files.Flush(handle.Get());
+}
+
+Expected<Done, FileError> WriteSetupBytes(FileSystem& files, const TargetInfo& target, std::string_view content) {
+  if (!target.exists || RenameKeepsTheFile(target)) {
+    auto replaced = ReplaceFile(files, target, content);
+    if (!replaced) return Unexpected{replaced.error()};
+    if (*replaced == Replacement::Saved) return Done{};
   }
-  return Done{};
+  return WriteInPlace(files, target, content);
 }
 
 }  // namespace
 
-Expected<SetupContent, Notice> OpenFile(FileSystem& files, const std::string& path) {
-  auto handle = files.OpenForReading(path);
-  if (!handle) return Unexpected{OpenError()};
-  auto bytes = ReadSetupBytes(files, *handle);
-  files.Close(*handle);
-  if (!bytes) return Unexpected{OpenError()};
+Expected<SetupContent, FileError> OpenFile(FileSystem& files, const std::string& path) {
+  auto opened = files.OpenForReading(path);
+  if (!opened) return Unexpected{opened.error()};
+  FileHandle handle(files, *opened);
+  auto bytes = ReadSetupBytes(files, handle.Get());
+  handle.Close();
+  if (!bytes) return Unexpected{bytes.error()};
   auto content = DecodeSetup(*bytes);
-  if (!content) return Unexpected{OpenError()};
+  if (!content) return Unexpected{FileError{FileErrorKind::NotASetup, content.error().description}};
   return std::move(*content);
 }
 
-std::optional<Notice> SaveFile(FileSystem& files, const std::string& path,
-                               const std::array<std::string, kFieldCount>& fieldTexts, std::string_view comment) {
+std::optional<FileError> SaveFile(FileSystem& files, const std::string& path,
+                                  const std::array<std::string, kFieldCount>& fieldTexts, std::string_view comment) {
   auto name = SaveNameField(path);
   if (!name) return name.error();
   auto encoded = EncodeSetup(fieldTexts, comment, *name);
-  if (!encoded) return SaveError(encoded.error().description);
+  if (!encoded) return FileError{FileErrorKind::NotStorable, encoded.error().description};
 
   auto target = files.InspectTarget(path);
-  if (!target) return SaveError(target.error());
-  if (auto replaced = ReplaceFile(files, *target, *encoded); !replaced) return SaveError(replaced.error());
+  if (!target) return target.error();
+  if (auto written = WriteSetupBytes(files, *target, *encoded); !written) return written.error();
   return std::nullopt;
 }
 

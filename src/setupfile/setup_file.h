@@ -1,6 +1,6 @@
 #pragma once
-// Opening and saving a setup file. Both are all or nothing: a failed open
-// gives no content, a failed save leaves the file's bytes as they were.
+// Opening and saving a setup file. A failed open gives no content; a failed
+// save changes nothing, except where it had to write in place (see SaveFile).
 
 #include <array>
 #include <optional>
@@ -8,22 +8,31 @@
 #include <string_view>
 
 #include "common/expected.h"
-#include "common/notice.h"
+#include "setupfile/file_error.h"
 #include "setupfile/file_system.h"
 #include "setupfile/setup_content.h"
 
 namespace gridvane {
 
-// Reads the setup at `path` (a regular file, for reading only). On failure
-// the notice to show: "Error in opening file!".
-Expected<SetupContent, Notice> OpenFile(FileSystem& files, const std::string& path);
+// Reads the setup at `path` (a regular file, for reading only).
+Expected<SetupContent, FileError> OpenFile(FileSystem& files, const std::string& path);
 
 // Writes the field texts and the comment into the file at `path`: the new
 // 144 + n bytes over the file's earlier content, whatever lay past them
-// kept, through a temporary file in the same folder that replaces the
-// target only once it is complete. Returns the notice to show when the path
-// is refused or the save fails; nothing on success.
-std::optional<Notice> SaveFile(FileSystem& files, const std::string& path,
-                               const std::array<std::string, kFieldCount>& fieldTexts, std::string_view comment);
+// kept. Everything is encoded before the file is touched. The save takes
+// one of two ways:
+// - Through a new file beside the target that replaces it once complete
+//   (for a new file, and for an existing one when the replacement can be
+//   given everything the file was: its folder lets names be replaced, it
+//   has one name, and its owner, group, permissions and extended attributes
+//   carry over). A failure on this way leaves the file as it was.
+// - Otherwise in place, as one write at offset 0 (a file with a second
+//   name, in a folder this user may not change, or whose owner or attributes
+//   a new file could not be given). A failure before that write changes
+//   nothing; a failure during it can leave any part of the 144 + n bytes
+//   new and the rest old, and nothing past them is touched.
+// Returns why the path was refused or the save failed; nothing on success.
+std::optional<FileError> SaveFile(FileSystem& files, const std::string& path,
+                                  const std::array<std::string, kFieldCount>& fieldTexts, std::string_view comment);
 
 }  // namespace gridvane

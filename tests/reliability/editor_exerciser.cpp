@@ -376,7 +376,11 @@ struct EditorExerciser::Impl {
     if (!dialog.answer) return std::nullopt;
     const std::string real = RealPath(*dialog.answer);
     const auto after = ReadWhole(real);
-    if (toolkit.messages.size() > messagesBefore_) {
+    // Only the flush of the folder comes after the new file has taken the
+    // earlier one's place: its failure is told, and the file holds what
+    // the save wrote.
+    const bool failedOnceSaved = files.Injected() && files.StepNames().back() == "FlushFolder";
+    if (toolkit.messages.size() > messagesBefore_ && !failedOnceSaved) {
       ++counts.savesFailed;
       counts.bytesLostByFailedSaves += static_cast<long>(BytesChanged(fileBefore_, after));
       if (after != fileBefore_) return Broken("a save that showed \"" + toolkit.messages.back().text + "\" changed the file");

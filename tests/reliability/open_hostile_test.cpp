@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "common/number_text.h"
+#include "editor/file_messages.h"
 #include "faulty_file_system.h"
 #include "model/field_table.h"
 #include "scratch.h"
@@ -77,7 +78,7 @@ TEST(OpenHostileTest, AnythingButARegularFileIsAFailedOpenThatNeverBlocks) {
         [&] {
           PosixFileSystem files;
           const auto content = OpenFile(files, path);
-          return !content && content.error() == kOpenError ? 0 : 1;
+          return !content && OpenFailureNotice(content.error()) == kOpenError ? 0 : 1;
         },
         20);
     EXPECT_FALSE(result.timedOut) << "the open blocked";
@@ -124,7 +125,7 @@ TEST(OpenHostileTest, AFileEndingBeforeItsCommentDoesNotOpenAndReadsNoFurther) {
   files.FailAt(0);
   const auto content = OpenFile(files, path);
   ASSERT_FALSE(content);
-  EXPECT_EQ(content.error(), kOpenError);
+  EXPECT_EQ(OpenFailureNotice(content.error()), kOpenError);
   EXPECT_EQ(files.BytesRequested(), 244u);
   EXPECT_EQ(files.BytesDelivered(), 243u);
 }

@@ -8,13 +8,18 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
+#include "editor/file_messages.h"
 #include "faulty_file_system.h"
 #include "model/field_table.h"
 #include "scratch.h"
@@ -58,8 +63,15 @@ void GiveToNobody(const std::string& path) {
   }
 }
 
-bool IsSaveError(const std::optional<Notice>& notice) {
-  return notice && notice->text.rfind("Error in saving file!", 0) == 0 && notice->title == "Save File Error";
+ino_t InodeOf(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+bool IsSaveError(const std::optional<FileError>& failure) {
+  if (!failure) return false;
+  const Notice notice = SaveFailureNotice(*failure);
+  return notice.text.rfind("Error in saving file!", 0) == 0 && notice.title == "Save File Error";
 }
 
 // A save in a child process that is an ordinary user: 0 when it failed with
@@ -68,16 +80,16 @@ int SaveAsUnprivileged(const std::string& path, bool* skipped) {
   const auto result = RunInChild(
       [&] {
         PosixFileSystem files;
-        const auto notice = SaveFile(files, path, Texts(), kComment);
-        if (!notice) return 1;
-        return IsSaveError(notice) ? 0 : 2;
+        const auto failure = SaveFile(files, path, Texts(), kComment);
+        if (!failure) return 1;
+        return IsSaveError(failure) ? 0 : 2;
       },
       30, true);
   *skipped = result.finished && result.exitCode == testing::kCannotDropPrivileges;
   return result.finished ? result.exitCode : -1;
 }
 
-TEST(SaveTargetTest, IntoAReadOnlyFolderFailsAndLeavesTheFolderAsItWas) {
+TEST(SaveTargetTest, ANewFileInAReadOnlyFolderFailsAndLeavesTheFolderAsItWas) {
   ScratchFolder scratch;
   const std::string folder = scratch / "LOCKED";
   fs::create_directory(folder);
@@ -87,14 +99,170 @@ TEST(SaveTargetTest, IntoAReadOnlyFolderFailsAndLeavesTheFolderAsItWas) {
   GiveToNobody(existing);
   ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
 
-  for (const std::string name : {"ATLANTA.STG", "BRISTOL.STG"}) {
-    SCOPED_TRACE(name);
-    bool skipped = false;
-    const int outcome = SaveAsUnprivileged(folder + "/" + name, &skipped);
-    if (skipped) GTEST_SKIP() << "cannot become an unprivileged user to make the folder's permissions bind";
-    EXPECT_EQ(outcome, 0);
-    EXPECT_EQ(ReadWhole(existing), EarlierBytes());
-    EXPECT_EQ(Listing(folder), std::vector<std::string>{"ATLANTA.STG"});
+  bool skipped = false;
+  const int outcome = SaveAsUnprivileged(folder + "/BRISTOL.STG", &skipped);
+  if (skipped) GTEST_SKIP() << "cannot become an unprivileged user to make the folder's permissions bind";
+  EXPECT_EQ(outcome, 0);
+  EXPECT_EQ(ReadWhole(existing), EarlierBytes());
+  EXPECT_EQ(Listing(folder), std::vector<std::string>{"ATLANTA.STG"});
+}
+
+TEST(SaveTargetTest, AWritableFileInAReadOnlyFolderSavesInPlaceKeepingItsTrailingBytes) {
+  ScratchFolder scratch;
+  const std::string folder = scratch / "LOCKED";
+  fs::create_directory(folder);
+  const std::string existing = folder + "/ATLANTA.STG";
+  WriteWhole(existing, EarlierBytes());
+  GiveToNobody(folder);
+  GiveToNobody(existing);
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  const ino_t inode = InodeOf(existing);
+
+  bool skipped = false;
+  const int outcome = SaveAsUnprivileged(existing, &skipped);
+  if (skipped) GTEST_SKIP() << "cannot become an unprivileged user to make the folder's permissions bind";
+  EXPECT_EQ(outcome, 1);
+  EXPECT_EQ(ReadWhole(existing), ExpectedAfterSave("ATLANTA.", EarlierBytes()));
+  EXPECT_EQ(InodeOf(existing), inode);
+  EXPECT_EQ(Listing(folder), std::vector<std::string>{"ATLANTA.STG"});
+}
+
+TEST(SaveTargetTest, AFileWithTwoNamesStaysOneFileThatBothNamesShow) {
+  ScratchFolder scratch;
+  fs::create_directory(scratch / "SETUPS");
+  fs::create_directory(scratch / "GAME");
+  const std::string path = scratch / "SETUPS/ATLANTA.STG";
+  const std::string other = scratch / "GAME/RACE.STG";
+  WriteWhole(path, EarlierBytes());
+  fs::create_hard_link(path, other);
+  const ino_t inode = InodeOf(path);
+
+  PosixFileSystem files;
+  ASSERT_EQ(SaveFile(files, path, Texts(), kComment), std::nullopt);
+  const std::string saved = ExpectedAfterSave("ATLANTA.", EarlierBytes());
+  EXPECT_EQ(ReadWhole(path), saved);
+  EXPECT_EQ(ReadWhole(other), saved);
+  EXPECT_EQ(InodeOf(path), inode);
+  EXPECT_EQ(InodeOf(other), inode);
+  EXPECT_EQ(Listing(scratch / "SETUPS"), std::vector<std::string>{"ATLANTA.STG"});
+}
+
+TEST(SaveTargetTest, AFileOfAnotherAccountSavedByRootKeepsItsOwnerGroupAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to save a file owned by another account";
+  ScratchFolder scratch;
+  const std::string path = scratch / "ATLANTA.STG";
+  WriteWhole(path, EarlierBytes());
+  ASSERT_EQ(::chown(path.c_str(), testing::kNobody, testing::kNobody + 1), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+
+  PosixFileSystem files;
+  ASSERT_EQ(SaveFile(files, path, Texts(), kComment), std::nullopt);
+  EXPECT_EQ(ReadWhole(path), ExpectedAfterSave("ATLANTA.", EarlierBytes()));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, testing::kNobody);
+  EXPECT_EQ(st.st_gid, testing::kNobody + 1);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(Listing(scratch.Path()), std::vector<std::string>{"ATLANTA.STG"});
+}
+
+TEST(SaveTargetTest, AnOrdinaryUserSavesAnotherAccountsWritableFileInPlace) {
+  // The user's own folder, where a rename would succeed but would make the
+  // file the user's.
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a file owned by another account";
+  ScratchFolder scratch;
+  const std::string path = scratch / "ATLANTA.STG";
+  WriteWhole(path, EarlierBytes());
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);  // owned by root, writable by everyone
+  const ino_t inode = InodeOf(path);
+
+  bool skipped = false;
+  const int outcome = SaveAsUnprivileged(path, &skipped);
+  if (skipped) GTEST_SKIP() << "cannot become an unprivileged user";
+  EXPECT_EQ(outcome, 1);
+  EXPECT_EQ(ReadWhole(path), ExpectedAfterSave("ATLANTA.", EarlierBytes()));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_ino, inode);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_EQ(Listing(scratch.Path()), std::vector<std::string>{"ATLANTA.STG"});
+}
+
+TEST(SaveTargetTest, ExtendedAttributesAndAccessListsSurviveASave) {
+  // A POSIX access list as the kernel stores it: version 2, then (tag,
+  // permissions, id) entries: owner rw, user nobody r, group r, mask r, others none.
+  const std::string acl = [] {
+    std::string bytes;
+    auto put = [&bytes](std::uint32_t value, int width) {
+      for (int i = 0; i < width; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    put(2, 4);
+    const std::uint32_t entries[][3] = {{0x01, 6, 0xFFFFFFFF}, {0x02, 4, testing::kNobody}, {0x04, 4, 0xFFFFFFFF},
+                                        {0x10, 4, 0xFFFFFFFF}, {0x20, 0, 0xFFFFFFFF}};
+    for (const auto& entry : entries) {
+      put(entry[0], 2);
+      put(entry[1], 2);
+      put(entry[2], 4);
+    }
+    return bytes;
+  }();
+  struct Case {
+    const char* name;
+    const char* attribute;
+    std::string value;
+  } cases[] = {
+      {"a user attribute", "user.gridvane.note", "kept"},
+      {"an access list", "system.posix_acl_access", acl},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder scratch;
+    const std::string path = scratch / "ATLANTA.STG";
+    WriteWhole(path, EarlierBytes());
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    if (::setxattr(path.c_str(), c.attribute, c.value.data(), c.value.size(), 0) != 0) {
+      const int error = errno;
+      if (error == ENOTSUP) {
+        GTEST_SKIP() << "the file system of " << scratch.Path() << " keeps no " << c.name << " (" << c.attribute
+                     << ")";
+      }
+      FAIL() << "setxattr: " << std::strerror(error);
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+    PosixFileSystem files;
+    ASSERT_EQ(SaveFile(files, path, Texts(), kComment), std::nullopt);
+    EXPECT_EQ(ReadWhole(path), ExpectedAfterSave("ATLANTA.", EarlierBytes()));
+    std::string value(c.value.size() + 16, '\0');
+    const ssize_t got = ::getxattr(path.c_str(), c.attribute, value.data(), value.size());
+    ASSERT_GE(got, 0) << c.attribute << " is gone";
+    value.resize(static_cast<std::size_t>(got));
+    EXPECT_EQ(value, c.value);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+  }
+}
+
+TEST(SaveTargetTest, ANewFileGetsWhatAnyNewFileGets) {
+  ScratchFolder scratch;
+  for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+    SCOPED_TRACE("umask " + std::to_string(mask));
+    const std::string path = scratch / ("NEW" + std::to_string(mask) + ".STG");
+    // In a child: the mask belongs to the whole process.
+    const auto result = RunInChild(
+        [&] {
+          ::umask(mask);
+          PosixFileSystem files;
+          return SaveFile(files, path, Texts(), kComment) ? 1 : 0;
+        },
+        30);
+    ASSERT_TRUE(result.finished);
+    ASSERT_EQ(result.exitCode, 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
   }
 }
 

@@ -5,13 +5,13 @@
 namespace gridvane {
 namespace {
 
-const Notice kExtensionRefused{"File must end in .ST*  !", "File Extention Error", NoticeIcon::Information};
-const Notice kNameRefused{"File name Error!", "No Long File Name Error", NoticeIcon::Information};
+const FileError kExtensionRefused{FileErrorKind::ExtensionRefused, ""};
+const FileError kNameRefused{FileErrorKind::NameRefused, ""};
 
 struct NameCase {
   const char* path;
   std::string nameField;  // 8 bytes, or empty when refused
-  const Notice* refusal;
+  const FileError* refusal;
 };
 
 void PrintTo(const NameCase& c, std::ostream* os) { *os << '"' << c.path << '"'; }
@@ -25,7 +25,7 @@ TEST_P(SaveNameRule, GivesTheNameFieldOrRefuses) {
     ASSERT_FALSE(name.has_value()) << name.value();
     EXPECT_EQ(name.error(), *c.refusal);
   } else {
-    ASSERT_TRUE(name.has_value()) << name.error().text;
+    ASSERT_TRUE(name.has_value()) << name.error().description;
     EXPECT_EQ(*name, c.nameField);
   }
 }

@@ -41,7 +41,6 @@ class SetupFileOnDisk : public testing::Test {
   fs::path folder_;
 };
 
-const Notice kOpenError{"Error in opening file!", "Open File Error", NoticeIcon::Exclamation};
 
 TEST_F(SetupFileOnDisk, SaveWritesTheLayoutAndOpenReadsItBack) {
   const std::string path = Path("SETUPS/ATLANTA.STG");
@@ -49,7 +48,7 @@ TEST_F(SetupFileOnDisk, SaveWritesTheLayoutAndOpenReadsItBack) {
   EXPECT_EQ(Read(path), fixture::DistinctFileBytes());
 
   auto content = OpenFile(files_, path);
-  ASSERT_TRUE(content.has_value()) << content.error().text;
+  ASSERT_TRUE(content.has_value()) << content.error().description;
   EXPECT_EQ(content->comment, "A\r\nB");
   EXPECT_EQ(content->values[32], 1000);
   EXPECT_EQ(content->values[5], -270);
@@ -80,26 +79,22 @@ TEST_F(SetupFileOnDisk, FailedSaveLeavesTheFileAsItWas) {
   Write(path, earlier);
   auto texts = fixture::DistinctFieldTexts();
   texts[14] = "4294967296";  // the last parameter in file order: everything before it encodes
-  auto notice = SaveFile(files_, path, texts, "A");
-  ASSERT_TRUE(notice.has_value());
-  EXPECT_EQ(*notice, (Notice{"Error in saving file!Invalid argument", "Save File Error", NoticeIcon::Exclamation}));
+  auto failure = SaveFile(files_, path, texts, "A");
+  EXPECT_EQ(failure, (FileError{FileErrorKind::NotStorable, "Invalid argument"}));
   EXPECT_EQ(Read(path), earlier);
 
-  notice = SaveFile(files_, path, fixture::DistinctFieldTexts(), std::string(32768, 'x'));
-  ASSERT_TRUE(notice.has_value());
-  EXPECT_EQ(notice->text, "Error in saving file!Comment longer than 32767 characters");
+  failure = SaveFile(files_, path, fixture::DistinctFieldTexts(), std::string(32768, 'x'));
+  EXPECT_EQ(failure, (FileError{FileErrorKind::NotStorable, "Comment longer than 32767 characters"}));
   EXPECT_EQ(Read(path), earlier);
   EXPECT_EQ(EntriesIn("SETUPS"), 1u);  // no temporary file left behind
 }
 
 TEST_F(SetupFileOnDisk, RefusedPathTouchesNothing) {
-  auto notice = SaveFile(files_, Path("SETUPS/ATLANTA.TXT"), fixture::DistinctFieldTexts(), "");
-  ASSERT_TRUE(notice.has_value());
-  EXPECT_EQ(notice->title, "File Extention Error");
+  auto failure = SaveFile(files_, Path("SETUPS/ATLANTA.TXT"), fixture::DistinctFieldTexts(), "");
+  EXPECT_EQ(failure, (FileError{FileErrorKind::ExtensionRefused, ""}));
   EXPECT_FALSE(fs::exists(Path("SETUPS/ATLANTA.TXT")));
-  notice = SaveFile(files_, Path("SETUPS/ABCDEFGHIJ.STG"), fixture::DistinctFieldTexts(), "");
-  ASSERT_TRUE(notice.has_value());
-  EXPECT_EQ(notice->title, "No Long File Name Error");
+  failure = SaveFile(files_, Path("SETUPS/ABCDEFGHIJ.STG"), fixture::DistinctFieldTexts(), "");
+  EXPECT_EQ(failure, (FileError{FileErrorKind::NameRefused, ""}));
   EXPECT_EQ(EntriesIn("SETUPS"), 0u);
 }
 
@@ -107,21 +102,21 @@ TEST_F(SetupFileOnDisk, OpenNeverCreatesOrChangesAFile) {
   const std::string missing = Path("SETUPS/MISSING.STG");
   auto content = OpenFile(files_, missing);
   ASSERT_FALSE(content.has_value());
-  EXPECT_EQ(content.error(), kOpenError);
+  EXPECT_EQ(content.error(), (FileError{FileErrorKind::System, "No such file or directory"}));
   EXPECT_FALSE(fs::exists(missing));
 
   const std::string shortFile = Path("SETUPS/SHORT.STG");
   Write(shortFile, fixture::DistinctFileBytes().substr(0, 100));
   content = OpenFile(files_, shortFile);
   ASSERT_FALSE(content.has_value());
-  EXPECT_EQ(content.error(), kOpenError);
+  EXPECT_EQ(content.error(), (FileError{FileErrorKind::NotASetup, "File shorter than 144 bytes"}));
   EXPECT_EQ(Read(shortFile), fixture::DistinctFileBytes().substr(0, 100));
 }
 
 TEST_F(SetupFileOnDisk, OpenRefusesAFolder) {
   auto content = OpenFile(files_, Path("SETUPS"));
   ASSERT_FALSE(content.has_value());
-  EXPECT_EQ(content.error(), kOpenError);
+  EXPECT_EQ(content.error(), (FileError{FileErrorKind::System, "Not a regular file"}));
 }
 
 }  // namespace
