@@ -23,6 +23,8 @@
 #include <QTest>
 #include <deque>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -74,6 +76,13 @@ class RecordingToolkit final : public QtToolkit {
  public:
   std::vector<Notice> messages;
   int ends = 0;
+  // The next focus request breaks, as a broken invariant would.
+  bool breakNextFocus = false;
+
+  void FocusInput() override {
+    if (std::exchange(breakNextFocus, false)) throw std::logic_error("the edit box is gone");
+    QtToolkit::FocusInput();
+  }
 
   void ShowMessage(const Notice& notice) override { messages.push_back(notice); }
   void EndProgram() override {
@@ -137,6 +146,7 @@ class SetupWindowTest : public QObject {
   void openWithoutTrackKeyShowsMessage();
   void cancelledDialogChangesNothing();
   void exitEndsProgram();
+  void failureInANotificationIsToldAndTheWindowCarriesOn();
 
  private:
   void MakeWindow();
@@ -158,6 +168,7 @@ void SetupWindowTest::init() {
   dialog_ = FakeFileDialog();
   toolkit_.messages.clear();
   toolkit_.ends = 0;
+  toolkit_.breakNextFocus = false;
   MakeWindow();
 }
 
@@ -574,6 +585,40 @@ void SetupWindowTest::exitEndsProgram() {
   W().OpenAction().trigger();
   QCOMPARE(dialog_.uses.size(), std::size_t{0});
   QCOMPARE(W().Core().ValidationCount(), validations);
+}
+
+void SetupWindowTest::failureInANotificationIsToldAndTheWindowCarriesOn() {
+  const QString path = folder_->filePath("ATLANTA.STG");
+  const std::string file = QFile::encodeName(path).toStdString();
+  dialog_.answers.push_back(file);
+  W().SaveAction().trigger();
+  QFile saved(path);
+  QVERIFY(saved.open(QIODevice::ReadOnly));
+  const QByteArray before = saved.readAll();
+  saved.close();
+  toolkit_.messages.clear();
+
+  toolkit_.breakNextFocus = true;
+  Click(12);
+  QCOMPARE(toolkit_.messages.size(), std::size_t{1});
+  QCOMPARE(toolkit_.messages[0].text, std::string("Unexpected error: the edit box is gone"));
+  QCOMPARE(toolkit_.messages[0].title, std::string("Gridvane"));
+  QVERIFY(toolkit_.messages[0].icon == NoticeIcon::Exclamation);
+  QVERIFY(W().isVisible());
+  QCOMPARE(toolkit_.ends, 0);
+  QVERIFY(saved.open(QIODevice::ReadOnly));
+  QCOMPARE(saved.readAll(), before);
+  saved.close();
+
+  // The window goes on: a click, "+", and a save that writes the new value.
+  Click(13);
+  QTest::mouseClick(&W().UpButton(), Qt::LeftButton);
+  QCOMPARE(W().Field(13).text(), QString("1905"));
+  dialog_.answers.push_back(file);
+  W().SaveAction().trigger();
+  QCOMPARE(toolkit_.messages.size(), std::size_t{1});
+  QVERIFY(saved.open(QIODevice::ReadOnly));
+  QVERIFY(saved.readAll() != before);
 }
 
 QTEST_MAIN(SetupWindowTest)

@@ -1,0 +1,48 @@
+// The messages for failed opens and saves, word for word, from the typed
+// errors of the file layer.
+
+#include "editor/file_messages.h"
+
+#include <gtest/gtest.h>
+
+namespace gridvane {
+namespace {
+
+TEST(FileMessages, EveryFailedOpenShowsTheOneOpenMessage) {
+  const Notice expected{"Error in opening file!", "Open File Error", NoticeIcon::Exclamation};
+  for (const FileError& error : {FileError{FileErrorKind::System, "No such file or directory"},
+                                 FileError{FileErrorKind::System, "Not a regular file"},
+                                 FileError{FileErrorKind::NotASetup, "File shorter than 144 bytes"}}) {
+    SCOPED_TRACE(error.description);
+    EXPECT_EQ(OpenFailureNotice(error), expected);
+  }
+}
+
+TEST(FileMessages, ASaveShowsItsRefusalOrTheFailureAfterTheFixedText) {
+  struct Case {
+    FileError error;
+    Notice notice;
+  } cases[] = {
+      {{FileErrorKind::ExtensionRefused, ""},
+       {"File must end in .ST*  !", "File Extention Error", NoticeIcon::Information}},
+      {{FileErrorKind::NameRefused, ""}, {"File name Error!", "No Long File Name Error", NoticeIcon::Information}},
+      {{FileErrorKind::System, "Permission denied"},
+       {"Error in saving file!Permission denied", "Save File Error", NoticeIcon::Exclamation}},
+      {{FileErrorKind::NotStorable, "Invalid argument"},
+       {"Error in saving file!Invalid argument", "Save File Error", NoticeIcon::Exclamation}},
+      {{FileErrorKind::NotStorable, "Comment longer than 32767 characters"},
+       {"Error in saving file!Comment longer than 32767 characters", "Save File Error", NoticeIcon::Exclamation}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.notice.text);
+    EXPECT_EQ(SaveFailureNotice(c.error), c.notice);
+  }
+}
+
+TEST(FileMessages, AnUnexpectedFailureIsNamedWithItsDescription) {
+  EXPECT_EQ(UnexpectedErrorNotice("std::bad_alloc"),
+            (Notice{"Unexpected error: std::bad_alloc", "", NoticeIcon::Exclamation}));
+}
+
+}  // namespace
+}  // namespace gridvane
