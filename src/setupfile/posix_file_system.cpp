@@ -16,7 +16,9 @@
 namespace gridvane {
 namespace {
 
-Unexpected<FileError> SystemError(int error) { return Unexpected{FileError{FileErrorKind::System, std::strerror(error)}}; }
+Unexpected<FileError> SystemError(int error) {
+  return Unexpected{FileError{FileErrorKind::System, std::strerror(error)}};
+}
 
 Unexpected<FileError> NotARegularFile() {
   return Unexpected{FileError{FileErrorKind::System, "Not a regular file"}};
@@ -165,8 +167,12 @@ Expected<TargetInfo, FileError> PosixFileSystem::InspectTarget(const std::string
   if ((st.st_mode & 0222) == 0 || ::access(info.path.c_str(), W_OK) != 0) return SystemError(EACCES);
   info.links = static_cast<unsigned>(st.st_nlink);
   info.folderWritable = ::access(info.folder.c_str(), W_OK | X_OK) == 0;
-  struct stat folder {};
-  info.mountedOnItsName = ::stat(info.folder.c_str(), &folder) == 0 && folder.st_dev != st.st_dev;
+  // A file bind-mounted over its name (a container's setup, say) cannot be
+  // renamed over. Kernels before 5.8 do not tell; a rename then fails.
+  struct statx extended {};
+  if (::statx(AT_FDCWD, info.path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &extended) == 0) {
+    info.mountedOnItsName = (extended.stx_attributes_mask & extended.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+  }
   return info;
 }
 

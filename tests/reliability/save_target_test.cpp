@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -186,6 +188,33 @@ TEST(SaveTargetTest, AnOrdinaryUserSavesAnotherAccountsWritableFileInPlace) {
   EXPECT_EQ(st.st_ino, inode);
   EXPECT_EQ(st.st_uid, 0u);
   EXPECT_EQ(Listing(scratch.Path()), std::vector<std::string>{"ATLANTA.STG"});
+}
+
+TEST(SaveTargetTest, AFileMountedOverItsNameSavesInPlace) {
+  // A container's setup bind-mounted from elsewhere: its name cannot be
+  // renamed over. In a child with mounts of its own, which go with it.
+  ScratchFolder scratch;
+  const std::string source = scratch / "SOURCE.STG";
+  const std::string path = scratch / "ATLANTA.STG";
+  WriteWhole(source, EarlierBytes());
+  WriteWhole(path, "covered");
+  enum { kSaved = 0, kNoMount = 10, kFailed = 11 };
+  const auto result = RunInChild(
+      [&] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(source.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+          return int{kNoMount};
+        }
+        PosixFileSystem files;
+        return SaveFile(files, path, Texts(), kComment) ? int{kFailed} : int{kSaved};
+      },
+      30);
+  ASSERT_TRUE(result.finished);
+  if (result.exitCode == kNoMount) GTEST_SKIP() << "cannot mount here (needs root and a mount namespace of its own)";
+  EXPECT_EQ(result.exitCode, kSaved);
+  EXPECT_EQ(ReadWhole(source), ExpectedAfterSave("ATLANTA.", EarlierBytes()));
+  EXPECT_EQ(ReadWhole(path), "covered");
+  EXPECT_EQ(Listing(scratch.Path()), (std::vector<std::string>{"ATLANTA.STG", "SOURCE.STG"}));
 }
 
 TEST(SaveTargetTest, ExtendedAttributesAndAccessListsSurviveASave) {
