@@ -19,15 +19,18 @@ Expected<std::string, FileError> ReadSetupBytes(FileSystem& files, int handle) {
   return *fixedPart + *comment;
 }
 
-// Whether a file put in the target's place by a rename would be the same
-// file to everyone who uses it: the same folder entry rights, the same
-// other names (none), the same mount.
+// Whether a rename can put a new file in the target's place without making
+// it another file to those who use it: the folder lets this user replace
+// its names, no second name (hard link) would keep the old content, and no
+// mount covers the name. Owner and attributes are settled once the new file
+// exists (CopyIdentity).
 bool RenameKeepsTheFile(const TargetInfo& target) {
   return target.folderWritable && !target.mountedOnItsName && target.links == 1;
 }
 
-// The outcome of a save by rename: saved, failed, or not tried because the
-// new file could not be given the earlier one's identity (nothing changed).
+// What a save by rename that did not fail came to: saved, or given up before
+// any change because the new file could not be given the earlier one's
+// identity.
 enum class Replacement { Saved, IdentityNotCarried };
 
 // Writes the new content to a file beside the target, followed by whatever
