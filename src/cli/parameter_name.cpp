@@ -11,7 +11,11 @@ std::string ParameterName(std::string_view label) {
 }
 
 std::string SignedScaledText(std::int64_t value, int places) {
-  return value > 0 ? "+" + ScaledText(value, places) : ScaledText(value, places);
+  // Appending to a one-character string, not `"+" + text`: GCC 12 at -O3
+  // warns falsely about that operator's overlapping copy (-Wrestrict).
+  std::string text = value > 0 ? "+" : "";
+  text += ScaledText(value, places);
+  return text;
 }
 
 }  // namespace gridvane::cli
