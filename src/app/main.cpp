@@ -2,10 +2,28 @@
 // is a setup file to open ("gridvane PATH", as the file manager starts it).
 
 #include <QApplication>
+#include <cstddef>
+#include <cstdio>
+#include <span>
 
 #include "app/gridvane_start.h"
+#include "app/program_options.h"
+
+namespace {
+
+// Exit status 2 when the text could not be written (a closed pipe, a full disk).
+int Print(const char* text) { return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 2; }
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+  // Answered before the QApplication is made, which needs a display.
+  const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
+  switch (gridvane::FindProgramOption(arguments.subspan(argc > 0 ? 1 : 0))) {
+    case gridvane::ProgramOption::Help: return Print(gridvane::ProgramHelpText());
+    case gridvane::ProgramOption::Version: return Print(gridvane::ProgramVersionText());
+    case gridvane::ProgramOption::None: break;
+  }
   QApplication app(argc, argv);
   gridvane::PrepareApplication();
   gridvane::GridvaneStart start;

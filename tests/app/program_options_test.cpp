@@ -1,0 +1,80 @@
+// "gridvane --help" and "gridvane --version" as a shell, a packager's
+// help2man or a user on a text console runs them: they print, exit, and
+// open no window, so they need no display.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kHelp = R"(Usage: gridvane [FILE]
+
+Opens the car setup FILE (.stg, .st1) in the Gridvane window, or starts with
+no setup open. The window shows the 33 parameters of a setup, coloured by the
+rules of each, edits them one at a time and saves the setup back byte for
+byte. gridvane-cli reads, checks and compares setups without the window.
+
+Options:
+  -h, --help    show this help and exit
+  --version     show the version and exit
+
+Qt's standard options, such as -platform NAME, are accepted as well.
+)";
+
+struct Result {
+  int status = -1;
+  std::string output;  // standard output and standard error together
+};
+
+// Runs the window program with no display and no Qt platform chosen.
+Result RunWithoutDisplay(const std::vector<std::string>& args) {
+  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" GRIDVANE_EXECUTABLE "'";
+  for (const std::string& arg : args) command += " '" + arg + "'";
+  command += " 2>&1 </dev/null";
+  Result result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return result;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
+  const int status = pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+TEST(ProgramOptions, PrintAndExitWithoutDisplay) {
+  const std::string version = "gridvane " GRIDVANE_VERSION "\n";
+  const struct {
+    std::vector<std::string> args;
+    std::string output;
+  } cases[] = {
+      {{"--help"}, kHelp},
+      {{"-h"}, kHelp},
+      {{"--version"}, version},
+      // After a file name or a Qt option too, as programs usually allow; the first one wins.
+      {{"race.stg", "--help"}, kHelp},
+      {{"-platform", "xcb", "--version"}, version},
+      {{"--version", "--help"}, version},
+  };
+  for (const auto& c : cases) {
+    const Result result = RunWithoutDisplay(c.args);
+    EXPECT_EQ(result.status, 0) << c.args.back();
+    EXPECT_EQ(result.output, c.output) << c.args.back();
+  }
+}
+
+TEST(ProgramOptions, UnwritableOutputIsAFailure) {
+  // /dev/full takes no byte: the help is lost, so the program must not report success.
+  const std::string command = "env -u DISPLAY -u QT_QPA_PLATFORM '" GRIDVANE_EXECUTABLE "' --help >/dev/full 2>/dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+}  // namespace
