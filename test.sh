@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Builds Gridvane (installing what is missing) and runs every test.
+#   ./test.sh          the suite, then the sanitizer suite and bounded fuzzing (scripts/reliability.sh)
+#   ./test.sh --quick  the default build and its suite only
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+quick=false
+case "${1:-}" in
+  "") ;;
+  --quick) quick=true ;;
+  *) echo "Usage: ./test.sh [--quick]" >&2; exit 2 ;;
+esac
+scripts/install-deps.sh test
 cmake --preset default >/dev/null
 cmake --build --preset default
-ctest --preset default --output-on-failure
+ctest --preset default --parallel "$(nproc)"
+if "$quick"; then exit 0; fi
 # Then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and each fuzz target for a bounded time (GRIDVANE_FUZZ_SECONDS, default 60).
+# and each fuzz target for a bounded time (GRIDVANE_FUZZ_SECONDS).
 scripts/reliability.sh

@@ -3,7 +3,7 @@
 # ratios. Extra arguments go to every benchmark program (for instance
 # --benchmark_filter=Decode).
 #
-#   bench/run-benchmarks.sh                      # the default preset, build/default
+#   bench/run-benchmarks.sh                      # the bench preset, build/bench
 #   bench/run-benchmarks.sh --build-dir build/x  # another folder, same settings
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -15,14 +15,8 @@ if [ "${1:-}" = "--build-dir" ]; then
   shift 2
 fi
 
-scripts/install-deps.sh
-if [ -z "$build_dir" ]; then
-  cmake --preset default >/dev/null
-  build_dir=build/default
-elif [ ! -f "$build_dir/CMakeCache.txt" ]; then
-  # The default preset's settings in a folder of the caller's choosing.
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ >/dev/null
-fi
+scripts/install-deps.sh bench
+build_dir=$(bench/configure-bench.sh "$build_dir")
 cmake --build "$build_dir" --target benchmarks
 
 # Twelve short repetitions of each, interleaved at random so that a slow

@@ -1,16 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that Gridvane needs to build, run and test,
-# asking apt only when one of them is missing.
+# Installs the Debian packages that Gridvane needs, asking apt only when one
+# of them is missing.
+#   scripts/install-deps.sh             build and run the window (run.sh)
+#   scripts/install-deps.sh test        also every test, the sanitizer and fuzz runs and the package checks (test.sh)
+#   scripts/install-deps.sh bench       also the benchmarks (bench/run-benchmarks.sh)
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
-  clang libclang-rt-14-dev
-  dpkg-dev desktop-file-utils
 )
+for group in "$@"; do
+  case $group in
+    test)
+      packages+=(
+        googletest libgtest-dev libgmock-dev
+        clang libclang-rt-14-dev
+        dpkg-dev desktop-file-utils lintian help2man appstream
+      ) ;;
+    bench) packages+=(libbenchmark-dev) ;;
+    *) echo "install-deps.sh: unknown group '$group' (test, bench)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

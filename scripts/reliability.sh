@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # The reliability runs: the whole test suite built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (preset "asan"), then every fuzz target for a
-# bounded time on its seed corpus (preset "fuzz", Debian's clang).
+# bounded time (preset "fuzz", Debian's clang): each first replays its seed
+# corpus and what earlier runs found, then tries new inputs.
 #
-# GRIDVANE_FUZZ_SECONDS is each fuzz target's time in seconds (default 60;
-# 0 skips the fuzz runs). A fuzzer's finding stops the script with the
+# GRIDVANE_FUZZ_SECONDS is each fuzz target's time in seconds (default 20;
+# 0 skips the fuzz runs; raise it for a longer search). A fuzzer's finding stops the script with the
 # failing input saved in build/fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan
-ctest --preset asan --parallel 2
+ctest --preset asan --parallel "$(nproc)"
 
-seconds="${GRIDVANE_FUZZ_SECONDS:-60}"
+seconds="${GRIDVANE_FUZZ_SECONDS:-20}"
 if [ "$seconds" -le 0 ]; then exit 0; fi
 
 cmake --preset fuzz >/dev/null

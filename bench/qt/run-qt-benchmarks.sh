@@ -10,7 +10,7 @@
 #     valgrind) and hyperfine's figures (when installed); then the
 #     plug-ins, libraries and font files each opens, which must be the same.
 #
-#   bench/qt/run-qt-benchmarks.sh                      # the default preset, build/default
+#   bench/qt/run-qt-benchmarks.sh                      # the bench preset, build/bench
 #   bench/qt/run-qt-benchmarks.sh --build-dir build/x  # another folder, same settings
 #   RUNS=40 bench/qt/run-qt-benchmarks.sh              # start-up runs per program (30)
 # Arguments after the folder go to the QBENCHMARK program (a test function's
@@ -26,13 +26,8 @@ if [ "${1:-}" = "--build-dir" ]; then
 fi
 runs="${RUNS:-30}"
 
-if [ -z "$build_dir" ]; then
-  cmake --preset default >/dev/null
-  build_dir=build/default
-elif [ ! -f "$build_dir/CMakeCache.txt" ]; then
-  # The default preset's settings in a folder of the caller's choosing.
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ >/dev/null
-fi
+scripts/install-deps.sh bench
+build_dir=$(bench/configure-bench.sh "$build_dir")
 cmake --build "$build_dir" --target qt_benchmarks
 bin="$build_dir/bench/qt"
 window="$bin/gridvane_startup_window"
