@@ -16,6 +16,7 @@ string(APPEND GRIDVANE_APPSTREAM_ID ".Gridvane")
 # The latest release, as its changelog entry states it: the package version
 # must be the project's, and the software centres get its date.
 set(changelog ${PROJECT_SOURCE_DIR}/data/debian/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
 file(STRINGS ${changelog} latest_entry LIMIT_COUNT 1)
 file(STRINGS ${changelog} latest_trailer REGEX "^ -- " LIMIT_COUNT 1)
 string(REGEX REPLACE "^gridvane \\(([^)]*)\\).*" "\\1" GRIDVANE_CHANGELOG_VERSION "${latest_entry}")
@@ -48,10 +49,9 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 
 # What software centres list: the description, the screenshots, the MIME type.
-configure_file(${PROJECT_SOURCE_DIR}/data/gridvane.metainfo.xml.in
-  ${PROJECT_BINARY_DIR}/data/${GRIDVANE_APPSTREAM_ID}.metainfo.xml @ONLY)
-set(GRIDVANE_METAINFO ${PROJECT_BINARY_DIR}/data/${GRIDVANE_APPSTREAM_ID}.metainfo.xml)
-install(FILES ${GRIDVANE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+set(metainfo ${PROJECT_BINARY_DIR}/data/${GRIDVANE_APPSTREAM_ID}.metainfo.xml)
+configure_file(${PROJECT_SOURCE_DIR}/data/gridvane.metainfo.xml.in ${metainfo} @ONLY)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The licence and the history, where Debian looks for them; the changelog
 # compressed as Debian wants it (gzip -9, no name or time stamp inside).
