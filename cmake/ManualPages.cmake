@@ -10,17 +10,27 @@ if(NOT GRIDVANE_HELP2MAN OR NOT GRIDVANE_GZIP OR CMAKE_CROSSCOMPILING)
   return()
 endif()
 
-# gridvane_manual_page(TARGET DESCRIPTION): the page for TARGET's program,
-# with DESCRIPTION after its name in the page's NAME line.
+# gridvane_manual_page(TARGET DESCRIPTION [COMMANDS]): the page for TARGET's
+# program, with DESCRIPTION after its name in the page's NAME line; with
+# COMMANDS, also a section with each of its commands' help.
 function(gridvane_manual_page target description)
   set(page ${PROJECT_BINARY_DIR}/man/${target}.1)
+  set(include_args "")
+  set(commands_step "")
+  if(ARGV2 STREQUAL "COMMANDS")
+    set(include ${PROJECT_BINARY_DIR}/man/${target}-commands.h2m)
+    set(include_args --include=${include})
+    set(commands_step COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DOUTPUT=${include}
+      -P ${PROJECT_SOURCE_DIR}/cmake/CommandsManualSection.cmake)
+  endif()
   add_custom_command(OUTPUT ${page}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
-    COMMAND ${GRIDVANE_HELP2MAN} --no-info --section=1 --name=${description} --output=${page}
+    ${commands_step}
+    COMMAND ${GRIDVANE_HELP2MAN} --no-info --section=1 --name=${description} ${include_args} --output=${page}
       $<TARGET_FILE:${target}>
     # gzip -9 with no name or time stamp inside, as Debian wants.
     COMMAND ${GRIDVANE_GZIP} -9n -f ${page}
-    DEPENDS ${target}
+    DEPENDS ${target} ${PROJECT_SOURCE_DIR}/cmake/CommandsManualSection.cmake
     VERBATIM)
   add_custom_target(${target}_manual_page ALL DEPENDS ${page}.gz)
   install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -29,4 +39,4 @@ endfunction()
 if(TARGET gridvane)
   gridvane_manual_page(gridvane "edit the car setup files of a stock-car racing simulation")
 endif()
-gridvane_manual_page(gridvane-cli "read, check and compare car setup files without the window")
+gridvane_manual_page(gridvane-cli "read, check and compare car setup files without the window" COMMANDS)

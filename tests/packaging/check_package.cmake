@@ -72,4 +72,15 @@ execute_process(COMMAND "${DPKG_DEB}" -x "${WORK_DIR}/gridvane.deb" "${WORK_DIR}
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "dpkg-deb -x failed")
 endif()
+
+# The command-line program's page also holds each command's own help.
+find_program(GZIP gzip REQUIRED)
+execute_process(COMMAND ${GZIP} -dc "${WORK_DIR}/root/usr/share/man/man1/gridvane-cli.1.gz"
+  OUTPUT_VARIABLE page COMMAND_ERROR_IS_FATAL ANY)
+foreach(part "\n.SH COMMANDS\n" "\n.SS dump\n" "\n.SS check\n" "\n.SS diff\n" "--track NAME")
+  string(FIND "${page}" "${part}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the gridvane-cli manual page lacks '${part}':\n${page}")
+  endif()
+endforeach()
 message(STATUS "package ${packages} holds:\n${listing}\n${fields}")
