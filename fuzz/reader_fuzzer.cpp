@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const FieldSlot& slot : kFileLayout) {
     const double v = read->values[static_cast<std::size_t>(slot.field)];
     CHECK(v == static_cast<double>(static_cast<std::int64_t>(v)));
-    if (slot.width == 4) CHECK(v >= -2147483648.0 && v <= 2147483647.0);
+    if (SlotWidth(slot) == 4) CHECK(v >= -2147483648.0 && v <= 2147483647.0);
     else CHECK(v >= 0 && v <= 65535);
   }
 

@@ -2,22 +2,15 @@
 
 #include <algorithm>
 
+#include "editor/input_rule.h"
+
 namespace gridvane {
-namespace {
-
-// The edit box keeps the digits 0 to 9 and a minus sign in first place.
-bool Kept(const QString& text, qsizetype position) {
-  const QChar c = text.at(position);
-  return (c >= u'0' && c <= u'9') || (c == u'-' && position == 0);
-}
-
-}  // namespace
 
 int CaretAfterEdit(const QString& typed, int caret, const QString& shown) {
   QString filtered;
   int keptBeforeCaret = 0;
   for (qsizetype i = 0; i < typed.size(); ++i) {
-    if (!Kept(typed, i)) continue;
+    if (!KeptInInput(typed.at(i).unicode(), static_cast<std::size_t>(i))) continue;
     filtered.append(typed.at(i));
     if (i < caret) ++keptBeforeCaret;
   }

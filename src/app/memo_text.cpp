@@ -1,34 +1,20 @@
 #include "app/memo_text.h"
 
+#include "common/comment_lines.h"
+
 namespace gridvane {
 
 QString MemoForDisplay(std::string_view memo) {
-  const QString text = QString::fromUtf8(memo.data(), static_cast<qsizetype>(memo.size()));
-  QString shown;
-  shown.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (c == u'\r') {
-      shown.append(u'\n');
-      if (i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
-    } else if (c != u'\n') {
-      shown.append(c);
-    }
-  }
-  return shown;
+  const std::string shown = CommentShown(memo);
+  return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 
 std::string MemoFromDisplay(const QString& shown) {
-  QString memo;
-  memo.reserve(shown.size() + shown.size() / 8);
-  for (const QChar c : shown) {
-    if (c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
-      memo.append(u"\r\n");
-    } else {
-      memo.append(c);
-    }
-  }
-  return memo.toStdString();
+  // Qt's raw text separates paragraphs (and soft lines) with characters of
+  // its own; each is a line end like a line feed.
+  QString lines = shown;
+  lines.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+  return CommentFromShown(lines.toStdString());
 }
 
 }  // namespace gridvane

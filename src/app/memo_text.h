@@ -1,9 +1,7 @@
 #pragma once
-// The comments box holds its lines the way the setup file's reader leaves
-// them: a carriage return and a line feed end a line. A stored line feed of
-// its own (the reader keeps it) is no line end: saving drops every line
-// feed, so the box does not show it as one either. Qt's text box knows only
-// paragraphs; these two functions translate at that one place.
+// The comments box in Qt: the window's text of a comment shown and taken
+// back by the one rule for line ends (common/comment_lines.h), with Qt's
+// own paragraph and line separators read as line ends.
 
 #include <QString>
 #include <string>

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -30,6 +29,7 @@
 #include "app/qt_toolkit.h"
 #include "app/track_box.h"
 #include "app/twips.h"
+#include "common/full_path.h"
 #include "editor/field_tooltip.h"
 #include "model/track_table.h"
 
@@ -408,14 +408,13 @@ void SetupWindow::MemoEdited() {
 
 void SetupWindow::OpenFromCommandLine(const QStringList& arguments) {
   if (arguments.size() < 2) return;
-  // The track is recognised from the folders too, so the path must be
-  // whole. QDir leaves ".." alone, as the system resolves it past links.
-  OpenOutside(QDir::current().absoluteFilePath(arguments.at(1)));
+  OpenOutside(arguments.at(1));
 }
 
 void SetupWindow::OpenOutside(const QString& path) {
-  // Paths reach the file system as the system's own bytes.
-  const std::string bytes = QFile::encodeName(path).toStdString();
+  // Paths reach the file system as the system's own bytes, made whole since
+  // the track is recognised from the folders too.
+  const std::string bytes = FullPath(QFile::encodeName(path).toStdString());
   Notify([this, &bytes] { editor_.OpenPath(bytes); });
 }
 

@@ -1,30 +1,22 @@
 #include "cli/check_command.h"
 
-#include <filesystem>
 #include <iomanip>
 
-#include "cli/parameter_name.h"
-#include "common/number_text.h"
+#include "common/full_path.h"
+#include "editor/setup_judgement.h"
 #include "model/track_lookup.h"
-#include "validation/field_rule.h"
 
 namespace gridvane::cli {
 namespace {
 
 bool IsFailing(Colour colour) { return colour == kRed || colour == kDarkGrey; }
 
-// The window recognises the track in the full path that its dialog gives,
-// so a relative path is made absolute first (folders named after a track
-// count, as they do in the window).
-std::string FullPath(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::path full = std::filesystem::absolute(path, error);
-  return error ? path : full.string();
-}
-
 std::string KnownTracks(const Catalogue& catalogue) {
   std::string names;
-  for (int k = 1; k <= kTrackCount; ++k) names += (k > 1 ? ", " : "") + catalogue.TrackName(k);
+  for (int k = 1; k <= kTrackCount; ++k) {
+    if (k > 1) names += ", ";
+    names += catalogue.TrackName(k);
+  }
   return names;
 }
 
@@ -38,17 +30,14 @@ bool CheckSetup(const CliContext& context, const std::string& path, const SetupC
   } else {
     out << "track " << trackText << " (" << trackSource << ")\n";
   }
+  const SetupJudgement judged = JudgeOpenedSetup(setup, trackText);
   std::vector<std::string> failing;
   for (int field = 0; field < kFieldCount; ++field) {
-    // The window's full validation puts the field's text into the edit box
-    // and judges it. A value read from a file lies within its storage, so
-    // no correction can arise and only the colour matters.
-    const std::string text = NumberText(setup.values[static_cast<std::size_t>(field)]);
-    const FieldVerdict verdict = JudgeField(context.catalogue, field, text, text, trackText);
-    const std::string name = ParameterName(context.catalogue.FieldLabel(field));
-    out << "  " << std::left << std::setw(15) << name << std::right << std::setw(11) << text << "  "
-        << ColourName(verdict.colour) << '\n';
-    if (IsFailing(verdict.colour)) failing.push_back(name);
+    const auto k = static_cast<std::size_t>(field);
+    const std::string name(kFieldRows[k].name);
+    out << "  " << std::left << std::setw(15) << name << std::right << std::setw(11) << judged.texts[k] << "  "
+        << ColourName(judged.colours[k]) << '\n';
+    if (IsFailing(judged.colours[k])) failing.push_back(name);
   }
   out << path << ": ";
   if (failing.empty()) {
@@ -100,7 +89,7 @@ int RunCheck(const CliContext& context, const std::vector<std::string>& paths,
     first = false;
     const int track = givenTrack != 0 ? givenTrack : TrackFromPath(context.catalogue, FullPath(path));
     const char* source = givenTrack != 0 ? "from --track" : "from the path";
-    if (CheckSetup(context, path, *setup, context.catalogue.TrackName(track), source)) failing = true;
+    if (CheckSetup(context, path, *setup, std::string(context.catalogue.TrackName(track)), source)) failing = true;
   }
   if (unreadable) return kExitTrouble;
   return failing ? kExitFindings : kExitSuccess;

@@ -1,7 +1,5 @@
 #include "cli/cli.h"
 
-#include <cstdint>
-
 #include "cli/check_command.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_context.h"
@@ -27,10 +25,7 @@ int RunCli(const std::vector<std::string>& args, FileSystem& files, std::ostream
     return kExitSuccess;
   }
 
-  Catalogue catalogue;
-  std::int16_t currentField = 0;
-  InitConst(catalogue, currentField);
-  const CliContext context{catalogue, files, out, err};
+  const CliContext context{kCatalogue, files, out, err};
   switch (parsed->command) {
     case Command::Dump: return RunDump(context, parsed->files[0], parsed->json);
     case Command::Check: return RunCheck(context, parsed->files, parsed->track);

@@ -18,7 +18,7 @@ inline constexpr int kExitTrouble = 2;   // a file that cannot be read, or wrong
 inline constexpr const char* kProgramName = "gridvane-cli";
 
 struct CliContext {
-  const Catalogue& catalogue;  // filled by InitConst
+  const Catalogue& catalogue;  // as the loaded window holds it
   FileSystem& files;
   std::ostream& out;
   std::ostream& err;

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <iomanip>
 
-#include "cli/parameter_name.h"
+#include "model/field_table.h"
+#include "model/real_value.h"
 
 namespace gridvane::cli {
 
@@ -25,9 +26,9 @@ int RunDiff(const CliContext& context, const std::string& pathA, const std::stri
           << std::setw(12) << "B" << std::setw(12) << "B - A" << '\n';
       differ = true;
     }
-    const std::string& label = context.catalogue.FieldLabel(field);
-    const int places = DecimalPlaces(label);
-    out << "  " << std::left << std::setw(15) << ParameterName(label) << std::right << std::setw(11) << valueA
+    const FieldRow& row = kFieldRows[index];
+    const int places = row.decimals;
+    out << "  " << std::left << std::setw(15) << row.name << std::right << std::setw(11) << valueA
         << std::setw(12) << valueB << std::setw(12) << SignedScaledText(valueB - valueA, 0);
     if (places > 0) {
       out << "  real " << ScaledText(valueA, places) << " -> " << ScaledText(valueB, places) << ", "

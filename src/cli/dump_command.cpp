@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <iomanip>
 
-#include "cli/parameter_name.h"
+#include "model/field_table.h"
+#include "model/real_value.h"
+#include "common/comment_lines.h"
 #include "common/json_text.h"
 #include "common/latin1.h"
 
@@ -31,17 +33,6 @@ std::string NameFieldHex(const std::string& nameField) {
   return hex;
 }
 
-// The comment with every line end a single line feed. The window's text has
-// a carriage return and a line feed where the file has a carriage return.
-std::string CommentText(const std::string& windowText) {
-  std::string text;
-  for (std::size_t k = 0; k < windowText.size(); ++k) {
-    if (windowText[k] == '\r' && k + 1 < windowText.size() && windowText[k + 1] == '\n') continue;
-    text += windowText[k] == '\r' ? '\n' : windowText[k];
-  }
-  return text;
-}
-
 // Control characters of a text shown on a terminal, as \xNN.
 std::string Printable(const std::string& text) {
   std::string out;
@@ -64,24 +55,24 @@ struct Parameter {
   int places;
 };
 
-Parameter ParameterOf(const CliContext& context, const SetupContent& setup, int field) {
-  const std::string& label = context.catalogue.FieldLabel(field);
-  return {field, ParameterName(label), static_cast<std::int64_t>(setup.values[static_cast<std::size_t>(field)]),
-          DecimalPlaces(label)};
+Parameter ParameterOf(const SetupContent& setup, int field) {
+  const FieldRow& row = kFieldRows[static_cast<std::size_t>(field)];
+  return {field, std::string(row.name), static_cast<std::int64_t>(setup.values[static_cast<std::size_t>(field)]),
+          row.decimals};
 }
 
 void WriteText(const CliContext& context, const std::string& path, const SetupContent& setup) {
   std::ostream& out = context.out;
   out << "File: " << path << '\n';
   for (int field = 0; field < kFieldCount; ++field) {
-    const Parameter p = ParameterOf(context, setup, field);
+    const Parameter p = ParameterOf(setup, field);
     out << "  " << std::left << std::setw(15) << p.name << std::right << std::setw(11) << p.value;
     if (p.places > 0) out << "  real " << ScaledText(p.value, p.places);
     out << '\n';
   }
   out << "Name field: " << Printable(NameFieldText(setup.nameField)) << "  (" << NameFieldHex(setup.nameField)
       << ")\n";
-  const std::string comment = CommentText(setup.comment);
+  const std::string comment = CommentShown(setup.comment);
   if (comment.empty()) {
     out << "Comment: none\n";
   } else {
@@ -96,14 +87,14 @@ void WriteJson(const CliContext& context, const std::string& path, const SetupCo
   // every other text here is UTF-8 made from the file's Latin-1 or is ASCII.
   out << "{\n  \"file\": " << JsonString(path) << ",\n  \"parameters\": [\n";
   for (int field = 0; field < kFieldCount; ++field) {
-    const Parameter p = ParameterOf(context, setup, field);
+    const Parameter p = ParameterOf(setup, field);
     out << "    {\"field\": " << p.field << ", \"name\": " << JsonString(p.name) << ", \"value\": " << p.value
         << ", \"decimals\": " << p.places << ", \"real\": " << ScaledText(p.value, p.places) << '}'
         << (field + 1 < kFieldCount ? ",\n" : "\n");
   }
   out << "  ],\n  \"name_field\": " << JsonString(NameFieldText(setup.nameField))
       << ",\n  \"name_field_hex\": " << JsonString(NameFieldHex(setup.nameField))
-      << ",\n  \"comment\": " << JsonString(CommentText(setup.comment)) << "\n}\n";
+      << ",\n  \"comment\": " << JsonString(CommentShown(setup.comment)) << "\n}\n";
 }
 
 }  // namespace

@@ -5,31 +5,17 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/utf8.h"
+
 namespace gridvane {
 namespace {
 
-// Decodes one UTF-8 sequence at text[i]; returns its code point and advances
-// i, or returns -1 for an invalid sequence (advancing i by one byte).
+// The code of the UTF-8 character at text[i], advancing i past it; -1 for
+// a byte that starts no valid sequence (advancing i by one byte).
 long DecodeOne(std::string_view text, std::size_t& i) {
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  unsigned char lead = byte(i);
-  if (lead < 0x80) { ++i; return lead; }
-  int extra = 0;
-  long code = 0;
-  long minimum = 0;
-  if ((lead & 0xE0) == 0xC0) { extra = 1; code = lead & 0x1F; minimum = 0x80; }
-  else if ((lead & 0xF0) == 0xE0) { extra = 2; code = lead & 0x0F; minimum = 0x800; }
-  else if ((lead & 0xF8) == 0xF0) { extra = 3; code = lead & 0x07; minimum = 0x10000; }
-  else { ++i; return -1; }
-  if (i + static_cast<std::size_t>(extra) >= text.size()) { ++i; return -1; }
-  for (int k = 1; k <= extra; ++k) {
-    unsigned char next = byte(i + static_cast<std::size_t>(k));
-    if ((next & 0xC0) != 0x80) { ++i; return -1; }
-    code = (code << 6) | (next & 0x3F);
-  }
-  if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) { ++i; return -1; }
-  i += static_cast<std::size_t>(extra) + 1;
-  return code;
+  const Utf8Character character = DecodeUtf8(text, i);
+  i += character.length;
+  return character.valid ? static_cast<long>(character.code) : -1;
 }
 
 bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }

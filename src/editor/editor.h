@@ -11,6 +11,7 @@
 #include "editor/window_state.h"
 #include "model/catalogue.h"
 #include "setupfile/file_system.h"
+#include "setupfile/setup_content.h"
 
 namespace gridvane {
 
@@ -60,6 +61,9 @@ class Editor {
   std::string HexIt(double x) const;
   void TotalValidCheck();
   bool OpenFile(const std::string& path);
+  // What a successful read puts into the window: the field texts in file
+  // order, then the comment. Validates nothing.
+  void ShowSetup(const SetupContent& content);
   void SaveFile(const std::string& path);
   void TrackTest();
 

@@ -14,6 +14,7 @@
 
 #include "common/number_text.h"
 #include "editor/editor.h"
+#include "editor/input_rule.h"
 #include "validation/field_rule.h"
 
 namespace gridvane {
@@ -34,10 +35,7 @@ void Editor::CharCheck() {
   const std::string& text = window_.InputText();
   // A byte of a character beyond ASCII is never a digit or "-", so
   // filtering UTF-8 byte by byte keeps what filtering by character keeps.
-  auto retained = [&text](std::size_t p) {
-    const char c = text[p];
-    return (c >= '0' && c <= '9') || (c == '-' && p == 0);
-  };
+  auto retained = [&text](std::size_t p) { return KeptInInput(static_cast<unsigned char>(text[p]), p); };
   std::size_t p = 0;
   while (p < text.size() && retained(p)) ++p;
   // Every character retained: the rebuilt text equals the text, and its
@@ -106,8 +104,8 @@ std::string Editor::HexIt(double x) const {
 void Editor::txtF_Click(std::int16_t index) {
   if (ended_) return;
   // Read first: an index outside the catalogue is refused before anything
-  // changes. The catalogue is never written again, so a reference holds.
-  const std::string& label = catalogue_.FieldLabel(index);
+  // changes.
+  const std::string_view label = catalogue_.FieldLabel(index);
   if (currentField_ == index) {
     switchingField_ = 0;
   } else if (currentField_ != -1) {

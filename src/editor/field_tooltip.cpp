@@ -20,7 +20,7 @@ std::string Real(double value, int places) { return ScaledText(static_cast<std::
 
 std::string FieldTooltip(int field, std::string_view text) {
   const FieldRow& row = kFieldRows.at(field < 0 ? kFieldRows.size() : static_cast<std::size_t>(field));
-  const int places = DecimalPlaces(row.label);
+  const int places = row.decimals;
 
   std::string tip(row.label);
   tip += "\nRange: " + NumberText(row.min) + " to " + NumberText(row.max);
@@ -28,7 +28,7 @@ std::string FieldTooltip(int field, std::string_view text) {
   tip += "\nStep: " + NumberText(row.step);
   if (places > 0) tip += " (" + Real(row.step, places) + ")";
   // The front spoiler's and the stagger's colours come from the track box.
-  if (field == 23 || field == 32) tip += "\nChecked against the track's value, not the range";
+  if (row.trackChecked) tip += "\nChecked against the track's value, not the range";
   if (places > 0) {
     // What a save would store: the Number reading of the text.
     const double value = NumberReading(text);

@@ -78,11 +78,15 @@ bool Editor::OpenFile(const std::string& path) {
     ShowMessage(OpenFailureNotice(content.error()));
     return false;
   }
-  for (const FieldSlot& slot : kFileLayout) {
-    window_.SetFieldText(slot.field, NumberText(content->values[static_cast<std::size_t>(slot.field)]));
-  }
-  window_.SetMemoText(content->comment);
+  ShowSetup(*content);
   return true;
+}
+
+void Editor::ShowSetup(const SetupContent& content) {
+  for (const FieldSlot& slot : kFileLayout) {
+    window_.SetFieldText(slot.field, NumberText(content.values[static_cast<std::size_t>(slot.field)]));
+  }
+  window_.SetMemoText(content.comment);
 }
 
 void Editor::SaveFile(const std::string& path) {
@@ -100,7 +104,7 @@ void Editor::TrackTest() {
     if (k >= 1 && k <= kTrackCount) {
       // Runs cmbTrack_Change, and with it a full validation, when the track
       // box held another name.
-      const std::string name = catalogue_.TrackName(k);
+      const std::string name(catalogue_.TrackName(k));
       window_.SetTrackText(name);
     }
     if (k == 0) {

@@ -3,27 +3,9 @@
 #include <algorithm>
 
 namespace gridvane {
-namespace {
-
-// The boxes' designed back colours; most boxes use the toolkit's default.
-constexpr Colour DesignedColour(int field) {
-  switch (field) {
-    case 6: case 7: case 19: case 20: case 21: case 22: case 26: case 27:
-    case 28: case 29: case 30: case 31: case 32:
-      return kDarkGrey;
-    case 23:
-      return kWhite;
-    default:
-      return kDefaultColour;
-  }
-}
-
-}  // namespace
-
 WindowState::WindowState() : track_("Atlanta"), memo_("a\r\na\r\n") {
-  for (int i = 0; i < kFieldCount; ++i) {
-    fields_[static_cast<std::size_t>(i)] = {std::string(kFieldRows[static_cast<std::size_t>(i)].defaultText),
-                                            DesignedColour(i)};
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    fields_[i] = {std::string(kFieldRows[i].defaultText), kFieldRows[i].designedColour};
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// The fixed description of the 33 setup parameters, as constants. The
-// window's catalogue is filled from these rows by InitConst.
+// The fixed description of the 33 setup parameters, as constants: every
+// fact about a field stands here once, as a column.
 
 #include <array>
 #include <string_view>
+
+#include "common/colour.h"
 
 namespace gridvane {
 
@@ -18,13 +20,94 @@ struct FieldRow {
   int width;                     // bytes in the setup file: 4 (signed) or 2 (unsigned)
   std::string_view defaultText;  // the field box's text when the window opens
   std::string_view group;        // the captioned area of the window holding the box
+  std::string_view name;         // the parameter's short name, for the command line
+  int decimals;                  // 2 or 3 when stored in hundredths or thousandths, else 0
+  Colour designedColour;         // the box's back colour when the window opens
+  bool trackChecked;             // judged against the track box's track, not the range
 };
 
-// Indexed by field index. The runs of blanks inside the labels are part of
-// them: they line the labels up in the part label's font.
-extern const std::array<FieldRow, kFieldCount> kFieldRows;
+// The largest values a field's storage holds: 4 bytes signed, 2 unsigned.
+inline constexpr double kFourByteLimit = 2147483647.0;
+inline constexpr double kTwoByteLimit = 65535.0;
 
-// True for the 2-byte fields 28 to 31.
-constexpr bool IsTwoByteField(int field) { return field >= 28 && field <= 31; }
+// Indexed by field index. The runs of blanks inside the labels are part of
+// them: they line the labels up in the part label's font; the label's note
+// on decimal places tells people what `decimals` tells the program.
+// clang-format off
+inline constexpr std::array<FieldRow, kFieldCount> kFieldRows = {{
+  /*  0 */ {"LF Tire",                                       30,    60,   1, kFourByteLimit, 4, "50",   "Tires",
+           "LF Tire",       0, kDefaultColour, false},
+  /*  1 */ {"RF Tire",                                       30,    60,   1, kFourByteLimit, 4, "50",   "Tires",
+           "RF Tire",       0, kDefaultColour, false},
+  /*  2 */ {"LR Tire",                                       30,    60,   1, kFourByteLimit, 4, "50",   "Tires",
+           "LR Tire",       0, kDefaultColour, false},
+  /*  3 */ {"RR Tire",                                       30,    60,   1, kFourByteLimit, 4, "50",   "Tires",
+           "RR Tire",       0, kDefaultColour, false},
+  /*  4 */ {"LF Camber     (2 decimal places not shown)",  -300,   300,  10, kFourByteLimit, 4, "80",   "Camber",
+           "LF Camber",     2, kDefaultColour, false},
+  /*  5 */ {"RF Camber     (2 decimal places not shown)",  -300,   300,  10, kFourByteLimit, 4, "-270", "Camber",
+           "RF Camber",     2, kDefaultColour, false},
+  /*  6 */ {"LR Camber                  Indycar setting",     0,     0,  10, kFourByteLimit, 4, "0",    "Camber",
+           "LR Camber",     0, kDarkGrey,      false},
+  /*  7 */ {"RR Camber                  Indycar setting",     0,     0,  10, kFourByteLimit, 4, "0",    "Camber",
+           "RR Camber",     0, kDarkGrey,      false},
+  /*  8 */ {"LF Shock",                                       0,   100,   1, kFourByteLimit, 4, "90",   "Shocks",
+           "LF Shock",      0, kDefaultColour, false},
+  /*  9 */ {"RF Shock",                                       0,   100,   1, kFourByteLimit, 4, "90",   "Shocks",
+           "RF Shock",      0, kDefaultColour, false},
+  /* 10 */ {"LR Shock",                                       0,   100,   1, kFourByteLimit, 4, "90",   "Shocks",
+           "LR Shock",      0, kDefaultColour, false},
+  /* 11 */ {"RR Shock",                                       0,   100,   1, kFourByteLimit, 4, "90",   "Shocks",
+           "RR Shock",      0, kDefaultColour, false},
+  /* 12 */ {"Rear Weight",                                 1600,  1900,   5, kFourByteLimit, 4, "1750", "Weights",
+           "Rear Weight",   0, kDefaultColour, false},
+  /* 13 */ {"Left Weight",                                 1600,  1900,   5, kFourByteLimit, 4, "1900", "Weights",
+           "Left Weight",   0, kDefaultColour, false},
+  /* 14 */ {"Cross Weight",                                -300,   300,   5, kFourByteLimit, 4, "10",   "Weights",
+           "Cross Weight",  0, kDefaultColour, false},
+  /* 15 */ {"1st Gear     (2 decimal places not shown)",    250,  1190,  10, kFourByteLimit, 4, "980",  "Gears",
+           "1st Gear",      2, kDefaultColour, false},
+  /* 16 */ {"2nd Gear     (2 decimal places not shown)",    250,  1190,  10, kFourByteLimit, 4, "780",  "Gears",
+           "2nd Gear",      2, kDefaultColour, false},
+  /* 17 */ {"3rd Gear     (2 decimal places not shown)",    250,  1190,  10, kFourByteLimit, 4, "450",  "Gears",
+           "3rd Gear",      2, kDefaultColour, false},
+  /* 18 */ {"4th Gear     (2 decimal places not shown)",    250,  1190,  10, kFourByteLimit, 4, "370",  "Gears",
+           "4th Gear",      2, kDefaultColour, false},
+  /* 19 */ {"5th Gear                  Indycar setting",    250,  1190,  10, kFourByteLimit, 4, "320",  "Gears",
+           "5th Gear",      0, kDarkGrey,      false},
+  /* 20 */ {"6th Gear                  Indycar setting",    250,  1190,  10, kFourByteLimit, 4, "280",  "Gears",
+           "6th Gear",      0, kDarkGrey,      false},
+  /* 21 */ {"Turbo Boast               Indycar setting",      1,     9,   1, kFourByteLimit, 4, "5",    "Turbo",
+           "Turbo Boast",   0, kDarkGrey,      false},
+  /* 22 */ {"Unknown 1",                                      0,     0,   1, kFourByteLimit, 4, "0",    "Unknown ???",
+           "Unknown 1",     0, kDarkGrey,      false},
+  /* 23 */ {"Front Spoiler (2 decimal places not shown)",   350,   500,  10, kFourByteLimit, 4, "350",  "Spoilers",
+           "Front Spoiler", 2, kWhite,         true},
+  /* 24 */ {"Rear Spoiler (2 decimal places not shown)",   4000,  7000, 100, kFourByteLimit, 4, "4000", "Spoilers",
+           "Rear Spoiler",  2, kDefaultColour, false},
+  /* 25 */ {"Steering Lock",                                  5,    30,   1, kFourByteLimit, 4, "9",    "Steering Lock",
+           "Steering Lock", 0, kDefaultColour, false},
+  /* 26 */ {"Fuel         (2 decimal places not shown)",      0,  2200,  10, kFourByteLimit, 4, "2200", "Fuel",
+           "Fuel",          2, kDarkGrey,      false},
+  /* 27 */ {"Unknown 2",                                      0,     0,   1, kFourByteLimit, 4, "0",    "Unknown ???",
+           "Unknown 2",     0, kDarkGrey,      false},
+  /* 28 */ {"LF Compound               Indycar setting",      0,     2,   1, kTwoByteLimit, 2, "1",    "Tire Compound",
+           "LF Compound",   0, kDarkGrey,      false},
+  /* 29 */ {"RF Compound               Indycar setting",      0,     2,   1, kTwoByteLimit, 2, "1",    "Tire Compound",
+           "RF Compound",   0, kDarkGrey,      false},
+  /* 30 */ {"LR Compound               Indycar setting",      0,     2,   1, kTwoByteLimit, 2, "0",    "Tire Compound",
+           "LR Compound",   0, kDarkGrey,      false},
+  /* 31 */ {"RR Compound               Indycar setting",      0,     2,   1, kTwoByteLimit, 2, "0",    "Tire Compound",
+           "RR Compound",   0, kDarkGrey,      false},
+  /* 32 */ {"Stagger      (3 decimal places not shown)",  -1500,  1500, 100, kFourByteLimit, 4, "1000", "Stagger",
+           "Stagger",       3, kDarkGrey,      true},
+}};
+// clang-format on
+
+// True for the 2-byte fields (the tire compounds); false for any index
+// outside the table, such as -1 for no field selected.
+constexpr bool IsTwoByteField(int field) {
+  return field >= 0 && field < kFieldCount && kFieldRows[static_cast<std::size_t>(field)].width == 2;
+}
 
 }  // namespace gridvane

@@ -1,27 +1,32 @@
 #include "setupfile/byte_codecs.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace gridvane {
+namespace {
 
-std::optional<CodecFailure> PutBytesByteByByte(double x, int width, char* out) {
-  // Most significant byte first: each quotient is held as a 16-bit signed
-  // integer and each byte must lie in 0 to 255.
+std::uint32_t Byte(std::string_view bytes, std::size_t k) { return static_cast<unsigned char>(bytes[k]); }
+
+// The writers' arithmetic: most significant byte first, each quotient held
+// as a 16-bit signed integer and each byte within 0 to 255.
+Expected<std::string, CodecFailure> Dec2Hex(double x, int width) {
   const bool negative = x < 0;  // negative zero is not negative
   double m = negative ? std::fabs(x) - 1 : x;
-  char bytes[4] = {};
+  std::string bytes(static_cast<std::size_t>(width), '\0');
   for (int k = width - 1; k >= 0; --k) {
     const double weight = std::ldexp(1.0, 8 * k);
     const double q = std::floor(m / weight);
-    if (!(q >= -32768.0 && q <= 32767.0)) return CodecFailure::Overflow;
+    if (!(q >= -32768.0 && q <= 32767.0)) return Unexpected{CodecFailure::Overflow};
     const double byte = negative ? 255.0 - q : q;
-    if (byte < 0.0 || byte > 255.0) return CodecFailure::InvalidArgument;
-    bytes[k] = static_cast<char>(static_cast<unsigned char>(byte));
+    if (byte < 0.0 || byte > 255.0) return Unexpected{CodecFailure::InvalidArgument};
+    bytes[static_cast<std::size_t>(k)] = static_cast<char>(static_cast<unsigned char>(byte));
     m -= q * weight;
   }
-  for (int k = 0; k < width; ++k) out[k] = bytes[k];
-  return std::nullopt;
+  return bytes;
 }
+
+}  // namespace
 
 const char* Describe(CodecFailure failure) {
   switch (failure) {
@@ -33,24 +38,17 @@ const char* Describe(CodecFailure failure) {
 
 Expected<double, CodecFailure> FourByteHex2Dec(std::string_view bytes) {
   if (bytes.size() < 4) return Unexpected{CodecFailure::InvalidArgument};
-  return FourBytesAt(bytes.data());
+  const std::uint32_t bits = Byte(bytes, 0) | Byte(bytes, 1) << 8 | Byte(bytes, 2) << 16 | Byte(bytes, 3) << 24;
+  return static_cast<double>(static_cast<std::int32_t>(bits));
 }
 
 Expected<double, CodecFailure> TwoByteHex2Dec(std::string_view bytes) {
   if (bytes.size() < 2) return Unexpected{CodecFailure::InvalidArgument};
-  return TwoBytesAt(bytes.data());
+  return static_cast<double>(Byte(bytes, 0) | Byte(bytes, 1) << 8);
 }
 
-Expected<std::string, CodecFailure> FourByteDec2Hex(double value) {
-  std::string result(4, '\0');
-  if (auto failure = PutBytes(value, 4, result.data())) return Unexpected{*failure};
-  return result;
-}
+Expected<std::string, CodecFailure> FourByteDec2Hex(double value) { return Dec2Hex(value, 4); }
 
-Expected<std::string, CodecFailure> TwoByteDec2Hex(double value) {
-  std::string result(2, '\0');
-  if (auto failure = PutBytes(value, 2, result.data())) return Unexpected{*failure};
-  return result;
-}
+Expected<std::string, CodecFailure> TwoByteDec2Hex(double value) { return Dec2Hex(value, 2); }
 
 }  // namespace gridvane

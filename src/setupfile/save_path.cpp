@@ -1,20 +1,16 @@
 #include "setupfile/save_path.h"
 
 #include "common/latin1.h"
+#include "common/text_case.h"
 #include "setupfile/file_layout.h"
 
 namespace gridvane {
-namespace {
-
-char32_t Upper(char32_t c) { return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c; }
-
-}  // namespace
 
 Expected<std::string, FileError> SaveNameField(std::string_view path) {
   // Counted in characters, so that a name with accents fits as it looks.
   const std::u32string characters = PathCharacters(path);
   std::u32string tail = characters.size() > 13 ? characters.substr(characters.size() - 13) : characters;
-  for (char32_t& c : tail) c = Upper(c);
+  for (char32_t& c : tail) c = Latin1Upper(c);
   // Characters 10 to 12 of the tail: a tail shorter than 12 never passes.
   if (tail.size() < 12 || tail.compare(9, 3, U".ST") != 0) {
     return Unexpected{FileError{FileErrorKind::ExtensionRefused, ""}};

@@ -11,9 +11,9 @@
 
 namespace gridvane {
 
-// The name field (up to 8 bytes, upper case) for a save to the path, or why
-// the path is refused (ExtensionRefused, NameRefused). The path is taken byte by byte. Both "\" and
-// "/" separate folders.
+// The name field (up to 8 bytes, upper case in Latin-1) for a save to the
+// path, or why the path is refused (ExtensionRefused, NameRefused). The path
+// is taken byte by byte. Both "\" and "/" separate folders.
 Expected<std::string, FileError> SaveNameField(std::string_view path);
 
 }  // namespace gridvane

@@ -71,8 +71,10 @@ TEST(Dump, JsonHasStableKeysAndRealValues) {
 
 TEST(Dump, JsonEscapesControlBytes) {
   // Name field bytes 'A', 0x01, 'B', then zero padding. The stored comment,
-  // which the window never writes itself, holds a tab, a lone line feed and
-  // a carriage return followed by a line feed (two line ends in the window).
+  // which the window never writes itself, holds a tab, a lone line feed (no
+  // line end: the window does not show it and a save drops it) and a
+  // carriage return followed by a line feed (one line end, as the window
+  // shows it).
   std::string bytes = fixture::SetupBytes(DumpTexts(), "", std::string("A\x01" "B", 3));
   const std::string stored = "x\ty\nz\r\nw";
   bytes.replace(140, 4, std::string("\x08\x00\x00\x00", 4));
@@ -83,7 +85,7 @@ TEST(Dump, JsonEscapesControlBytes) {
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("\"name_field\": \"A\\u0001B\",\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\"name_field_hex\": \"41 01 42 00 00 00 00 00\",\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("\"comment\": \"x\\ty\\nz\\n\\nw\"\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"comment\": \"x\\tyz\\nw\"\n"), std::string::npos) << run.out;
 }
 
 TEST(Dump, JsonStaysValidForAPathThatIsNotUtf8) {

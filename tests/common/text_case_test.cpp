@@ -46,5 +46,19 @@ TEST(EqualIgnoringCase, AgreesWithComparingUpperCasedCopies) {
   }
 }
 
+TEST(Latin1Upper, EveryLatin1LetterWithAnUpperCaseForm) {
+  const struct {
+    char32_t c;
+    char32_t upper;
+  } cases[] = {
+      {U'a', U'A'},   {U'z', U'Z'},   {U'A', U'A'},   {U'0', U'0'},   {U'{', U'{'},   {U'`', U'`'},
+      {0xE0, 0xC0},   {0xE9, 0xC9},   {0xF1, 0xD1},   {0xF6, 0xD6},   {0xF8, 0xD8},   {0xFE, 0xDE},
+      {0xF7, 0xF7},   // the division sign is no letter
+      {0xDF, 0xDF},   // the sharp s and y with diaeresis have no upper case in Latin-1
+      {0xFF, 0xFF},   {0xB5, 0xB5},   {0xC9, 0xC9},   {0xD7, 0xD7},   {0x100, 0x100}, {0x101, 0x101},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Latin1Upper(c.c), c.upper) << static_cast<unsigned>(c.c);
+}
+
 }  // namespace
 }  // namespace gridvane

@@ -81,6 +81,7 @@ class FieldCatalogueTest : public ::testing::TestWithParam<FieldCase> {
 
 TEST_P(FieldCatalogueTest, InitConstFillsTheRow) {
   const FieldCase& c = GetParam();
+  EXPECT_EQ(kCatalogue.FieldLabel(c.field), c.label);
   EXPECT_EQ(catalogue_.FieldLabel(c.field), c.label);
   EXPECT_EQ(catalogue_.FieldLabel(c.field).size(), c.length);
   EXPECT_EQ(catalogue_.FieldMin(c.field), c.min);
@@ -122,9 +123,7 @@ TEST_P(FieldCatalogueTest, Invariants) {
 INSTANTIATE_TEST_SUITE_P(AllFields, FieldCatalogueTest, ::testing::ValuesIn(kFields));
 
 TEST(FieldCatalogue, TheIndycarSettings) {
-  Catalogue catalogue;
-  std::int16_t currentField = 0;
-  InitConst(catalogue, currentField);
+  const Catalogue& catalogue = kCatalogue;
   std::set<int> indycar;
   for (int i = 0; i < kFieldCount; ++i) {
     if (catalogue.FieldLabel(i).ends_with("Indycar setting")) indycar.insert(i);
@@ -174,13 +173,11 @@ TEST(TrackCatalogue, InitConstFillsIndicesOneToSixteen) {
 }
 
 TEST(TrackCatalogue, Invariants) {
-  Catalogue catalogue;
-  std::int16_t currentField = 0;
-  InitConst(catalogue, currentField);
+  const Catalogue& catalogue = kCatalogue;
   std::set<std::string> upperNames;
   for (int k = 1; k <= kTrackCount; ++k) {
     upperNames.insert(AsciiUpper(catalogue.TrackName(k)));
-    const std::string& key = catalogue.TrackKey(k);
+    const std::string_view key = catalogue.TrackKey(k);
     EXPECT_GE(key.size(), 5u);
     EXPECT_LE(key.size(), 8u);
     for (char ch : key) EXPECT_TRUE(ch >= 'a' && ch <= 'z') << key;
@@ -221,9 +218,7 @@ TEST(Catalogue, EveryEntryIsEmptyOrZeroBeforeInitConst) {
 }
 
 TEST(Catalogue, AnIndexOutsideATableThrows) {
-  Catalogue catalogue;
-  std::int16_t currentField = 0;
-  InitConst(catalogue, currentField);
+  const Catalogue& catalogue = kCatalogue;
   for (int i : {-1, 33, 1000, -32768}) {
     SCOPED_TRACE(i);
     EXPECT_THROW(catalogue.FieldLabel(i), std::out_of_range);

@@ -21,7 +21,11 @@ TEST(DecimalPlaces, FollowsTheLabelsNote) {
       expected = 2;
     }
     if (field == 32) expected = 3;
-    EXPECT_EQ(DecimalPlaces(Label(field)), expected) << "field " << field;
+    EXPECT_EQ(kFieldRows[static_cast<std::size_t>(field)].decimals, expected) << "field " << field;
+    // What the label tells people agrees with the column.
+    const bool noted = Label(field).find("(" + std::to_string(expected) + " decimal places not shown)") !=
+                       std::string_view::npos;
+    EXPECT_EQ(noted, expected > 0) << "field " << field;
   }
 }
 
@@ -38,6 +42,13 @@ TEST(ScaledText, PutsThePointWithoutRounding) {
       {INT64_MIN, 3, "-9223372036854775.808"},
   };
   for (const auto& c : cases) EXPECT_EQ(ScaledText(c.value, c.places), c.text) << c.value << "/" << c.places;
+}
+
+TEST(SignedScaledText, MarksARiseWithPlus) {
+  EXPECT_EQ(SignedScaledText(20, 2), "+0.20");
+  EXPECT_EQ(SignedScaledText(-20, 2), "-0.20");
+  EXPECT_EQ(SignedScaledText(50, 0), "+50");
+  EXPECT_EQ(SignedScaledText(0, 0), "0");
 }
 
 }  // namespace

@@ -10,9 +10,7 @@ namespace {
 
 class TrackLookupTest : public ::testing::Test {
  protected:
-  void SetUp() override { InitConst(catalogue_, currentField_); }
-  Catalogue catalogue_;
-  std::int16_t currentField_ = 0;
+  const Catalogue& catalogue_ = kCatalogue;
 };
 
 struct NumberCase {

@@ -281,7 +281,7 @@ struct EditorExerciser::Impl {
       Note("track box text " + Shown(text));
       window.SetTrackText(text);
     } else if (action < 80) {
-      const std::string name = editor.Constants().TrackName(1 + static_cast<int>(choose.Below(16)));
+      const std::string name(editor.Constants().TrackName(1 + static_cast<int>(choose.Below(16))));
       Note("pick track " + Shown(name));
       window.PickTrack(name);
       editor.cmbTrack_Click();

@@ -118,14 +118,12 @@ TEST(ByteCodecs, FailuresDescribeThemselves) {
   EXPECT_STREQ(Describe(CodecFailure::InvalidArgument), "Invalid argument");
 }
 
-// The writers take a shortcut for integers they store without failure. At
-// every byte boundary, at the ends of that range and just past them, and on
-// a spread of other values, the shortcut either declines or writes what the
-// byte-by-byte arithmetic writes; and it declines exactly outside the range
-// and for fractions.
-TEST(ByteWriters, ShortcutWritesWhatTheArithmeticWrites) {
+// Every integer from -2^(8 width) to 2^(8 width) - 1 is stored as the value
+// modulo 2^(8 width), least significant byte first: at every byte
+// boundary, at the ends of that range and on a spread of other values.
+TEST(ByteWriters, StoreEveryIntegerOfTheirSpanModuloIt) {
   std::vector<double> values;
-  for (int k = 0; k <= 5; ++k) {
+  for (int k = 0; k <= 4; ++k) {
     const double edge = std::ldexp(1.0, 8 * k);
     for (double near : {edge - 2, edge - 1, edge, edge + 1}) {
       values.push_back(near);
@@ -136,35 +134,27 @@ TEST(ByteWriters, ShortcutWritesWhatTheArithmeticWrites) {
   for (int i = 0; i < 2000; ++i) {
     seed = seed * 6364136223846793005u + 1442695040888963407u;
     const auto bits = static_cast<std::int64_t>(seed);
-    values.push_back(static_cast<double>(bits >> 29));  // within about +-2^34
-    values.push_back(static_cast<double>(bits >> 45));  // within about +-2^18
+    values.push_back(static_cast<double>(bits >> 31));  // within +-2^32
+    values.push_back(static_cast<double>(bits >> 47));  // within +-2^16
   }
-  for (double fraction : {0.5, -0.5, 2.5, -2.5, 65535.5, -4294967295.5, 1e-300}) values.push_back(fraction);
 
   for (int width : {4, 2}) {
     const double span = std::ldexp(1.0, 8 * width);
     for (double value : values) {
-      char shortcut[4] = {'?', '?', '?', '?'};
-      const bool taken = width == 4 ? PutIntegerBytes<4>(value, shortcut) : PutIntegerBytes<2>(value, shortcut);
-      const bool storable = value >= -span && value < span && value == std::trunc(value);
-      ASSERT_EQ(taken, storable) << "width " << width << ", value " << value;
-      if (!taken) {
-        EXPECT_EQ(std::string(shortcut, 4), "????") << "width " << width << ", value " << value;
-        continue;
-      }
-      char arithmetic[4] = {'?', '?', '?', '?'};
-      ASSERT_EQ(PutBytesByteByByte(value, width, arithmetic), std::nullopt) << value;
-      EXPECT_EQ(Hex(std::string(shortcut, 4)), Hex(std::string(arithmetic, 4)))
-          << "width " << width << ", value " << value;
+      if (!(value >= -span && value < span)) continue;
+      const auto modulo = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
+      std::string expected;
+      for (int k = 0; k < width; ++k) expected += static_cast<char>((modulo >> (8 * k)) & 0xFF);
+      const auto written = width == 4 ? FourByteDec2Hex(value) : TwoByteDec2Hex(value);
+      ASSERT_TRUE(written.has_value()) << "width " << width << ", value " << value;
+      EXPECT_EQ(Hex(*written), Hex(expected)) << "width " << width << ", value " << value;
     }
   }
 }
 
-TEST(ByteWriters, FailureLeavesTheBufferAlone) {
+TEST(ByteWriters, FailBeyondWhatTheArithmeticHolds) {
   for (double value : {4294967296.0, -0.5, 549755813888.0, double(NAN)}) {
-    char out[4] = {'a', 'b', 'c', 'd'};
-    EXPECT_NE(PutBytes(value, 4, out), std::nullopt) << value;
-    EXPECT_EQ(std::string(out, 4), "abcd") << value;
+    EXPECT_FALSE(FourByteDec2Hex(value).has_value()) << value;
   }
 }
 

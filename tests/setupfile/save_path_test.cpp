@@ -52,10 +52,15 @@ INSTANTIATE_TEST_SUITE_P(Slash, SaveNameRule, testing::Values(
     NameCase{"/home/me/x.txt", "", &kExtensionRefused}));
 
 // Characters are counted as a person reads them; the name field holds each
-// as its Latin-1 byte, "?" beyond 255; only a to z are upper-cased.
+// as its Latin-1 byte, "?" beyond 255; every letter with an upper-case form
+// in Latin-1 is upper-cased, the sharp s and y with diaeresis have none.
 INSTANTIATE_TEST_SUITE_P(NonAscii, SaveNameRule, testing::Values(
     NameCase{"/home/me/\xC3\x84" "BCDEFGH.STG", "\xC4" "BCDEFGH", nullptr},
-    NameCase{"/home/me/\xC3\xA4" "bcdefgh.stg", "\xE4" "BCDEFGH", nullptr},
+    NameCase{"/home/me/\xC3\xA4" "bcdefgh.stg", "\xC4" "BCDEFGH", nullptr},
+    NameCase{"/home/me/setups/caf\xC3\xA9.stg", "CAF\xC9.STG", nullptr},
+    NameCase{"/home/me/setups/se\xC3\xB1or.stg", "SE\xD1OR.ST", nullptr},
+    NameCase{"/home/me/setups/\xC3\x9F\xC3\xBF\xC3\xB7\xC2\xB5" "ab.st1", "\xDF\xFF\xF7\xB5" "AB.S", nullptr},
+    NameCase{"/home/me/setups/caf\xE9.stg", "CAF\xC9.STG", nullptr},  // a Latin-1 file name
     NameCase{"/home/me/\xC4" "BCDEFGH.STG", "\xC4" "BCDEFGH", nullptr},  // a Latin-1 file name
     NameCase{"/home/me/\xE6\x97\xA5\xE6\x9C\xAC" "ABCDEF.STG", "??ABCDEF", nullptr},
     NameCase{"/home/me/\xC3\x84" "BCDEFGHI.STG", "", &kNameRefused},

@@ -52,13 +52,8 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 class FieldRuleTest : public ::testing::TestWithParam<Case> {
  protected:
-  static void SetUpTestSuite() { InitConst(catalogue_, currentField_); }
-  static Catalogue catalogue_;
-  static std::int16_t currentField_;
+  static constexpr const Catalogue& catalogue_ = kCatalogue;
 };
-
-Catalogue FieldRuleTest::catalogue_;
-std::int16_t FieldRuleTest::currentField_ = 0;
 
 TEST_P(FieldRuleTest, TextAndColour) {
   const Case& c = GetParam();
@@ -233,9 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FieldRule, TheRangeColourStillReflectsTheUncorrectedValue) {
   // Field 30 at 65536 wraps to "0", which alone would be light grey, but the
   // range colour of 65536 keeps the box red.
-  Catalogue catalogue;
-  std::int16_t currentField = 0;
-  InitConst(catalogue, currentField);
+  const Catalogue& catalogue = kCatalogue;
   const FieldVerdict verdict = JudgeField(catalogue, 30, "65536", "65536", "Atlanta");
   EXPECT_TRUE(verdict.corrected);
   EXPECT_EQ(verdict.correction, "0");
@@ -243,9 +236,7 @@ TEST(FieldRule, TheRangeColourStillReflectsTheUncorrectedValue) {
 }
 
 TEST(FieldRule, OnlyAValuePastTheStorageLimitIsCorrected) {
-  Catalogue catalogue;
-  std::int16_t currentField = 0;
-  InitConst(catalogue, currentField);
+  const Catalogue& catalogue = kCatalogue;
   for (int field = 0; field < kFieldCount; ++field) {
     for (const char* text : {"0", "-", "-0", "1", "65535", "-2147483648", "2147483647"}) {
       const bool twoByte = field >= 28 && field <= 31;
@@ -257,9 +248,7 @@ TEST(FieldRule, OnlyAValuePastTheStorageLimitIsCorrected) {
 }
 
 TEST(FieldRule, AFieldIndexOutsideTheCatalogueThrows) {
-  Catalogue catalogue;
-  std::int16_t currentField = 0;
-  InitConst(catalogue, currentField);
+  const Catalogue& catalogue = kCatalogue;
   EXPECT_THROW(JudgeField(catalogue, -1, "0", "0", "Atlanta"), std::out_of_range);
   EXPECT_THROW(JudgeField(catalogue, 33, "0", "0", "Atlanta"), std::out_of_range);
 }

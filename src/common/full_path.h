@@ -1,0 +1,16 @@
+#pragma once
+// A path made whole before the track is looked for in it: folders named
+// after a track count, so a relative path gets the current folder in front.
+
+#include <string>
+
+namespace gridvane {
+
+// `path` (the system's bytes) taken from the current folder when relative
+// (an empty path is the current folder);
+// an absolute path, and any path when the current folder is unknown, comes
+// back as it is. Nothing is resolved: "." and ".." stay, since the system
+// resolves them past links.
+std::string FullPath(const std::string& path);
+
+}  // namespace gridvane
