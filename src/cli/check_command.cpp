@@ -21,7 +21,7 @@ std::string KnownTracks(const Catalogue& catalogue) {
 }
 
 // Judges one setup; returns whether any field would be red or dark grey.
-bool CheckSetup(const CliContext& context, const std::string& path, const SetupContent& setup,
+bool CheckSetup(const CliContext& context, SetupJudge& judge, const std::string& path, const SetupContent& setup,
                 const std::string& trackText, const char* trackSource) {
   std::ostream& out = context.out;
   out << path << ": ";
@@ -30,7 +30,7 @@ bool CheckSetup(const CliContext& context, const std::string& path, const SetupC
   } else {
     out << "track " << trackText << " (" << trackSource << ")\n";
   }
-  const SetupJudgement judged = JudgeOpenedSetup(setup, trackText);
+  const SetupJudgement judged = judge.Judge(setup, trackText);
   std::vector<std::string> failing;
   for (int field = 0; field < kFieldCount; ++field) {
     const auto k = static_cast<std::size_t>(field);
@@ -76,6 +76,7 @@ int RunCheck(const CliContext& context, const std::vector<std::string>& paths,
     }
   }
 
+  SetupJudge judge;
   bool unreadable = false;
   bool failing = false;
   bool first = true;
@@ -89,7 +90,8 @@ int RunCheck(const CliContext& context, const std::vector<std::string>& paths,
     first = false;
     const int track = givenTrack != 0 ? givenTrack : TrackFromPath(context.catalogue, FullPath(path));
     const char* source = givenTrack != 0 ? "from --track" : "from the path";
-    if (CheckSetup(context, path, *setup, std::string(context.catalogue.TrackName(track)), source)) failing = true;
+    const std::string trackText(context.catalogue.TrackName(track));
+    if (CheckSetup(context, judge, path, *setup, trackText, source)) failing = true;
   }
   if (unreadable) return kExitTrouble;
   return failing ? kExitFindings : kExitSuccess;

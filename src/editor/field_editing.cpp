@@ -68,37 +68,22 @@ void Editor::ValidEntry() {
 }
 
 std::string Editor::HexIt(double x) const {
-  // Every value that reaches here lies within a field's storage; one beyond
-  // a double's range (a correction wraps it first) must not index with NaN.
+  // Any value is taken: rounded to the nearest whole number (halves to the
+  // even one) and shown as the low 32 bits of its two's complement, so every
+  // value a field's storage holds, -2147483648 to 4294967295, shows its
+  // stored bytes. NaN and the infinities show 0.
   if (!std::isfinite(x)) x = 0;
+  double low = std::fmod(std::nearbyint(x), 4294967296.0);  // exact; keeps the sign
+  if (low < 0) low += 4294967296.0;
+  const auto bits = static_cast<std::uint32_t>(low);
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  const bool negative = x < 0;
-  // A negative value is written as the complement of |x| - 1, digit by digit,
-  // which is its two's complement.
-  x = std::fabs(x) - (negative ? 1 : 0);
-  char s[12];
-  if (x >= 0 && x < 4294967296.0 && static_cast<double>(static_cast<std::uint32_t>(x)) == x) {
-    // The usual value, a whole number within 32 bits: the same digits as
-    // the steps below give, by integer arithmetic. It runs on every change.
-    std::uint32_t bits = static_cast<std::uint32_t>(x);
-    if (negative) bits = ~bits;
-    for (int k = 0; k < 4; ++k, bits <<= 8) {
-      s[3 * k] = ' ';
-      s[3 * k + 1] = kDigits[bits >> 28];
-      s[3 * k + 2] = kDigits[(bits >> 24) & 15];
-    }
-    return std::string(s, sizeof s);
+  std::string text;
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    text += ' ';
+    text += kDigits[(bits >> (shift + 4)) & 15];
+    text += kDigits[(bits >> shift) & 15];
   }
-  // Least significant digit first, each in front of the ones before it.
-  char* front = s + sizeof s;
-  for (int k = 1; k <= 8; ++k) {
-    const double a = std::fmod(std::nearbyint(x), 16.0);
-    const int digit = negative ? 15 - static_cast<int>(a) : static_cast<int>(a);
-    *--front = kDigits[digit];
-    x = (x - a) / 16;
-    if (k % 2 == 0) *--front = ' ';
-  }
-  return std::string(s, sizeof s);
+  return text;
 }
 
 void Editor::txtF_Click(std::int16_t index) {

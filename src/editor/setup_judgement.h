@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "common/colour.h"
+#include "editor/editor.h"
+#include "editor/headless_platform.h"
 #include "model/field_table.h"
 #include "setupfile/setup_content.h"
 
@@ -18,9 +20,25 @@ struct SetupJudgement {
   std::array<Colour, kFieldCount> colours;     // and their back colours
 };
 
-// The field boxes once the started window has shown `setup` with the track
-// box holding `trackText` ("" for none) and validated every field, as
-// after "&Open" found that track in the path.
-SetupJudgement JudgeOpenedSetup(const SetupContent& setup, std::string_view trackText);
+// A started window without a screen, for judging one setup after another.
+class SetupJudge {
+ public:
+  SetupJudge();
+  SetupJudge(const SetupJudge&) = delete;
+  SetupJudge& operator=(const SetupJudge&) = delete;
+
+  // The field boxes once the window has shown `setup` with the track box
+  // holding `trackText` ("" for none) and validated every field, as after
+  // "&Open" found that track in the path. What the window showed before
+  // makes no difference: every field text is replaced and every field judged.
+  SetupJudgement Judge(const SetupContent& setup, std::string_view trackText);
+
+ private:
+  WindowState window_;
+  RecordingToolkit toolkit_;
+  ScriptedDialog dialog_;  // never shown
+  PosixFileSystem files_;  // never used: the setups have been read
+  Editor editor_;
+};
 
 }  // namespace gridvane

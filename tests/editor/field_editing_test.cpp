@@ -250,27 +250,21 @@ TEST_F(FieldEditing, HexItWritesTwosComplementInFourGroups) {
   for (const auto& [value, hex] : cases) EXPECT_EQ(editor.HexIt(value), hex) << value;
 }
 
-// HexIt writes whole numbers within 32 bits by integer arithmetic. On both
-// sides of that range's edges, for fractions and for values beyond it, it
-// gives what the digit-by-digit steps, written out here, give.
-TEST_F(FieldEditing, HexItMatchesTheDigitByDigitSteps) {
-  auto steps = [](double x) {
-    const bool negative = x < 0;
-    x = std::fabs(x) - (negative ? 1 : 0);
-    std::string s;
-    for (int k = 1; k <= 8; ++k) {
-      const double a = std::fmod(std::nearbyint(x), 16.0);
-      s.insert(s.begin(), "0123456789ABCDEF"[negative ? 15 - static_cast<int>(a) : static_cast<int>(a)]);
-      x = (x - a) / 16;
-      if (k % 2 == 0) s.insert(s.begin(), ' ');
-    }
-    return s;
+// Beyond what a storage holds, and for fractions and values that are no
+// number, HexIt shows the low 32 bits of the nearest whole number.
+TEST_F(FieldEditing, HexItShowsTheLow32BitsOfTheNearestWholeNumber) {
+  const std::pair<double, const char*> cases[] = {
+      {-0.0, " 00 00 00 00"},         {15, " 00 00 00 0F"},           {16, " 00 00 00 10"},
+      {-16, " FF FF FF F0"},          {-17, " FF FF FF EF"},          {2147483648.0, " 80 00 00 00"},
+      {-2147483649.0, " 7F FF FF FF"}, {4294967295.0, " FF FF FF FF"}, {4294967296.0, " 00 00 00 00"},
+      {4294967297.0, " 00 00 00 01"}, {-4294967295.0, " 00 00 00 01"}, {-4294967296.0, " 00 00 00 00"},
+      {-4294967297.0, " FF FF FF FF"}, {1e15, " A4 C6 80 00"},         {-1e15, " 5B 39 80 00"},
+      {1e20, " 63 10 00 00"},         {0.5, " 00 00 00 00"},          {-0.5, " 00 00 00 00"},
+      {2.5, " 00 00 00 02"},          {2.7, " 00 00 00 03"},          {-2.5, " FF FF FF FE"},
+      {65535.5, " 00 01 00 00"},      {1e-9, " 00 00 00 00"},         {-1e-9, " 00 00 00 00"},
+      {NAN, " 00 00 00 00"},          {INFINITY, " 00 00 00 00"},      {-INFINITY, " 00 00 00 00"},
   };
-  for (double value : {0.0, -0.0, 1.0, -1.0, 15.0, 16.0, -16.0, -17.0, 2147483647.0, 2147483648.0, -2147483648.0,
-                       -2147483649.0, 4294967295.0, 4294967296.0, 4294967297.0, -4294967295.0, -4294967296.0,
-                       -4294967297.0, 1e15, -1e15, 0.5, -0.5, 2.5, -2.5, 65535.5, -65535.5, 1e-9, -1e-9}) {
-    EXPECT_EQ(editor.HexIt(value), steps(value)) << value;
-  }
+  for (const auto& [value, hex] : cases) EXPECT_EQ(editor.HexIt(value), hex) << value;
 }
 
 // A full validation leaves field 32 selected, touches neither the focus nor
