@@ -84,8 +84,32 @@ double ParseScanned(std::string_view number) {
   return negative ? -value : value;
 }
 
+// The number at text[pos] when it is a plain integer: an optional sign and
+// 1 to 15 digits, followed by no further digit, point or exponent mark.
+// Field texts are such numbers, and a double holds every one of them
+// exactly, so they are read here without the general parser, to the same
+// value (a lone "-0" included). Sets `length` to the number's length.
+std::optional<double> PlainInteger(std::string_view text, std::size_t pos, std::size_t& length) {
+  std::size_t i = pos;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const std::size_t first = i;
+  std::uint64_t digits = 0;
+  while (i < text.size() && i - first < 15 && IsDigit(text[i])) {
+    digits = digits * 10 + static_cast<unsigned>(text[i++] - '0');
+  }
+  if (i == first) return std::nullopt;
+  if (i < text.size() && (IsDigit(text[i]) || text[i] == '.' || text[i] == 'e' || text[i] == 'E')) {
+    return std::nullopt;
+  }
+  length = i - pos;
+  const auto value = static_cast<double>(digits);
+  return negative ? -value : value;
+}
+
 // The value and length of the number at text[pos]; length 0 when none is there.
 double ReadNumberAt(std::string_view text, std::size_t pos, std::size_t& length) {
+  if (const auto plain = PlainInteger(text, pos, length)) return *plain;
   length = ScanNumber(text, pos);
   return length == 0 ? 0.0 : ParseScanned(text.substr(pos, length));
 }
