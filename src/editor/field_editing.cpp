@@ -72,18 +72,19 @@ std::string Editor::HexIt(double x) const {
   // even one) and shown as the low 32 bits of its two's complement, so every
   // value a field's storage holds, -2147483648 to 4294967295, shows its
   // stored bytes. NaN and the infinities show 0.
-  if (!std::isfinite(x)) x = 0;
-  double low = std::fmod(std::nearbyint(x), 4294967296.0);  // exact; keeps the sign
-  if (low < 0) low += 4294967296.0;
-  const auto bits = static_cast<std::uint32_t>(low);
+  constexpr double kSpan = 4294967296.0;
+  const double whole = std::isfinite(x) ? std::nearbyint(x) : 0;
+  // Every step is exact: the result is a whole number from 0 to 2^32 - 1.
+  const auto bits = static_cast<std::uint32_t>(whole - kSpan * std::floor(whole / kSpan));
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  for (int shift = 24; shift >= 0; shift -= 8) {
-    text += ' ';
-    text += kDigits[(bits >> (shift + 4)) & 15];
-    text += kDigits[(bits >> shift) & 15];
+  char text[12];
+  for (int k = 0; k < 4; ++k) {
+    const unsigned byte = (bits >> (24 - 8 * k)) & 0xFF;
+    text[3 * k] = ' ';
+    text[3 * k + 1] = kDigits[byte >> 4];
+    text[3 * k + 2] = kDigits[byte & 15];
   }
-  return text;
+  return std::string(text, sizeof text);
 }
 
 void Editor::txtF_Click(std::int16_t index) {

@@ -14,8 +14,9 @@ Expected<std::string, CodecFailure> Dec2Hex(double x, int width) {
   const bool negative = x < 0;  // negative zero is not negative
   double m = negative ? std::fabs(x) - 1 : x;
   std::string bytes(static_cast<std::size_t>(width), '\0');
+  static constexpr double kWeights[] = {1.0, 256.0, 65536.0, 16777216.0};  // 2^(8 k)
   for (int k = width - 1; k >= 0; --k) {
-    const double weight = std::ldexp(1.0, 8 * k);
+    const double weight = kWeights[k];
     const double q = std::floor(m / weight);
     if (!(q >= -32768.0 && q <= 32767.0)) return Unexpected{CodecFailure::Overflow};
     const double byte = negative ? 255.0 - q : q;
