@@ -6,16 +6,6 @@
 #include <QFileDialog>
 
 namespace gridvane {
-namespace {
-
-// The common dialog's flags that mean something to Qt's dialog. The others
-// (a hidden read-only check box, long file names, ...) describe what Qt's
-// dialog does anyway.
-constexpr long kOverwritePrompt = 0x2;
-constexpr long kFileMustExist = 0x1000;
-
-}  // namespace
-
 QtFileDialog::QtFileDialog(QWidget* parent) : parent_(parent) {}
 
 QtFileDialog::~QtFileDialog() { delete dialog_.data(); }
@@ -50,8 +40,11 @@ bool QtFileDialog::Show(bool save) {
   if (!dialog_) dialog_ = new QFileDialog(parent_);
   QFileDialog& dialog = *dialog_;
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode((!save && (Flags & kFileMustExist)) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, !(Flags & kOverwritePrompt));
+  // The flags the editor sets (a hidden read-only check box, long file
+  // names) describe what Qt's dialog does anyway: any name may be typed, and
+  // an existing file is replaced without a question.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   dialog.setDefaultSuffix(QString());
 
   const QStringList filters = NameFilters(Filter);

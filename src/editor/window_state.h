@@ -62,9 +62,8 @@ class WindowState {
   void OnInputChange(std::function<void()> handler) { inputChanged_ = std::move(handler); }
   void OnTrackChange(std::function<void()> handler) { trackChanged_ = std::move(handler); }
 
-  // How deep edit box change handlers are nested right now (0 outside one),
-  // and the deepest nesting seen since the last reset.
-  int InputChangeDepth() const { return inputDepth_; }
+  // The deepest nesting of edit box change handlers seen since the last
+  // reset (0 when none ran).
   int DeepestInputChange() const { return deepestInput_; }
   void ResetDeepestInputChange() { deepestInput_ = 0; }
 
