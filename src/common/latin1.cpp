@@ -7,6 +7,7 @@ namespace {
 
 // Bytes to UTF-8; with `widenCr` a line feed follows every carriage return.
 void AppendLatin1(std::string& out, std::string_view bytes, bool widenCr) {
+  out.reserve(out.size() + bytes.size() + bytes.size() / 4);  // one growth for most texts
   for (const char byte : bytes) {
     AppendUtf8(out, static_cast<unsigned char>(byte));
     if (widenCr && byte == '\r') out += '\n';

@@ -6,8 +6,6 @@
 namespace gridvane {
 namespace {
 
-std::uint32_t Byte(std::string_view bytes, std::size_t k) { return static_cast<unsigned char>(bytes[k]); }
-
 // The writers' arithmetic: most significant byte first, each quotient held
 // as a 16-bit signed integer and each byte within 0 to 255.
 Expected<std::string, CodecFailure> Dec2Hex(double x, int width) {
@@ -35,17 +33,6 @@ const char* Describe(CodecFailure failure) {
     case CodecFailure::InvalidArgument: return "Invalid argument";
   }
   return "Invalid argument";
-}
-
-Expected<double, CodecFailure> FourByteHex2Dec(std::string_view bytes) {
-  if (bytes.size() < 4) return Unexpected{CodecFailure::InvalidArgument};
-  const std::uint32_t bits = Byte(bytes, 0) | Byte(bytes, 1) << 8 | Byte(bytes, 2) << 16 | Byte(bytes, 3) << 24;
-  return static_cast<double>(static_cast<std::int32_t>(bits));
-}
-
-Expected<double, CodecFailure> TwoByteHex2Dec(std::string_view bytes) {
-  if (bytes.size() < 2) return Unexpected{CodecFailure::InvalidArgument};
-  return static_cast<double>(Byte(bytes, 0) | Byte(bytes, 1) << 8);
 }
 
 Expected<std::string, CodecFailure> FourByteDec2Hex(double value) { return Dec2Hex(value, 4); }

@@ -2,6 +2,7 @@
 // Stored integers: little-endian, first byte least significant. Byte strings
 // are std::string, one char per byte (character code = byte value).
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,17 @@ enum class CodecFailure { Overflow, InvalidArgument };
 const char* Describe(CodecFailure failure);
 
 // Signed 32-bit value of characters 1 to 4; later characters are ignored.
-Expected<double, CodecFailure> FourByteHex2Dec(std::string_view bytes);
+// (Defined here so that a reader of 33 values inlines them.)
+inline Expected<double, CodecFailure> FourByteHex2Dec(std::string_view bytes) {
+  if (bytes.size() < 4) return Unexpected{CodecFailure::InvalidArgument};
+  const auto byte = [bytes](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k])); };
+  return static_cast<double>(static_cast<std::int32_t>(byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24));
+}
 // Unsigned 16-bit value of characters 1 and 2; later characters are ignored.
-Expected<double, CodecFailure> TwoByteHex2Dec(std::string_view bytes);
+inline Expected<double, CodecFailure> TwoByteHex2Dec(std::string_view bytes) {
+  if (bytes.size() < 2) return Unexpected{CodecFailure::InvalidArgument};
+  return static_cast<double>(static_cast<unsigned char>(bytes[0]) | static_cast<unsigned char>(bytes[1]) << 8);
+}
 
 // The four (two) bytes of a value. Integers -4294967296 to 4294967295
 // (-65536 to 65535) are written modulo 2^32 (2^16), a fraction dropped

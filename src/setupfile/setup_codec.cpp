@@ -44,8 +44,11 @@ Expected<std::string, SetupError> EncodeSetup(const std::array<std::string, kFie
 
 Expected<std::string, SetupError> EncodeSetup(const std::array<double, kFieldCount>& values,
                                               std::string_view comment, std::string_view nameField) {
-  // Zeros: the name field's padding and the zero block.
-  std::string out(kFixedPartSize, '\0');
+  // Zeros: the name field's padding and the zero block. A character's Latin-1
+  // byte is never longer than its UTF-8, so the comment fits the reservation.
+  std::string out;
+  out.reserve(kFixedPartSize + comment.size());
+  out.assign(kFixedPartSize, '\0');
   out.replace(kHeaderOffset, sizeof kHeader, kHeader, sizeof kHeader);
   // The writers fail in file order, the first failure is the one reported.
   for (const FieldSlot& slot : kFileLayout) {
