@@ -82,6 +82,7 @@ bool Editor::OpenFile(const std::string& path) {
     window_.SetFieldText(slot.field, NumberText(content->values[static_cast<std::size_t>(slot.field)]));
   }
   window_.SetMemoText(content->comment);
+  ++completedOpens_;
   return true;
 }
 
@@ -90,6 +91,8 @@ void Editor::SaveFile(const std::string& path) {
   for (int i = 0; i < kFieldCount; ++i) texts[static_cast<std::size_t>(i)] = window_.FieldText(i);
   if (auto failure = gridvane::SaveFile(files_, path, texts, window_.MemoText())) {
     ShowMessage(SaveFailureNotice(*failure));
+  } else {
+    ++completedSaves_;
   }
 }
 

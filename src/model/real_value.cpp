@@ -21,4 +21,12 @@ std::string ScaledText(std::int64_t value, int places) {
   return negative ? "-" + digits : digits;
 }
 
+std::string SignedScaledText(std::int64_t value, int places) {
+  // Appending to a one-character string, not `"+" + text`: GCC 12 at -O3
+  // warns falsely about that operator's overlapping copy (-Wrestrict).
+  std::string text = value > 0 ? "+" : "";
+  text += ScaledText(value, places);
+  return text;
+}
+
 }  // namespace gridvane

@@ -18,4 +18,7 @@ int DecimalPlaces(std::string_view label);
 // places is "-2.70", 5 with 3 places "0.005"; with 0 places the integer.
 std::string ScaledText(std::int64_t value, int places);
 
+// As ScaledText, with a "+" in front of a positive value (for differences).
+std::string SignedScaledText(std::int64_t value, int places);
+
 }  // namespace gridvane
