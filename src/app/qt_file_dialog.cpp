@@ -53,6 +53,9 @@ bool QtFileDialog::Show(bool save) {
   dialog.setFileMode((!save && (Flags & kFileMustExist)) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !(Flags & kOverwritePrompt));
   dialog.setDefaultSuffix(QString());
+  // Qt's own captions unless the command names its own.
+  dialog.setWindowTitle(DialogTitle.empty() ? (save ? QFileDialog::tr("Save As") : QFileDialog::tr("Open"))
+                                            : QString::fromUtf8(DialogTitle.c_str()));
 
   const QStringList filters = NameFilters(Filter);
   dialog.setNameFilters(filters);
