@@ -461,13 +461,15 @@ void SetupWindow::ApplyMarks(const WindowChanges& changes, const MarkChanges& ma
     if (!renew && !changes.fieldColour[bit]) continue;
     FieldBox& box = Field(i);
     if (renew) {
-      box.setToolTip(Text(session_.Tooltip(i)));
+      const QString tip = Text(session_.Tooltip(i));
+      if (box.toolTip() != tip) box.setToolTip(tip);
       box.Marks().Show(session_.FieldChanged(i), session_.FieldDiffers(i));
       if (compared) {
         differences_->Renew(i, state_.FieldText(i), session_.FieldDiffers(i) ? &compared->texts[bit] : nullptr);
       }
     }
-    box.setAccessibleDescription(Text(session_.Description(i)));
+    const QString description = Text(session_.Description(i));
+    if (box.accessibleDescription() != description) box.setAccessibleDescription(description);
   }
   if (marks.marks[kMemoTarget]) {
     memoMarks_->Show(session_.MemoChanged(), session_.MemoDiffers());

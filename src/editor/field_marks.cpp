@@ -27,10 +27,10 @@ void AddMark(std::string& tip, int field, std::string_view text, const std::stri
 }  // namespace
 
 std::string MarkedFieldTooltip(int field, std::string_view text, FieldMarks marks) {
-  std::string tip = FieldTooltip(field, text);
-  if (marks.opened) AddMark(tip, field, text, *marks.opened, "Opened value", "Changed by");
-  if (marks.other) AddMark(tip, field, text, *marks.other, "Compared value", "Difference");
-  return tip;
+  std::string lines;
+  if (marks.opened) AddMark(lines, field, text, *marks.opened, "Opened value", "Changed by");
+  if (marks.other) AddMark(lines, field, text, *marks.other, "Compared value", "Difference");
+  return FieldTooltip(field, text, lines);
 }
 
 std::string FieldDescription(std::string_view text, Colour colour, FieldMarks marks) {

@@ -17,8 +17,8 @@ struct FieldMarks {
   const std::string* other = nullptr;
 };
 
-// FieldTooltip, then for each mark its value and the difference, in real
-// units too where the field is scaled:
+// FieldTooltip with, before its real value, each mark's value and the
+// difference, in real units too where the field is scaled:
 //   Opened value: -270 (real -2.70)
 //   Changed by: +20 (real +0.20)
 //   Compared value: -250 (real -2.50)
