@@ -1,5 +1,6 @@
 #include "app/change_marks.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -19,7 +20,13 @@ ChangeMarks::ChangeMarks(QWidget& box) : QWidget(&box) {
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
   setGeometry(box.rect());
+  box.installEventFilter(this);
   hide();
+}
+
+bool ChangeMarks::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && watched == parent()) setGeometry(parentWidget()->rect());
+  return QWidget::eventFilter(watched, event);
 }
 
 void ChangeMarks::Show(bool opened, bool compared) {

@@ -22,6 +22,8 @@ class ChangeMarks final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Follows the box's size: the boxes are placed after they are made.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool opened_ = false;
