@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -343,6 +344,50 @@ TEST(FieldMarks, TellTheViewWhichBoxesToRenew) {
   desk.Compare(desk.SaveAs("renewme"));
   changes = desk.session.TakeMarkChanges();
   EXPECT_TRUE(changes.comparison);
+}
+
+// The texts the history covers: the 33 field boxes and the comment.
+std::vector<std::string> Texts(const WindowState& window) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < kFieldCount; ++i) texts.push_back(window.FieldText(i));
+  texts.push_back(window.MemoText());
+  return texts;
+}
+
+TEST(EditHistoryRandom, UndoingEveryStepGivesTheStartAndRedoingThemTheEnd) {
+  const std::vector<std::string> typed = {"", "-", "7", "45", "-270", "1805", "99999999999", "12a3", "-0", "65536"};
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    std::mt19937 random(seed);
+    auto below = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    Desk desk;
+    const std::vector<std::string> start = Texts(desk.window);
+    for (int k = 0; k < 400; ++k) {
+      switch (below(10)) {
+        case 0: desk.Do("click " + std::to_string(below(kFieldCount))); break;
+        case 1: case 2: desk.Do("type " + typed[below(typed.size())]); break;
+        case 3: desk.Do(below(2) ? "up" : "down"); break;
+        case 4: desk.Do("memo " + std::string(below(3), 'm')); break;
+        case 5: desk.Do(below(2) ? "track Bristol" : "track Atlanta"); break;
+        case 6: desk.Do("revert " + std::to_string(below(kFieldCount))); break;
+        case 7: desk.Do("revert-all"); break;
+        case 8: desk.Do("undo"); break;
+        default: desk.Do("redo"); break;
+      }
+      for (int i = 0; i < kFieldCount; ++i) {
+        ASSERT_EQ(desk.session.FieldChanged(i), desk.window.FieldText(i) != desk.session.OpenedText(i))
+            << "seed " << seed << ", action " << k << ", field " << i;
+      }
+      ASSERT_EQ(desk.session.MemoChanged(), desk.window.MemoText() != desk.session.OpenedMemo());
+    }
+    while (desk.session.RedoCount() > 0) desk.Do("redo");
+    const std::vector<std::string> latest = Texts(desk.window);
+    const std::size_t steps = desk.session.UndoCount();
+    while (desk.session.UndoCount() > 0) desk.Do("undo");
+    EXPECT_EQ(Texts(desk.window), start) << "seed " << seed;
+    EXPECT_EQ(desk.session.RedoCount(), steps);
+    while (desk.session.RedoCount() > 0) desk.Do("redo");
+    EXPECT_EQ(Texts(desk.window), latest) << "seed " << seed;
+  }
 }
 
 }  // namespace
