@@ -7,6 +7,7 @@
 
 #include "editor/comparison.h"
 #include "model/field_table.h"
+#include "model/parameter_name.h"
 
 namespace gridvane {
 namespace {
@@ -38,7 +39,7 @@ DifferencesWindow::DifferencesWindow(QWidget* parent) : QWidget(parent, Qt::Wind
       if (column != kParameter) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       table_->setItem(field, column, item);
     }
-    table_->item(field, kParameter)->setText(Text(DifferenceOf(field, "", "").parameter));
+    table_->item(field, kParameter)->setText(Text(ParameterName(kFieldRows[static_cast<std::size_t>(field)].label)));
     table_->setRowHidden(field, true);
   }
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -8,9 +8,18 @@
 namespace gridvane {
 
 FieldBox::FieldBox(int index, QWidget* parent)
-    : QLineEdit(parent), index_(index), marks_(new ChangeMarks(*this)) {
+    : QLineEdit(parent), index_(index) {
   setObjectName(QStringLiteral("txtF(%1)").arg(index));
   setReadOnly(true);
+}
+
+ChangeMarks& FieldBox::Marks() {
+  if (!marks_) marks_ = new ChangeMarks(*this);
+  return *marks_;
+}
+
+void FieldBox::ShowMarks(bool opened, bool compared) {
+  if (marks_ || opened || compared) Marks().Show(opened, compared);
 }
 
 void FieldBox::mousePressEvent(QMouseEvent* event) {

@@ -15,7 +15,9 @@ class FieldBox : public QLineEdit {
   FieldBox(int index, QWidget* parent);
 
   int Index() const { return index_; }
-  ChangeMarks& Marks() const { return *marks_; }
+  // The corner marks, made on first use: most boxes never need them.
+  ChangeMarks& Marks();
+  void ShowMarks(bool opened, bool compared);
 
  signals:
   // A full click: the left button pressed and released on the box.
@@ -31,7 +33,7 @@ class FieldBox : public QLineEdit {
  private:
   int index_;
   bool leftPressed_ = false;
-  ChangeMarks* marks_;
+  ChangeMarks* marks_ = nullptr;
 };
 
 }  // namespace gridvane

@@ -208,8 +208,8 @@ void SetupWindow::BuildMenu() {
                      [this] { session_.CompareWith(); });
   mnuStopCompare_ = item(file, "mnuStopCompare", "Stop &Comparing", {}, [this] { session_.StopComparing(); });
   mnuDifferences_ = item(file, "mnuDifferences", "&Differences", {}, [this] {
-    differences_->show();
-    differences_->raise();
+    Differences().show();
+    Differences().raise();
   });
   mnuSave_ = item(file, "mnuSave", "&Save as",
                   {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
@@ -235,6 +235,16 @@ void SetupWindow::BuildMenu() {
   fieldMenu_->setObjectName(QStringLiteral("mnuField"));
   mnuRevertField_ = item(fieldMenu_, "mnuRevertField", "Revert to Opened Value", {},
                          [this] { session_.Revert(fieldMenuIndex_); });
+}
+
+ChangeMarks& SetupWindow::MemoMarks() {
+  if (!memoMarks_) memoMarks_ = new ChangeMarks(*txtMemo_);
+  return *memoMarks_;
+}
+
+DifferencesWindow& SetupWindow::Differences() {
+  if (!differences_) differences_ = new DifferencesWindow(this);
+  return *differences_;
 }
 
 QMenu* SetupWindow::FieldMenu(int field) {
@@ -313,8 +323,6 @@ void SetupWindow::BuildControls() {
   txtMemo_->setTabChangesFocus(true);
   txtMemo_->setAccessibleName(QStringLiteral("Comments"));
   connect(txtMemo_, &QPlainTextEdit::textChanged, this, &SetupWindow::MemoEdited);
-  memoMarks_ = new ChangeMarks(*txtMemo_);
-  differences_ = new DifferencesWindow(this);
 
   // Files dropped anywhere open; the boxes that take dropped text would
   // otherwise insert the file's name.
@@ -453,7 +461,7 @@ void SetupWindow::ApplyMarks(const WindowChanges& changes, const MarkChanges& ma
   if (marks.comparison) {
     mnuStopCompare_->setEnabled(compared.has_value());
     mnuDifferences_->setEnabled(compared.has_value());
-    if (compared) differences_->SetFile(QFile::decodeName(compared->file.c_str()));
+    if (compared) Differences().SetFile(QFile::decodeName(compared->file.c_str()));
   }
   for (int i = 0; i < kFieldCount; ++i) {
     const auto bit = static_cast<std::size_t>(i);
@@ -463,24 +471,30 @@ void SetupWindow::ApplyMarks(const WindowChanges& changes, const MarkChanges& ma
     if (renew) {
       const QString tip = Text(session_.Tooltip(i));
       if (box.toolTip() != tip) box.setToolTip(tip);
-      box.Marks().Show(session_.FieldChanged(i), session_.FieldDiffers(i));
+      box.ShowMarks(session_.FieldChanged(i), session_.FieldDiffers(i));
       if (compared) {
-        differences_->Renew(i, state_.FieldText(i), session_.FieldDiffers(i) ? &compared->texts[bit] : nullptr);
+        Differences().Renew(i, state_.FieldText(i), session_.FieldDiffers(i) ? &compared->texts[bit] : nullptr);
       }
     }
     const QString description = Text(session_.Description(i));
     if (box.accessibleDescription() != description) box.setAccessibleDescription(description);
   }
   if (marks.marks[kMemoTarget]) {
-    memoMarks_->Show(session_.MemoChanged(), session_.MemoDiffers());
-    if (compared) differences_->RenewComments(session_.MemoDiffers());
+    if (memoMarks_ || session_.MemoChanged() || session_.MemoDiffers()) {
+      MemoMarks().Show(session_.MemoChanged(), session_.MemoDiffers());
+    }
+    if (compared) Differences().RenewComments(session_.MemoDiffers());
   }
   mnuUndo_->setEnabled(session_.UndoCount() > 0);
   mnuRedo_->setEnabled(session_.RedoCount() > 0);
   mnuRevertAll_->setEnabled(session_.AnyChanged());
   if (marks.comparison) {
     // A new comparison shows its differences at once; the end of one hides them.
-    differences_->setVisible(compared.has_value());
+    if (compared) {
+      Differences().show();
+    } else if (differences_) {
+      differences_->hide();
+    }
   }
 }
 

@@ -78,8 +78,10 @@ class SetupWindow : public QMainWindow {
   QAction& RevertAllAction() const { return *mnuRevertAll_; }
   QAction& NextFieldAction() const { return *mnuNextField_; }
   QAction& PreviousFieldAction() const { return *mnuPreviousField_; }
-  ChangeMarks& MemoMarks() const { return *memoMarks_; }
-  DifferencesWindow& Differences() const { return *differences_; }
+  // The comments box's corner marks, made on first use.
+  ChangeMarks& MemoMarks();
+  // The "Differences" window, made on first use.
+  DifferencesWindow& Differences();
   // The field box context menu as it would open for box `field`, for tests;
   // the window shows it on a right click.
   QMenu* FieldMenu(int field);
