@@ -238,7 +238,11 @@ void SetupWindow::BuildMenu() {
 }
 
 ChangeMarks& SetupWindow::MemoMarks() {
-  if (!memoMarks_) memoMarks_ = new ChangeMarks(*txtMemo_);
+  if (!memoMarks_) {
+    // Over the text area, clear of the scroll bar.
+    memoMarks_ = new ChangeMarks(*txtMemo_);
+    memoMarks_->setGeometry(txtMemo_->viewport()->geometry());
+  }
   return *memoMarks_;
 }
 
