@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/number_text.h"
+#include "editor/file_messages.h"
 #include "model/parameter_name.h"
 #include "model/real_value.h"
 #include "setupfile/setup_file.h"
@@ -27,7 +28,7 @@ std::int64_t WholeValue(std::string_view text) {
 
 Expected<ComparedSetup, Notice> ReadComparedSetup(FileSystem& files, const std::string& path) {
   auto content = OpenFile(files, path);
-  if (!content) return Unexpected{content.error()};
+  if (!content) return Unexpected{OpenFailureNotice(content.error())};
   ComparedSetup setup;
   setup.file = path;
   // The texts an open writes into the boxes; a stored value always lies
