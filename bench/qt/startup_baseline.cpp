@@ -101,10 +101,22 @@ int main(int argc, char* argv[]) {
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Gridvane"));
   QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
-  file->addAction(QStringLiteral("&Open"));
-  file->addAction(QStringLiteral("&Save as"));
+  file->addAction(QStringLiteral("&Open"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  file->addAction(QStringLiteral("Compare &With..."))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  file->addAction(QStringLiteral("Stop &Comparing"));
+  file->addAction(QStringLiteral("&Differences"));
+  file->addAction(QStringLiteral("&Save as"))
+      ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
   file->addSeparator();
   file->addAction(QStringLiteral("E&xit"));
+  QMenu* edit = window.menuBar()->addMenu(QStringLiteral("&Edit"));
+  edit->addAction(QStringLiteral("&Undo"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  edit->addAction(QStringLiteral("&Redo"))
+      ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  edit->addAction(QStringLiteral("Revert &All"));
+  edit->addSeparator();
+  edit->addAction(QStringLiteral("&Next Field"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+  edit->addAction(QStringLiteral("&Previous Field"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
 
   auto* client = new QWidget(&window);
   client->setFont(DesignFont(kSansSerifFamily, 8.0, false));

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/differences_window.h"
 #include "app/field_box.h"
 #include "app/look.h"
 #include "app/qt_toolkit.h"
@@ -33,11 +35,21 @@ using namespace gridvane;
 
 namespace {
 
-// No dialog is opened while typing; a cancel, should one be.
+// No dialog is opened while typing; a cancel, should one be. A path given
+// beforehand answers the next dialog once (to save and compare a setup).
 class CancellingDialog final : public FileDialog {
  public:
-  bool ShowOpen() override { return false; }
-  bool ShowSave() override { return false; }
+  std::string answer;
+  bool ShowOpen() override { return Answer(); }
+  bool ShowSave() override { return Answer(); }
+
+ private:
+  bool Answer() {
+    if (answer.empty()) return false;
+    FileName = answer;
+    answer.clear();
+    return true;
+  }
 };
 
 // One key press (press and release) on `target`; with `painted`, the
@@ -102,6 +114,8 @@ class WindowBench : public QObject {
   void bareLineEdit();
   void keystroke_data();
   void keystroke();
+  void keystrokeComparing_data();
+  void keystrokeComparing();
   void trackTyped_data();
   void trackTyped();
   void trackPicked_data();
@@ -204,6 +218,48 @@ void WindowBench::keystroke() {
     Press(&input, typed ? Qt::Key_5 : Qt::Key_Backspace, painted);
   }
   QCOMPARE(W().Field(field).text(), W().Input().text());
+  QCOMPARE(input.text() == before, !typed);
+}
+
+void WindowBench::keystrokeComparing_data() {
+  AddPaintedColumn();
+  QTest::newRow("to widgets updated") << false;
+  QTest::newRow("painted") << true;
+}
+
+void WindowBench::keystrokeComparing() {
+  // The stagger typed while compared with the setup as it started, the
+  // "Differences" window open: every key sets or clears both of its
+  // markers, its tooltip and its row of differences.
+  QFETCH(bool, painted);
+  MakeWindow();
+  QTemporaryDir folder;
+  QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("setups"))));
+  dialog_.answer = QFile::encodeName(folder.filePath(QStringLiteral("setups/compare.stg"))).toStdString();
+  const std::string path = dialog_.answer;
+  W().SaveAction().trigger();
+  dialog_.answer = path;
+  W().CompareAction().trigger();
+  QVERIFY(W().Session().Compared().has_value());
+  QVERIFY(W().Differences().isVisible());
+  QVERIFY(QTest::qWaitForWindowExposed(&W().Differences()));
+  W().activateWindow();
+  W().Input().setFocus();
+  QCoreApplication::sendPostedEvents();
+  QLineEdit& input = W().Input();
+  const QString before = input.text();
+
+  Press(&input, Qt::Key_5, painted);
+  QVERIFY(W().Session().FieldDiffers(32));
+  QCOMPARE(W().Differences().ShownRows(), 1);
+  Press(&input, Qt::Key_Backspace, painted);
+  QCOMPARE(W().Differences().ShownRows(), 0);
+
+  bool typed = false;
+  QBENCHMARK {
+    typed = !typed;
+    Press(&input, typed ? Qt::Key_5 : Qt::Key_Backspace, painted);
+  }
   QCOMPARE(input.text() == before, !typed);
 }
 
@@ -327,10 +383,12 @@ void PrintRatios(const std::map<std::string, Result>& results) {
   static constexpr Ratio kRatios[] = {
       {"keystroke, stagger recoloured", "keystroke:stagger, recoloured", "bareLineEdit:to widgets updated", 3},
       {"keystroke, cross weight", "keystroke:cross weight, same colour", "bareLineEdit:to widgets updated", 3},
+      {"keystroke, comparing", "keystrokeComparing:to widgets updated", "bareLineEdit:to widgets updated", 3},
       {"track typed", "trackTyped:to widgets updated", "bareLineEdit:to widgets updated", 20},
       {"track picked", "trackPicked:to widgets updated", "bareLineEdit:to widgets updated", 20},
       {"keystroke, stagger recoloured, painted", "keystroke:stagger, recoloured, painted", "bareLineEdit:painted", 3},
       {"keystroke, cross weight, painted", "keystroke:cross weight, same colour, painted", "bareLineEdit:painted", 3},
+      {"keystroke, comparing, painted", "keystrokeComparing:painted", "bareLineEdit:painted", 3},
       {"track typed, painted", "trackTyped:painted", "bareLineEdit:painted", 20},
       {"track picked, painted", "trackPicked:painted", "bareLineEdit:painted", 20},
   };

@@ -6,6 +6,8 @@
 
 namespace gridvane {
 
+class ChangeMarks;
+
 class FieldBox : public QLineEdit {
   Q_OBJECT
 
@@ -13,15 +15,25 @@ class FieldBox : public QLineEdit {
   FieldBox(int index, QWidget* parent);
 
   int Index() const { return index_; }
+  // The corner marks, made on first use: most boxes never need them.
+  ChangeMarks& Marks();
+  void ShowMarks(bool opened, bool compared);
 
  signals:
+  // A full click: the left button pressed and released on the box.
   void clicked(int index);
+  // The box's context menu is asked for, at `globalPos`.
+  void menuRequested(int index, const QPoint& globalPos);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   int index_;
+  bool leftPressed_ = false;
+  ChangeMarks* marks_ = nullptr;
 };
 
 }  // namespace gridvane

@@ -46,6 +46,9 @@ bool QtFileDialog::Show(bool save) {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   dialog.setDefaultSuffix(QString());
+  // Qt's own captions unless the command names its own.
+  dialog.setWindowTitle(DialogTitle.empty() ? (save ? QFileDialog::tr("Save As") : QFileDialog::tr("Open"))
+                                            : QString::fromUtf8(DialogTitle.c_str()));
 
   const QStringList filters = NameFilters(Filter);
   dialog.setNameFilters(filters);

@@ -7,6 +7,8 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +23,9 @@
 #include <QUrl>
 #include <exception>
 
+#include "app/change_marks.h"
 #include "app/colours.h"
+#include "app/differences_window.h"
 #include "app/field_box.h"
 #include "app/input_caret.h"
 #include "app/look.h"
@@ -30,7 +34,6 @@
 #include "app/track_box.h"
 #include "app/twips.h"
 #include "common/full_path.h"
-#include "editor/field_tooltip.h"
 #include "model/track_table.h"
 
 // The icon lives in this static library; naming its resource here links it
@@ -147,7 +150,10 @@ WindowChanges Everything() {
 }  // namespace
 
 SetupWindow::SetupWindow(QtToolkit& toolkit, FileDialog& dialog, FileSystem& files, QWidget* parent)
-    : QMainWindow(parent), state_(), editor_(state_, toolkit, dialog, files) {
+    : QMainWindow(parent),
+      state_(),
+      editor_(state_, toolkit, dialog, files),
+      session_(state_, editor_, toolkit, dialog, files) {
   InitWindowResources();
   setObjectName(QStringLiteral("frmSetup"));
   setWindowTitle(QString::fromLatin1(kApplicationTitle));
@@ -163,9 +169,14 @@ SetupWindow::SetupWindow(QtToolkit& toolkit, FileDialog& dialog, FileSystem& fil
   // Nothing is shown before it has run, so the widgets are written once,
   // with what the window first shows, not first with the designed values
   // and then again with the validated ones.
-  editor_.Form_Load();
+  session_.Start();
   (void)state_.TakeChanges();
+  (void)session_.TakeMarkChanges();
   Apply(Everything());
+  MarkChanges allMarks;
+  allMarks.marks.set();
+  allMarks.comparison = true;
+  ApplyMarks(Everything(), allMarks);
   // The work panel shows the stagger after start-up; typing goes there.
   txtInput_->setFocus(Qt::OtherFocusReason);
 }
@@ -183,17 +194,88 @@ QSize SetupWindow::ClientSize() { return {TwipsToPixels(kClientWidth), TwipsToPi
 void SetupWindow::BuildMenu() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
-  mnuOpen_ = file->addAction(QStringLiteral("&Open"));
-  mnuOpen_->setObjectName(QStringLiteral("mnuOpen"));
-  mnuSave_ = file->addAction(QStringLiteral("&Save as"));
-  mnuSave_->setObjectName(QStringLiteral("mnuSave"));
+  auto item = [this](QMenu* menu, const char* name, const char* text, QList<QKeySequence> keys,
+                     std::function<void()> handler) {
+    QAction* action = menu->addAction(QString::fromLatin1(text));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] { Notify(handler); });
+    return action;
+  };
+  mnuOpen_ = item(file, "mnuOpen", "&Open", {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { session_.Open(); });
+  mnuCompare_ = item(file, "mnuCompare", "Compare &With...", {QKeySequence(Qt::CTRL | Qt::Key_D)},
+                     [this] { session_.CompareWith(); });
+  mnuStopCompare_ = item(file, "mnuStopCompare", "Stop &Comparing", {}, [this] { session_.StopComparing(); });
+  mnuDifferences_ = item(file, "mnuDifferences", "&Differences", {}, [this] {
+    Differences().show();
+    Differences().raise();
+  });
+  mnuSave_ = item(file, "mnuSave", "&Save as",
+                  {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                  [this] { session_.Save(); });
   file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
-  mnuExit_ = file->addAction(QStringLiteral("E&xit"));
-  mnuExit_->setObjectName(QStringLiteral("mnuExit"));
+  // No shortcut ends the program.
+  mnuExit_ = item(file, "mnuExit", "E&xit", {}, [this] { session_.Exit(); });
 
-  connect(mnuOpen_, &QAction::triggered, this, [this] { Notify([this] { editor_.mnuOpen_Click(); }); });
-  connect(mnuSave_, &QAction::triggered, this, [this] { Notify([this] { editor_.mnuSave_Click(); }); });
-  connect(mnuExit_, &QAction::triggered, this, [this] { Notify([this] { editor_.mnuExit_Click(); }); });
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  edit->setObjectName(QStringLiteral("mnuEdit"));
+  mnuUndo_ = item(edit, "mnuUndo", "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { session_.Undo(); });
+  mnuRedo_ = item(edit, "mnuRedo", "&Redo",
+                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                  [this] { session_.Redo(); });
+  mnuRevertAll_ = item(edit, "mnuRevertAll", "Revert &All", {}, [this] { session_.RevertAll(); });
+  edit->addSeparator();
+  mnuNextField_ = item(edit, "mnuNextField", "&Next Field", {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+                       [this] { SelectNeighbour(+1); });
+  mnuPreviousField_ = item(edit, "mnuPreviousField", "&Previous Field", {QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+                           [this] { SelectNeighbour(-1); });
+
+  fieldMenu_ = new QMenu(this);
+  fieldMenu_->setObjectName(QStringLiteral("mnuField"));
+  mnuRevertField_ = item(fieldMenu_, "mnuRevertField", "Revert to Opened Value", {},
+                         [this] { session_.Revert(fieldMenuIndex_); });
+}
+
+ChangeMarks& SetupWindow::MemoMarks() {
+  if (!memoMarks_) {
+    // Over the text area, clear of the scroll bar.
+    memoMarks_ = new ChangeMarks(*txtMemo_);
+    memoMarks_->setGeometry(txtMemo_->viewport()->geometry());
+  }
+  return *memoMarks_;
+}
+
+DifferencesWindow& SetupWindow::Differences() {
+  if (!differences_) differences_ = new DifferencesWindow(this);
+  return *differences_;
+}
+
+QMenu* SetupWindow::FieldMenu(int field) {
+  fieldMenuIndex_ = field;
+  mnuRevertField_->setEnabled(session_.FieldChanged(field));
+  return fieldMenu_;
+}
+
+void SetupWindow::ShowFieldMenu(int field, const QPoint& globalPos) {
+  if (tearingDown_ || editor_.Ended()) return;
+  FieldMenu(field)->popup(globalPos);
+}
+
+void SetupWindow::SelectNeighbour(int direction) {
+  const int current = editor_.CurrentField();
+  int next = current < 0 ? (direction > 0 ? 0 : kFieldCount - 1) : (current + direction + kFieldCount) % kFieldCount;
+  session_.ClickField(static_cast<std::int16_t>(next));
+}
+
+bool SetupWindow::IsWindowShortcut(const QKeyEvent& key) const {
+  const QKeySequence pressed(key.keyCombination());
+  for (const QAction* action : {mnuOpen_, mnuCompare_, mnuSave_, mnuUndo_, mnuRedo_, mnuNextField_,
+                                mnuPreviousField_}) {
+    for (const QKeySequence& shortcut : action->shortcuts()) {
+      if (shortcut.matches(pressed) == QKeySequence::ExactMatch) return true;
+    }
+  }
+  return false;
 }
 
 void SetupWindow::BuildControls() {
@@ -219,14 +301,17 @@ void SetupWindow::BuildControls() {
   SetBackColour(*cmbTrack_, kTrackColour);
   connect(cmbTrack_->lineEdit(), &QLineEdit::textEdited, this, &SetupWindow::TrackEdited);
   connect(cmbTrack_, &QComboBox::activated, this, &SetupWindow::TrackPicked);
-  connect(cmbTrack_, &TrackBox::listScrolled, this, [this] { Notify([this] { editor_.cmbTrack_Scroll(); }); });
+  connect(cmbTrack_, &TrackBox::listScrolled, this, [this] { Notify([this] { session_.ScrollTrack(); }); });
 
   for (int i = 0; i < kFieldCount; ++i) {
     const FieldPlace& place = kFieldPlaces[static_cast<std::size_t>(i)];
     auto* box = new FieldBox(i, client);
     box->setGeometry(TwipsRect(place.left, place.top, place.width, kFieldHeight));
+    box->setAccessibleName(Text(std::string(kFieldRows[static_cast<std::size_t>(i)].name)));
     connect(box, &FieldBox::clicked, this,
-            [this](int index) { Notify([this, index] { editor_.txtF_Click(static_cast<std::int16_t>(index)); }); });
+            [this](int index) { Notify([this, index] { session_.ClickField(static_cast<std::int16_t>(index)); }); });
+    connect(box, &FieldBox::menuRequested, this, &SetupWindow::ShowFieldMenu);
+    box->installEventFilter(this);
     fields_[static_cast<std::size_t>(i)] = box;
   }
 
@@ -239,6 +324,7 @@ void SetupWindow::BuildControls() {
   txtMemo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   txtMemo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   txtMemo_->setTabChangesFocus(true);
+  txtMemo_->setAccessibleName(QStringLiteral("Comments"));
   connect(txtMemo_, &QPlainTextEdit::textChanged, this, &SetupWindow::MemoEdited);
 
   // Files dropped anywhere open; the boxes that take dropped text would
@@ -248,6 +334,8 @@ void SetupWindow::BuildControls() {
                        txtMemo_->viewport()}) {
     box->installEventFilter(this);
   }
+  // The text boxes' own undo would take the window's shortcuts.
+  txtMemo_->installEventFilter(this);
 }
 
 void SetupWindow::BuildWorkPanel(QWidget& client) {
@@ -289,7 +377,7 @@ void SetupWindow::BuildWorkPanel(QWidget& client) {
     return button;
   };
   cmdUp_ = makeButton("cmdUp", "+", place(2760, 480, 372, 324));
-  connect(cmdUp_, &QPushButton::clicked, this, [this] { Notify([this] { editor_.cmdUp_Click(); }); });
+  connect(cmdUp_, &QPushButton::clicked, this, [this] { Notify([this] { session_.PressUp(); }); });
   MakeLabel(*panel, "Label2", QStringLiteral("Decimal"), place(3240, 600, 612, 252), kPanelColour);
 
   // The hex view reads as text printed on the panel: no border, the panel's
@@ -304,7 +392,7 @@ void SetupWindow::BuildWorkPanel(QWidget& client) {
   SetBackColour(*txtView_, kPanelColour);
 
   cmdDown_ = makeButton("cmdDown", "-", place(2760, 840, 372, 324));
-  connect(cmdDown_, &QPushButton::clicked, this, [this] { Notify([this] { editor_.cmdDown_Click(); }); });
+  connect(cmdDown_, &QPushButton::clicked, this, [this] { Notify([this] { session_.PressDown(); }); });
   MakeLabel(*panel, "Label1", QStringLiteral("Hex"), place(3240, 960, 372, 252), kPanelColour);
 }
 
@@ -329,7 +417,12 @@ void SetupWindow::Notify(const std::function<void()>& handler) {
   ShowChanges();
 }
 
-void SetupWindow::ShowChanges() { Apply(state_.TakeChanges()); }
+void SetupWindow::ShowChanges() {
+  const WindowChanges changes = state_.TakeChanges();
+  const MarkChanges marks = session_.TakeMarkChanges();
+  Apply(changes);
+  ApplyMarks(changes, marks);
+}
 
 void SetupWindow::Apply(const WindowChanges& changes) {
   if (!changes.Any()) return;
@@ -341,7 +434,6 @@ void SetupWindow::Apply(const WindowChanges& changes) {
     if (changes.fieldText[bit]) {
       box.setText(Text(state_.FieldText(i)));
       box.setCursorPosition(0);  // a long value shows its start
-      box.setToolTip(Text(FieldTooltip(i, state_.FieldText(i))));
     }
     if (changes.fieldColour[bit]) SetBackColour(box, state_.FieldColour(i));
   }
@@ -367,6 +459,48 @@ void SetupWindow::Apply(const WindowChanges& changes) {
   updating_ = wasUpdating;
 }
 
+void SetupWindow::ApplyMarks(const WindowChanges& changes, const MarkChanges& marks) {
+  const auto& compared = session_.Compared();
+  if (marks.comparison) {
+    mnuStopCompare_->setEnabled(compared.has_value());
+    mnuDifferences_->setEnabled(compared.has_value());
+    if (compared) Differences().SetFile(QFile::decodeName(compared->file.c_str()));
+  }
+  for (int i = 0; i < kFieldCount; ++i) {
+    const auto bit = static_cast<std::size_t>(i);
+    const bool renew = changes.fieldText[bit] || marks.marks[bit];
+    if (!renew && !changes.fieldColour[bit]) continue;
+    FieldBox& box = Field(i);
+    if (renew) {
+      const QString tip = Text(session_.Tooltip(i));
+      if (box.toolTip() != tip) box.setToolTip(tip);
+      box.ShowMarks(session_.FieldChanged(i), session_.FieldDiffers(i));
+      if (compared) {
+        Differences().Renew(i, state_.FieldText(i), session_.FieldDiffers(i) ? &compared->texts[bit] : nullptr);
+      }
+    }
+    const QString description = Text(session_.Description(i));
+    if (box.accessibleDescription() != description) box.setAccessibleDescription(description);
+  }
+  if (marks.marks[kMemoTarget]) {
+    if (memoMarks_ || session_.MemoChanged() || session_.MemoDiffers()) {
+      MemoMarks().Show(session_.MemoChanged(), session_.MemoDiffers());
+    }
+    if (compared) Differences().RenewComments(session_.MemoDiffers());
+  }
+  mnuUndo_->setEnabled(session_.UndoCount() > 0);
+  mnuRedo_->setEnabled(session_.RedoCount() > 0);
+  mnuRevertAll_->setEnabled(session_.AnyChanged());
+  if (marks.comparison) {
+    // A new comparison shows its differences at once; the end of one hides them.
+    if (compared) {
+      Differences().show();
+    } else if (differences_) {
+      differences_->hide();
+    }
+  }
+}
+
 void SetupWindow::SetTopTwips(int twips) {
   const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
   const int screenTop = shown ? shown->geometry().top() : 0;
@@ -382,28 +516,25 @@ void SetupWindow::SetLeftTwips(int twips) {
 void SetupWindow::InputEdited(const QString& text) {
   if (!Listening()) return;
   const int caret = txtInput_->cursorPosition();
-  Notify([this, &text] { state_.SetInputText(text.toStdString()); });
+  Notify([this, &text] { session_.TypeInput(text.toStdString()); });
   const QString shown = txtInput_->text();
   if (shown != text) txtInput_->setCursorPosition(CaretAfterEdit(text, caret, shown));
 }
 
 void SetupWindow::TrackEdited(const QString& text) {
   if (!Listening()) return;
-  Notify([this, &text] { state_.SetTrackText(text.toStdString()); });
+  Notify([this, &text] { session_.TypeTrack(text.toStdString()); });
 }
 
 void SetupWindow::TrackPicked(int index) {
   if (!Listening() || index < 0) return;
   const std::string name = cmbTrack_->itemText(index).toStdString();
-  Notify([this, &name] {
-    state_.PickTrack(name);
-    editor_.cmbTrack_Click();
-  });
+  Notify([this, &name] { session_.PickTrack(name); });
 }
 
 void SetupWindow::MemoEdited() {
   if (!Listening()) return;
-  Notify([this] { state_.SetMemoText(MemoFromDisplay(txtMemo_->document()->toRawText())); });
+  Notify([this] { session_.EditMemo(MemoFromDisplay(txtMemo_->document()->toRawText())); });
 }
 
 void SetupWindow::OpenFromCommandLine(const QStringList& arguments) {
@@ -415,7 +546,7 @@ void SetupWindow::OpenOutside(const QString& path) {
   // Paths reach the file system as the system's own bytes, made whole since
   // the track is recognised from the folders too.
   const std::string bytes = FullPath(QFile::encodeName(path).toStdString());
-  Notify([this, &bytes] { editor_.OpenPath(bytes); });
+  Notify([this, &bytes] { session_.OpenPath(bytes); });
 }
 
 void SetupWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -439,6 +570,13 @@ void SetupWindow::dropEvent(QDropEvent* event) {
 
 bool SetupWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      // Left unaccepted, the key goes to the window's shortcut.
+      if (IsWindowShortcut(*static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+      }
+      break;
     case QEvent::DragEnter:
     case QEvent::DragMove:
       if (TakeFileDrag(*static_cast<QDropEvent*>(event))) return true;

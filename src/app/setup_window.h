@@ -9,18 +9,23 @@
 #include <array>
 #include <functional>
 
+#include "editor/edit_session.h"
 #include "editor/editor.h"
 #include "editor/window_state.h"
 #include "model/field_table.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QMenu;
 
 namespace gridvane {
 
+class ChangeMarks;
+class DifferencesWindow;
 class FieldBox;
 class QtToolkit;
 class TrackBox;
@@ -49,6 +54,7 @@ class SetupWindow : public QMainWindow {
   void SetLeftTwips(int twips);
 
   const Editor& Core() const { return editor_; }
+  const EditSession& Session() const { return session_; }
   const WindowState& State() const { return state_; }
 
   // The controls, for the toolkit and for tests.
@@ -64,6 +70,21 @@ class SetupWindow : public QMainWindow {
   QAction& OpenAction() const { return *mnuOpen_; }
   QAction& SaveAction() const { return *mnuSave_; }
   QAction& ExitAction() const { return *mnuExit_; }
+  QAction& CompareAction() const { return *mnuCompare_; }
+  QAction& StopCompareAction() const { return *mnuStopCompare_; }
+  QAction& DifferencesAction() const { return *mnuDifferences_; }
+  QAction& UndoAction() const { return *mnuUndo_; }
+  QAction& RedoAction() const { return *mnuRedo_; }
+  QAction& RevertAllAction() const { return *mnuRevertAll_; }
+  QAction& NextFieldAction() const { return *mnuNextField_; }
+  QAction& PreviousFieldAction() const { return *mnuPreviousField_; }
+  // The comments box's corner marks, made on first use.
+  ChangeMarks& MemoMarks();
+  // The "Differences" window, made on first use.
+  DifferencesWindow& Differences();
+  // The field box context menu as it would open for box `field`, for tests;
+  // the window shows it on a right click.
+  QMenu* FieldMenu(int field);
 
   // The designed size of the area below the menu bar, in pixels.
   static QSize ClientSize();
@@ -83,6 +104,15 @@ class SetupWindow : public QMainWindow {
   void BuildWorkPanel(QWidget& client);
   // Writes the given parts of the window state to their widgets.
   void Apply(const WindowChanges& changes);
+  // Renews the markers, tooltips, descriptions and differences of the boxes
+  // whose text, colour or marks changed.
+  void ApplyMarks(const WindowChanges& changes, const MarkChanges& marks);
+  // Ctrl+Page Down and Ctrl+Page Up: the next or previous box, wrapping.
+  void SelectNeighbour(int direction);
+  void ShowFieldMenu(int field, const QPoint& globalPos);
+  // Whether a key press is one of the window's menu shortcuts, which the
+  // text boxes must leave to the window.
+  bool IsWindowShortcut(const QKeyEvent& key) const;
   // Runs one notification of the core and then shows what it changed. A
   // failure that escapes the core is reported ("Unexpected error: ...") and
   // the window carries on.
@@ -99,6 +129,7 @@ class SetupWindow : public QMainWindow {
 
   WindowState state_;
   Editor editor_;
+  EditSession session_;
   // True while the window writes to its widgets, so that their change
   // signals do not travel back into the core.
   bool updating_ = false;
@@ -117,6 +148,19 @@ class SetupWindow : public QMainWindow {
   QAction* mnuOpen_ = nullptr;
   QAction* mnuSave_ = nullptr;
   QAction* mnuExit_ = nullptr;
+  QAction* mnuCompare_ = nullptr;
+  QAction* mnuStopCompare_ = nullptr;
+  QAction* mnuDifferences_ = nullptr;
+  QAction* mnuUndo_ = nullptr;
+  QAction* mnuRedo_ = nullptr;
+  QAction* mnuRevertAll_ = nullptr;
+  QAction* mnuNextField_ = nullptr;
+  QAction* mnuPreviousField_ = nullptr;
+  ChangeMarks* memoMarks_ = nullptr;
+  DifferencesWindow* differences_ = nullptr;
+  QMenu* fieldMenu_ = nullptr;
+  QAction* mnuRevertField_ = nullptr;
+  int fieldMenuIndex_ = -1;
 };
 
 }  // namespace gridvane

@@ -52,17 +52,6 @@ bool CheckSetup(const CliContext& context, SetupJudge& judge, const std::string&
 
 }  // namespace
 
-std::string ColourName(Colour colour) {
-  switch (colour) {
-    case kWhite: return "white";
-    case kRed: return "red";
-    case kLightGrey: return "light grey";
-    case kDarkGrey: return "dark grey";
-    default: break;
-  }
-  return "unknown";
-}
-
 int RunCheck(const CliContext& context, const std::vector<std::string>& paths,
              const std::optional<std::string>& trackName) {
   int givenTrack = 0;

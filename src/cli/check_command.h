@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/cli_context.h"
-#include "common/colour.h"
+#include "common/colour_name.h"
 
 namespace gridvane::cli {
 
@@ -18,8 +18,7 @@ namespace gridvane::cli {
 int RunCheck(const CliContext& context, const std::vector<std::string>& paths,
              const std::optional<std::string>& trackName);
 
-// The colour's name as the check reports it: "white", "red", "light grey"
-// or "dark grey".
-std::string ColourName(Colour colour);
+// The colour's name as the check reports it (shared with the window).
+using gridvane::ColourName;
 
 }  // namespace gridvane::cli

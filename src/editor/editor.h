@@ -73,6 +73,9 @@ class Editor {
   bool Ended() const { return ended_; }
   // How many times ValidEntry has run since the editor was made.
   long ValidationCount() const { return validations_; }
+  // How many opens and saves have completed since the editor was made.
+  long CompletedOpens() const { return completedOpens_; }
+  long CompletedSaves() const { return completedSaves_; }
 
  private:
   // Adds `direction` steps of the selected field's step size to the edit box.
@@ -90,6 +93,8 @@ class Editor {
   std::int16_t switchingField_ = 0;
   bool ended_ = false;
   long validations_ = 0;
+  long completedOpens_ = 0;
+  long completedSaves_ = 0;
 };
 
 }  // namespace gridvane

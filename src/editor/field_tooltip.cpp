@@ -18,7 +18,7 @@ std::string Real(double value, int places) { return ScaledText(static_cast<std::
 
 }  // namespace
 
-std::string FieldTooltip(int field, std::string_view text) {
+std::string FieldTooltip(int field, std::string_view text, std::string_view marks) {
   const FieldRow& row = kFieldRows.at(field < 0 ? kFieldRows.size() : static_cast<std::size_t>(field));
   const int places = row.decimals;
 
@@ -29,6 +29,7 @@ std::string FieldTooltip(int field, std::string_view text) {
   if (places > 0) tip += " (" + Real(row.step, places) + ")";
   // The front spoiler's and the stagger's colours come from the track box.
   if (row.trackChecked) tip += "\nChecked against the track's value, not the range";
+  tip += marks;
   if (places > 0) {
     // What a save would store: the Number reading of the text.
     const double value = NumberReading(text);

@@ -9,8 +9,9 @@
 
 namespace gridvane {
 
-// `text` is the field box's text. Throws std::out_of_range for a field
-// index outside 0 to 32.
-std::string FieldTooltip(int field, std::string_view text);
+// `text` is the field box's text; `marks` (lines, each after a line end)
+// go before the real value, which stays last. Throws std::out_of_range for
+// a field index outside 0 to 32.
+std::string FieldTooltip(int field, std::string_view text, std::string_view marks = {});
 
 }  // namespace gridvane

@@ -79,6 +79,7 @@ bool Editor::OpenFile(const std::string& path) {
     return false;
   }
   ShowSetup(*content);
+  ++completedOpens_;
   return true;
 }
 
@@ -94,6 +95,8 @@ void Editor::SaveFile(const std::string& path) {
   for (int i = 0; i < kFieldCount; ++i) texts[static_cast<std::size_t>(i)] = window_.FieldText(i);
   if (auto failure = gridvane::SaveFile(files_, path, texts, window_.MemoText())) {
     ShowMessage(SaveFailureNotice(*failure));
+  } else {
+    ++completedSaves_;
   }
 }
 

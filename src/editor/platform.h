@@ -20,6 +20,7 @@ class FileDialog {
   std::string Filter;  // "description|pattern|description|pattern..."
   int FilterIndex = 0;  // 1 selects the first pair
   std::string FileName;
+  std::string DialogTitle;  // the caption; empty for the dialog's own ("Open", "Save As")
 
   // Show the dialog (modal). On a choice, FileName holds the chosen path and
   // the call returns true; on cancel it returns false and FileName stays.

@@ -32,7 +32,10 @@ bool IsListedTrack(std::string_view name) {
 
 }  // namespace
 
-ScriptDriver::ScriptDriver() : editor_(window_, toolkit_, dialog_, files_) { editor_.Form_Load(); }
+ScriptDriver::ScriptDriver()
+    : editor_(window_, toolkit_, dialog_, files_), session_(window_, editor_, toolkit_, dialog_, files_) {
+  session_.Start();
+}
 
 int ScriptDriver::Run(std::istream& in, std::ostream& out, std::ostream& err) {
   std::string line;
@@ -64,47 +67,65 @@ std::optional<std::string> ScriptDriver::Execute(std::string_view line, std::ost
   };
 
   if (word == "click") {
-    if (auto index = FieldIndex(argument)) action = [this, i = *index] { editor_.txtF_Click(i); };
+    if (auto index = FieldIndex(argument)) action = [this, i = *index] { session_.ClickField(i); };
     else problem = "click needs a field index from 0 to 32";
   } else if (word == "type") {
-    action = [this, text = std::string(argument)] { window_.SetInputText(text); };
+    action = [this, text = std::string(argument)] { session_.TypeInput(text); };
   } else if (word == "up") {
-    action = noArgument([this] { editor_.cmdUp_Click(); });
+    action = noArgument([this] { session_.PressUp(); });
   } else if (word == "down") {
-    action = noArgument([this] { editor_.cmdDown_Click(); });
+    action = noArgument([this] { session_.PressDown(); });
   } else if (word == "memo") {
-    if (auto text = ParseJsonString(argument)) action = [this, memo = *text] { window_.SetMemoText(memo); };
+    if (auto text = ParseJsonString(argument)) action = [this, memo = *text] { session_.EditMemo(memo); };
     else problem = "memo needs a JSON string literal";
   } else if (word == "track") {
-    action = [this, text = std::string(argument)] { window_.SetTrackText(text); };
+    action = [this, text = std::string(argument)] { session_.TypeTrack(text); };
   } else if (word == "pick") {
     if (IsListedTrack(argument)) {
-      action = [this, name = std::string(argument)] {
-        window_.PickTrack(name);
-        editor_.cmbTrack_Click();
-      };
+      action = [this, name = std::string(argument)] { session_.PickTrack(name); };
     } else {
       problem = "pick needs a name from the track list";
     }
   } else if (word == "scroll") {
-    action = noArgument([this] { editor_.cmbTrack_Scroll(); });
+    action = noArgument([this] { session_.ScrollTrack(); });
   } else if (word == "open" || word == "save") {
     const bool open = word == "open";
     action = [this, open, path = std::string(argument)] {
       dialog_.answer = path;
-      open ? editor_.mnuOpen_Click() : editor_.mnuSave_Click();
+      open ? session_.Open() : session_.Save();
     };
   } else if (word == "open-cancel" || word == "save-cancel") {
     const bool open = word == "open-cancel";
     action = noArgument([this, open] {
       dialog_.answer.reset();
-      open ? editor_.mnuOpen_Click() : editor_.mnuSave_Click();
+      open ? session_.Open() : session_.Save();
     });
   } else if (word == "exit") {
-    action = noArgument([this] { editor_.mnuExit_Click(); });
+    action = noArgument([this] { session_.Exit(); });
+  } else if (word == "undo") {
+    action = noArgument([this] { session_.Undo(); });
+  } else if (word == "redo") {
+    action = noArgument([this] { session_.Redo(); });
+  } else if (word == "revert") {
+    if (auto index = FieldIndex(argument)) action = [this, i = *index] { session_.Revert(i); };
+    else problem = "revert needs a field index from 0 to 32";
+  } else if (word == "revert-all") {
+    action = noArgument([this] { session_.RevertAll(); });
+  } else if (word == "compare") {
+    action = [this, path = std::string(argument)] {
+      dialog_.answer = path;
+      session_.CompareWith();
+    };
+  } else if (word == "compare-cancel") {
+    action = noArgument([this] {
+      dialog_.answer.reset();
+      session_.CompareWith();
+    });
+  } else if (word == "compare-stop") {
+    action = noArgument([this] { session_.StopComparing(); });
   } else if (word == "state") {
     if (!IsBlankOnly(argument)) return "state takes no argument";
-    out << StateJson(window_, editor_, dialog_, toolkit_.messages) << '\n' << std::flush;
+    out << StateJson(window_, editor_, session_, dialog_, toolkit_.messages) << '\n' << std::flush;
     toolkit_.messages.clear();
     return std::nullopt;
   }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/edit_session.h"
 #include "editor/editor.h"
 #include "editor/headless_platform.h"
 #include "editor/window_state.h"
@@ -39,6 +40,7 @@ class ScriptDriver {
   ScriptedDialog dialog_;
   PosixFileSystem files_;
   Editor editor_;
+  EditSession session_;
 };
 
 }  // namespace gridvane

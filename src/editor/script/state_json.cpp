@@ -22,13 +22,15 @@ std::string IconText(NoticeIcon icon) {
   return "none";
 }
 
-std::string StateJson(const WindowState& window, const Editor& editor, const FileDialog& dialog,
-                      const std::vector<Notice>& messages) {
+std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
+                      const FileDialog& dialog, const std::vector<Notice>& messages) {
+  const auto& compared = session.Compared();
   std::string json = "{\"fields\":[";
   for (int i = 0; i < kFieldCount; ++i) {
     if (i > 0) json += ',';
     json += "{\"text\":" + JsonString(window.FieldText(i)) + ",\"colour\":\"" + ColourText(window.FieldColour(i)) +
-            "\"}";
+            "\",\"changed\":" + (session.FieldChanged(i) ? "true" : "false") + ",\"other\":" +
+            (compared ? JsonString(compared->texts[static_cast<std::size_t>(i)]) : "null") + '}';
   }
   json += "],\"input\":" + JsonString(window.InputText());
   json += ",\"hex\":" + JsonString(window.ViewText());
@@ -48,7 +50,13 @@ std::string StateJson(const WindowState& window, const Editor& editor, const Fil
     json += "{\"text\":" + JsonString(messages[k].text) + ",\"title\":" + JsonString(messages[k].title) +
             ",\"icon\":\"" + IconText(messages[k].icon) + "\"}";
   }
-  json += std::string("],\"ended\":") + (editor.Ended() ? "true" : "false") + '}';
+  json += std::string("],\"ended\":") + (editor.Ended() ? "true" : "false");
+  json += std::string(",\"memoChanged\":") + (session.MemoChanged() ? "true" : "false");
+  json += ",\"undo\":" + std::to_string(session.UndoCount());
+  json += ",\"redo\":" + std::to_string(session.RedoCount());
+  json += ",\"compare\":";
+  json += compared ? "{\"file\":" + JsonString(compared->file) + ",\"memo\":" + JsonString(compared->memo) + '}' : "null";
+  json += '}';
   return json;
 }
 

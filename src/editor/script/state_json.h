@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/notice.h"
+#include "editor/edit_session.h"
 #include "editor/editor.h"
 #include "editor/platform.h"
 #include "editor/window_state.h"
@@ -18,10 +19,11 @@ std::string ColourText(Colour colour);
 // "information", "exclamation" or "none".
 std::string IconText(NoticeIcon icon);
 
-// {"fields":[{"text":..,"colour":..} x33],"input":..,"hex":..,"part":..,
-//  "track":..,"memo":..,"current":..,"switching":..,"dialog":{..},
-//  "messages":[..],"ended":..} without a line end.
-std::string StateJson(const WindowState& window, const Editor& editor, const FileDialog& dialog,
-                      const std::vector<Notice>& messages);
+// {"fields":[{"text":..,"colour":..,"changed":..,"other":..} x33],"input":..,
+//  "hex":..,"part":..,"track":..,"memo":..,"current":..,"switching":..,
+//  "dialog":{..},"messages":[..],"ended":..,"memoChanged":..,"undo":..,
+//  "redo":..,"compare":null|{"file":..,"memo":..}} without a line end.
+std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
+                      const FileDialog& dialog, const std::vector<Notice>& messages);
 
 }  // namespace gridvane

@@ -1,0 +1,279 @@
+#include "editor/edit_session.h"
+
+#include <exception>
+#include <utility>
+
+#include "editor/field_tooltip.h"
+
+namespace gridvane {
+
+EditSession::EditSession(WindowState& window, Editor& editor, Toolkit& toolkit, FileDialog& dialog,
+                         FileSystem& files)
+    : window_(window), editor_(editor), toolkit_(toolkit), dialog_(dialog), files_(files) {}
+
+void EditSession::Start() {
+  editor_.Form_Load();
+  for (int t = 0; t < kTextTargets; ++t) known_[static_cast<std::size_t>(t)] = TextOf(t);
+  TakeBaseline();
+}
+
+const std::string& EditSession::TextOf(int target) const {
+  return target == kMemoTarget ? window_.MemoText() : window_.FieldText(target);
+}
+
+void EditSession::ClickField(std::int16_t index) {
+  Act(EditRun{}, [&] { editor_.txtF_Click(index); });
+}
+
+void EditSession::TypeInput(std::string_view text) {
+  Act(EditRun::Field(editor_.CurrentField()), [&] { window_.SetInputText(text); });
+}
+
+void EditSession::PressUp() {
+  Act(EditRun::Field(editor_.CurrentField()), [&] { editor_.cmdUp_Click(); });
+}
+
+void EditSession::PressDown() {
+  Act(EditRun::Field(editor_.CurrentField()), [&] { editor_.cmdDown_Click(); });
+}
+
+void EditSession::EditMemo(std::string_view text) {
+  Act(EditRun::Memo(), [&] { window_.SetMemoText(text); });
+}
+
+void EditSession::TypeTrack(std::string_view text) {
+  Act(EditRun{}, [&] { window_.SetTrackText(text); });
+}
+
+void EditSession::PickTrack(std::string_view name) {
+  Act(EditRun{}, [&] {
+    window_.PickTrack(name);
+    editor_.cmbTrack_Click();
+  });
+}
+
+void EditSession::ScrollTrack() {
+  Act(EditRun{}, [&] { editor_.cmbTrack_Scroll(); });
+}
+
+void EditSession::Open() {
+  FileCommand([&] { editor_.mnuOpen_Click(); });
+}
+
+void EditSession::OpenPath(const std::string& path) {
+  FileCommand([&] { editor_.OpenPath(path); });
+}
+
+void EditSession::Save() {
+  FileCommand([&] { editor_.mnuSave_Click(); });
+}
+
+void EditSession::Exit() {
+  history_.EndRun();
+  editor_.mnuExit_Click();
+}
+
+void EditSession::Act(EditRun run, const std::function<void()>& action) {
+  if (editor_.Ended()) return;
+  if (run.kind == EditRun::Kind::None) history_.EndRun();
+  const int selectedBefore = editor_.CurrentField();
+  action();
+  EditStep step = CollectChanges();
+  step.selectedBefore = selectedBefore;
+  step.selectedAfter = editor_.CurrentField();
+  // A run's action that also changed another text is a step of its own.
+  const int runTarget = run.kind == EditRun::Kind::Memo ? kMemoTarget : run.field;
+  if (step.changes.size() > 1 || (step.changes.size() == 1 && step.changes.front().target != runTarget)) {
+    run = EditRun{};
+  }
+  history_.Record(std::move(step), run);
+}
+
+EditStep EditSession::CollectChanges() {
+  EditStep step;
+  for (int t = 0; t < kTextTargets; ++t) {
+    const std::string& now = TextOf(t);
+    std::string& known = known_[static_cast<std::size_t>(t)];
+    if (now == known) continue;
+    step.changes.push_back({t, known, now});
+    known = now;
+    RenewMarks(t);
+  }
+  return step;
+}
+
+void EditSession::RenewMarks(int target) {
+  const auto t = static_cast<std::size_t>(target);
+  const std::string& now = TextOf(target);
+  const bool changed = now != baseline_[t];
+  bool differs = false;
+  if (compared_) differs = now != (target == kMemoTarget ? compared_->memo : compared_->texts[t]);
+  // A box whose text changed renews its tooltip and description anyway.
+  markChanges_.marks.set(t);
+  changed_.set(t, changed);
+  differs_.set(t, differs);
+}
+
+void EditSession::FileCommand(const std::function<void()>& command) {
+  if (editor_.Ended()) return;
+  history_.EndRun();
+  const long opens = editor_.CompletedOpens();
+  const long saves = editor_.CompletedSaves();
+  const int selectedBefore = editor_.CurrentField();
+  command();
+  EditStep step = CollectChanges();
+  step.selectedBefore = selectedBefore;
+  step.selectedAfter = editor_.CurrentField();
+  if (editor_.CompletedOpens() != opens) {
+    history_.Clear();
+  } else {
+    history_.Record(std::move(step), EditRun{});
+  }
+  if (editor_.CompletedOpens() != opens || editor_.CompletedSaves() != saves) TakeBaseline();
+}
+
+void EditSession::TakeBaseline() {
+  for (int t = 0; t < kTextTargets; ++t) {
+    const auto i = static_cast<std::size_t>(t);
+    if (baseline_[i] == known_[i] && !changed_.test(i)) continue;
+    baseline_[i] = known_[i];
+    changed_.reset(i);
+    markChanges_.marks.set(i);
+  }
+}
+
+void EditSession::PutBack(int field, const std::string& text) {
+  editor_.txtF_Click(static_cast<std::int16_t>(field));
+  window_.SetInputText(text);
+}
+
+void EditSession::Revert(int field) {
+  if (!FieldChanged(field)) return;
+  const std::string opened = OpenedText(field);
+  Act(EditRun{}, [&] { PutBack(field, opened); });
+}
+
+void EditSession::RevertAll() {
+  if (!AnyChanged()) {
+    history_.EndRun();
+    return;
+  }
+  Act(EditRun{}, [&] {
+    const int selected = editor_.CurrentField();
+    bool clicked = false;
+    for (int i = 0; i < kFieldCount && !editor_.Ended(); ++i) {
+      if (!FieldChanged(i)) continue;
+      PutBack(i, baseline_[static_cast<std::size_t>(i)]);
+      clicked = true;
+    }
+    if (MemoChanged()) window_.SetMemoText(baseline_[kMemoTarget]);
+    if (clicked && selected >= 0) editor_.txtF_Click(static_cast<std::int16_t>(selected));
+  });
+}
+
+void EditSession::Undo() {
+  if (editor_.Ended()) return;
+  if (const EditStep* step = history_.Undo()) Replay(*step, true);
+}
+
+void EditSession::Redo() {
+  if (editor_.Ended()) return;
+  if (const EditStep* step = history_.Redo()) Replay(*step, false);
+}
+
+void EditSession::Replay(const EditStep& step, bool backwards) {
+  // Copied: the editing path below may not touch the history, but the step
+  // is the history's own.
+  const EditStep replayed = step;
+  int fields = 0;
+  for (const TextChange& change : replayed.changes) {
+    const std::string& text = backwards ? change.before : change.after;
+    if (change.target == kMemoTarget) {
+      window_.SetMemoText(text);
+    } else {
+      PutBack(change.target, text);
+      ++fields;
+    }
+  }
+  // A one-field step leaves its field selected and a comment step the
+  // selection as it was; after several texts the step's own selection returns.
+  const bool several = replayed.changes.size() > 1;
+  const int selected = backwards ? replayed.selectedBefore : replayed.selectedAfter;
+  if (several && fields > 0 && selected >= 0) editor_.txtF_Click(static_cast<std::int16_t>(selected));
+  (void)CollectChanges();
+}
+
+void EditSession::CompareWith() {
+  if (editor_.Ended()) return;
+  history_.EndRun();
+  // The dialog is the open dialog under another caption; what it proposes
+  // and remembers for "&Open" and "&Save as" stays as it was.
+  const bool cancelError = dialog_.CancelError;
+  const long flags = dialog_.Flags;
+  const std::string filter = dialog_.Filter;
+  const int filterIndex = dialog_.FilterIndex;
+  const std::string fileName = dialog_.FileName;
+  const std::string title = dialog_.DialogTitle;
+  bool chosen = false;
+  try {
+    dialog_.CancelError = true;
+    dialog_.Flags = kOpenFlags;
+    dialog_.Filter = kSetupFilter;
+    dialog_.FilterIndex = 1;
+    dialog_.DialogTitle = kCompareDialogTitle;
+    chosen = dialog_.ShowOpen();
+  } catch (const std::exception&) {
+    chosen = false;
+  }
+  const std::string path = dialog_.FileName;
+  dialog_.CancelError = cancelError;
+  dialog_.Flags = flags;
+  dialog_.Filter = filter;
+  dialog_.FilterIndex = filterIndex;
+  dialog_.FileName = fileName;
+  dialog_.DialogTitle = title;
+  if (!chosen) return;
+
+  auto setup = ReadComparedSetup(files_, path);
+  if (!setup) {
+    Notice notice = setup.error();
+    if (notice.title.empty()) notice.title = kApplicationTitle;
+    toolkit_.ShowMessage(notice);
+    return;
+  }
+  compared_ = std::move(*setup);
+  for (int t = 0; t < kTextTargets; ++t) RenewMarks(t);
+  markChanges_.comparison = true;
+}
+
+void EditSession::StopComparing() {
+  if (editor_.Ended()) return;
+  history_.EndRun();
+  if (!compared_) return;
+  compared_.reset();
+  for (int t = 0; t < kTextTargets; ++t) RenewMarks(t);
+  markChanges_.comparison = true;
+}
+
+FieldMarks EditSession::Marks(int field) const {
+  FieldMarks marks;
+  if (FieldChanged(field)) marks.opened = &OpenedText(field);
+  if (FieldDiffers(field)) marks.other = &compared_->texts[Target(field)];
+  return marks;
+}
+
+std::string EditSession::Tooltip(int field) const {
+  return MarkedFieldTooltip(field, window_.FieldText(field), Marks(field));
+}
+
+std::string EditSession::Description(int field) const {
+  return FieldDescription(window_.FieldText(field), window_.FieldColour(field), Marks(field));
+}
+
+MarkChanges EditSession::TakeMarkChanges() {
+  MarkChanges taken = markChanges_;
+  markChanges_ = MarkChanges{};
+  return taken;
+}
+
+}  // namespace gridvane

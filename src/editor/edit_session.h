@@ -1,0 +1,123 @@
+#pragma once
+// The editor as the user works it: every user action enters here, so that
+// the session can remember the texts as opened (the baseline), keep the
+// undo history, set another setup beside this one and tell a view which
+// markers to renew. Undo, redo and the reverts work through the same
+// editing path as the user: a click on a box, then the edit box receiving
+// the text.
+
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "editor/comparison.h"
+#include "editor/edit_history.h"
+#include "editor/editor.h"
+#include "editor/field_marks.h"
+#include "editor/platform.h"
+#include "editor/window_state.h"
+#include "setupfile/file_system.h"
+
+namespace gridvane {
+
+// The caption of the dialog that picks the setup to compare with.
+inline constexpr const char* kCompareDialogTitle = "Compare With";
+
+// What a view must renew besides what the window state reports.
+struct MarkChanges {
+  std::bitset<kTextTargets> marks;  // a box's markers, tooltip and description; kMemoTarget the comments box
+  bool comparison = false;          // a comparison began, ended or was replaced
+
+  bool Any() const { return marks.any() || comparison; }
+};
+
+class EditSession {
+ public:
+  EditSession(WindowState& window, Editor& editor, Toolkit& toolkit, FileDialog& dialog, FileSystem& files);
+  EditSession(const EditSession&) = delete;
+  EditSession& operator=(const EditSession&) = delete;
+
+  // The load notification; the texts after it are the first baseline.
+  void Start();
+
+  // What the user does in the window.
+  void ClickField(std::int16_t index);
+  void TypeInput(std::string_view text);  // the edit box now holds `text`
+  void PressUp();
+  void PressDown();
+  void EditMemo(std::string_view text);   // the comments box now holds `text`
+  void TypeTrack(std::string_view text);  // the track box now holds `text`
+  void PickTrack(std::string_view name);
+  void ScrollTrack();
+  void Open();
+  void OpenPath(const std::string& path);
+  void Save();
+  void Exit();
+  void Undo();
+  void Redo();
+  void Revert(int field);  // "Revert to Opened Value" on that box; nothing when it is not marked
+  void RevertAll();
+  void CompareWith();
+  void StopComparing();
+
+  // The baseline and the marks.
+  const std::string& OpenedText(int field) const { return baseline_.at(Target(field)); }
+  const std::string& OpenedMemo() const { return baseline_[kMemoTarget]; }
+  bool FieldChanged(int field) const { return changed_.test(Target(field)); }
+  bool MemoChanged() const { return changed_.test(kMemoTarget); }
+  bool AnyChanged() const { return changed_.any(); }
+  // Whether the box's text differs from the compared setup's (false when
+  // not comparing).
+  bool FieldDiffers(int field) const { return differs_.test(Target(field)); }
+  bool MemoDiffers() const { return differs_.test(kMemoTarget); }
+  const std::optional<ComparedSetup>& Compared() const { return compared_; }
+  FieldMarks Marks(int field) const;
+  std::string Tooltip(int field) const;
+  std::string Description(int field) const;
+
+  std::size_t UndoCount() const { return history_.UndoCount(); }
+  std::size_t RedoCount() const { return history_.RedoCount(); }
+
+  // Returns which markers changed since the previous call and starts afresh.
+  MarkChanges TakeMarkChanges();
+
+ private:
+  static std::size_t Target(int field) {
+    return field < 0 || field >= kFieldCount ? SIZE_MAX : static_cast<std::size_t>(field);
+  }
+  const std::string& TextOf(int target) const;
+  // Runs one user action and records what it changed as a step of `run`.
+  // Any action outside a run ends the open run, even one changing nothing.
+  void Act(EditRun run, const std::function<void()>& action);
+  // The texts that changed since the last look, with the known texts and
+  // the marks brought up to date.
+  EditStep CollectChanges();
+  void RenewMarks(int target);
+  // Opens, saves: a completed open starts a new history, and a completed
+  // open or save makes the texts as they now stand the baseline.
+  void FileCommand(const std::function<void()>& command);
+  void TakeBaseline();
+  // The click and the edit box receiving `text`, as a user would.
+  void PutBack(int field, const std::string& text);
+  void Replay(const EditStep& step, bool backwards);
+
+  WindowState& window_;
+  Editor& editor_;
+  Toolkit& toolkit_;
+  FileDialog& dialog_;
+  FileSystem& files_;
+  EditHistory history_;
+  std::array<std::string, kTextTargets> baseline_;
+  std::array<std::string, kTextTargets> known_;  // the texts as of the last action
+  std::bitset<kTextTargets> changed_;
+  std::bitset<kTextTargets> differs_;
+  std::optional<ComparedSetup> compared_;
+  MarkChanges markChanges_;
+};
+
+}  // namespace gridvane
