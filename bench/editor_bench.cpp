@@ -9,7 +9,7 @@
 #include "editor/editor.h"
 #include "editor/platform.h"
 #include "editor/window_state.h"
-#include "setupfile/file_system.h"
+#include "setupfile/system_file_system.h"
 
 namespace gridvane::bench {
 namespace {
@@ -36,7 +36,7 @@ struct StartedEditor {
   WindowState window;
   QuietToolkit toolkit;
   CancellingDialog dialog;
-  PosixFileSystem files;
+  SystemFileSystem files;
   Editor editor{window, toolkit, dialog, files};
 
   StartedEditor() { editor.Form_Load(); }

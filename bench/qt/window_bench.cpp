@@ -29,7 +29,7 @@
 #include "app/setup_window.h"
 #include "app/track_box.h"
 #include "app/twips.h"
-#include "setupfile/file_system.h"
+#include "setupfile/system_file_system.h"
 
 using namespace gridvane;
 
@@ -127,7 +127,7 @@ class WindowBench : public QObject {
 
   QtToolkit toolkit_;
   CancellingDialog dialog_;
-  PosixFileSystem files_;
+  SystemFileSystem files_;
   std::unique_ptr<SetupWindow> window_;
 };
 

@@ -7,7 +7,7 @@
 #include "app/qt_file_dialog.h"
 #include "app/qt_toolkit.h"
 #include "app/setup_window.h"
-#include "setupfile/file_system.h"
+#include "setupfile/system_file_system.h"
 
 namespace gridvane {
 
@@ -19,7 +19,7 @@ void PrepareApplication();
 struct GridvaneStart {
   GridvaneStart();
 
-  PosixFileSystem files;
+  SystemFileSystem files;
   QtFileDialog dialog;
   QtToolkit toolkit;
   SetupWindow window;

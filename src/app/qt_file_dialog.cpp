@@ -2,8 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
-#include <QFile>
 #include <QFileDialog>
+
+#include "app/path_text.h"
 
 namespace gridvane {
 QtFileDialog::QtFileDialog(QWidget* parent) : parent_(parent) {}
@@ -54,7 +55,7 @@ bool QtFileDialog::Show(bool save) {
   dialog.setNameFilters(filters);
   if (FilterIndex >= 1 && FilterIndex <= filters.size()) dialog.selectNameFilter(filters.at(FilterIndex - 1));
 
-  if (!FileName.empty()) dialog.selectFile(QFile::decodeName(FileName.c_str()));
+  if (!FileName.empty()) dialog.selectFile(QtPath(FileName));
 
   const int answer = dialog.exec();
   // The dialog is kept for the next use; a completion list that was open
@@ -65,8 +66,7 @@ bool QtFileDialog::Show(bool save) {
   if (answer != QDialog::Accepted) return false;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return false;
-  // Paths reach the file system as the system's own bytes.
-  FileName = QFile::encodeName(chosen.first()).toStdString();
+  FileName = CorePath(chosen.first());
   FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
   return true;
 }

@@ -5,7 +5,6 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -30,6 +29,7 @@
 #include "app/input_caret.h"
 #include "app/look.h"
 #include "app/memo_text.h"
+#include "app/path_text.h"
 #include "app/qt_toolkit.h"
 #include "app/track_box.h"
 #include "app/twips.h"
@@ -543,9 +543,8 @@ void SetupWindow::OpenFromCommandLine(const QStringList& arguments) {
 }
 
 void SetupWindow::OpenOutside(const QString& path) {
-  // Paths reach the file system as the system's own bytes, made whole since
-  // the track is recognised from the folders too.
-  const std::string bytes = FullPath(QFile::encodeName(path).toStdString());
+  // Made whole, since the track is recognised from the folders too.
+  const std::string bytes = FullPath(CorePath(path));
   Notify([this, &bytes] { session_.OpenPath(bytes); });
 }
 

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "common/program_arguments.h"
+#include "setupfile/system_file_system.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  gridvane::PosixFileSystem files;
+  const std::vector<std::string> args = gridvane::ProgramArguments(argc, argv);
+  gridvane::SystemFileSystem files;
   const int status = gridvane::cli::RunCli(args, files, std::cout, std::cerr);
   std::cout.flush();
   // A result that could not be written (a full disk, a closed pipe) is no success.

@@ -3,14 +3,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/utf8_path.h"
+
 namespace gridvane {
 
 std::string FullPath(const std::string& path) {
   std::error_code error;
   // An empty path names the current folder itself.
   const std::filesystem::path full =
-      path.empty() ? std::filesystem::current_path(error) : std::filesystem::absolute(path, error);
-  return error ? path : full.string();
+      path.empty() ? std::filesystem::current_path(error) : std::filesystem::absolute(PathFromUtf8(path), error);
+  return error ? path : Utf8FromPath(full);
 }
 
 }  // namespace gridvane

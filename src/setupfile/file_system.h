@@ -63,7 +63,9 @@ class FileSystem {
   virtual void Remove(const std::string& path) = 0;
 };
 
-// The real file system (POSIX).
+#ifndef _WIN32
+// The real file system (POSIX). Windows has its own, in
+// windows_file_system.h; system_file_system.h names the one to use.
 class PosixFileSystem final : public FileSystem {
  public:
   Expected<int, FileError> OpenForReading(const std::string& path) override;
@@ -79,5 +81,6 @@ class PosixFileSystem final : public FileSystem {
   Expected<Done, FileError> FlushFolder(const std::string& folder) override;
   void Remove(const std::string& path) override;
 };
+#endif
 
 }  // namespace gridvane

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "setupfile/file_system.h"
+#include "setupfile/path_folder.h"
 
 namespace gridvane {
 namespace {
@@ -22,13 +23,6 @@ Unexpected<FileError> SystemError(int error) {
 
 Unexpected<FileError> NotARegularFile() {
   return Unexpected{FileError{FileErrorKind::System, "Not a regular file"}};
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
 }
 
 // A descriptor this file opens for a moment, closed on every way out.

@@ -26,7 +26,7 @@
 #include "app/qt_toolkit.h"
 #include "app/setup_window.h"
 #include "app/track_box.h"
-#include "setupfile/file_system.h"
+#include "setupfile/system_file_system.h"
 
 using namespace gridvane;
 
@@ -64,7 +64,7 @@ class RecordingToolkit final : public QtToolkit {
 // One window with its platform, as the program makes it.
 struct Session {
   Session() : window(toolkit, dialog, files) { window.show(); }
-  PosixFileSystem files;
+  SystemFileSystem files;
   FakeFileDialog dialog;
   RecordingToolkit toolkit;
   SetupWindow window;

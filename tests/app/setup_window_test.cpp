@@ -33,7 +33,7 @@
 #include "app/qt_toolkit.h"
 #include "app/setup_window.h"
 #include "app/track_box.h"
-#include "setupfile/file_system.h"
+#include "setupfile/system_file_system.h"
 
 using namespace gridvane;
 
@@ -154,7 +154,7 @@ class SetupWindowTest : public QObject {
   SetupWindow& W() { return *window_; }
 
   std::unique_ptr<QTemporaryDir> folder_;
-  PosixFileSystem files_;
+  SystemFileSystem files_;
   FakeFileDialog dialog_;
   RecordingToolkit toolkit_;
   std::unique_ptr<SetupWindow> window_;

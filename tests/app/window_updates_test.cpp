@@ -16,7 +16,7 @@
 #include "app/qt_toolkit.h"
 #include "app/setup_window.h"
 #include "app/track_box.h"
-#include "setupfile/file_system.h"
+#include "setupfile/system_file_system.h"
 
 using namespace gridvane;
 
@@ -56,7 +56,7 @@ class WindowUpdatesTest : public QObject {
  private:
   QtToolkit toolkit_;
   CancellingDialog dialog_;
-  PosixFileSystem files_;
+  SystemFileSystem files_;
   std::unique_ptr<SetupWindow> window_;
 };
 

@@ -13,7 +13,8 @@
 
 #include "cli/cli.h"
 #include "model/field_table.h"
-#include "setupfile/file_system.h"
+#include "setupfile/system_file_system.h"
+#include "support/unique_folder.h"
 #include "setupfile/setup_codec.h"
 
 namespace gridvane::cli::fixture {
@@ -22,11 +23,7 @@ namespace gridvane::cli::fixture {
 // everything in it at the end of the test.
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gridvane-cli-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
+  TempFolder() : path_(testing_support::MakeUniqueFolder("gridvane-cli-")) {}
   ~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
@@ -70,7 +67,7 @@ struct Run {
 };
 
 inline Run RunInProcess(const std::vector<std::string>& args) {
-  PosixFileSystem files;
+  SystemFileSystem files;
   std::ostringstream out;
   std::ostringstream err;
   Run run;

@@ -16,7 +16,8 @@
 #include "editor/editor.h"
 #include "editor/platform.h"
 #include "editor/window_state.h"
-#include "setupfile/file_system.h"
+#include "setupfile/system_file_system.h"
+#include "support/unique_folder.h"
 
 namespace gridvane::testing {
 
@@ -109,11 +110,7 @@ inline long FullValidationCost(const WindowState& window, std::string input) {
 // A fresh folder, removed with everything in it at the end of the test.
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gridvane-editor-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
-    path_ = pattern;
-  }
+  TempFolder() : path_(testing_support::MakeUniqueFolder("gridvane-editor-")) {}
   ~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
@@ -174,7 +171,7 @@ class EditorTest : public ::testing::Test {
   WindowState window;
   FakeToolkit toolkit;
   FakeDialog dialog;
-  PosixFileSystem files;
+  SystemFileSystem files;
   Editor editor;
   long validationsBefore = 0;
 };

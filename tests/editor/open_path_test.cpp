@@ -48,7 +48,7 @@ struct Session {
   WindowState window;
   FakeToolkit toolkit;
   FakeDialog dialog;
-  PosixFileSystem files;
+  SystemFileSystem files;
   Editor editor;
   long validationsBefore = 0;
 };

@@ -31,7 +31,7 @@ class Loaded : public ::testing::Test {
   WindowState window;
   FakeToolkit toolkit;
   FakeDialog dialog;
-  PosixFileSystem files;
+  SystemFileSystem files;
   Editor editor;
 };
 
@@ -75,7 +75,7 @@ TEST(EditorLifetime, WindowThatOutlivesTheEditorRunsNoHandler) {
   WindowState window;
   FakeToolkit toolkit;
   FakeDialog dialog;
-  PosixFileSystem files;
+  SystemFileSystem files;
   {
     Editor editor(window, toolkit, dialog, files);
     editor.Form_Load();

@@ -8,6 +8,8 @@
 
 #include "setup_fixture.h"
 #include "setupfile/file_layout.h"
+#include "setupfile/system_file_system.h"
+#include "support/unique_folder.h"
 
 namespace gridvane {
 namespace {
@@ -17,9 +19,7 @@ namespace fs = std::filesystem;
 class SetupFileOnDisk : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("gridvane-setupfile-" + std::to_string(::getpid()) + "-" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
+    folder_ = testing_support::MakeUniqueFolder("gridvane-setupfile-");
     fs::create_directories(folder_ / "SETUPS");
   }
   void TearDown() override { fs::remove_all(folder_); }
@@ -37,7 +37,7 @@ class SetupFileOnDisk : public testing::Test {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_ / sub), {}));
   }
 
-  PosixFileSystem files_;
+  SystemFileSystem files_;
   fs::path folder_;
 };
 

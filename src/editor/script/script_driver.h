@@ -14,7 +14,7 @@
 #include "editor/editor.h"
 #include "editor/headless_platform.h"
 #include "editor/window_state.h"
-#include "setupfile/file_system.h"
+#include "setupfile/system_file_system.h"
 
 namespace gridvane {
 
@@ -38,7 +38,7 @@ class ScriptDriver {
   WindowState window_;
   RecordingToolkit toolkit_;
   ScriptedDialog dialog_;
-  PosixFileSystem files_;
+  SystemFileSystem files_;
   Editor editor_;
   EditSession session_;
 };

@@ -1,0 +1,23 @@
+# Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (the "posix"
+# thread model, which std::thread and std::mutex need). Programs built here
+# run on this machine under Wine, through cmake/wine-run.sh, in a Wine
+# prefix inside the build folder.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(GRIDVANE_MINGW x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${GRIDVANE_MINGW}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${GRIDVANE_MINGW}-g++-posix)
+set(CMAKE_RC_COMPILER ${GRIDVANE_MINGW}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${GRIDVANE_MINGW})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The compiler's own run-time libraries go into each program, so that Wine
+# (or a Windows machine) needs no MinGW DLLs beside it.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${CMAKE_BINARY_DIR}/wine)
