@@ -226,8 +226,16 @@ Expected<Done, std::string> WindowsFileSystem::Flush(int handle) {
 Expected<Done, std::string> WindowsFileSystem::Rename(const std::string& from, const std::string& to) {
   const std::wstring source = Wide(from);
   const std::wstring target = Wide(to);
-  // ReplaceFileW keeps what the target was: its attributes, access rules,
-  // creation time and other streams move to the new content.
+  // The target's attributes (hidden, system, ...) go to the new file first:
+  // ReplaceFileW carries them on Windows, but not every implementation does.
+  constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                          FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  const DWORD attributes = ::GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kKept) != 0) {
+    if (!::SetFileAttributesW(source.c_str(), attributes & kKept)) return Unexpected{LastErrorText()};
+  }
+  // ReplaceFileW keeps what the target was: its access rules, creation
+  // time and other streams move to the new content.
   if (::ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
     return Done{};
   }

@@ -31,14 +31,16 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
-  // Writes the bytes to `relative` (folders created) and returns the full path.
+  // Writes the bytes to `relative` (folders created) and returns the full
+  // path. Paths are written with "/", which Windows takes too, so that the
+  // expected output needs no escaped backslashes.
   std::string Write(const std::string& relative, const std::string& bytes) const {
     const std::filesystem::path file = path_ / relative;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
-    return file.string();
+    return file.generic_string();
   }
-  std::string Path(const std::string& relative) const { return (path_ / relative).string(); }
+  std::string Path(const std::string& relative) const { return (path_ / relative).generic_string(); }
 
  private:
   std::filesystem::path path_;

@@ -90,6 +90,9 @@ TEST(Dump, JsonEscapesControlBytes) {
 
 TEST(Dump, JsonStaysValidForAPathThatIsNotUtf8) {
   // A Latin-1 file name: its byte becomes U+FFFD, so the output stays JSON.
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows names files in UTF-16: no file name there is invalid UTF-8";
+#endif
   TempFolder folder;
   const std::string path = folder.Write("caf\xE9 \"1\".stg", fixture::SetupBytes(DumpTexts()));
   const auto run = RunInProcess({"dump", path, "--json"});

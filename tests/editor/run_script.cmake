@@ -1,6 +1,8 @@
 # Runs DRIVER with SCRIPT on its standard input in a fresh folder WORK and
 # compares its standard output with EXPECTED and its exit status with STATUS.
-# A failing status must come with a message on standard error.
+# A failing status must come with a message on standard error. A program
+# built for another system runs under EMULATOR (if set); its output may end
+# lines with CR LF (Windows) and is compared with those read as LF.
 foreach(var DRIVER SCRIPT EXPECTED STATUS WORK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "run_script.cmake needs -D${var}=...")
@@ -9,12 +11,16 @@ endforeach()
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-execute_process(COMMAND "${DRIVER}"
+execute_process(COMMAND ${EMULATOR} "${DRIVER}"
   INPUT_FILE "${SCRIPT}"
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors
   RESULT_VARIABLE status
   WORKING_DIRECTORY "${WORK}")
+if(EMULATOR)
+  string(REPLACE "\r\n" "\n" output "${output}")
+  string(REPLACE "\r\n" "\n" errors "${errors}")
+endif()
 file(WRITE "${WORK}/output.txt" "${output}")
 file(READ "${EXPECTED}" expected)
 

@@ -1,0 +1,225 @@
+// The file-access layer of the system the tests are built for: the POSIX
+// one on Linux, the Windows one on Windows (run under Wine here). One table
+// of cases for both; where the systems differ the row says so.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "common/utf8_path.h"
+#include "setupfile/setup_file.h"
+#include "setupfile/system_file_system.h"
+#include "setup_fixture.h"
+#include "support/unique_folder.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
+namespace gridvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder and a file named with accents and a space, as UTF-8 text.
+const std::string kAccentedFolder = "Pistes d\xC3\xA9" "fi/\xC3\x89t\xC3\xA9";
+const std::string kAccentedFile = "\xC3\x89LAN.STG";
+
+class FileSystemLayer : public testing::Test {
+ protected:
+  void SetUp() override { folder_ = testing_support::MakeUniqueFolder("gridvane-files-"); }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  // The UTF-8 path of `relative` (UTF-8 too) in the test's folder.
+  std::string Path(const std::string& relative) const { return Utf8FromPath(folder_ / PathFromUtf8(relative)); }
+  void Write(const std::string& relative, const std::string& bytes) const {
+    const fs::path file = folder_ / PathFromUtf8(relative);
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+  std::string Read(const std::string& relative) const {
+    std::ifstream in(folder_ / PathFromUtf8(relative), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  std::vector<std::string> Entries(const std::string& relative) const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_ / PathFromUtf8(relative))) {
+      names.push_back(Utf8FromPath(entry.path().filename()));
+    }
+    return names;
+  }
+
+  SystemFileSystem files_;
+  fs::path folder_;
+};
+
+TEST_F(FileSystemLayer, OpenReadsRegularFilesOnlyAndBoundsEachRead) {
+  Write("SETUPS/TEN.STG", "0123456789");
+  Write(kAccentedFolder + "/" + kAccentedFile, "accented");
+  const struct {
+    const char* what;
+    std::string path;
+    std::size_t offset, count;
+    std::string bytes;  // what ReadAt gives
+  } reads[] = {
+      {"the start", Path("SETUPS/TEN.STG"), 0, 4, "0123"},
+      {"the middle", Path("SETUPS/TEN.STG"), 2, 3, "234"},
+      {"past the end: only what is there", Path("SETUPS/TEN.STG"), 8, 100, "89"},
+      {"wholly past the end", Path("SETUPS/TEN.STG"), 20, 5, ""},
+      {"a file in an accented folder", Path(kAccentedFolder + "/" + kAccentedFile), 0, 100, "accented"},
+  };
+  for (const auto& row : reads) {
+    SCOPED_TRACE(row.what);
+    auto handle = files_.OpenForReading(row.path);
+    ASSERT_TRUE(handle.has_value()) << handle.error();
+    auto bytes = files_.ReadAt(*handle, row.offset, row.count);
+    files_.Close(*handle);
+    ASSERT_TRUE(bytes.has_value()) << bytes.error();
+    EXPECT_EQ(*bytes, row.bytes);
+  }
+  EXPECT_EQ(Read("SETUPS/TEN.STG"), "0123456789");
+}
+
+TEST_F(FileSystemLayer, OpenRefusesAllButAnExistingRegularFile) {
+  fs::create_directories(folder_ / "SETUPS");
+#ifdef _WIN32
+  const std::string device = "NUL";
+#else
+  const std::string device = "/dev/null";
+#endif
+  const struct {
+    const char* what;
+    std::string path;
+    std::string error;  // empty: the system's own description
+  } refusals[] = {
+      {"a folder", Path("SETUPS"), "Not a regular file"},
+      {"a device", device, "Not a regular file"},
+      {"a missing file", Path("SETUPS/MISSING.STG"), ""},
+      {"a file in a missing folder", Path("NOWHERE/MISSING.STG"), ""},
+  };
+  for (const auto& row : refusals) {
+    SCOPED_TRACE(row.what);
+    auto handle = files_.OpenForReading(row.path);
+    ASSERT_FALSE(handle.has_value());
+    if (row.error.empty()) {
+      EXPECT_FALSE(handle.error().empty());
+    } else {
+      EXPECT_EQ(handle.error(), row.error);
+    }
+  }
+  EXPECT_EQ(Entries("SETUPS").size(), 0u);  // opening never creates
+}
+
+TEST_F(FileSystemLayer, InspectTargetTellsWhatASaveWouldReplace) {
+  Write("SETUPS/OLD.STG", "old");
+  Write(kAccentedFolder + "/" + kAccentedFile, "old");
+  const struct {
+    const char* what;
+    std::string path;
+    bool exists;
+  } targets[] = {
+      {"an existing file", Path("SETUPS/OLD.STG"), true},
+      {"a new file", Path("SETUPS/NEW.STG"), false},
+      {"an existing file in an accented folder", Path(kAccentedFolder + "/" + kAccentedFile), true},
+  };
+  for (const auto& row : targets) {
+    SCOPED_TRACE(row.what);
+    auto target = files_.InspectTarget(row.path);
+    ASSERT_TRUE(target.has_value()) << target.error();
+    EXPECT_EQ(target->path, row.path);
+    EXPECT_EQ(target->exists, row.exists);
+  }
+
+  auto folder = files_.InspectTarget(Path("SETUPS"));
+  ASSERT_FALSE(folder.has_value());
+  EXPECT_EQ(folder.error(), "Not a regular file");
+}
+
+TEST_F(FileSystemLayer, InspectTargetRefusesAReadOnlyFile) {
+  Write("SETUPS/LOCKED.STG", "locked");
+  const fs::path locked = folder_ / "SETUPS" / "LOCKED.STG";
+  fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  auto target = files_.InspectTarget(Path("SETUPS/LOCKED.STG"));
+  fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+  ASSERT_FALSE(target.has_value());
+  EXPECT_FALSE(target.error().empty());
+  EXPECT_EQ(Read("SETUPS/LOCKED.STG"), "locked");
+}
+
+TEST_F(FileSystemLayer, TemporaryFileBesideTheTargetReplacesIt) {
+  const struct {
+    const char* what;
+    std::string folder, name;
+    bool existing;
+  } saves[] = {
+      {"over an existing file", "SETUPS/A", "OLD.STG", true},
+      {"to a new name", "SETUPS/B", "NEW.STG", false},
+      {"over a file in an accented folder", kAccentedFolder, kAccentedFile, true},
+  };
+  for (const auto& row : saves) {
+    SCOPED_TRACE(row.what);
+    const std::string relative = row.folder + "/" + row.name;
+    if (row.existing) Write(relative, "the earlier content");
+    fs::create_directories(folder_ / PathFromUtf8(row.folder));
+
+    std::string temporary;
+    auto handle = files_.CreateTemporary(Path(row.folder), 0644, temporary);
+    ASSERT_TRUE(handle.has_value()) << handle.error();
+    EXPECT_EQ(Utf8FromPath(PathFromUtf8(temporary).parent_path()), Path(row.folder));
+    ASSERT_TRUE(files_.Write(*handle, "new").has_value());
+    ASSERT_TRUE(files_.Write(*handle, " content").has_value());
+    ASSERT_TRUE(files_.Flush(*handle).has_value());
+    files_.Close(*handle);
+    auto renamed = files_.Rename(temporary, Path(relative));
+    ASSERT_TRUE(renamed.has_value()) << renamed.error();
+
+    EXPECT_EQ(Read(relative), "new content");
+    EXPECT_EQ(Entries(row.folder), std::vector<std::string>{row.name});
+  }
+}
+
+TEST_F(FileSystemLayer, RemoveDeletesATemporaryFile) {
+  fs::create_directories(folder_ / "SETUPS");
+  std::string temporary;
+  auto handle = files_.CreateTemporary(Path("SETUPS"), 0644, temporary);
+  ASSERT_TRUE(handle.has_value()) << handle.error();
+  files_.Close(*handle);
+  EXPECT_EQ(Entries("SETUPS").size(), 1u);
+  files_.Remove(temporary);
+  EXPECT_EQ(Entries("SETUPS").size(), 0u);
+}
+
+// A save keeps what the file was beyond its bytes: its permission bits on
+// Linux, its attributes on Windows.
+TEST_F(FileSystemLayer, SaveKeepsWhatTheFileWas) {
+  const std::string relative = kAccentedFolder + "/SETUPS/ATLANTA.STG";
+  Write(relative, fixture::DistinctFileBytes() + "tail");
+  const fs::path file = folder_ / PathFromUtf8(relative);
+#ifdef _WIN32
+  const std::wstring wide = file.wstring();
+  ASSERT_TRUE(::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+  ASSERT_NE(::GetFileAttributesW(wide.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+#else
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
+
+  ASSERT_EQ(SaveFile(files_, Utf8FromPath(file), fixture::DistinctFieldTexts(), "A\r\nB"), std::nullopt);
+  EXPECT_EQ(Read(relative), fixture::DistinctFileBytes() + "tail");
+#ifdef _WIN32
+  EXPECT_NE(::GetFileAttributesW(wide.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+#else
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
+  EXPECT_EQ(Entries(kAccentedFolder + "/SETUPS"), std::vector<std::string>{"ATLANTA.STG"});
+}
+
+}  // namespace
+}  // namespace gridvane
