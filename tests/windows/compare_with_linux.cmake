@@ -3,19 +3,19 @@
 # standard output, standard error and exit status from both, line ends
 # aside: the Windows program ends its lines with CR LF.
 #
-# -DPROGRAM=cli:    LINUX and WINDOWS are gridvane-cli; SETUPS lists setup
+# -DPROGRAM=cli:    LINUX_PROGRAM and WINDOWS_PROGRAM are gridvane-cli; SETUPS lists setup
 #                   files, copied into WORK under folder names that matter
 #                   (a track's, an accented one); each is dumped, checked and
 #                   compared with the next.
-# -DPROGRAM=script: LINUX and WINDOWS are gridvane-script; SCRIPTS lists the
+# -DPROGRAM=script: LINUX_PROGRAM and WINDOWS_PROGRAM are gridvane-script; SCRIPTS lists the
 #                   scripts fed to both, each program in a fresh folder.
-foreach(var PROGRAM LINUX WINDOWS EMULATOR WORK)
+foreach(var PROGRAM LINUX_PROGRAM WINDOWS_PROGRAM EMULATOR WORK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "compare_with_linux.cmake needs -D${var}=...")
   endif()
 endforeach()
-if(NOT EXISTS "${LINUX}")
-  message(FATAL_ERROR "${LINUX} is missing: build the default preset first (cmake --build --preset default)")
+if(NOT EXISTS "${LINUX_PROGRAM}")
+  message(FATAL_ERROR "${LINUX_PROGRAM} is missing: build the default preset first (cmake --build --preset default)")
 endif()
 
 set(differences 0)
@@ -29,9 +29,9 @@ function(compare linux_folder windows_folder input)
   if(input)
     set(stdin INPUT_FILE "${input}")
   endif()
-  execute_process(COMMAND "${LINUX}" ${ARGN} ${stdin} WORKING_DIRECTORY "${linux_folder}"
+  execute_process(COMMAND "${LINUX_PROGRAM}" ${ARGN} ${stdin} WORKING_DIRECTORY "${linux_folder}"
     OUTPUT_VARIABLE linux_out ERROR_VARIABLE linux_err RESULT_VARIABLE linux_status)
-  execute_process(COMMAND ${EMULATOR} "${WINDOWS}" ${ARGN} ${stdin} WORKING_DIRECTORY "${windows_folder}"
+  execute_process(COMMAND ${EMULATOR} "${WINDOWS_PROGRAM}" ${ARGN} ${stdin} WORKING_DIRECTORY "${windows_folder}"
     OUTPUT_VARIABLE windows_out ERROR_VARIABLE windows_err RESULT_VARIABLE windows_status)
   string(REPLACE "\r\n" "\n" windows_out "${windows_out}")
   string(REPLACE "\r\n" "\n" windows_err "${windows_err}")
@@ -67,7 +67,7 @@ file(MAKE_DIRECTORY "${WORK}")
 
 if(PROGRAM STREQUAL "cli")
   # Folders that the track recognition and the file layer must treat alike.
-  set(folders "atlanta" "Pistes d\xC3\xA9fi" "plain")
+  set(folders "atlanta" "Pistes défi" "plain")
   set(copies)
   set(k 0)
   foreach(setup ${SETUPS})
