@@ -1,13 +1,16 @@
 #include "setupfile/windows_file_system.h"
 
 #include <windows.h>
+#include <aclapi.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "common/windows_text.h"
+#include "setupfile/path_folder.h"
 
 namespace gridvane {
 namespace {
@@ -29,7 +32,13 @@ std::string ErrorText(DWORD error) {
   return text;
 }
 
-std::string LastErrorText() { return ErrorText(::GetLastError()); }
+Unexpected<FileError> SystemError(DWORD error) {
+  return Unexpected{FileError{FileErrorKind::System, ErrorText(error)}};
+}
+Unexpected<FileError> LastError() { return SystemError(::GetLastError()); }
+Unexpected<FileError> NotARegularFile() {
+  return Unexpected{FileError{FileErrorKind::System, "Not a regular file"}};
+}
 
 std::wstring Wide(const std::string& path) { return Utf16FromUtf8(path); }
 
@@ -45,6 +54,27 @@ HANDLE OpenExisting(const std::string& path, DWORD access) {
                        nullptr);
 }
 
+// A handle owned for the length of one call.
+class ScopedHandle {
+ public:
+  explicit ScopedHandle(HANDLE handle) : handle_(handle) {}
+  ~ScopedHandle() {
+    if (Valid()) ::CloseHandle(handle_);
+  }
+  ScopedHandle(const ScopedHandle&) = delete;
+  ScopedHandle& operator=(const ScopedHandle&) = delete;
+  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
+  HANDLE Get() const { return handle_; }
+  HANDLE Release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
+
+ private:
+  HANDLE handle_;
+};
+
+// Whether `access` to the path would be granted (the system checks its
+// access rules, as access() does on Linux).
+bool Grants(const std::string& path, DWORD access) { return ScopedHandle(OpenExisting(path, access)).Valid(); }
+
 // A file on a disk, not a folder, device, console or pipe.
 bool IsRegularFile(HANDLE handle) {
   if (::GetFileType(handle) != FILE_TYPE_DISK) return false;
@@ -55,12 +85,12 @@ bool IsRegularFile(HANDLE handle) {
 
 // The path a symbolic link leads to, in the form Windows reports it
 // ("\\?\C:\...").
-Expected<std::string, std::string> FinalPath(HANDLE handle) {
+Expected<std::string, FileError> FinalPath(HANDLE handle) {
   std::wstring buffer(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length = ::GetFinalPathNameByHandleW(handle, buffer.data(), static_cast<DWORD>(buffer.size()),
                                                      FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-    if (length == 0) return Unexpected{LastErrorText()};
+    if (length == 0) return LastError();
     if (length < buffer.size()) return Utf8FromUtf16(std::wstring_view(buffer.data(), length));
     buffer.resize(length + 1);
   }
@@ -83,6 +113,13 @@ std::string UniqueSuffix() {
   char text[17];
   std::snprintf(text, sizeof text, "%012llx", static_cast<unsigned long long>(mix & 0xFFFFFFFFFFFFull));
   return text;
+}
+
+OVERLAPPED At(std::uint64_t position) {
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(position);
+  at.OffsetHigh = static_cast<DWORD>(position >> 32);
+  return at;
 }
 
 }  // namespace
@@ -108,33 +145,27 @@ void* WindowsFileSystem::SystemHandle(int handle) const {
   return handles_[static_cast<std::size_t>(handle)];
 }
 
-Expected<int, std::string> WindowsFileSystem::OpenForReading(const std::string& path) {
-  HANDLE handle = OpenExisting(path, GENERIC_READ);
-  if (handle == INVALID_HANDLE_VALUE) return Unexpected{LastErrorText()};
-  if (!IsRegularFile(handle)) {
-    ::CloseHandle(handle);
-    return Unexpected{std::string("Not a regular file")};
-  }
-  return Keep(handle);
+Expected<int, FileError> WindowsFileSystem::OpenForReading(const std::string& path) {
+  ScopedHandle handle(OpenExisting(path, GENERIC_READ));
+  if (!handle.Valid()) return LastError();
+  if (!IsRegularFile(handle.Get())) return NotARegularFile();
+  return Keep(handle.Release());
 }
 
-Expected<std::string, std::string> WindowsFileSystem::ReadAt(int handle, std::size_t offset, std::size_t count) {
+Expected<std::string, FileError> WindowsFileSystem::ReadAt(int handle, std::size_t offset, std::size_t count) {
   HANDLE file = SystemHandle(handle);
-  if (file == nullptr) return Unexpected{ErrorText(ERROR_INVALID_HANDLE)};
+  if (file == nullptr) return SystemError(ERROR_INVALID_HANDLE);
   std::string bytes(count, '\0');
   std::size_t done = 0;
   while (done < count) {
     // A synchronous handle reads at the position the OVERLAPPED names, as pread does.
-    const std::uint64_t position = offset + done;
-    OVERLAPPED at{};
-    at.Offset = static_cast<DWORD>(position);
-    at.OffsetHigh = static_cast<DWORD>(position >> 32);
+    OVERLAPPED at = At(offset + done);
     const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
     DWORD got = 0;
     if (!::ReadFile(file, bytes.data() + done, wanted, &got, &at)) {
       const DWORD error = ::GetLastError();
       if (error == ERROR_HANDLE_EOF) break;
-      return Unexpected{ErrorText(error)};
+      return SystemError(error);
     }
     if (got == 0) break;
     done += got;
@@ -150,49 +181,58 @@ void WindowsFileSystem::Close(int handle) {
   handles_[static_cast<std::size_t>(handle)] = nullptr;
 }
 
-Expected<TargetInfo, std::string> WindowsFileSystem::InspectTarget(const std::string& path) {
+Expected<TargetInfo, FileError> WindowsFileSystem::InspectTarget(const std::string& path) {
   TargetInfo info;
   info.path = path;
+  info.folder = FolderOf(path);
   const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = ::GetLastError();
     // A new file; a missing folder shows when the temporary file cannot be made.
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return info;
-    return Unexpected{ErrorText(error)};
+    return SystemError(error);
   }
-  HANDLE handle = OpenExisting(path, FILE_READ_ATTRIBUTES);
-  if (handle == INVALID_HANDLE_VALUE) return Unexpected{LastErrorText()};
-  const bool regular = IsRegularFile(handle);
+  ScopedHandle handle(OpenExisting(path, FILE_READ_ATTRIBUTES));
+  if (!handle.Valid()) return LastError();
+  if (!IsRegularFile(handle.Get())) return NotARegularFile();
   // A symbolic link keeps being a link: the file it names gets the new content.
-  Expected<std::string, std::string> final = path;
-  if (regular && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) final = FinalPath(handle);
-  BY_HANDLE_FILE_INFORMATION information{};
-  const bool known = ::GetFileInformationByHandle(handle, &information) != 0;
-  ::CloseHandle(handle);
-  if (!regular) return Unexpected{std::string("Not a regular file")};
-  if (!final) return Unexpected{final.error()};
-  info.path = *final;
-  info.exists = true;
-  // A read-only file stays untouched, even for a user who could replace it.
-  if (!known || (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
-    return Unexpected{ErrorText(ERROR_ACCESS_DENIED)};
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    auto final = FinalPath(handle.Get());
+    if (!final) return Unexpected{final.error()};
+    info.path = *final;
+    info.folder = FolderOf(info.path);
   }
-  HANDLE writable = OpenExisting(info.path, GENERIC_WRITE);
-  if (writable == INVALID_HANDLE_VALUE) return Unexpected{LastErrorText()};
-  ::CloseHandle(writable);
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!::GetFileInformationByHandle(handle.Get(), &information)) return LastError();
+  info.exists = true;
+  info.links = information.nNumberOfLinks;
+  // A read-only file stays untouched, even for a user who could replace it.
+  if ((information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) return SystemError(ERROR_ACCESS_DENIED);
+  if (!Grants(info.path, GENERIC_WRITE)) return LastError();
+  // Replacing the name needs a new name in the folder and the old one gone:
+  // the right to delete the file, or the folder's right to delete any.
+  info.folderWritable = Grants(info.folder, FILE_ADD_FILE) &&
+                        (Grants(info.path, DELETE) || Grants(info.folder, FILE_DELETE_CHILD));
   return info;
 }
 
-Expected<int, std::string> WindowsFileSystem::CreateTemporary(const std::string& folder, mode_t /*mode*/,
-                                                              std::string& createdPath) {
-  // Windows has no permission bits: the new file gets the folder's
-  // inherited access rules, as any new file there would, and a replace
-  // gives it the target's.
+Expected<int, FileError> WindowsFileSystem::OpenForWriting(const std::string& path) {
+  // OPEN_EXISTING neither creates nor shortens.
+  ScopedHandle handle(::CreateFileW(Wide(path).c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!handle.Valid()) return LastError();
+  if (!IsRegularFile(handle.Get())) return NotARegularFile();
+  return Keep(handle.Release());
+}
+
+Expected<int, FileError> WindowsFileSystem::CreateTemporary(const std::string& folder, std::string& createdPath) {
+  // The new file gets the folder's inherited access rules, as any new file
+  // there would; WRITE_DAC lets CopyIdentity give it the target's instead.
   DWORD error = ERROR_FILE_EXISTS;
   for (int attempt = 0; attempt < 100 && error == ERROR_FILE_EXISTS; ++attempt) {
     const std::string candidate = JoinFolder(folder, ".gridvane-save-" + UniqueSuffix());
-    HANDLE handle = ::CreateFileW(Wide(candidate).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = ::CreateFileW(Wide(candidate).c_str(), GENERIC_READ | GENERIC_WRITE | WRITE_DAC, FILE_SHARE_READ,
+                                  nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle != INVALID_HANDLE_VALUE) {
       createdPath = candidate;
       return Keep(handle);
@@ -200,52 +240,82 @@ Expected<int, std::string> WindowsFileSystem::CreateTemporary(const std::string&
     error = ::GetLastError();
     if (error == ERROR_ALREADY_EXISTS) error = ERROR_FILE_EXISTS;
   }
-  return Unexpected{ErrorText(error)};
+  return SystemError(error);
 }
 
-Expected<Done, std::string> WindowsFileSystem::Write(int handle, std::string_view bytes) {
+Expected<Done, FileError> WindowsFileSystem::CopyIdentity(int from, int to) {
+  HANDLE source = SystemHandle(from);
+  HANDLE target = SystemHandle(to);
+  if (source == nullptr || target == nullptr) return SystemError(ERROR_INVALID_HANDLE);
+  // Who may read and write it. The owner stays this user's, as on Windows
+  // only an administrator may give a file away.
+  PACL dacl = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  DWORD error = ::GetSecurityInfo(source, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl,
+                                  nullptr, &descriptor);
+  if (error != ERROR_SUCCESS) return SystemError(error);
+  if (dacl != nullptr) {
+    error = ::SetSecurityInfo(target, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, dacl, nullptr);
+  }
+  ::LocalFree(descriptor);
+  if (error != ERROR_SUCCESS) return SystemError(error);
+  // Its attributes (hidden, system, ...) and its creation time.
+  FILE_BASIC_INFO basic{};
+  if (!::GetFileInformationByHandleEx(source, FileBasicInfo, &basic, sizeof basic)) return LastError();
+  constexpr DWORD kKept =
+      FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  FILE_BASIC_INFO given{};
+  given.CreationTime = basic.CreationTime;
+  given.FileAttributes = (basic.FileAttributes & kKept) != 0 ? basic.FileAttributes & kKept : FILE_ATTRIBUTE_NORMAL;
+  if (!::SetFileInformationByHandle(target, FileBasicInfo, &given, sizeof given)) return LastError();
+  return Done{};
+}
+
+Expected<Done, FileError> WindowsFileSystem::WriteAt(int handle, std::size_t offset, std::string_view bytes) {
   HANDLE file = SystemHandle(handle);
-  if (file == nullptr) return Unexpected{ErrorText(ERROR_INVALID_HANDLE)};
+  if (file == nullptr) return SystemError(ERROR_INVALID_HANDLE);
   std::size_t done = 0;
   while (done < bytes.size()) {
+    OVERLAPPED at = At(offset + done);
     const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
     DWORD put = 0;
-    if (!::WriteFile(file, bytes.data() + done, wanted, &put, nullptr)) return Unexpected{LastErrorText()};
+    if (!::WriteFile(file, bytes.data() + done, wanted, &put, &at)) return LastError();
     done += put;
   }
   return Done{};
 }
 
-Expected<Done, std::string> WindowsFileSystem::Flush(int handle) {
+Expected<Done, FileError> WindowsFileSystem::Flush(int handle) {
   HANDLE file = SystemHandle(handle);
-  if (file == nullptr) return Unexpected{ErrorText(ERROR_INVALID_HANDLE)};
-  if (!::FlushFileBuffers(file)) return Unexpected{LastErrorText()};
+  if (file == nullptr) return SystemError(ERROR_INVALID_HANDLE);
+  if (!::FlushFileBuffers(file)) return LastError();
   return Done{};
 }
 
-Expected<Done, std::string> WindowsFileSystem::Rename(const std::string& from, const std::string& to) {
+Expected<Done, FileError> WindowsFileSystem::Rename(const std::string& from, const std::string& to) {
   const std::wstring source = Wide(from);
   const std::wstring target = Wide(to);
-  // The target's attributes (hidden, system, ...) go to the new file first:
-  // ReplaceFileW carries them on Windows, but not every implementation does.
-  constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
-                          FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-  const DWORD attributes = ::GetFileAttributesW(target.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kKept) != 0) {
-    if (!::SetFileAttributesW(source.c_str(), attributes & kKept)) return Unexpected{LastErrorText()};
-  }
-  // ReplaceFileW keeps what the target was: its access rules, creation
-  // time and other streams move to the new content.
+  // ReplaceFileW keeps what the target was (access rules, attributes,
+  // creation time, other streams) on top of what CopyIdentity gave.
   if (::ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
     return Done{};
   }
   const DWORD error = ::GetLastError();
   // No target yet (a new file), or a replace that removed the target but
   // could not rename the new file to its name: a plain move finishes.
-  if (error != ERROR_FILE_NOT_FOUND && error != ERROR_UNABLE_TO_MOVE_REPLACEMENT) return Unexpected{ErrorText(error)};
+  if (error != ERROR_FILE_NOT_FOUND && error != ERROR_UNABLE_TO_MOVE_REPLACEMENT) return SystemError(error);
   if (!::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return Unexpected{LastErrorText()};
+    return LastError();
   }
+  return Done{};
+}
+
+Expected<Done, FileError> WindowsFileSystem::FlushFolder(const std::string& folder) {
+  // NTFS writes a rename to its journal; flushing the folder as well is
+  // what Windows offers beyond that, and not every file system allows it.
+  // Where it is refused the rename stands as the system keeps it.
+  ScopedHandle handle(OpenExisting(folder, GENERIC_READ | GENERIC_WRITE));
+  if (handle.Valid()) ::FlushFileBuffers(handle.Get());
   return Done{};
 }
 

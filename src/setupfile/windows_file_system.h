@@ -17,15 +17,17 @@ class WindowsFileSystem final : public FileSystem {
   WindowsFileSystem& operator=(const WindowsFileSystem&) = delete;
   ~WindowsFileSystem() override;
 
-  Expected<int, std::string> OpenForReading(const std::string& path) override;
-  Expected<std::string, std::string> ReadAt(int handle, std::size_t offset, std::size_t count) override;
+  Expected<int, FileError> OpenForReading(const std::string& path) override;
+  Expected<std::string, FileError> ReadAt(int handle, std::size_t offset, std::size_t count) override;
   void Close(int handle) override;
-  Expected<TargetInfo, std::string> InspectTarget(const std::string& path) override;
-  Expected<int, std::string> CreateTemporary(const std::string& folder, mode_t mode,
-                                             std::string& createdPath) override;
-  Expected<Done, std::string> Write(int handle, std::string_view bytes) override;
-  Expected<Done, std::string> Flush(int handle) override;
-  Expected<Done, std::string> Rename(const std::string& from, const std::string& to) override;
+  Expected<TargetInfo, FileError> InspectTarget(const std::string& path) override;
+  Expected<int, FileError> OpenForWriting(const std::string& path) override;
+  Expected<int, FileError> CreateTemporary(const std::string& folder, std::string& createdPath) override;
+  Expected<Done, FileError> CopyIdentity(int from, int to) override;
+  Expected<Done, FileError> WriteAt(int handle, std::size_t offset, std::string_view bytes) override;
+  Expected<Done, FileError> Flush(int handle) override;
+  Expected<Done, FileError> Rename(const std::string& from, const std::string& to) override;
+  Expected<Done, FileError> FlushFolder(const std::string& folder) override;
   void Remove(const std::string& path) override;
 
  private:

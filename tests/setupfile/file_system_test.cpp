@@ -78,10 +78,10 @@ TEST_F(FileSystemLayer, OpenReadsRegularFilesOnlyAndBoundsEachRead) {
   for (const auto& row : reads) {
     SCOPED_TRACE(row.what);
     auto handle = files_.OpenForReading(row.path);
-    ASSERT_TRUE(handle.has_value()) << handle.error();
+    ASSERT_TRUE(handle.has_value()) << handle.error().description;
     auto bytes = files_.ReadAt(*handle, row.offset, row.count);
     files_.Close(*handle);
-    ASSERT_TRUE(bytes.has_value()) << bytes.error();
+    ASSERT_TRUE(bytes.has_value()) << bytes.error().description;
     EXPECT_EQ(*bytes, row.bytes);
   }
   EXPECT_EQ(Read("SETUPS/TEN.STG"), "0123456789");
@@ -108,10 +108,11 @@ TEST_F(FileSystemLayer, OpenRefusesAllButAnExistingRegularFile) {
     SCOPED_TRACE(row.what);
     auto handle = files_.OpenForReading(row.path);
     ASSERT_FALSE(handle.has_value());
+    EXPECT_EQ(handle.error().kind, FileErrorKind::System);
     if (row.error.empty()) {
-      EXPECT_FALSE(handle.error().empty());
+      EXPECT_FALSE(handle.error().description.empty());
     } else {
-      EXPECT_EQ(handle.error(), row.error);
+      EXPECT_EQ(handle.error().description, row.error);
     }
   }
   EXPECT_EQ(Entries("SETUPS").size(), 0u);  // opening never creates
@@ -119,27 +120,38 @@ TEST_F(FileSystemLayer, OpenRefusesAllButAnExistingRegularFile) {
 
 TEST_F(FileSystemLayer, InspectTargetTellsWhatASaveWouldReplace) {
   Write("SETUPS/OLD.STG", "old");
+  Write("SETUPS/TWICE.STG", "old");
+  fs::create_hard_link(folder_ / "SETUPS" / "TWICE.STG", folder_ / "SETUPS" / "AGAIN.STG");
   Write(kAccentedFolder + "/" + kAccentedFile, "old");
   const struct {
     const char* what;
-    std::string path;
+    std::string path, folder;
     bool exists;
+    unsigned links;
   } targets[] = {
-      {"an existing file", Path("SETUPS/OLD.STG"), true},
-      {"a new file", Path("SETUPS/NEW.STG"), false},
-      {"an existing file in an accented folder", Path(kAccentedFolder + "/" + kAccentedFile), true},
+      {"an existing file", Path("SETUPS/OLD.STG"), Path("SETUPS"), true, 1},
+      {"a file with a second name", Path("SETUPS/TWICE.STG"), Path("SETUPS"), true, 2},
+      {"a new file", Path("SETUPS/NEW.STG"), Path("SETUPS"), false, 0},
+      {"an existing file in an accented folder", Path(kAccentedFolder + "/" + kAccentedFile), Path(kAccentedFolder),
+       true, 1},
   };
   for (const auto& row : targets) {
     SCOPED_TRACE(row.what);
     auto target = files_.InspectTarget(row.path);
-    ASSERT_TRUE(target.has_value()) << target.error();
+    ASSERT_TRUE(target.has_value()) << target.error().description;
     EXPECT_EQ(target->path, row.path);
+    EXPECT_EQ(target->folder, row.folder);
     EXPECT_EQ(target->exists, row.exists);
+    EXPECT_EQ(target->links, row.links);
+    // The tests' own folders: this user may add and replace names there.
+    if (row.exists) {
+      EXPECT_TRUE(target->folderWritable);
+    }
   }
 
   auto folder = files_.InspectTarget(Path("SETUPS"));
   ASSERT_FALSE(folder.has_value());
-  EXPECT_EQ(folder.error(), "Not a regular file");
+  EXPECT_EQ(folder.error().description, "Not a regular file");
 }
 
 TEST_F(FileSystemLayer, InspectTargetRefusesAReadOnlyFile) {
@@ -150,7 +162,7 @@ TEST_F(FileSystemLayer, InspectTargetRefusesAReadOnlyFile) {
   auto target = files_.InspectTarget(Path("SETUPS/LOCKED.STG"));
   fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
   ASSERT_FALSE(target.has_value());
-  EXPECT_FALSE(target.error().empty());
+  EXPECT_FALSE(target.error().description.empty());
   EXPECT_EQ(Read("SETUPS/LOCKED.STG"), "locked");
 }
 
@@ -171,26 +183,43 @@ TEST_F(FileSystemLayer, TemporaryFileBesideTheTargetReplacesIt) {
     fs::create_directories(folder_ / PathFromUtf8(row.folder));
 
     std::string temporary;
-    auto handle = files_.CreateTemporary(Path(row.folder), 0644, temporary);
-    ASSERT_TRUE(handle.has_value()) << handle.error();
+    auto handle = files_.CreateTemporary(Path(row.folder), temporary);
+    ASSERT_TRUE(handle.has_value()) << handle.error().description;
     EXPECT_EQ(Utf8FromPath(PathFromUtf8(temporary).parent_path()), Path(row.folder));
-    ASSERT_TRUE(files_.Write(*handle, "new").has_value());
-    ASSERT_TRUE(files_.Write(*handle, " content").has_value());
+    ASSERT_TRUE(files_.WriteAt(*handle, 0, "new").has_value());
+    ASSERT_TRUE(files_.WriteAt(*handle, 3, " content").has_value());
     ASSERT_TRUE(files_.Flush(*handle).has_value());
     files_.Close(*handle);
     auto renamed = files_.Rename(temporary, Path(relative));
-    ASSERT_TRUE(renamed.has_value()) << renamed.error();
+    ASSERT_TRUE(renamed.has_value()) << renamed.error().description;
+    ASSERT_TRUE(files_.FlushFolder(Path(row.folder)).has_value());
 
     EXPECT_EQ(Read(relative), "new content");
     EXPECT_EQ(Entries(row.folder), std::vector<std::string>{row.name});
   }
 }
 
+TEST_F(FileSystemLayer, WriteInPlaceNeitherCreatesNorShortens) {
+  Write(kAccentedFolder + "/" + kAccentedFile, "0123456789");
+  auto handle = files_.OpenForWriting(Path(kAccentedFolder + "/" + kAccentedFile));
+  ASSERT_TRUE(handle.has_value()) << handle.error().description;
+  ASSERT_TRUE(files_.WriteAt(*handle, 2, "ab").has_value());
+  ASSERT_TRUE(files_.Flush(*handle).has_value());
+  files_.Close(*handle);
+  EXPECT_EQ(Read(kAccentedFolder + "/" + kAccentedFile), "01ab456789");
+
+  auto missing = files_.OpenForWriting(Path(kAccentedFolder + "/MISSING.STG"));
+  ASSERT_FALSE(missing.has_value());
+  EXPECT_FALSE(fs::exists(folder_ / PathFromUtf8(kAccentedFolder + "/MISSING.STG")));
+  auto folder = files_.OpenForWriting(Path(kAccentedFolder));
+  ASSERT_FALSE(folder.has_value());
+}
+
 TEST_F(FileSystemLayer, RemoveDeletesATemporaryFile) {
   fs::create_directories(folder_ / "SETUPS");
   std::string temporary;
-  auto handle = files_.CreateTemporary(Path("SETUPS"), 0644, temporary);
-  ASSERT_TRUE(handle.has_value()) << handle.error();
+  auto handle = files_.CreateTemporary(Path("SETUPS"), temporary);
+  ASSERT_TRUE(handle.has_value()) << handle.error().description;
   files_.Close(*handle);
   EXPECT_EQ(Entries("SETUPS").size(), 1u);
   files_.Remove(temporary);
@@ -219,6 +248,19 @@ TEST_F(FileSystemLayer, SaveKeepsWhatTheFileWas) {
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 #endif
   EXPECT_EQ(Entries(kAccentedFolder + "/SETUPS"), std::vector<std::string>{"ATLANTA.STG"});
+}
+
+// A rename would leave the second name with the old content: the save
+// writes in place, and both names show the new bytes.
+TEST_F(FileSystemLayer, SaveOfAFileWithTwoNamesReachesBoth) {
+  const std::string earlier(200, 'x');
+  Write("SETUPS/ATLANTA.STG", earlier);
+  fs::create_hard_link(folder_ / "SETUPS" / "ATLANTA.STG", folder_ / "SETUPS" / "OTHER.STG");
+  ASSERT_EQ(SaveFile(files_, Path("SETUPS/ATLANTA.STG"), fixture::DistinctFieldTexts(), "A\r\nB"), std::nullopt);
+  const std::string expected = fixture::DistinctFileBytes() + earlier.substr(fixture::DistinctFileBytes().size());
+  EXPECT_EQ(Read("SETUPS/ATLANTA.STG"), expected);
+  EXPECT_EQ(Read("SETUPS/OTHER.STG"), expected);
+  EXPECT_EQ(Entries("SETUPS").size(), 2u);
 }
 
 }  // namespace

@@ -102,7 +102,13 @@ TEST_F(SetupFileOnDisk, OpenNeverCreatesOrChangesAFile) {
   const std::string missing = Path("SETUPS/MISSING.STG");
   auto content = OpenFile(files_, missing);
   ASSERT_FALSE(content.has_value());
+#ifdef _WIN32
+  // Windows words its errors in the user's language.
+  EXPECT_EQ(content.error().kind, FileErrorKind::System);
+  EXPECT_FALSE(content.error().description.empty());
+#else
   EXPECT_EQ(content.error(), (FileError{FileErrorKind::System, "No such file or directory"}));
+#endif
   EXPECT_FALSE(fs::exists(missing));
 
   const std::string shortFile = Path("SETUPS/SHORT.STG");
