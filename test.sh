@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Gridvane (installing what is missing) and runs every test.
-#   ./test.sh          the suite, then the sanitizer suite and bounded fuzzing (scripts/reliability.sh)
+#   ./test.sh          the suite, then the sanitizer suite and bounded fuzzing (scripts/reliability.sh),
+#                      then the Windows build's suites under Wine (scripts/windows-tests.sh)
 #   ./test.sh --quick  the default build and its suite only
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -18,3 +19,5 @@ if "$quick"; then exit 0; fi
 # Then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and each fuzz target for a bounded time (GRIDVANE_FUZZ_SECONDS).
 scripts/reliability.sh
+# Then the Windows build of the core and the command-line programs, tested under Wine.
+scripts/windows-tests.sh

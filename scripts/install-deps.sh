@@ -4,6 +4,7 @@
 #   scripts/install-deps.sh             build and run the window (run.sh)
 #   scripts/install-deps.sh test        also every test, the sanitizer and fuzz runs and the package checks (test.sh)
 #   scripts/install-deps.sh bench       also the benchmarks (bench/run-benchmarks.sh)
+#   scripts/install-deps.sh windows     also the Windows cross build and Wine (scripts/windows-tests.sh)
 set -euo pipefail
 
 packages=(
@@ -20,7 +21,8 @@ for group in "$@"; do
         dpkg-dev desktop-file-utils lintian help2man appstream
       ) ;;
     bench) packages+=(libbenchmark-dev) ;;
-    *) echo "install-deps.sh: unknown group '$group' (test, bench)" >&2; exit 2 ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
+    *) echo "install-deps.sh: unknown group '$group' (test, bench, windows)" >&2; exit 2 ;;
   esac
 done
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -226,8 +227,24 @@ TEST_F(FileSystemLayer, RemoveDeletesATemporaryFile) {
   EXPECT_EQ(Entries("SETUPS").size(), 0u);
 }
 
-// A save keeps what the file was beyond its bytes: its permission bits on
-// Linux, its attributes on Windows.
+// The number the system tells one file from another by (inode, file index).
+std::uint64_t FileIdentity(const fs::path& file) {
+#ifdef _WIN32
+  HANDLE handle = ::CreateFileW(file.wstring().c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+  BY_HANDLE_FILE_INFORMATION information{};
+  const bool known = handle != INVALID_HANDLE_VALUE && ::GetFileInformationByHandle(handle, &information);
+  if (handle != INVALID_HANDLE_VALUE) ::CloseHandle(handle);
+  return known ? (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow : 0;
+#else
+  struct stat st {};
+  return ::stat(file.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_ino) : 0;
+#endif
+}
+
+// A save of a file with one name in a folder of this user's goes the
+// rename way (a new file takes the name) and keeps what the file was beyond
+// its bytes: its permission bits on Linux, its attributes on Windows.
 TEST_F(FileSystemLayer, SaveKeepsWhatTheFileWas) {
   const std::string relative = kAccentedFolder + "/SETUPS/ATLANTA.STG";
   Write(relative, fixture::DistinctFileBytes() + "tail");
@@ -240,7 +257,9 @@ TEST_F(FileSystemLayer, SaveKeepsWhatTheFileWas) {
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 #endif
 
+  const std::uint64_t before = FileIdentity(file);
   ASSERT_EQ(SaveFile(files_, Utf8FromPath(file), fixture::DistinctFieldTexts(), "A\r\nB"), std::nullopt);
+  EXPECT_NE(FileIdentity(file), before);
   EXPECT_EQ(Read(relative), fixture::DistinctFileBytes() + "tail");
 #ifdef _WIN32
   EXPECT_NE(::GetFileAttributesW(wide.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
