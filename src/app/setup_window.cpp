@@ -464,7 +464,7 @@ void SetupWindow::ApplyMarks(const WindowChanges& changes, const MarkChanges& ma
   if (marks.comparison) {
     mnuStopCompare_->setEnabled(compared.has_value());
     mnuDifferences_->setEnabled(compared.has_value());
-    if (compared) Differences().SetFile(QFile::decodeName(compared->file.c_str()));
+    if (compared) Differences().SetFile(QtPath(compared->file));
   }
   for (int i = 0; i < kFieldCount; ++i) {
     const auto bit = static_cast<std::size_t>(i);

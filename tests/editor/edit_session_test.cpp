@@ -73,7 +73,7 @@ struct Desk {
   WindowState window;
   FakeToolkit toolkit;
   FakeDialog dialog;
-  PosixFileSystem files;
+  SystemFileSystem files;
   Editor editor;
   EditSession session;
 };
