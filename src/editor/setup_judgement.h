@@ -12,6 +12,7 @@
 #include "editor/headless_platform.h"
 #include "model/field_table.h"
 #include "setupfile/setup_content.h"
+#include "setupfile/system_file_system.h"
 
 namespace gridvane {
 
@@ -37,7 +38,7 @@ class SetupJudge {
   WindowState window_;
   RecordingToolkit toolkit_;
   ScriptedDialog dialog_;  // never shown
-  PosixFileSystem files_;  // never used: the setups have been read
+  SystemFileSystem files_;  // never used: the setups have been read
   Editor editor_;
 };
 

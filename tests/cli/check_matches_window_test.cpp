@@ -86,7 +86,7 @@ TEST(CheckMatchesWindow, EveryFixtureAtEveryTrackGivesTheWindowsColours) {
         WindowState window;
         RecordingToolkit toolkit;
         ScriptedDialog dialog;
-        PosixFileSystem files;
+        SystemFileSystem files;
         Editor editor(window, toolkit, dialog, files);
         editor.Form_Load();
         dialog.answer = path;
