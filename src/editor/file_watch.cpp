@@ -5,11 +5,19 @@
 namespace gridvane {
 namespace {
 
-// What the file at `path` holds now; nothing when it cannot be read.
-std::optional<FileStamp> CurrentStamp(FileSystem& files, const std::string& path) {
-  auto stamp = ReadStamp(files, path);
-  if (!stamp) return std::nullopt;
-  return std::move(*stamp);
+enum class Sight { Read, Missing, Unreadable };
+
+// Reads the stamp of the file at `path` into `stamp`. A file that cannot be
+// read is missing only when the path names no file any more; one that is
+// there but cannot be read now tells nothing.
+Sight Look(FileSystem& files, const std::string& path, FileStamp& stamp) {
+  auto read = ReadStamp(files, path);
+  if (read) {
+    stamp = std::move(*read);
+    return Sight::Read;
+  }
+  auto target = files.InspectTarget(path);
+  return target && !target->exists ? Sight::Missing : Sight::Unreadable;
 }
 
 }  // namespace
@@ -32,7 +40,11 @@ void FileWatch::RememberSaved(FileSystem& files, const std::string& path) {
 
 FileChange FileWatch::NewChange(FileSystem& files) {
   if (!stamp_) return FileChange::None;
-  std::optional<FileStamp> now = CurrentStamp(files, path_);
+  FileStamp read;
+  const Sight sight = Look(files, path_, read);
+  if (sight == Sight::Unreadable) return FileChange::None;  // looked at again next time
+  std::optional<FileStamp> now;
+  if (sight == Sight::Read) now = std::move(read);
   if (now == stamp_) {
     raised_ = false;
     raisedState_.reset();
@@ -46,8 +58,8 @@ FileChange FileWatch::NewChange(FileSystem& files) {
 
 bool FileWatch::SaveWouldReplaceChange(FileSystem& files, const std::string& path) const {
   if (!stamp_ || path != path_) return false;
-  const std::optional<FileStamp> now = CurrentStamp(files, path_);
-  return now && now != stamp_;
+  FileStamp now;
+  return Look(files, path_, now) == Sight::Read && now != *stamp_;
 }
 
 }  // namespace gridvane

@@ -26,9 +26,11 @@ class FileWatch {
   // The remembered path; empty while nothing has been opened or saved.
   const std::string& Path() const { return path_; }
 
-  // How the remembered file stands now. A change the user has already been
-  // asked or told about by an earlier call comes back as None, so that each
-  // change is raised once; a file that is back as it was resets this.
+  // How the remembered file stands now: Gone when its path names no file
+  // any more. A file that is there but cannot be read tells nothing (None).
+  // A change the user has already been asked or told about by an earlier
+  // call comes back as None, so that each change is raised once; a file
+  // that is back as it was resets this.
   FileChange NewChange(FileSystem& files);
 
   // Whether a save to `path` would replace what another program wrote into

@@ -94,6 +94,7 @@ const ActivationCase kActivationCases[] = {
     {"OnlyBytesPastTheSetupChanged", [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(50, "soft", "TAIL")); }, {}},
     {"Deleted", [](MemoryFileSystem& f) { f.Take(kPath); }, {kGoneNotice}},
     {"RenamedAway", [](MemoryFileSystem& f) { f.Take(kPath, "/sim/BRISTOL/old.stg"); }, {kGoneNotice}},
+    {"MadeUnreadable", [](MemoryFileSystem& f) { f.Deny(kPath); }, {}},
     {"Untouched", [](MemoryFileSystem&) {}, {}},
 };
 

@@ -30,6 +30,7 @@ int MemoryFileSystem::Writes(const std::string& path) const {
 Expected<int, std::string> MemoryFileSystem::OpenForReading(const std::string& path) {
   auto found = files_.find(path);
   if (found == files_.end()) return Unexpected{std::string("No such file or directory")};
+  if (denied_[path]) return Unexpected{std::string("Permission denied")};
   open_[nextHandle_] = Open{path, found->second, false};
   return nextHandle_++;
 }

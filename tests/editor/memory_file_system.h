@@ -18,6 +18,8 @@ class MemoryFileSystem final : public FileSystem {
   void Put(const std::string& path, std::string bytes);
   // Another program deletes the file, or renames it to `to` when given.
   void Take(const std::string& path, const std::optional<std::string>& to = std::nullopt);
+  // The file stays but can no longer be opened for reading.
+  void Deny(const std::string& path) { denied_[path] = true; }
   // The file's bytes; nothing when there is no such file.
   std::optional<std::string> Bytes(const std::string& path) const;
   // How many times the file has been written whole, by anyone.
@@ -43,6 +45,7 @@ class MemoryFileSystem final : public FileSystem {
   };
   std::map<std::string, std::string> files_;
   std::map<std::string, int> writes_;
+  std::map<std::string, bool> denied_;
   std::map<int, Open> open_;
   int nextHandle_ = 3;
   int temporaries_ = 0;
