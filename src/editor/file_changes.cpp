@@ -33,8 +33,9 @@ void Editor::Form_Activate() {
       case FileChange::None:
         break;
     }
-  } catch (const std::exception&) {
-    // Coming back to the window never fails; the file is looked at again next time.
+  } catch (const std::exception& failure) {
+    // The file is looked at again next time.
+    ReportUnexpected(failure.what());
   }
   checkingFile_ = false;
 }

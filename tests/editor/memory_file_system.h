@@ -25,16 +25,18 @@ class MemoryFileSystem final : public FileSystem {
   // How many times the file has been written whole, by anyone.
   int Writes(const std::string& path) const;
 
-  Expected<int, std::string> OpenForReading(const std::string& path) override;
-  Expected<std::string, std::string> ReadAt(int handle, std::size_t offset, std::size_t count) override;
-  Expected<std::uint64_t, std::string> SizeOf(int handle) override;
+  Expected<int, FileError> OpenForReading(const std::string& path) override;
+  Expected<std::string, FileError> ReadAt(int handle, std::size_t offset, std::size_t count) override;
+  Expected<std::uint64_t, FileError> SizeOf(int handle) override;
   void Close(int handle) override;
-  Expected<TargetInfo, std::string> InspectTarget(const std::string& path) override;
-  Expected<int, std::string> CreateTemporary(const std::string& folder, mode_t mode,
-                                             std::string& createdPath) override;
-  Expected<Done, std::string> Write(int handle, std::string_view bytes) override;
-  Expected<Done, std::string> Flush(int handle) override;
-  Expected<Done, std::string> Rename(const std::string& from, const std::string& to) override;
+  Expected<TargetInfo, FileError> InspectTarget(const std::string& path) override;
+  Expected<int, FileError> OpenForWriting(const std::string& path) override;
+  Expected<int, FileError> CreateTemporary(const std::string& folder, std::string& createdPath) override;
+  Expected<Done, FileError> CopyIdentity(int from, int to) override;
+  Expected<Done, FileError> WriteAt(int handle, std::size_t offset, std::string_view bytes) override;
+  Expected<Done, FileError> Flush(int handle) override;
+  Expected<Done, FileError> Rename(const std::string& from, const std::string& to) override;
+  Expected<Done, FileError> FlushFolder(const std::string& folder) override;
   void Remove(const std::string& path) override;
 
  private:
@@ -43,6 +45,8 @@ class MemoryFileSystem final : public FileSystem {
     std::string bytes;  // what a reading handle sees
     bool writing = false;
   };
+  Expected<int, FileError> Opened(Open open);
+
   std::map<std::string, std::string> files_;
   std::map<std::string, int> writes_;
   std::map<std::string, bool> denied_;
