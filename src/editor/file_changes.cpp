@@ -27,11 +27,8 @@ void Editor::Form_Activate() {
         // Yes opens it as "&Open" does once its dialog has answered.
         if (AskYesNo(kReloadQuestion)) OpenPath(std::string(watch_.Path()));
         break;
-      case FileChange::Gone:
-        ShowMessage(kGoneNotice);
-        break;
-      case FileChange::None:
-        break;
+      case FileChange::Gone: ShowMessage(kGoneNotice); break;
+      case FileChange::None: break;
     }
   } catch (const std::exception& failure) {
     // The file is looked at again next time.

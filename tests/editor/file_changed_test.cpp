@@ -86,9 +86,15 @@ struct ActivationCase {
 };
 
 const ActivationCase kActivationCases[] = {
-    {"ValueChangedSameSize", [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(45, "soft", "tail")); }, {kReloadQuestion}},
-    {"CommentChangedSameSize", [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(50, "hard", "tail")); }, {kReloadQuestion}},
-    {"SizeChanged", [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(50, "soft", "tail and more")); }, {kReloadQuestion}},
+    {"ValueChangedSameSize",
+     [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(45, "soft", "tail")); },
+     {kReloadQuestion}},
+    {"CommentChangedSameSize",
+     [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(50, "hard", "tail")); },
+     {kReloadQuestion}},
+    {"SizeChanged",
+     [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(50, "soft", "tail and more")); },
+     {kReloadQuestion}},
     {"TruncatedBelowASetup", [](MemoryFileSystem& f) { f.Put(kPath, kOpened.substr(0, 100)); }, {kReloadQuestion}},
     {"SameBytesWrittenAgain", [](MemoryFileSystem& f) { f.Put(kPath, kOpened); }, {}},
     {"OnlyBytesPastTheSetupChanged", [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(50, "soft", "TAIL")); }, {}},
