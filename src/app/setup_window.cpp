@@ -575,7 +575,7 @@ void SetupWindow::changeEvent(QEvent* event) {
   if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
   // Run once the activation is over: the handler may ask a question, and a
   // modal box must not open inside the window system's activation.
-  QTimer::singleShot(0, this, [this] { Notify([this] { editor_.Form_Activate(); }); });
+  QTimer::singleShot(0, this, [this] { Notify([this] { session_.Activate(); }); });
 }
 
 bool SetupWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "editor/edit_session.h"
 #include "editor_fixture.h"
 #include "memory_file_system.h"
 
@@ -318,6 +319,61 @@ TEST_F(FileChangedOnDisk, AnotherProcessRewritingTheFileIsNoticed) {
   editor.mnuSave_Click();
   EXPECT_EQ(toolkit.messages, std::vector<Notice>{kReplaceQuestion});
   EXPECT_EQ(ReadBytes(path), SetupBytes(40, "again"));
+}
+
+}  // namespace
+}  // namespace gridvane::testing
+
+namespace gridvane::testing {
+namespace {
+
+// Through the edit session, as the window and gridvane-script run it.
+struct SessionDesk {
+  SessionDesk() : editor(window, toolkit, dialog, files), session(window, editor, toolkit, dialog, files) {
+    session.Start();
+    files.Put(kPath, kOpened);
+    dialog.answers.push_back(kPath);
+    session.Open();
+    session.ClickField(0);
+    session.TypeInput("4");
+    session.TypeInput("47");
+  }
+  WindowState window;
+  FakeToolkit toolkit;
+  FakeDialog dialog;
+  MemoryFileSystem files;
+  Editor editor;
+  EditSession session;
+};
+
+TEST(FileChangedSession, ComingBackWithNothingToAskKeepsTheTypingRun) {
+  SessionDesk desk;
+  desk.session.Activate();
+  desk.session.TypeInput("475");
+  EXPECT_EQ(desk.session.UndoCount(), 1u);
+  EXPECT_TRUE(desk.session.FieldChanged(0));
+}
+
+TEST(FileChangedSession, AReloadIsAnOpen) {
+  SessionDesk desk;
+  desk.files.Put(kPath, SetupBytes(45, "soft", "tail"));
+  desk.toolkit.answers.push_back(true);
+  desk.session.Activate();
+  EXPECT_EQ(desk.window.FieldText(0), "45");
+  EXPECT_EQ(desk.session.UndoCount(), 0u);
+  EXPECT_EQ(desk.session.OpenedText(0), "45");
+  EXPECT_FALSE(desk.session.AnyChanged());
+}
+
+TEST(FileChangedSession, ADeclinedReloadKeepsHistoryAndMarks) {
+  SessionDesk desk;
+  desk.files.Put(kPath, SetupBytes(45, "soft", "tail"));
+  desk.toolkit.answers.push_back(false);
+  desk.session.Activate();
+  EXPECT_EQ(desk.window.FieldText(0), "47");
+  EXPECT_EQ(desk.session.UndoCount(), 1u);
+  EXPECT_EQ(desk.session.OpenedText(0), "50");
+  EXPECT_TRUE(desk.session.FieldChanged(0));
 }
 
 }  // namespace

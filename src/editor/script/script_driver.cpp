@@ -101,7 +101,7 @@ std::optional<std::string> ScriptDriver::Execute(std::string_view line, std::ost
       open ? session_.Open() : session_.Save();
     });
   } else if (word == "activate") {
-    action = noArgument([this] { editor_.Form_Activate(); });
+    action = noArgument([this] { session_.Activate(); });
   } else if (word == "answer") {
     if (argument == "yes" || argument == "no") {
       action = [this, yes = argument == "yes"] { toolkit_.nextAnswer = yes; };
