@@ -18,6 +18,7 @@ namespace {
 class QuietToolkit final : public Toolkit {
  public:
   void ShowMessage(const Notice&) override {}
+  bool AskYesNo(const Notice&) override { return true; }
   void EndProgram() override {}
   void SetWindowTop(int) override {}
   void SetWindowLeft(int) override {}

@@ -16,6 +16,8 @@ QMessageBox::Icon ToQtIcon(NoticeIcon icon) {
       return QMessageBox::Information;
     case NoticeIcon::Exclamation:
       return QMessageBox::Warning;
+    case NoticeIcon::Question:
+      return QMessageBox::Question;
     case NoticeIcon::None:
       break;
   }
@@ -31,6 +33,15 @@ void QtToolkit::ShowMessage(const Notice& notice) {
                   QMessageBox::Ok, window_);
   box.setTextFormat(Qt::PlainText);
   box.exec();
+}
+
+bool QtToolkit::AskYesNo(const Notice& question) {
+  if (window_) window_->ShowChanges();
+  QMessageBox box(ToQtIcon(question.icon), QString::fromStdString(question.title),
+                  QString::fromStdString(question.text), QMessageBox::Yes | QMessageBox::No, window_);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
 }
 
 void QtToolkit::EndProgram() {

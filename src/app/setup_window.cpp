@@ -567,6 +567,14 @@ void SetupWindow::dropEvent(QDropEvent* event) {
   QTimer::singleShot(0, this, [this, path] { OpenOutside(path); });
 }
 
+void SetupWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  // Run once the activation is over: the handler may ask a question, and a
+  // modal box must not open inside the window system's activation.
+  QTimer::singleShot(0, this, [this] { Notify([this] { session_.Activate(); }); });
+}
+
 bool SetupWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ShortcutOverride:

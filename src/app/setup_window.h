@@ -97,6 +97,9 @@ class SetupWindow : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
   // The text boxes would take a dropped file as text; the window takes it.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The window becoming active again runs Form_Activate, through the edit
+  // session.
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildMenu();

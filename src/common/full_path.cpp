@@ -8,11 +8,17 @@
 namespace gridvane {
 
 std::string FullPath(const std::string& path) {
-  std::error_code error;
-  // An empty path names the current folder itself.
-  const std::filesystem::path full =
-      path.empty() ? std::filesystem::current_path(error) : std::filesystem::absolute(PathFromUtf8(path), error);
-  return error ? path : Utf8FromPath(full);
+  try {
+    std::error_code error;
+    // An empty path names the current folder itself.
+    const std::filesystem::path full =
+        path.empty() ? std::filesystem::current_path(error) : std::filesystem::absolute(PathFromUtf8(path), error);
+    return error ? path : Utf8FromPath(full);
+  } catch (const std::exception&) {
+    // On Windows a path that is not UTF-8 cannot be converted; it is opened
+    // (and refused) as it is.
+    return path;
+  }
 }
 
 }  // namespace gridvane

@@ -1,11 +1,12 @@
 #pragma once
-// A modal notice the program shows the user: text, title, icon, one OK button.
+// A modal notice the program shows the user: text, title, icon, and one OK
+// button, or Yes and No buttons when it asks a question.
 
 #include <string>
 
 namespace gridvane {
 
-enum class NoticeIcon { None, Information, Exclamation };
+enum class NoticeIcon { None, Information, Exclamation, Question };
 
 struct Notice {
   std::string text;

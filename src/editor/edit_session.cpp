@@ -68,6 +68,27 @@ void EditSession::Save() {
   FileCommand([&] { editor_.mnuSave_Click(); });
 }
 
+void EditSession::Activate() {
+  if (editor_.Ended()) return;
+  const long opens = editor_.CompletedOpens();
+  const int selectedBefore = editor_.CurrentField();
+  editor_.Form_Activate();
+  EditStep step = CollectChanges();
+  if (editor_.CompletedOpens() != opens) {
+    // Reloaded: as after "&Open", nothing to undo and new opened values.
+    history_.Clear();
+    TakeBaseline();
+    return;
+  }
+  // Usually nothing changed, and a run of typing goes on across the visit
+  // to another program.
+  if (step.changes.empty()) return;
+  step.selectedBefore = selectedBefore;
+  step.selectedAfter = editor_.CurrentField();
+  history_.EndRun();
+  history_.Record(std::move(step), EditRun{});
+}
+
 void EditSession::Exit() {
   history_.EndRun();
   editor_.mnuExit_Click();

@@ -57,6 +57,8 @@ class EditSession {
   void Open();
   void OpenPath(const std::string& path);
   void Save();
+  // The window becomes active again; a reload it leads to is an open.
+  void Activate();
   void Exit();
   void Undo();
   void Redo();

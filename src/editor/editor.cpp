@@ -34,6 +34,11 @@ void Editor::ReportUnexpected(std::string_view description) {
   ShowMessage(UnexpectedErrorNotice(description));
 }
 
+bool Editor::AskYesNo(Notice question) {
+  if (question.title.empty()) question.title = kApplicationTitle;
+  return toolkit_.AskYesNo(question);
+}
+
 void Editor::EndProgram() {
   if (ended_) return;
   ended_ = true;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/file_watch.h"
 #include "editor/platform.h"
 #include "editor/window_state.h"
 #include "model/catalogue.h"
@@ -44,6 +45,10 @@ class Editor {
   void mnuOpen_Click();
   void mnuSave_Click();
   void mnuExit_Click();
+  // The window becomes active again (the user comes back from another
+  // program): offers to reload the opened or saved file when another
+  // program has changed it, and tells when it is gone.
+  void Form_Activate();
 
   // Opens a setup chosen outside the open dialog (the command line, a
   // drop): FileName becomes `path`, then everything "&Open" does once its
@@ -82,12 +87,20 @@ class Editor {
   void StepInput(int direction);
   // Fills in the application's title when the notice has none of its own.
   void ShowMessage(Notice notice);
+  bool AskYesNo(Notice question);
+  // Before "&Save as" writes to `path`: false when it would replace what
+  // another program wrote into the remembered file and the user says No.
+  bool MayReplace(const std::string& path);
   void EndProgram();
 
   WindowState& window_;
   Toolkit& toolkit_;
   FileDialog& dialog_;
   FileSystem& files_;
+  FileWatch watch_;
+  // True while Form_Activate runs: the window can become active again
+  // behind its own question, and a change is raised once.
+  bool checkingFile_ = false;
   Catalogue catalogue_;
   std::int16_t currentField_ = -1;
   std::int16_t switchingField_ = 0;

@@ -57,6 +57,7 @@ void Editor::mnuSave_Click() {
     dialog_.FilterIndex = 1;
     if (!dialog_.ShowSave()) return;  // cancelled: nothing is written or validated
     const std::string path = dialog_.FileName;
+    if (!MayReplace(path)) return;  // No: nothing is written or validated, as after a cancel
     SaveFile(path);
     // Also after a refused or failed save.
     TotalValidCheck();
@@ -72,12 +73,14 @@ void Editor::mnuExit_Click() {
 }
 
 bool Editor::OpenFile(const std::string& path) {
-  auto content = gridvane::OpenFile(files_, path);
+  FileStamp stamp;
+  auto content = gridvane::OpenFile(files_, path, &stamp);
   if (!content) {
-    // A read that fails changes nothing in the window.
+    // A read that fails changes nothing in the window, nor what is remembered.
     ShowMessage(OpenFailureNotice(content.error()));
     return false;
   }
+  watch_.Remember(path, std::move(stamp));
   ShowSetup(*content);
   ++completedOpens_;
   return true;
@@ -95,9 +98,10 @@ void Editor::SaveFile(const std::string& path) {
   for (int i = 0; i < kFieldCount; ++i) texts[static_cast<std::size_t>(i)] = window_.FieldText(i);
   if (auto failure = gridvane::SaveFile(files_, path, texts, window_.MemoText())) {
     ShowMessage(SaveFailureNotice(*failure));
-  } else {
-    ++completedSaves_;
+    return;
   }
+  ++completedSaves_;
+  watch_.RememberSaved(files_, path);
 }
 
 void Editor::TrackTest() {

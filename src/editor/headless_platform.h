@@ -1,7 +1,8 @@
 #pragma once
 // The platform for running the editor without a window (the scripted driver
 // and the reliability runs): message boxes are answered OK at once and
-// recorded, and the file dialog answers with a path given beforehand.
+// recorded, questions are recorded and answered as told beforehand, and the
+// file dialog answers with a path given beforehand.
 
 #include <optional>
 #include <string>
@@ -13,10 +14,17 @@ namespace gridvane {
 
 class RecordingToolkit final : public Toolkit {
  public:
-  std::vector<Notice> messages;  // every message box shown, oldest first
+  std::vector<Notice> messages;  // every message box and question shown, oldest first
+  bool nextAnswer = true;        // the answer to the next question only; later ones are Yes again
   bool ended = false;
 
   void ShowMessage(const Notice& notice) override { messages.push_back(notice); }
+  bool AskYesNo(const Notice& question) override {
+    messages.push_back(question);
+    const bool answer = nextAnswer;
+    nextAnswer = true;
+    return answer;
+  }
   void EndProgram() override { ended = true; }
   void SetWindowTop(int) override {}
   void SetWindowLeft(int) override {}

@@ -1,6 +1,7 @@
 #pragma once
 // What the editing logic asks of the platform: the common file dialog, the
-// message boxes, the window's placement, focus and ending the program.
+// message boxes and questions, the window's placement, focus and ending the
+// program.
 // The Qt window implements these; tests and the scripted driver fake them.
 
 #include <string>
@@ -38,6 +39,9 @@ class Toolkit {
   // The notice's title is never empty here (the editor fills in the
   // application's title).
   virtual void ShowMessage(const Notice& notice) = 0;
+  // A modal message box with Yes and No buttons; true when Yes is chosen.
+  // The notice's title is never empty here either.
+  virtual bool AskYesNo(const Notice& question) = 0;
   // Closes the window and stops at once, without asking and without saving.
   virtual void EndProgram() = 0;
   // The window's position on the screen, in twips.

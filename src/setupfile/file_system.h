@@ -4,6 +4,7 @@
 // every decision (which way a save takes) is the caller's.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,8 @@ class FileSystem {
   virtual Expected<int, FileError> OpenForReading(const std::string& path) = 0;
   // Up to `count` bytes at `offset`; fewer only at the end of the file.
   virtual Expected<std::string, FileError> ReadAt(int handle, std::size_t offset, std::size_t count) = 0;
+  // The size of an open file, in bytes.
+  virtual Expected<std::uint64_t, FileError> SizeOf(int handle) = 0;
   virtual void Close(int handle) = 0;
 
   // Where a save to `path` lands. Refuses an existing file that this user
@@ -70,6 +73,7 @@ class PosixFileSystem final : public FileSystem {
  public:
   Expected<int, FileError> OpenForReading(const std::string& path) override;
   Expected<std::string, FileError> ReadAt(int handle, std::size_t offset, std::size_t count) override;
+  Expected<std::uint64_t, FileError> SizeOf(int handle) override;
   void Close(int handle) override;
   Expected<TargetInfo, FileError> InspectTarget(const std::string& path) override;
   Expected<int, FileError> OpenForWriting(const std::string& path) override;

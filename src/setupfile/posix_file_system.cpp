@@ -129,6 +129,12 @@ Expected<std::string, FileError> PosixFileSystem::ReadAt(int handle, std::size_t
   return bytes;
 }
 
+Expected<std::uint64_t, FileError> PosixFileSystem::SizeOf(int handle) {
+  struct stat st {};
+  if (::fstat(handle, &st) != 0) return SystemError(errno);
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
 void PosixFileSystem::Close(int handle) { ::close(handle); }
 
 Expected<TargetInfo, FileError> PosixFileSystem::InspectTarget(const std::string& path) {

@@ -8,17 +8,6 @@
 namespace gridvane {
 namespace {
 
-// Reads the bytes a setup uses: the fixed part, then exactly the comment.
-Expected<std::string, FileError> ReadSetupBytes(FileSystem& files, int handle) {
-  auto fixedPart = files.ReadAt(handle, 0, kFixedPartSize);
-  if (!fixedPart) return fixedPart;
-  auto n = CommentLength(*fixedPart);
-  if (!n) return Unexpected{FileError{FileErrorKind::NotASetup, n.error().description}};
-  auto comment = files.ReadAt(handle, kFixedPartSize, static_cast<std::size_t>(*n));
-  if (!comment) return comment;
-  return *fixedPart + *comment;
-}
-
 // Whether a rename can put a new file in the target's place without making
 // it another file to those who use it: the folder lets this user replace
 // its names, no second name (hard link) would keep the old content, and no
@@ -101,15 +90,13 @@ Expected<Done, FileError> WriteSetupBytes(FileSystem& files, const TargetInfo& t
 
 }  // namespace
 
-Expected<SetupContent, FileError> OpenFile(FileSystem& files, const std::string& path) {
-  auto opened = files.OpenForReading(path);
-  if (!opened) return Unexpected{opened.error()};
-  FileHandle handle(files, *opened);
-  auto bytes = ReadSetupBytes(files, handle.Get());
-  handle.Close();
-  if (!bytes) return Unexpected{bytes.error()};
-  auto content = DecodeSetup(*bytes);
+Expected<SetupContent, FileError> OpenFile(FileSystem& files, const std::string& path, FileStamp* read) {
+  // The stamp holds exactly the bytes a setup uses: the fixed part, then the comment.
+  auto stamp = ReadStamp(files, path);
+  if (!stamp) return Unexpected{stamp.error()};
+  auto content = DecodeSetup(stamp->bytes);
   if (!content) return Unexpected{FileError{FileErrorKind::NotASetup, content.error().description}};
+  if (read) *read = std::move(*stamp);
   return std::move(*content);
 }
 

@@ -9,13 +9,15 @@
 
 #include "common/expected.h"
 #include "setupfile/file_error.h"
+#include "setupfile/file_stamp.h"
 #include "setupfile/file_system.h"
 #include "setupfile/setup_content.h"
 
 namespace gridvane {
 
-// Reads the setup at `path` (a regular file, for reading only).
-Expected<SetupContent, FileError> OpenFile(FileSystem& files, const std::string& path);
+// Reads the setup at `path` (a regular file, for reading only). On success
+// `read`, when given, receives the stamp of what was read.
+Expected<SetupContent, FileError> OpenFile(FileSystem& files, const std::string& path, FileStamp* read = nullptr);
 
 // Writes the field texts and the comment into the file at `path`: the new
 // 144 + n bytes over the file's earlier content, whatever lay past them

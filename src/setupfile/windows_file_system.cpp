@@ -174,6 +174,14 @@ Expected<std::string, FileError> WindowsFileSystem::ReadAt(int handle, std::size
   return bytes;
 }
 
+Expected<std::uint64_t, FileError> WindowsFileSystem::SizeOf(int handle) {
+  HANDLE file = SystemHandle(handle);
+  if (file == nullptr) return SystemError(ERROR_INVALID_HANDLE);
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(file, &size)) return LastError();
+  return static_cast<std::uint64_t>(size.QuadPart);
+}
+
 void WindowsFileSystem::Close(int handle) {
   HANDLE file = SystemHandle(handle);
   if (file == nullptr) return;

@@ -48,6 +48,8 @@ class PlatformTest : public QObject {
   void dialogMayOutliveItsWindow();
   void messageBoxes_data();
   void messageBoxes();
+  void questions_data();
+  void questions();
 };
 
 void PlatformTest::saveDialogProposesLastPathAndAsksNothing() {
@@ -141,6 +143,35 @@ void PlatformTest::messageBoxes() {
     box->buttons().first()->click();
   });
   toolkit.ShowMessage(notice);  // returns once OK is pressed
+  QVERIFY(looked);
+}
+
+void PlatformTest::questions_data() {
+  QTest::addColumn<int>("button");
+  QTest::addColumn<bool>("answer");
+  QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+  QTest::newRow("no") << int(QMessageBox::No) << false;
+}
+
+void PlatformTest::questions() {
+  QFETCH(int, button);
+  QFETCH(bool, answer);
+  QtToolkit toolkit;
+  const Notice question{"Reload <i>it</i>?", "File Changed", NoticeIcon::Question};
+  bool looked = false;
+  WhenOpen([&](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    QVERIFY(box);
+    QCOMPARE(box->text(), QString("Reload <i>it</i>?"));
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    QCOMPARE(box->windowTitle(), QString("File Changed"));
+    QCOMPARE(box->icon(), QMessageBox::Question);
+    QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+    looked = true;
+    box->button(static_cast<QMessageBox::StandardButton>(button))->click();
+  });
+  QCOMPARE(toolkit.AskYesNo(question), answer);
   QVERIFY(looked);
 }
 

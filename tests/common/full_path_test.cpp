@@ -5,20 +5,39 @@
 #include <filesystem>
 #include <string>
 
+#include "common/utf8_path.h"
+
 namespace gridvane {
 namespace {
 
+const std::string kHere = Utf8FromPath(std::filesystem::current_path());
+
+#ifndef _WIN32
 TEST(FullPath, ARelativePathGetsTheCurrentFolderInFront) {
-  const std::string here = std::filesystem::current_path().string();
-  EXPECT_EQ(FullPath("bristol/race.stg"), here + "/bristol/race.stg");
-  EXPECT_EQ(FullPath("./a/../b.stg"), here + "/./a/../b.stg");
-  EXPECT_EQ(FullPath(""), here);
+  EXPECT_EQ(FullPath("bristol/race.stg"), kHere + "/bristol/race.stg");
+  EXPECT_EQ(FullPath("./a/../b.stg"), kHere + "/./a/../b.stg");
+  EXPECT_EQ(FullPath(""), kHere);
 }
 
 TEST(FullPath, AnAbsolutePathStaysAsItIs) {
   EXPECT_EQ(FullPath("/races/richmond/../q.stg"), "/races/richmond/../q.stg");
   EXPECT_EQ(FullPath("/caf\xE9.stg"), "/caf\xE9.stg");
 }
+#else
+// Windows makes a path whole its own way: separators become backslashes
+// and "." and ".." are resolved.
+TEST(FullPath, ARelativePathGetsTheCurrentFolderInFront) {
+  EXPECT_EQ(FullPath("bristol\\race.stg"), kHere + "\\bristol\\race.stg");
+  EXPECT_EQ(FullPath(""), kHere);
+}
+
+TEST(FullPath, AnAbsolutePathStaysAsItIs) {
+  EXPECT_EQ(FullPath("C:\\races\\richmond\\q.stg"), "C:\\races\\richmond\\q.stg");
+  EXPECT_EQ(FullPath("C:\\caf\xC3\xA9.stg"), "C:\\caf\xC3\xA9.stg");
+}
+
+TEST(FullPath, APathThatIsNotUtf8ComesBackAsItIs) { EXPECT_EQ(FullPath("caf\xE9.stg"), "caf\xE9.stg"); }
+#endif
 
 }  // namespace
 }  // namespace gridvane

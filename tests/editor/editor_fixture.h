@@ -21,15 +21,26 @@
 
 namespace gridvane::testing {
 
-// Records every request in order; message boxes are answered at once.
+// Records every request in order; message boxes are answered at once, and
+// questions with the next queued answer.
 class FakeToolkit final : public Toolkit {
  public:
-  std::vector<Notice> messages;
-  std::vector<std::string> calls;  // "top 10", "left 10", "focus", "left-arrow", "message", "end"
+  std::vector<Notice> messages;    // message boxes and questions, oldest first
+  std::vector<std::string> calls;  // "top 10", "left 10", "focus", "left-arrow", "message", "question", "end"
+  std::deque<bool> answers;        // true: Yes
 
   void ShowMessage(const Notice& notice) override {
     messages.push_back(notice);
     calls.push_back("message");
+  }
+  bool AskYesNo(const Notice& question) override {
+    messages.push_back(question);
+    calls.push_back("question");
+    EXPECT_FALSE(answers.empty()) << "a question was asked that the test did not expect: " << question.text;
+    if (answers.empty()) return false;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
   }
   void EndProgram() override { calls.push_back("end"); }
   void SetWindowTop(int twips) override { calls.push_back("top " + std::to_string(twips)); }

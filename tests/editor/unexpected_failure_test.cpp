@@ -23,6 +23,7 @@ class ExhaustedFileSystem final : public FileSystem {
  public:
   Expected<int, FileError> OpenForReading(const std::string&) override { throw std::bad_alloc(); }
   Expected<std::string, FileError> ReadAt(int, std::size_t, std::size_t) override { throw std::bad_alloc(); }
+  Expected<std::uint64_t, FileError> SizeOf(int) override { throw std::bad_alloc(); }
   void Close(int) override {}
   Expected<TargetInfo, FileError> InspectTarget(const std::string&) override { throw std::bad_alloc(); }
   Expected<int, FileError> OpenForWriting(const std::string&) override { throw std::bad_alloc(); }

@@ -46,6 +46,11 @@ Expected<std::string, FileError> FaultyFileSystem::ReadAt(int handle, std::size_
   return bytes;
 }
 
+Expected<std::uint64_t, FileError> FaultyFileSystem::SizeOf(int handle) {
+  if (Fails("SizeOf")) return InjectedFault("SizeOf");
+  return real_.SizeOf(handle);
+}
+
 void FaultyFileSystem::Close(int handle) {
   --openHandles_;
   real_.Close(handle);

@@ -100,6 +100,14 @@ std::optional<std::string> ScriptDriver::Execute(std::string_view line, std::ost
       dialog_.answer.reset();
       open ? session_.Open() : session_.Save();
     });
+  } else if (word == "activate") {
+    action = noArgument([this] { session_.Activate(); });
+  } else if (word == "answer") {
+    if (argument == "yes" || argument == "no") {
+      action = [this, yes = argument == "yes"] { toolkit_.nextAnswer = yes; };
+    } else {
+      problem = "answer needs yes or no";
+    }
   } else if (word == "exit") {
     action = noArgument([this] { session_.Exit(); });
   } else if (word == "undo") {

@@ -1,7 +1,8 @@
 #pragma once
 // The editor run headless from a script: one command per line on the
 // input, the window state as JSON on the output when `state` asks for it.
-// Message boxes are answered OK at once and kept for the next `state`; the
+// Message boxes are answered OK at once and kept for the next `state`, as
+// are questions, answered as `answer` told (Yes unless told otherwise); the
 // file dialog answers with the path the command gives, or is cancelled.
 
 #include <iosfwd>

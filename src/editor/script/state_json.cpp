@@ -17,6 +17,7 @@ std::string IconText(NoticeIcon icon) {
   switch (icon) {
     case NoticeIcon::Information: return "information";
     case NoticeIcon::Exclamation: return "exclamation";
+    case NoticeIcon::Question: return "question";
     case NoticeIcon::None: break;
   }
   return "none";

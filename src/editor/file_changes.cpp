@@ -1,0 +1,45 @@
+// Noticing that another program has rewritten the opened or saved setup:
+// on returning to the window, and before "&Save as" writes over it.
+
+#include <exception>
+#include <string>
+
+#include "editor/editor.h"
+
+namespace gridvane {
+namespace {
+
+const Notice kReloadQuestion{"The setup file has been changed by another program. Reload it?", "File Changed",
+                             NoticeIcon::Question};
+const Notice kGoneNotice{"The setup file has been deleted or moved by another program.", "File Changed",
+                         NoticeIcon::Information};
+const Notice kReplaceQuestion{"The setup file has been changed by another program since it was opened. Replace it?",
+                              "File Changed", NoticeIcon::Question};
+
+}  // namespace
+
+void Editor::Form_Activate() {
+  if (ended_ || checkingFile_) return;
+  checkingFile_ = true;
+  try {
+    switch (watch_.NewChange(files_)) {
+      case FileChange::Changed:
+        // Yes opens it as "&Open" does once its dialog has answered.
+        if (AskYesNo(kReloadQuestion)) OpenPath(std::string(watch_.Path()));
+        break;
+      case FileChange::Gone: ShowMessage(kGoneNotice); break;
+      case FileChange::None: break;
+    }
+  } catch (const std::exception& failure) {
+    // The file is looked at again next time.
+    ReportUnexpected(failure.what());
+  }
+  checkingFile_ = false;
+}
+
+bool Editor::MayReplace(const std::string& path) {
+  if (!watch_.SaveWouldReplaceChange(files_, path)) return true;
+  return AskYesNo(kReplaceQuestion);
+}
+
+}  // namespace gridvane

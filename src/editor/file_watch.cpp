@@ -1,0 +1,65 @@
+#include "editor/file_watch.h"
+
+#include <utility>
+
+namespace gridvane {
+namespace {
+
+enum class Sight { Read, Missing, Unreadable };
+
+// Reads the stamp of the file at `path` into `stamp`. A file that cannot be
+// read is missing only when the path names no file any more; one that is
+// there but cannot be read now tells nothing.
+Sight Look(FileSystem& files, const std::string& path, FileStamp& stamp) {
+  auto read = ReadStamp(files, path);
+  if (read) {
+    stamp = std::move(*read);
+    return Sight::Read;
+  }
+  auto target = files.InspectTarget(path);
+  return target && !target->exists ? Sight::Missing : Sight::Unreadable;
+}
+
+}  // namespace
+
+void FileWatch::Remember(std::string path, FileStamp stamp) {
+  path_ = std::move(path);
+  stamp_ = std::move(stamp);
+  raised_ = false;
+  raisedState_.reset();
+}
+
+void FileWatch::RememberSaved(FileSystem& files, const std::string& path) {
+  auto stamp = ReadStamp(files, path);
+  if (!stamp) {
+    *this = FileWatch();
+    return;
+  }
+  Remember(path, std::move(*stamp));
+}
+
+FileChange FileWatch::NewChange(FileSystem& files) {
+  if (!stamp_) return FileChange::None;
+  FileStamp read;
+  const Sight sight = Look(files, path_, read);
+  if (sight == Sight::Unreadable) return FileChange::None;  // looked at again next time
+  std::optional<FileStamp> now;
+  if (sight == Sight::Read) now = std::move(read);
+  if (now == stamp_) {
+    raised_ = false;
+    raisedState_.reset();
+    return FileChange::None;
+  }
+  if (raised_ && raisedState_ == now) return FileChange::None;
+  raised_ = true;
+  raisedState_ = now;
+  return now ? FileChange::Changed : FileChange::Gone;
+}
+
+bool FileWatch::SaveWouldReplaceChange(FileSystem& files, const std::string& path) const {
+  if (!stamp_ || path != path_) return false;
+  FileStamp now;
+  return Look(files, path_, now) == Sight::Read && now != *stamp_;
+}
+
+}  // namespace gridvane

@@ -1,0 +1,29 @@
+#pragma once
+// What a setup file held when it was last read or written: enough to tell
+// later, by content and cheaply, whether another program has rewritten it.
+
+#include <cstdint>
+#include <string>
+
+#include "common/expected.h"
+#include "setupfile/file_error.h"
+#include "setupfile/file_system.h"
+
+namespace gridvane {
+
+struct FileStamp {
+  std::uint64_t size = 0;  // the whole file's, bytes past the comment included
+  std::string bytes;       // its first 144 + n bytes, fewer when the file ends sooner
+
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// The stamp of a file open for reading: its size, the fixed part and, when
+// the comment length there is one a setup can hold, the comment.
+Expected<FileStamp, FileError> ReadStamp(FileSystem& files, int handle);
+
+// The same for the file at `path`; fails when it can no longer be opened
+// for reading (deleted, moved away, no longer a regular file) or read.
+Expected<FileStamp, FileError> ReadStamp(FileSystem& files, const std::string& path);
+
+}  // namespace gridvane

@@ -1,0 +1,387 @@
+// Another program rewriting or deleting the setup the editor opened or
+// saved: noticed when the window becomes active again, and before "&Save
+// as" writes over it; everything else as before.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+#include "editor/edit_session.h"
+#include "editor_fixture.h"
+#include "memory_file_system.h"
+
+namespace gridvane::testing {
+namespace {
+
+const Notice kReloadQuestion{"The setup file has been changed by another program. Reload it?", "File Changed",
+                             NoticeIcon::Question};
+const Notice kGoneNotice{"The setup file has been deleted or moved by another program.", "File Changed",
+                         NoticeIcon::Information};
+const Notice kReplaceQuestion{"The setup file has been changed by another program since it was opened. Replace it?",
+                              "File Changed", NoticeIcon::Question};
+const Notice kOpenError{"Error in opening file!", "Open File Error", NoticeIcon::Exclamation};
+
+// A setup made by hand from the file layout: the header, every value 0 but
+// the LF tire (4 bytes at offset 48), the name field "RACE.STG", the zero
+// block, the comment's length and the comment, then `after`, bytes past
+// the setup that no reader looks at.
+std::string SetupBytes(int lfTire, const std::string& comment, const std::string& after = "") {
+  std::string bytes("\x02\x00\xEF\xCD", 4);
+  bytes.resize(144, '\0');
+  bytes[48] = static_cast<char>(lfTire);
+  bytes.replace(128, 8, "RACE.STG");
+  bytes[140] = static_cast<char>(comment.size());
+  return bytes + comment + after;
+}
+
+const std::string kPath = "/sim/BRISTOL/race.stg";
+const std::string kOther = "/sim/OTHER/race.stg";
+const std::string kOpened = SetupBytes(50, "soft", "tail");
+
+// An editor that has opened kOpened from kPath, on files held in memory.
+class FileChanged : public ::testing::Test {
+ protected:
+  FileChanged() : editor(window, toolkit, dialog, files) {}
+
+  void SetUp() override {
+    editor.Form_Load();
+    files.Put(kPath, kOpened);
+    dialog.answers.push_back(kPath);
+    editor.mnuOpen_Click();
+    ASSERT_EQ(window.FieldText(0), "50");
+    ASSERT_TRUE(toolkit.messages.empty());
+    Forget();
+  }
+
+  void Forget() {
+    toolkit.messages.clear();
+    toolkit.calls.clear();
+    dialog.shown.clear();
+    validationsBefore = editor.ValidationCount();
+  }
+
+  long ValidationsSince() const { return editor.ValidationCount() - validationsBefore; }
+
+  void Save(const std::string& path) {
+    dialog.answers.push_back(path);
+    editor.mnuSave_Click();
+  }
+
+  WindowState window;
+  FakeToolkit toolkit;
+  FakeDialog dialog;
+  MemoryFileSystem files;
+  Editor editor;
+  long validationsBefore = 0;
+};
+
+struct ActivationCase {
+  const char* name;
+  std::function<void(MemoryFileSystem&)> otherProgram;
+  std::vector<Notice> raised;  // what coming back to the window shows
+};
+
+const ActivationCase kActivationCases[] = {
+    {"ValueChangedSameSize",
+     [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(45, "soft", "tail")); },
+     {kReloadQuestion}},
+    {"CommentChangedSameSize",
+     [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(50, "hard", "tail")); },
+     {kReloadQuestion}},
+    {"SizeChanged",
+     [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(50, "soft", "tail and more")); },
+     {kReloadQuestion}},
+    {"TruncatedBelowASetup", [](MemoryFileSystem& f) { f.Put(kPath, kOpened.substr(0, 100)); }, {kReloadQuestion}},
+    {"SameBytesWrittenAgain", [](MemoryFileSystem& f) { f.Put(kPath, kOpened); }, {}},
+    {"OnlyBytesPastTheSetupChanged", [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(50, "soft", "TAIL")); }, {}},
+    {"Deleted", [](MemoryFileSystem& f) { f.Take(kPath); }, {kGoneNotice}},
+    {"RenamedAway", [](MemoryFileSystem& f) { f.Take(kPath, "/sim/BRISTOL/old.stg"); }, {kGoneNotice}},
+    {"MadeUnreadable", [](MemoryFileSystem& f) { f.Deny(kPath); }, {}},
+    {"Untouched", [](MemoryFileSystem&) {}, {}},
+};
+
+void PrintTo(const ActivationCase& c, std::ostream* out) { *out << c.name; }
+
+class Activation : public FileChanged, public ::testing::WithParamInterface<ActivationCase> {};
+
+// Answered No, or only told: the window stays as it was, and the same
+// change is not raised again.
+TEST_P(Activation, RaisesEachChangeOnceAndNoKeepsTheWindow) {
+  const ActivationCase& c = GetParam();
+  c.otherProgram(files);
+  const Snapshot before = Snap(window, editor);
+  toolkit.answers.push_back(false);
+  editor.Form_Activate();
+  EXPECT_EQ(toolkit.messages, c.raised);
+  EXPECT_EQ(Snap(window, editor), before);
+  EXPECT_EQ(editor.ValidationCount(), validationsBefore);
+  toolkit.answers.clear();
+
+  toolkit.messages.clear();
+  editor.Form_Activate();
+  EXPECT_TRUE(toolkit.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherProgram, Activation, ::testing::ValuesIn(kActivationCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileChanged, YesReloadsAsOpenDoes) {
+  files.Put(kPath, SetupBytes(45, "hard"));
+  window.SetTrackText("Dover");
+  toolkit.answers.push_back(true);
+  editor.Form_Activate();
+  EXPECT_EQ(toolkit.messages, std::vector<Notice>{kReloadQuestion});
+  EXPECT_EQ(window.FieldText(0), "45");
+  EXPECT_EQ(window.MemoText(), "hard");
+  EXPECT_EQ(window.TrackText(), "Bristol");  // recognised from the path again
+  EXPECT_EQ(dialog.FileName, kPath);
+  EXPECT_TRUE(dialog.shown.empty());
+
+  // The reloaded file is now the one remembered: nothing more to ask.
+  toolkit.messages.clear();
+  editor.Form_Activate();
+  Save(kPath);
+  EXPECT_TRUE(toolkit.messages.empty());
+  EXPECT_EQ(files.Bytes(kPath), SetupBytes(45, "hard"));
+}
+
+TEST_F(FileChanged, YesOnAFileThatNoLongerOpensChangesNothing) {
+  files.Put(kPath, kOpened.substr(0, 146));  // shorter than its comment length says
+  const Snapshot before = Snap(window, editor);
+  toolkit.answers.push_back(true);
+  editor.Form_Activate();
+  EXPECT_EQ(toolkit.messages, (std::vector<Notice>{kReloadQuestion, kOpenError}));
+  EXPECT_EQ(Snap(window, editor).texts, before.texts);
+  EXPECT_EQ(window.MemoText(), "soft");
+
+  toolkit.messages.clear();
+  editor.Form_Activate();
+  EXPECT_TRUE(toolkit.messages.empty());
+}
+
+TEST_F(FileChanged, EachNewChangeIsRaisedAndARestoredFileIsNoChange) {
+  files.Put(kPath, SetupBytes(45, "soft", "tail"));
+  toolkit.answers = {false, false, false};
+  editor.Form_Activate();
+  files.Put(kPath, SetupBytes(40, "soft", "tail"));
+  editor.Form_Activate();  // another change: asked again
+  files.Put(kPath, kOpened);
+  editor.Form_Activate();  // as it was opened: nothing to ask
+  files.Put(kPath, SetupBytes(45, "soft", "tail"));
+  editor.Form_Activate();  // the first change again is new again
+  EXPECT_EQ(toolkit.messages, std::vector<Notice>(3, kReloadQuestion));
+  EXPECT_EQ(window.FieldText(0), "50");
+}
+
+TEST_F(FileChanged, NothingOpenedOrSavedAsksNothing) {
+  WindowState freshWindow;
+  FakeToolkit freshToolkit;
+  FakeDialog freshDialog;
+  Editor fresh(freshWindow, freshToolkit, freshDialog, files);
+  fresh.Form_Load();
+  fresh.Form_Activate();
+  EXPECT_TRUE(freshToolkit.messages.empty());
+}
+
+TEST_F(FileChanged, OwnSaveIsNoChange) {
+  window.SetMemoText("mine");
+  Save(kPath);
+  editor.Form_Activate();
+  Save(kPath);
+  EXPECT_TRUE(toolkit.messages.empty());
+  EXPECT_EQ(files.Bytes(kPath), SetupBytes(50, "mine", "tail"));
+}
+
+TEST_F(FileChanged, FailedOpenOrSaveKeepsWhatIsRemembered) {
+  dialog.answers.push_back("/sim/BRISTOL/missing.stg");
+  editor.mnuOpen_Click();
+  Save("/sim/BRISTOL/notes.txt");  // refused name
+  ASSERT_EQ(toolkit.messages.size(), 2u);
+  toolkit.messages.clear();
+
+  files.Put(kPath, SetupBytes(45, "soft", "tail"));
+  toolkit.answers.push_back(false);
+  editor.Form_Activate();
+  EXPECT_EQ(toolkit.messages, std::vector<Notice>{kReloadQuestion});
+}
+
+TEST_F(FileChanged, SaveOverAChangeAnsweredNoWritesNothing) {
+  const std::string theirs = SetupBytes(45, "theirs");
+  files.Put(kPath, theirs);
+  const int writes = files.Writes(kPath);
+  toolkit.answers.push_back(false);
+  Save(kPath);
+  EXPECT_EQ(toolkit.messages, std::vector<Notice>{kReplaceQuestion});
+  EXPECT_EQ(files.Bytes(kPath), theirs);
+  EXPECT_EQ(files.Writes(kPath), writes);
+  EXPECT_EQ(ValidationsSince(), 0);  // as after a cancel
+
+  // Still theirs, still asked.
+  toolkit.messages.clear();
+  toolkit.answers.push_back(false);
+  Save(kPath);
+  EXPECT_EQ(toolkit.messages, std::vector<Notice>{kReplaceQuestion});
+}
+
+TEST_F(FileChanged, SaveOverAChangeAnsweredYesSavesAsUsual) {
+  files.Put(kPath, SetupBytes(45, "hard"));
+  toolkit.answers.push_back(true);
+  Save(kPath);
+  EXPECT_EQ(toolkit.messages, std::vector<Notice>{kReplaceQuestion});
+  EXPECT_EQ(files.Bytes(kPath), SetupBytes(50, "soft"));
+  EXPECT_GT(ValidationsSince(), 0);
+
+  // What was written is now remembered.
+  toolkit.messages.clear();
+  editor.Form_Activate();
+  Save(kPath);
+  EXPECT_TRUE(toolkit.messages.empty());
+}
+
+TEST_F(FileChanged, ReloadDeclinedThenSaveStillAsks) {
+  files.Put(kPath, SetupBytes(45, "theirs"));
+  toolkit.answers = {false, false};
+  editor.Form_Activate();
+  Save(kPath);
+  EXPECT_EQ(toolkit.messages, (std::vector<Notice>{kReloadQuestion, kReplaceQuestion}));
+  EXPECT_EQ(files.Bytes(kPath), SetupBytes(45, "theirs"));
+}
+
+TEST_F(FileChanged, SaveToAnotherPathAsksNothing) {
+  files.Put(kPath, SetupBytes(45, "theirs"));
+  Save(kOther);
+  EXPECT_TRUE(toolkit.messages.empty());
+  EXPECT_EQ(files.Bytes(kOther), SetupBytes(50, "soft"));
+  EXPECT_EQ(files.Bytes(kPath), SetupBytes(45, "theirs"));
+  // The saved file is the one remembered now.
+  editor.Form_Activate();
+  EXPECT_TRUE(toolkit.messages.empty());
+}
+
+TEST_F(FileChanged, GoneFileIsSavedAgainWithoutAQuestion) {
+  files.Take(kPath);
+  editor.Form_Activate();
+  Save(kPath);
+  EXPECT_EQ(toolkit.messages, std::vector<Notice>{kGoneNotice});
+  EXPECT_EQ(files.Bytes(kPath), SetupBytes(50, "soft"));
+}
+
+#ifndef _WIN32
+// A second process needs fork(), which Windows lacks; the in-memory cases
+// above run there too.
+// The same on the disk, with a second process writing the file.
+class FileChangedOnDisk : public EditorTest {
+ protected:
+  // Runs `write` in a child process and waits for it to end; `write`
+  // tells whether it did its work.
+  static void InOtherProcess(const std::function<bool()>& write) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(write() ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+
+  static bool WriteAndCheck(const std::string& path, const std::string& bytes) {
+    WriteBytes(path, bytes);
+    return ReadBytes(path) == bytes;
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(FileChangedOnDisk, AnotherProcessRewritingTheFileIsNoticed) {
+  const std::string path = folder.File("BRISTOL/race.stg");
+  WriteBytes(path, SetupBytes(50, "soft"));
+  dialog.answers.push_back(path);
+  editor.mnuOpen_Click();
+  ASSERT_TRUE(toolkit.messages.empty());
+
+  // A new modification time alone is no change.
+  InOtherProcess([&] { return utimensat(AT_FDCWD, path.c_str(), nullptr, 0) == 0; });
+  editor.Form_Activate();
+  EXPECT_TRUE(toolkit.messages.empty());
+
+  InOtherProcess([&] { return WriteAndCheck(path, SetupBytes(45, "from the game")); });
+  toolkit.answers.push_back(true);
+  editor.Form_Activate();
+  EXPECT_EQ(toolkit.messages, std::vector<Notice>{kReloadQuestion});
+  EXPECT_EQ(window.FieldText(0), "45");
+  EXPECT_EQ(window.MemoText(), "from the game");
+
+  toolkit.messages.clear();
+  InOtherProcess([&] { return WriteAndCheck(path, SetupBytes(40, "again")); });
+  toolkit.answers.push_back(false);
+  dialog.answers.push_back(path);
+  editor.mnuSave_Click();
+  EXPECT_EQ(toolkit.messages, std::vector<Notice>{kReplaceQuestion});
+  EXPECT_EQ(ReadBytes(path), SetupBytes(40, "again"));
+}
+
+#endif  // _WIN32
+
+}  // namespace
+}  // namespace gridvane::testing
+
+namespace gridvane::testing {
+namespace {
+
+// Through the edit session, as the window and gridvane-script run it.
+struct SessionDesk {
+  SessionDesk() : editor(window, toolkit, dialog, files), session(window, editor, toolkit, dialog, files) {
+    session.Start();
+    files.Put(kPath, kOpened);
+    dialog.answers.push_back(kPath);
+    session.Open();
+    session.ClickField(0);
+    session.TypeInput("4");
+    session.TypeInput("47");
+  }
+  WindowState window;
+  FakeToolkit toolkit;
+  FakeDialog dialog;
+  MemoryFileSystem files;
+  Editor editor;
+  EditSession session;
+};
+
+TEST(FileChangedSession, ComingBackWithNothingToAskKeepsTheTypingRun) {
+  SessionDesk desk;
+  desk.session.Activate();
+  desk.session.TypeInput("475");
+  EXPECT_EQ(desk.session.UndoCount(), 1u);
+  EXPECT_TRUE(desk.session.FieldChanged(0));
+}
+
+TEST(FileChangedSession, AReloadIsAnOpen) {
+  SessionDesk desk;
+  desk.files.Put(kPath, SetupBytes(45, "soft", "tail"));
+  desk.toolkit.answers.push_back(true);
+  desk.session.Activate();
+  EXPECT_EQ(desk.window.FieldText(0), "45");
+  EXPECT_EQ(desk.session.UndoCount(), 0u);
+  EXPECT_EQ(desk.session.OpenedText(0), "45");
+  EXPECT_FALSE(desk.session.AnyChanged());
+}
+
+TEST(FileChangedSession, ADeclinedReloadKeepsHistoryAndMarks) {
+  SessionDesk desk;
+  desk.files.Put(kPath, SetupBytes(45, "soft", "tail"));
+  desk.toolkit.answers.push_back(false);
+  desk.session.Activate();
+  EXPECT_EQ(desk.window.FieldText(0), "47");
+  EXPECT_EQ(desk.session.UndoCount(), 1u);
+  EXPECT_EQ(desk.session.OpenedText(0), "50");
+  EXPECT_TRUE(desk.session.FieldChanged(0));
+}
+
+}  // namespace
+}  // namespace gridvane::testing
