@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds Gridvane (installing what is missing) and runs every test.
-#   ./test.sh          the suite, then the sanitizer suite and bounded fuzzing (scripts/reliability.sh),
-#                      then the Windows build's suites under Wine (scripts/windows-tests.sh)
-#   ./test.sh --quick  the default build and its suite only
+#   ./test.sh          the default suite; then the distribution builds and the Debian package
+#                      checks (ctest --preset dist); then the sanitizer suite and bounded fuzzing
+#                      (scripts/reliability.sh); then the Windows build under Wine
+#                      (scripts/windows-tests.sh)
+#   ./test.sh --quick  the default build and its suite only (unit, Qt and script tests)
 set -euo pipefail
 cd "$(dirname "$0")"
 quick=false
@@ -16,6 +18,8 @@ cmake --preset default >/dev/null
 cmake --build --preset default
 ctest --preset default --parallel "$(nproc)"
 if "$quick"; then exit 0; fi
+# The programs built again as a distribution builds them, and the package.
+ctest --preset dist
 # Then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and each fuzz target for a bounded time (GRIDVANE_FUZZ_SECONDS).
 scripts/reliability.sh
