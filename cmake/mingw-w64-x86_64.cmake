@@ -11,6 +11,17 @@ set(CMAKE_CXX_COMPILER ${GRIDVANE_MINGW}-g++-posix)
 set(CMAKE_RC_COMPILER ${GRIDVANE_MINGW}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${GRIDVANE_MINGW})
+# The static Qt (and SQLite) for Windows that scripts/windows-qt.sh builds;
+# its prefix comes from the environment or the cache. Qt's host tools (moc,
+# rcc, uic) are the machine's own, of the same version.
+if(NOT GRIDVANE_WINDOWS_QT AND DEFINED ENV{GRIDVANE_WINDOWS_QT})
+  set(GRIDVANE_WINDOWS_QT "$ENV{GRIDVANE_WINDOWS_QT}" CACHE PATH "The static Qt for Windows (scripts/windows-qt.sh)")
+endif()
+if(GRIDVANE_WINDOWS_QT)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${GRIDVANE_WINDOWS_QT})
+  set(QT_HOST_PATH /usr CACHE PATH "")
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

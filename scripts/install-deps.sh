@@ -21,7 +21,11 @@ for group in "$@"; do
         dpkg-dev desktop-file-utils lintian help2man appstream
       ) ;;
     bench) packages+=(libbenchmark-dev) ;;
-    windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64) ;;
+    windows)
+      packages+=(
+        g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis
+        dpkg-dev tcl xvfb x11-utils xdotool imagemagick
+      ) ;;
     *) echo "install-deps.sh: unknown group '$group' (test, bench, windows)" >&2; exit 2 ;;
   esac
 done

@@ -4,9 +4,11 @@
 
 #include "cli/cli.h"
 #include "common/program_arguments.h"
+#include "common/utf8_console.h"
 #include "setupfile/system_file_system.h"
 
 int main(int argc, char** argv) {
+  gridvane::UseUtf8Console();
   const std::vector<std::string> args = gridvane::ProgramArguments(argc, argv);
   gridvane::SystemFileSystem files;
   const int status = gridvane::cli::RunCli(args, files, std::cout, std::cerr);

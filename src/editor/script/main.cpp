@@ -3,9 +3,11 @@
 
 #include <iostream>
 
+#include "common/utf8_console.h"
 #include "editor/script/script_driver.h"
 
 int main() {
+  gridvane::UseUtf8Console();
   std::ios::sync_with_stdio(false);
   gridvane::ScriptDriver driver;
   return driver.Run(std::cin, std::cout, std::cerr);
