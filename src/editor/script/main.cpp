@@ -4,9 +4,14 @@
 #include <iostream>
 
 #include "editor/script/script_driver.h"
+#include "editor/script/unexpected_failure.h"
 
 int main() {
   std::ios::sync_with_stdio(false);
-  gridvane::ScriptDriver driver;
-  return driver.Run(std::cin, std::cout, std::cerr);
+  return gridvane::ReportingUnexpectedFailure(
+      [] {
+        gridvane::ScriptDriver driver;
+        return driver.Run(std::cin, std::cout, std::cerr);
+      },
+      std::cerr);
 }
