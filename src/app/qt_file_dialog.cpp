@@ -2,11 +2,78 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QDateTime>
+#include <QEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLocale>
+#include <QTreeView>
+#include <algorithm>
 
 #include "app/path_text.h"
 
 namespace gridvane {
+namespace {
+
+// The columns of the dialog's detail view, as Qt's file model numbers them.
+constexpr int kSizeColumn = 1;
+constexpr int kDateColumn = 3;
+
+// Grows the dialog, the first time it is shown, until its detail view
+// holds every column whole; only then is the view laid out.
+class WidenOnFirstShow final : public QObject {
+ public:
+  WidenOnFirstShow(QFileDialog& dialog, QTreeView& details, int columnsWidth)
+      : QObject(&dialog), dialog_(dialog), details_(details), columnsWidth_(columnsWidth) {
+    dialog.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &dialog_ && event->type() == QEvent::Show) {
+      dialog_.removeEventFilter(this);
+      const int missing = columnsWidth_ - details_.viewport()->width();
+      if (missing > 0) dialog_.resize(dialog_.width() + missing, dialog_.height());
+    }
+    return false;
+  }
+
+ private:
+  QFileDialog& dialog_;
+  QTreeView& details_;
+  int columnsWidth_;
+};
+
+// Qt makes its dialog with the Size and Date Modified columns narrower
+// than "175 bytes" and a date with its time, at a width that just holds its
+// own columns, so both would be cut. They follow their contents instead,
+// and the dialog opens wide enough for the widest texts they show, measured
+// in the view's font, in the words the file model uses. The folder is read
+// after the dialog opens, so its own texts cannot be measured in time.
+void FitDetailColumns(QFileDialog& dialog) {
+  auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!details) return;  // another Qt's dialog: left as it comes
+  QHeaderView& header = *details->header();
+  const QFontMetrics metrics(details->font());
+  const QLocale locale = QLocale::system();
+  const QString widestSize = locale.formattedDataSize(1023);
+  const QString widestDate = locale.toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58, 58)), QLocale::ShortFormat);
+  const int padding = 2 * metrics.averageCharWidth();  // the cell's own margins
+  int columnsWidth = 0;
+  for (int column = 0; column < header.count(); ++column) {
+    int width = header.sectionSize(column);
+    if (column == kSizeColumn || column == kDateColumn) {
+      const QString& widest = column == kSizeColumn ? widestSize : widestDate;
+      width = std::max(width, metrics.horizontalAdvance(widest) + padding);
+      header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    columnsWidth += width;
+  }
+  new WidenOnFirstShow(dialog, *details, columnsWidth);
+}
+
+}  // namespace
+
 QtFileDialog::QtFileDialog(QWidget* parent) : parent_(parent) {}
 
 QtFileDialog::~QtFileDialog() { delete dialog_.data(); }
@@ -38,7 +105,10 @@ bool QtFileDialog::ShowOpen() { return Show(false); }
 bool QtFileDialog::ShowSave() { return Show(true); }
 
 bool QtFileDialog::Show(bool save) {
-  if (!dialog_) dialog_ = new QFileDialog(parent_);
+  if (!dialog_) {
+    dialog_ = new QFileDialog(parent_);
+    FitDetailColumns(*dialog_);
+  }
   QFileDialog& dialog = *dialog_;
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   // The flags the editor sets (a hidden read-only check box, long file

@@ -26,6 +26,10 @@ QMessageBox::Icon ToQtIcon(NoticeIcon icon) {
 
 }  // namespace
 
+void QtToolkit::Attach(SetupWindow* window) { window_ = window; }
+
+SetupWindow* QtToolkit::Window() const { return window_; }
+
 void QtToolkit::ShowMessage(const Notice& notice) {
   // The window behind the box shows what the command did so far.
   if (window_) window_->ShowChanges();

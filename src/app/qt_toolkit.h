@@ -2,6 +2,8 @@
 // What the editor asks of the toolkit, done on the Qt window: message
 // boxes, placing the window, the edit box's focus and key press, ending.
 
+#include <QPointer>
+
 #include "editor/platform.h"
 
 namespace gridvane {
@@ -11,7 +13,7 @@ class SetupWindow;
 class QtToolkit : public Toolkit {
  public:
   // The window calls this as it is made, before its load notification.
-  void Attach(SetupWindow* window) { window_ = window; }
+  void Attach(SetupWindow* window);
 
   // A QMessageBox with the notice's text, title and icon and one OK button.
   void ShowMessage(const Notice& notice) override;
@@ -26,10 +28,11 @@ class QtToolkit : public Toolkit {
   void QueueLeftArrow() override;
 
  protected:
-  SetupWindow* Window() const { return window_; }
+  // Null once the window is gone: the toolkit may outlive it.
+  SetupWindow* Window() const;
 
  private:
-  SetupWindow* window_ = nullptr;
+  QPointer<SetupWindow> window_;
 };
 
 }  // namespace gridvane

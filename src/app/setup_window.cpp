@@ -6,9 +6,9 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <exception>
+#include <string_view>
 
 #include "app/change_marks.h"
 #include "app/colours.h"
@@ -77,37 +78,43 @@ constexpr std::array<FieldPlace, kFieldCount> kFieldPlaces{{
     {8040, 720, 492},                                                            // stagger
 }};
 
-// The group captions: plain text on the window's colour. Like the classic
+// The captions: plain text on the window's colour. Like the classic
 // toolkit's labels they break between words when the caption is wider than
 // the label: "Tire Compound" and "Steering Lock" by design, "Unknown ???"
 // because its caption does not fit on one line in any sans serif at 8 pt.
+// A caption over a group of boxes is the group's name in the field table; a
+// caption that labels one box alone names it as its buddy.
+constexpr int kNoBox = -1;
 struct Caption {
   const char* name;
-  const char* text;
+  std::string_view text;
   int left;
   int top;
   int width;
   int height;
+  int box;  // the field box the caption labels alone, or kNoBox
 };
+constexpr std::string_view GroupOf(int field) { return kFieldRows[static_cast<std::size_t>(field)].group; }
 constexpr std::array<Caption, 15> kCaptions{{
-    {"lblTire", "Tires", 120, 600, 492, 252},
-    {"lblCamber", "Camber", 1080, 600, 612, 252},
-    {"lblShock", "Shocks", 2280, 600, 612, 252},
-    {"lblWeight", "Weights", 3120, 120, 612, 252},
-    {"Label5", "Cross", 3120, 960, 492, 252},
-    {"lblGears", "Gears", 3960, 120, 612, 252},
-    {"Label3", "Tire Compound", 5040, 120, 852, 492},
-    {"lblLock", "Steering Lock", 6120, 120, 612, 372},
-    {"lblSpoiler", "Spoilers", 7080, 360, 612, 252},
-    {"Label6", "Stagger", 7920, 240, 732, 252},
-    {"lblFuel", "Fuel", 4200, 1560, 492, 252},
-    {"Label4", "Unknown ???", 4800, 1920, 732, 372},
-    {"lblTurbo", "Turbo", 4200, 2400, 492, 252},
-    {"lblTrack", "Track", 360, 120, 492, 252},
-    {"lblComment", "Comments", 5880, 1080, 852, 252},
+    {"lblTire", GroupOf(0), 120, 600, 492, 252, kNoBox},
+    {"lblCamber", GroupOf(4), 1080, 600, 612, 252, kNoBox},
+    {"lblShock", GroupOf(8), 2280, 600, 612, 252, kNoBox},
+    {"lblWeight", GroupOf(12), 3120, 120, 612, 252, kNoBox},
+    {"Label5", "Cross", 3120, 960, 492, 252, 14},
+    {"lblGears", GroupOf(15), 3960, 120, 612, 252, kNoBox},
+    {"Label3", GroupOf(28), 5040, 120, 852, 492, kNoBox},
+    {"lblLock", GroupOf(25), 6120, 120, 612, 372, 25},
+    {"lblSpoiler", GroupOf(23), 7080, 360, 612, 252, kNoBox},
+    {"Label6", GroupOf(32), 7920, 240, 732, 252, 32},
+    {"lblFuel", GroupOf(26), 4200, 1560, 492, 252, 26},
+    {"Label4", GroupOf(22), 4800, 1920, 732, 372, kNoBox},
+    {"lblTurbo", GroupOf(21), 4200, 2400, 492, 252, 21},
+    {"lblTrack", "Track", 360, 120, 492, 252, kNoBox},
+    {"lblComment", "Comments", 5880, 1080, 852, 252, kNoBox},
 }};
 
 QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A label as the classic toolkit draws one: text from the top left, cut at
 // its edges, in its own back colour.
@@ -289,14 +296,17 @@ void SetupWindow::BuildControls() {
 
   // Captions first, so that a field box lying over a caption's edge is
   // drawn above it.
-  for (const Caption& caption : kCaptions) {
-    QLabel* label = MakeLabel(*client, caption.name, QString::fromLatin1(caption.text),
-                              TwipsRect(caption.left, caption.top, caption.width, caption.height), kWindowColour);
-    label->setWordWrap(true);
+  std::array<QLabel*, kCaptions.size()> captions{};
+  for (std::size_t i = 0; i < kCaptions.size(); ++i) {
+    const Caption& caption = kCaptions[i];
+    captions[i] = MakeLabel(*client, caption.name, Latin1(caption.text),
+                            TwipsRect(caption.left, caption.top, caption.width, caption.height), kWindowColour);
+    captions[i]->setWordWrap(true);
   }
 
   cmbTrack_ = new TrackBox(client);
   cmbTrack_->setGeometry(TwipsRect(960, 120, 1692, kFieldHeight));
+  cmbTrack_->setAccessibleName(QStringLiteral("Track"));
   for (const TrackRow& track : kTrackRows) cmbTrack_->addItem(Text(std::string(track.name)));
   SetBackColour(*cmbTrack_, kTrackColour);
   connect(cmbTrack_->lineEdit(), &QLineEdit::textEdited, this, &SetupWindow::TrackEdited);
@@ -315,6 +325,10 @@ void SetupWindow::BuildControls() {
     fields_[static_cast<std::size_t>(i)] = box;
   }
 
+  for (std::size_t i = 0; i < kCaptions.size(); ++i) {
+    if (kCaptions[i].box != kNoBox) captions[i]->setBuddy(&Field(kCaptions[i].box));
+  }
+
   BuildWorkPanel(*client);
 
   txtMemo_ = new QPlainTextEdit(client);
@@ -325,6 +339,8 @@ void SetupWindow::BuildControls() {
   txtMemo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   txtMemo_->setTabChangesFocus(true);
   txtMemo_->setAccessibleName(QStringLiteral("Comments"));
+  client->findChild<QLabel*>(QStringLiteral("lblTrack"))->setBuddy(cmbTrack_);
+  client->findChild<QLabel*>(QStringLiteral("lblComment"))->setBuddy(txtMemo_);
   connect(txtMemo_, &QPlainTextEdit::textChanged, this, &SetupWindow::MemoEdited);
 
   // Files dropped anywhere open; the boxes that take dropped text would
@@ -364,6 +380,7 @@ void SetupWindow::BuildWorkPanel(QWidget& client) {
   txtInput_->setFont(DesignFont(kArialFamily, 13.8, true));
   SetBackColour(*txtInput_, kInputColour);
   SetTextColour(*txtInput_, kBlack);
+  txtInput_->setAccessibleName(QStringLiteral("Decimal value"));
   connect(txtInput_, &QLineEdit::textEdited, this, &SetupWindow::InputEdited);
 
   auto makeButton = [&](const char* name, const char* caption, const QRect& where) {
@@ -377,8 +394,9 @@ void SetupWindow::BuildWorkPanel(QWidget& client) {
     return button;
   };
   cmdUp_ = makeButton("cmdUp", "+", place(2760, 480, 372, 324));
+  cmdUp_->setAccessibleName(QStringLiteral("Step up"));
   connect(cmdUp_, &QPushButton::clicked, this, [this] { Notify([this] { session_.PressUp(); }); });
-  MakeLabel(*panel, "Label2", QStringLiteral("Decimal"), place(3240, 600, 612, 252), kPanelColour);
+  MakeLabel(*panel, "Label2", QStringLiteral("Decimal"), place(3240, 600, 612, 252), kPanelColour)->setBuddy(txtInput_);
 
   // The hex view reads as text printed on the panel: no border, the panel's
   // colour. Nothing reads it back, so it takes no typing.
@@ -390,10 +408,12 @@ void SetupWindow::BuildWorkPanel(QWidget& client) {
   txtView_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   txtView_->setFont(DesignFont(kSansSerifFamily, 12.0, true));
   SetBackColour(*txtView_, kPanelColour);
+  txtView_->setAccessibleName(QStringLiteral("Hex value"));
 
   cmdDown_ = makeButton("cmdDown", "-", place(2760, 840, 372, 324));
+  cmdDown_->setAccessibleName(QStringLiteral("Step down"));
   connect(cmdDown_, &QPushButton::clicked, this, [this] { Notify([this] { session_.PressDown(); }); });
-  MakeLabel(*panel, "Label1", QStringLiteral("Hex"), place(3240, 960, 372, 252), kPanelColour);
+  MakeLabel(*panel, "Label1", QStringLiteral("Hex"), place(3240, 960, 372, 252), kPanelColour)->setBuddy(txtView_);
 }
 
 bool SetupWindow::Listening() const { return !updating_ && !tearingDown_; }

@@ -30,6 +30,7 @@ int RunCli(const std::vector<std::string>& args, FileSystem& files, std::ostream
     case Command::Dump: return RunDump(context, parsed->files[0], parsed->json);
     case Command::Check: return RunCheck(context, parsed->files, parsed->track);
     case Command::Diff: return RunDiff(context, parsed->files[0], parsed->files[1]);
+    case Command::Help:
     case Command::None: break;
   }
   return kExitTrouble;  // not reached: the parser gives a command, help or version

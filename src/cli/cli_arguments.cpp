@@ -11,6 +11,7 @@ std::optional<Command> CommandByName(std::string_view name) {
   if (name == "dump") return Command::Dump;
   if (name == "check") return Command::Check;
   if (name == "diff") return Command::Diff;
+  if (name == "help") return Command::Help;
   return std::nullopt;
 }
 
@@ -26,6 +27,7 @@ std::optional<std::string> FileCountError(const CliArguments& parsed) {
     case Command::Diff:
       if (n != 2) return "diff takes exactly two FILEs, A and B";
       break;
+    case Command::Help:
     case Command::None:
       break;
   }
@@ -39,6 +41,7 @@ const char* CommandName(Command command) {
     case Command::Dump: return "dump";
     case Command::Check: return "check";
     case Command::Diff: return "diff";
+    case Command::Help: return "help";
     case Command::None: break;
   }
   return "";
@@ -60,7 +63,8 @@ Expected<CliArguments, std::string> ParseArguments(const std::vector<std::string
   if (first == "help") {
     parsed.help = true;
     if (args.size() > 1) {
-      const auto command = CommandByName(args[1]);
+      // "help --help" asks for the help command's own help.
+      const auto command = IsHelp(args[1]) ? Command::Help : CommandByName(args[1]);
       if (!command) return Unexpected{"unknown command '" + args[1] + "'"};
       parsed.command = *command;
     }

@@ -9,7 +9,7 @@
 
 namespace gridvane::cli {
 
-enum class Command { None, Dump, Check, Diff };
+enum class Command { None, Dump, Check, Diff, Help };
 
 struct CliArguments {
   Command command = Command::None;  // None: the program's own help or version
@@ -25,7 +25,7 @@ struct CliArguments {
 // wrong number of files. A --help anywhere wins over every other mistake.
 Expected<CliArguments, std::string> ParseArguments(const std::vector<std::string>& args);
 
-// The command's name as typed ("dump", "check", "diff").
+// The command's name as typed ("dump", "check", "diff", "help").
 const char* CommandName(Command command);
 
 }  // namespace gridvane::cli

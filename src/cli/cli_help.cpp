@@ -79,6 +79,18 @@ Exit status: 0 when the setups agree; 1 when they differ; 2 when A or B
 cannot be read.
 )";
 
+constexpr const char* kHelpHelp =
+    R"(Usage: gridvane-cli help [COMMAND]
+
+Shows the help of gridvane-cli, or the help of COMMAND (dump, check, diff or
+help), as 'gridvane-cli COMMAND --help' does.
+
+Options:
+  -h, --help    show this help
+
+Exit status: 0 success; 2 when COMMAND is unknown.
+)";
+
 }  // namespace
 
 const char* HelpText(Command command) {
@@ -86,6 +98,7 @@ const char* HelpText(Command command) {
     case Command::Dump: return kDumpHelp;
     case Command::Check: return kCheckHelp;
     case Command::Diff: return kDiffHelp;
+    case Command::Help: return kHelpHelp;
     case Command::None: break;
   }
   return kProgramHelp;

@@ -28,7 +28,7 @@ std::string FieldTooltip(int field, std::string_view text, std::string_view mark
   tip += "\nStep: " + NumberText(row.step);
   if (places > 0) tip += " (" + Real(row.step, places) + ")";
   // The front spoiler's and the stagger's colours come from the track box.
-  if (row.trackChecked) tip += "\nChecked against the track's value, not the range";
+  if (IsTrackChecked(row.rule)) tip += "\nChecked against the track's value, not the range";
   tip += marks;
   if (places > 0) {
     // What a save would store: the Number reading of the text.

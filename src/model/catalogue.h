@@ -44,7 +44,7 @@ class Catalogue {
   }
   double FieldLimit(int field) const {
     const FieldRow& row = Field(field);
-    return filled_ ? row.limit : 0;
+    return filled_ ? StorageLimit(row.width) : 0;
   }
 
   // Track index 0 stands for "no known track" and reads as empty or 0.

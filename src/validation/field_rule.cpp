@@ -1,6 +1,7 @@
 #include "validation/field_rule.h"
 
 #include "common/number_text.h"
+#include "model/field_table.h"
 #include "model/track_lookup.h"
 
 namespace gridvane {
@@ -20,39 +21,23 @@ Colour GreyForStrict(std::string_view t, double expected) {
 Colour FinalColour(const Catalogue& catalogue, int field, Colour range, std::string_view t,
                    std::string_view trackText) {
   const bool inRange = range == kWhite;
-  switch (field) {
-    case 0: case 1: case 2: case 3:
-    case 8: case 9: case 10: case 11:
-    case 25: case 26:
-      return range;
-    case 4: case 5:
-    case 15: case 16: case 17: case 18:
-      return EndsIn(t, '0') ? range : kRed;
-    case 6: case 7:
-      return inRange ? kLightGrey : kDarkGrey;
-    case 12: case 13: case 14:
-      return EndsIn(t, '0') || EndsIn(t, '5') ? range : kRed;
-    case 19: case 20:
+  const FieldRow& row = kFieldRows.at(static_cast<std::size_t>(field));
+  switch (row.rule) {
+    case FieldRule::kRange: return range;
+    case FieldRule::kEndsInZero: return EndsIn(t, '0') ? range : kRed;
+    case FieldRule::kEndsInZeroOrFive: return EndsIn(t, '0') || EndsIn(t, '5') ? range : kRed;
+    case FieldRule::kEndsInDoubleZero: return EndsInDoubleZero(t) ? range : kRed;
+    case FieldRule::kIndycarFixed: return inRange ? kLightGrey : kDarkGrey;
+    case FieldRule::kIndycarGear:
       if (!EndsIn(t, '0')) return kDarkGrey;
       return inRange ? kLightGrey : kRed;
-    case 21:
-      return inRange ? GreyForStrict(t, 5) : kRed;
-    case 22: case 27:
-      return GreyForStrict(t, 0);
-    case 23:
-      return NumberReading(t) == SpoilerCheck(catalogue, trackText) ? kWhite : kRed;
-    case 24:
-      return EndsInDoubleZero(t) ? range : kRed;
-    case 28: case 29:
-      return inRange ? GreyForStrict(t, 1) : kRed;
-    case 30: case 31:
-      return inRange ? GreyForStrict(t, 0) : kRed;
-    case 32:
+    case FieldRule::kIndycarValue: return inRange ? GreyForStrict(t, row.expected) : kRed;
+    case FieldRule::kFixedValue: return GreyForStrict(t, row.expected);
+    case FieldRule::kTrackSpoiler: return NumberReading(t) == SpoilerCheck(catalogue, trackText) ? kWhite : kRed;
+    case FieldRule::kTrackStagger:
       return NumberReading(t) == StaggerCheck(catalogue, trackText) ? kLightGrey : kDarkGrey;
-    default:
-      break;
   }
-  return kRed;  // not reached: the catalogue has refused any other index
+  return kRed;  // not reached: every rule is handled above
 }
 
 }  // namespace

@@ -84,6 +84,10 @@ class EverydayEditingTest : public QObject {
   void revertAllFromTheMenu();
   void comparisonMarksAndDifferencesFollowEdits();
   void accessibleNamesAndDescriptions();
+  void everyControlHasAName_data();
+  void everyControlHasAName();
+  void captionsNameTheBoxTheyLabel_data();
+  void captionsNameTheBoxTheyLabel();
 
  private:
   SetupWindow& W() { return *window_; }
@@ -292,6 +296,74 @@ void EverydayEditingTest::accessibleNamesAndDescriptions() {
   Click(0);
   TypeIntoInput("65");
   QCOMPARE(W().Field(0).accessibleDescription(), QString("Value 65, red; opened value 50"));
+}
+
+void EverydayEditingTest::everyControlHasAName_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("name");
+  const struct {
+    const char* row;
+    const char* control;
+    const char* name;
+  } controls[] = {
+      {"edit box", "txtInput", "Decimal value"},
+      {"hex view", "txtView", "Hex value"},
+      {"+", "cmdUp", "Step up"},
+      {"-", "cmdDown", "Step down"},
+      {"track box", "cmbTrack", "Track"},
+      {"comments box", "txtMemo", "Comments"},
+      {"a field box", "txtF(14)", "Cross Weight"},
+  };
+  for (const auto& c : controls) QTest::newRow(c.row) << QString(c.control) << QString(c.name);
+}
+
+void EverydayEditingTest::everyControlHasAName() {
+  QFETCH(QString, control);
+  QFETCH(QString, name);
+  auto* widget = W().findChild<QWidget*>(control);
+  QVERIFY(widget);
+  QCOMPARE(widget->accessibleName(), name);
+}
+
+// The captions over a group of several boxes label none of them alone.
+void EverydayEditingTest::captionsNameTheBoxTheyLabel_data() {
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("buddy");
+  const struct {
+    const char* caption;
+    const char* text;
+    const char* buddy;  // empty for none
+  } captions[] = {
+      {"lblTire", "Tires", ""},
+      {"lblCamber", "Camber", ""},
+      {"lblShock", "Shocks", ""},
+      {"lblWeight", "Weights", ""},
+      {"Label5", "Cross", "txtF(14)"},
+      {"lblGears", "Gears", ""},
+      {"Label3", "Tire Compound", ""},
+      {"lblLock", "Steering Lock", "txtF(25)"},
+      {"lblSpoiler", "Spoilers", ""},
+      {"Label6", "Stagger", "txtF(32)"},
+      {"lblFuel", "Fuel", "txtF(26)"},
+      {"Label4", "Unknown ???", ""},
+      {"lblTurbo", "Turbo", "txtF(21)"},
+      {"lblTrack", "Track", "cmbTrack"},
+      {"lblComment", "Comments", "txtMemo"},
+      {"Label2", "Decimal", "txtInput"},
+      {"Label1", "Hex", "txtView"},
+  };
+  for (const auto& c : captions) QTest::newRow(c.text) << QString(c.caption) << QString(c.text) << QString(c.buddy);
+}
+
+void EverydayEditingTest::captionsNameTheBoxTheyLabel() {
+  QFETCH(QString, caption);
+  QFETCH(QString, text);
+  QFETCH(QString, buddy);
+  const auto* label = W().findChild<QLabel*>(caption);
+  QVERIFY(label);
+  QCOMPARE(label->text(), text);
+  QCOMPARE(label->buddy() ? label->buddy()->objectName() : QString(), buddy);
 }
 
 QTEST_MAIN(EverydayEditingTest)

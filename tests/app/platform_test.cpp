@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <functional>
 #include <memory>
 
@@ -19,6 +21,7 @@
 #include "app/setup_window.h"
 #include "editor/editor.h"
 #include "setupfile/file_system.h"
+#include "setupfile/system_file_system.h"
 
 using namespace gridvane;
 
@@ -46,6 +49,8 @@ class PlatformTest : public QObject {
   void saveDialogProposesLastPathAndAsksNothing();
   void cancelledOpenKeepsFileName();
   void dialogMayOutliveItsWindow();
+  void dialogShowsItsColumnsWhole();
+  void toolkitMayOutliveItsWindow();
   void messageBoxes_data();
   void messageBoxes();
   void questions_data();
@@ -114,6 +119,57 @@ void PlatformTest::dialogMayOutliveItsWindow() {
   QVERIFY(!dialog.ShowOpen());
   QCOMPARE(owner->findChildren<QFileDialog*>().size(), 1);
   owner.reset();  // takes the Qt dialog with it; ~QtFileDialog must not delete it again
+}
+
+void PlatformTest::dialogShowsItsColumnsWhole() {
+  QTemporaryDir folder;
+  const QString setup = folder.filePath("SETUP.STG");
+  QFile file(setup);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(175, '\0'));  // shown as "175 bytes"
+  file.close();
+  QtFileDialog dialog;
+  dialog.Filter = kSetupFilter;
+  dialog.FilterIndex = 1;
+  dialog.FileName = QFile::encodeName(setup).toStdString();
+  bool looked = false;
+  WhenOpen([&](QWidget& modal) {
+    auto* details = modal.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(details);
+    // The folder is read on a worker thread.
+    QTRY_COMPARE(details->model()->rowCount(details->rootIndex()), 1);
+    const QHeaderView& header = *details->header();
+    int total = 0;
+    for (int column = 0; column < header.count(); ++column) total += header.sectionSize(column);
+    QVERIFY2(total <= details->viewport()->width(), "a column lies past the dialog's edge");
+    for (const int column : {1, 3}) {  // Size, Date Modified
+      const QModelIndex cell = details->model()->index(0, column, details->rootIndex());
+      QVERIFY2(header.sectionSize(column) >= details->sizeHintForIndex(cell).width(),
+               qPrintable(cell.data().toString()));
+    }
+    looked = true;
+  });
+  QVERIFY(!dialog.ShowOpen());
+  QVERIFY(looked);
+}
+
+void PlatformTest::toolkitMayOutliveItsWindow() {
+  // As in the program's start: the toolkit is made before the window and
+  // destroyed after it.
+  struct WatchingToolkit : QtToolkit {
+    using QtToolkit::Window;
+  } toolkit;
+  QtFileDialog dialog;
+  SystemFileSystem files;
+  auto window = std::make_unique<SetupWindow>(toolkit, dialog, files);
+  QCOMPARE(toolkit.Window(), window.get());
+  window.reset();
+  QCOMPARE(toolkit.Window(), nullptr);
+  // With no window left these reach nothing (a dangling window would be
+  // written to here).
+  toolkit.SetWindowTop(120);
+  toolkit.FocusInput();
+  toolkit.QueueLeftArrow();
 }
 
 void PlatformTest::messageBoxes_data() {

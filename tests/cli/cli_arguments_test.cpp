@@ -29,8 +29,15 @@ TEST(ParseArguments, ReadsEachCommandsFilesAndOptions) {
 
 TEST(ParseArguments, HelpWinsOverEveryOtherMistake) {
   const std::vector<std::vector<std::string>> lines = {
-      {"--help"}, {"-h"}, {"help"}, {"dump", "--help"}, {"diff", "-h", "--bogus"}, {"check", "--help"},
+      {"--help"},
+      {"-h"},
+      {"help"},
+      {"dump", "--help"},
+      {"diff", "-h", "--bogus"},
+      {"check", "--help"},
       {"help", "check"},
+      {"help", "--help"},
+      {"help", "-h"},
   };
   for (const auto& line : lines) {
     auto parsed = ParseArguments(line);
@@ -38,6 +45,7 @@ TEST(ParseArguments, HelpWinsOverEveryOtherMistake) {
     EXPECT_TRUE(parsed->help) << line[0];
   }
   EXPECT_EQ(ParseArguments({"help", "check"})->command, Command::Check);
+  EXPECT_EQ(ParseArguments({"help", "--help"})->command, Command::Help);
 }
 
 TEST(ParseArguments, RefusesWithAMessage) {

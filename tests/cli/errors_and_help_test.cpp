@@ -60,6 +60,9 @@ TEST(Help, EachCommandAndTheProgramHaveOne) {
       {{"help", "dump"}, "Usage: gridvane-cli dump FILE [--json]\n"},
       {{"check", "a.stg", "-h"}, "Usage: gridvane-cli check FILE... [--track NAME]\n"},
       {{"diff", "--help"}, "Usage: gridvane-cli diff A B\n"},
+      {{"help", "--help"}, "Usage: gridvane-cli help [COMMAND]\n"},
+      {{"help", "-h"}, "Usage: gridvane-cli help [COMMAND]\n"},
+      {{"help", "help"}, "Usage: gridvane-cli help [COMMAND]\n"},
   };
   for (const auto& c : cases) {
     const auto run = RunInProcess(c.args);

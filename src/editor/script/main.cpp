@@ -5,10 +5,15 @@
 
 #include "common/utf8_console.h"
 #include "editor/script/script_driver.h"
+#include "editor/script/unexpected_failure.h"
 
 int main() {
   gridvane::UseUtf8Console();
   std::ios::sync_with_stdio(false);
-  gridvane::ScriptDriver driver;
-  return driver.Run(std::cin, std::cout, std::cerr);
+  return gridvane::ReportingUnexpectedFailure(
+      [] {
+        gridvane::ScriptDriver driver;
+        return driver.Run(std::cin, std::cout, std::cerr);
+      },
+      std::cerr);
 }
