@@ -1,10 +1,9 @@
 #include "cli/diff_command.h"
 
-#include <cstdint>
 #include <iomanip>
 
+#include "editor/setup_comparison.h"
 #include "model/field_table.h"
-#include "model/real_value.h"
 
 namespace gridvane::cli {
 
@@ -14,33 +13,32 @@ int RunDiff(const CliContext& context, const std::string& pathA, const std::stri
   const auto b = ReadSetup(context, pathB);
   if (!a || !b) return kExitTrouble;
 
+  // A is "this" and B "the other", so each difference is B - A.
+  const SetupComparison comparison =
+      CompareSetups(StoredValues(a->values), a->comment, StoredValues(b->values), b->comment);
   std::ostream& out = context.out;
   bool differ = false;
-  for (int field = 0; field < kFieldCount; ++field) {
-    const auto index = static_cast<std::size_t>(field);
-    const auto valueA = static_cast<std::int64_t>(a->values[index]);
-    const auto valueB = static_cast<std::int64_t>(b->values[index]);
-    if (valueA == valueB) continue;
+  for (const ParameterComparison& parameter : comparison.parameters) {
+    if (!parameter.differs) continue;
     if (!differ) {
-      out << "  " << std::left << std::setw(15) << "Parameter" << std::right << std::setw(11) << "A"
-          << std::setw(12) << "B" << std::setw(12) << "B - A" << '\n';
+      out << "  " << std::left << std::setw(15) << "Parameter" << std::right << std::setw(11) << "A" << std::setw(12)
+          << "B" << std::setw(12) << "B - A" << '\n';
       differ = true;
     }
-    const FieldRow& row = kFieldRows[index];
-    const int places = row.decimals;
-    out << "  " << std::left << std::setw(15) << row.name << std::right << std::setw(11) << valueA
-        << std::setw(12) << valueB << std::setw(12) << SignedScaledText(valueB - valueA, 0);
-    if (places > 0) {
-      out << "  real " << ScaledText(valueA, places) << " -> " << ScaledText(valueB, places) << ", "
-          << SignedScaledText(valueB - valueA, places);
+    out << "  " << std::left << std::setw(15) << kFieldRows[static_cast<std::size_t>(parameter.field)].name
+        << std::right << std::setw(11) << parameter.thisValue << std::setw(12) << parameter.otherValue << std::setw(12)
+        << DifferenceText(parameter);
+    const std::string realDifference = RealDifferenceText(parameter);
+    if (!realDifference.empty()) {
+      out << "  real " << RealValueText(parameter.field, parameter.thisValue) << " -> "
+          << RealValueText(parameter.field, parameter.otherValue) << ", " << realDifference;
     }
     out << '\n';
   }
   if (!differ) out << "No parameter differs\n";
 
-  const bool commentsDiffer = a->comment != b->comment;
-  out << (commentsDiffer ? "Comments differ\n" : "Comments are the same\n");
-  return differ || commentsDiffer ? kExitFindings : kExitSuccess;
+  out << (comparison.commentsDiffer ? "Comments differ\n" : "Comments are the same\n");
+  return comparison.Differs() ? kExitFindings : kExitSuccess;
 }
 
 }  // namespace gridvane::cli

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "common/expected.h"
 #include "common/notice.h"
@@ -22,19 +21,5 @@ struct ComparedSetup {
 // Reads `path` by the rules of an open; the failure is the notice an open
 // shows.
 Expected<ComparedSetup, Notice> ReadComparedSetup(FileSystem& files, const std::string& path);
-
-// How one field's value here stands against another value of it.
-struct FieldDifference {
-  std::string parameter;  // the parameter's name
-  std::string difference;  // this value minus the other, signed ("+20", "-5", "0")
-  std::string realDifference;  // the same in real units ("+0.20"), empty for an unscaled field
-};
-
-// `thisText` and `otherText` are field box texts; each counts as its Number
-// reading, as a save would store it.
-FieldDifference DifferenceOf(int field, std::string_view thisText, std::string_view otherText);
-
-// A field box text in real units ("-2.70"), empty for an unscaled field.
-std::string RealText(int field, std::string_view text);
 
 }  // namespace gridvane

@@ -1,8 +1,8 @@
 #include "editor/field_marks.h"
 
 #include "common/colour_name.h"
-#include "editor/comparison.h"
 #include "editor/field_tooltip.h"
+#include "editor/setup_comparison.h"
 
 namespace gridvane {
 namespace {
@@ -13,23 +13,26 @@ std::string WithReal(std::string_view text, const std::string& real) {
   return shown;
 }
 
-void AddMark(std::string& tip, int field, std::string_view text, const std::string& markValue,
+// `from` and `to` are the values the difference runs between: to minus from.
+void AddMark(std::string& tip, int field, std::string_view from, std::string_view to, std::string_view markValue,
              const char* valueCaption, const char* differenceCaption) {
-  const FieldDifference difference = DifferenceOf(field, text, markValue);
+  const ParameterComparison comparison = CompareParameter(field, BoxValue(from), BoxValue(to));
   tip += "\n";
   tip += valueCaption;
-  tip += ": " + WithReal(markValue, RealText(field, markValue));
+  tip += ": " + WithReal(markValue, RealValueText(field, BoxValue(markValue)));
   tip += "\n";
   tip += differenceCaption;
-  tip += ": " + WithReal(difference.difference, difference.realDifference);
+  tip += ": " + WithReal(DifferenceText(comparison), RealDifferenceText(comparison));
 }
 
 }  // namespace
 
 std::string MarkedFieldTooltip(int field, std::string_view text, FieldMarks marks) {
   std::string lines;
-  if (marks.opened) AddMark(lines, field, text, *marks.opened, "Opened value", "Changed by");
-  if (marks.other) AddMark(lines, field, text, *marks.other, "Compared value", "Difference");
+  // The change runs from the opened value to the box's; the difference, as
+  // everywhere, from the box's to the compared value (other minus this).
+  if (marks.opened) AddMark(lines, field, *marks.opened, text, *marks.opened, "Opened value", "Changed by");
+  if (marks.other) AddMark(lines, field, text, *marks.other, *marks.other, "Compared value", "Difference");
   return FieldTooltip(field, text, lines);
 }
 

@@ -18,11 +18,13 @@ struct FieldMarks {
 };
 
 // FieldTooltip with, before its real value, each mark's value and the
-// difference, in real units too where the field is scaled:
+// difference, in real units too where the field is scaled. "Changed by" is
+// this value minus the opened one; "Difference" is the compared value minus
+// this one (other minus this), the sign of the Differences window:
 //   Opened value: -270 (real -2.70)
 //   Changed by: +20 (real +0.20)
-//   Compared value: -250 (real -2.50)
-//   Difference: 0
+//   Compared value: -230 (real -2.30)
+//   Difference: -20 (real -0.20)
 std::string MarkedFieldTooltip(int field, std::string_view text, FieldMarks marks);
 
 // "Value 50, white", then "; opened value 45" and "; compared value 55"

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
@@ -63,6 +63,18 @@ class SilentToolkit final : public QtToolkit {
 Colour BackOf(const QWidget& box) {
   const QColor c = box.palette().color(QPalette::Base);
   return static_cast<Colour>(c.red()) | static_cast<Colour>(c.green()) << 8 | static_cast<Colour>(c.blue()) << 16;
+}
+
+// The texts of the Differences list's row for `parameter`, as shown.
+QStringList DifferenceRow(const DifferencesWindow& differences, const QString& parameter) {
+  const QAbstractItemModel& shown = *differences.Table().model();
+  for (int row = 0; row < shown.rowCount(); ++row) {
+    if (shown.index(row, 0).data().toString() != parameter) continue;
+    QStringList texts;
+    for (int column = 0; column < shown.columnCount(); ++column) texts << shown.index(row, column).data().toString();
+    return texts;
+  }
+  return {};
 }
 
 }  // namespace
@@ -256,25 +268,21 @@ void EverydayEditingTest::comparisonMarksAndDifferencesFollowEdits() {
   QVERIFY(!W().Field(4).Marks().Compared());
   QVERIFY(W().MemoMarks().Compared());
   QCOMPARE(BackOf(W().Field(5)), kWhite);
-  QVERIFY(W().Field(5).toolTip().contains("Compared value: -250 (real -2.50)\nDifference: -20 (real -0.20)"));
+  QVERIFY(W().Field(5).toolTip().contains("Compared value: -250 (real -2.50)\nDifference: +20 (real +0.20)"));
 
   DifferencesWindow& differences = W().Differences();
   QVERIFY(differences.isVisible());
   QVERIFY(!differences.isModal());
   QCOMPARE(differences.windowTitle(), QString("Differences"));
   QCOMPARE(differences.ShownRows(), 1);
-  QCOMPARE(differences.Table().item(5, 0)->text(), QString("RF Camber"));
-  QCOMPARE(differences.Table().item(5, 1)->text(), QString("-270"));
-  QCOMPARE(differences.Table().item(5, 2)->text(), QString("-250"));
-  QCOMPARE(differences.Table().item(5, 3)->text(), QString("-20"));
-  QCOMPARE(differences.Table().item(5, 4)->text(), QString("-0.20"));
+  QCOMPARE(DifferenceRow(differences, "RF Camber"), QStringList({"RF Camber", "-270", "-250", "+20", "+0.20"}));
   QCOMPARE(differences.Comments().text(), QString("Comments differ"));
 
   // Every edit at once: a new difference, and one that goes away.
   Click(0);
   TypeIntoInput("45");
   QCOMPARE(differences.ShownRows(), 2);
-  QCOMPARE(differences.Table().item(0, 3)->text(), QString("-5"));
+  QCOMPARE(DifferenceRow(differences, "LF Tire"), QStringList({"LF Tire", "45", "50", "+5", ""}));
   Click(5);
   TypeIntoInput("-250");
   QCOMPARE(differences.ShownRows(), 1);

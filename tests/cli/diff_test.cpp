@@ -29,6 +29,36 @@ TEST(Diff, ListsDifferingParametersWithBothValuesAndTheDifference) {
             "Comments are the same\n");
 }
 
+TEST(Diff, EveryDifferenceIsBMinusA) {
+  TempFolder folder;
+  auto textsMore = fixture::DefaultTexts();
+  textsMore[0] = "55";    // LF Tire
+  textsMore[4] = "100";   // LF Camber, hundredths
+  const std::string base = folder.Write("base.stg", fixture::SetupBytes(fixture::DefaultTexts()));
+  const std::string more = folder.Write("more.stg", fixture::SetupBytes(textsMore));
+  const struct {
+    std::string a;
+    std::string b;
+    std::string out;
+  } cases[] = {
+      {base, more,
+       "  Parameter                A           B       B - A\n"
+       "  LF Tire                 50          55          +5\n"
+       "  LF Camber               80         100         +20  real 0.80 -> 1.00, +0.20\n"
+       "Comments are the same\n"},
+      {more, base,
+       "  Parameter                A           B       B - A\n"
+       "  LF Tire                 55          50          -5\n"
+       "  LF Camber              100          80         -20  real 1.00 -> 0.80, -0.20\n"
+       "Comments are the same\n"},
+  };
+  for (const auto& c : cases) {
+    const auto run = RunInProcess({"diff", c.a, c.b});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, c.out);
+  }
+}
+
 TEST(Diff, ExitStatusSaysWhetherTheSetupsAgree) {
   TempFolder folder;
   const auto texts = fixture::DefaultTexts();

@@ -326,7 +326,7 @@ TEST(FieldMarks, TooltipAndDescriptionGiveTheOpenedAndComparedValues) {
   desk.DoAll({"click 5", "type -230"});
   const std::string tip = desk.session.Tooltip(5);
   EXPECT_NE(tip.find("\nOpened value: -250 (real -2.50)\nChanged by: +20 (real +0.20)"), std::string::npos) << tip;
-  EXPECT_NE(tip.find("\nCompared value: -250 (real -2.50)\nDifference: +20 (real +0.20)"), std::string::npos)
+  EXPECT_NE(tip.find("\nCompared value: -250 (real -2.50)\nDifference: -20 (real -0.20)"), std::string::npos)
       << tip;
   EXPECT_EQ(desk.session.Description(5), "Value -230, white; opened value -250; compared value -250");
   EXPECT_EQ(desk.session.Description(0), "Value 50, white");

@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "editor/script/differences_json.h"
 #include "editor/script/json_reading.h"
 #include "editor/script/state_json.h"
 #include "model/track_table.h"
@@ -135,6 +136,10 @@ std::optional<std::string> ScriptDriver::Execute(std::string_view line, std::ost
     if (!IsBlankOnly(argument)) return "state takes no argument";
     out << StateJson(window_, editor_, session_, dialog_, toolkit_.messages) << '\n' << std::flush;
     toolkit_.messages.clear();
+    return std::nullopt;
+  } else if (word == "differences") {
+    if (!IsBlankOnly(argument)) return "differences takes no argument";
+    out << DifferencesJson(window_, session_) << '\n' << std::flush;
     return std::nullopt;
   }
 

@@ -1,0 +1,89 @@
+#include "app/differences_model.h"
+
+#include <algorithm>
+#include <string>
+
+namespace gridvane {
+namespace {
+
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+}  // namespace
+
+DifferencesModel::DifferencesModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int DifferencesModel::RowOf(int field) const {
+  return static_cast<int>(std::lower_bound(rows_.begin(), rows_.end(), field) - rows_.begin());
+}
+
+void DifferencesModel::Renew(int field, const ParameterComparison* comparison) {
+  auto& shown = fields_.at(static_cast<std::size_t>(field));
+  const int row = RowOf(field);
+  if (!comparison) {
+    if (!shown) return;
+    beginRemoveRows(QModelIndex(), row, row);
+    shown.reset();
+    rows_.erase(rows_.begin() + row);
+    endRemoveRows();
+  } else if (!shown) {
+    beginInsertRows(QModelIndex(), row, row);
+    shown = *comparison;
+    rows_.insert(rows_.begin() + row, field);
+    endInsertRows();
+  } else {
+    shown = *comparison;
+    emit dataChanged(index(row, kThis), index(row, kColumns - 1));
+  }
+}
+
+int DifferencesModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int DifferencesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+
+QVariant DifferencesModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  const int field = FieldOfRow(index.row());
+  const ParameterComparison& shown = *fields_[static_cast<std::size_t>(field)];
+  const auto column = static_cast<Column>(index.column());
+  if (role == Qt::TextAlignmentRole) {
+    return column == kParameter ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  if (role == kSortRole) {
+    switch (column) {
+      case kParameter: return field;
+      case kThis: return QVariant::fromValue<qlonglong>(shown.thisValue);
+      case kOther: return QVariant::fromValue<qlonglong>(shown.otherValue);
+      case kDifference: return QVariant::fromValue<qlonglong>(shown.difference);
+      case kRealDifference: return shown.realDifference;
+      case kColumns: break;
+    }
+    return {};
+  }
+  if (role != Qt::DisplayRole) return {};
+  switch (column) {
+    case kParameter: return Text(kFieldRows[static_cast<std::size_t>(field)].name);
+    case kThis: return QString::number(shown.thisValue);
+    case kOther: return QString::number(shown.otherValue);
+    case kDifference: return Text(DifferenceText(shown));
+    case kRealDifference: return Text(RealDifferenceText(shown));
+    case kColumns: break;
+  }
+  return {};
+}
+
+QVariant DifferencesModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  switch (section) {
+    case kParameter: return QStringLiteral("Parameter");
+    case kThis: return QStringLiteral("This value");
+    case kOther: return QStringLiteral("Other value");
+    case kDifference: return QString::fromLatin1(kOtherMinusThis);
+    case kRealDifference: return QStringLiteral("%1 (real)").arg(QString::fromLatin1(kOtherMinusThis));
+    default: break;
+  }
+  return {};
+}
+
+}  // namespace gridvane
