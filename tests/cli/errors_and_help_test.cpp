@@ -60,6 +60,7 @@ TEST(Help, EachCommandAndTheProgramHaveOne) {
       {{"help", "dump"}, "Usage: gridvane-cli dump FILE [--json]\n"},
       {{"check", "a.stg", "-h"}, "Usage: gridvane-cli check FILE... [--track NAME]\n"},
       {{"diff", "--help"}, "Usage: gridvane-cli diff A B\n"},
+      {{"list", "--help"}, "Usage: gridvane-cli list FOLDER [--track NAME] [--find TEXT] [--sort COLUMN] [--json]\n"},
   };
   for (const auto& c : cases) {
     const auto run = RunInProcess(c.args);
