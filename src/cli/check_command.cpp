@@ -2,6 +2,7 @@
 
 #include <iomanip>
 
+#include "cli/track_argument.h"
 #include "common/full_path.h"
 #include "editor/setup_judgement.h"
 #include "model/track_lookup.h"
@@ -10,15 +11,6 @@ namespace gridvane::cli {
 namespace {
 
 bool IsFailing(Colour colour) { return colour == kRed || colour == kDarkGrey; }
-
-std::string KnownTracks(const Catalogue& catalogue) {
-  std::string names;
-  for (int k = 1; k <= kTrackCount; ++k) {
-    if (k > 1) names += ", ";
-    names += catalogue.TrackName(k);
-  }
-  return names;
-}
 
 // Judges one setup; returns whether any field would be red or dark grey.
 bool CheckSetup(const CliContext& context, SetupJudge& judge, const std::string& path, const SetupContent& setup,
@@ -56,13 +48,9 @@ int RunCheck(const CliContext& context, const std::vector<std::string>& paths,
              const std::optional<std::string>& trackName) {
   int givenTrack = 0;
   if (trackName) {
-    // An unknown name would silently judge against no track; refuse it.
-    givenTrack = TrackNumber(context.catalogue, *trackName);
-    if (givenTrack == 0) {
-      context.err << kProgramName << ": unknown track '" << *trackName
-                  << "'; the tracks are: " << KnownTracks(context.catalogue) << '\n';
-      return kExitTrouble;
-    }
+    const auto track = TrackArgument(context, *trackName);
+    if (!track) return kExitTrouble;
+    givenTrack = *track;
   }
 
   SetupJudge judge;

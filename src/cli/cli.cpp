@@ -6,6 +6,7 @@
 #include "cli/cli_help.h"
 #include "cli/diff_command.h"
 #include "cli/dump_command.h"
+#include "cli/list_command.h"
 
 namespace gridvane::cli {
 
@@ -30,6 +31,8 @@ int RunCli(const std::vector<std::string>& args, FileSystem& files, std::ostream
     case Command::Dump: return RunDump(context, parsed->files[0], parsed->json);
     case Command::Check: return RunCheck(context, parsed->files, parsed->track);
     case Command::Diff: return RunDiff(context, parsed->files[0], parsed->files[1]);
+    case Command::List:
+      return RunList(context, parsed->files[0], ListOptions{parsed->track, parsed->find, parsed->sort, parsed->json});
     case Command::Help:
     case Command::None: break;
   }

@@ -12,6 +12,7 @@ std::optional<Command> CommandByName(std::string_view name) {
   if (name == "check") return Command::Check;
   if (name == "diff") return Command::Diff;
   if (name == "help") return Command::Help;
+  if (name == "list") return Command::List;
   return std::nullopt;
 }
 
@@ -27,11 +28,31 @@ std::optional<std::string> FileCountError(const CliArguments& parsed) {
     case Command::Diff:
       if (n != 2) return "diff takes exactly two FILEs, A and B";
       break;
+    case Command::List:
+      if (n != 1) return "list takes exactly one FOLDER";
+      break;
     case Command::Help:
     case Command::None:
       break;
   }
   return std::nullopt;
+}
+
+// Where the value of an option that takes one goes, for the options the
+// command has; nothing for any other argument.
+std::optional<std::string>* ValueOption(CliArguments& parsed, std::string_view arg) {
+  const std::string_view name = arg.substr(0, arg.find('='));
+  const bool list = parsed.command == Command::List;
+  if (name == "--track" && (parsed.command == Command::Check || list)) return &parsed.track;
+  if (name == "--find" && list) return &parsed.find;
+  if (name == "--sort" && list) return &parsed.sort;
+  return nullptr;
+}
+
+std::string OptionValueName(std::string_view arg) {
+  if (arg == "--find") return "a TEXT";
+  if (arg == "--sort") return "a COLUMN";
+  return "a track NAME";
 }
 
 }  // namespace
@@ -42,6 +63,7 @@ const char* CommandName(Command command) {
     case Command::Check: return "check";
     case Command::Diff: return "diff";
     case Command::Help: return "help";
+    case Command::List: return "list";
     case Command::None: break;
   }
   return "";
@@ -85,16 +107,18 @@ Expected<CliArguments, std::string> ParseArguments(const std::vector<std::string
       optionsEnded = true;
     } else if (IsHelp(arg)) {
       parsed.help = true;
-    } else if (arg == "--json" && parsed.command == Command::Dump) {
+    } else if (arg == "--json" && (parsed.command == Command::Dump || parsed.command == Command::List)) {
       parsed.json = true;
-    } else if (arg == "--track" && parsed.command == Command::Check) {
-      if (k + 1 < args.size()) {
-        parsed.track = args[++k];
+    } else if (auto* value = ValueOption(parsed, arg)) {
+      // "--name VALUE" or "--name=VALUE".
+      const std::size_t equals = arg.find('=');
+      if (equals != std::string::npos) {
+        *value = arg.substr(equals + 1);
+      } else if (k + 1 < args.size()) {
+        *value = args[++k];
       } else if (!mistake) {
-        mistake = "--track needs a track NAME";
+        mistake = arg + " needs " + OptionValueName(arg);
       }
-    } else if (arg.starts_with("--track=") && parsed.command == Command::Check) {
-      parsed.track = arg.substr(8);
     } else if (!mistake) {
       mistake = "unknown option '" + arg + "' for " + CommandName(parsed.command);
     }

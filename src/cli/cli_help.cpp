@@ -12,6 +12,7 @@ Commands:
   dump FILE [--json]            the 33 parameters, the name field and the comment
   check FILE... [--track NAME]  each field judged by the window's colour rules
   diff A B                      the parameters that differ between two setups
+  list FOLDER [OPTIONS]         every setup of a folder tree with its track and verdict
   help [COMMAND]                this help, or the help of a command
 
 Options:
@@ -19,7 +20,8 @@ Options:
   --version     show the version
 
 Exit status: 0 success; 1 when check finds a red or dark grey field or diff
-finds a difference; 2 when a file cannot be read or the arguments are wrong.
+finds a difference; 2 when a file (for list, the folder) cannot be read or
+the arguments are wrong.
 )";
 
 constexpr const char* kDumpHelp =
@@ -82,13 +84,49 @@ cannot be read.
 constexpr const char* kHelpHelp =
     R"(Usage: gridvane-cli help [COMMAND]
 
-Shows the help of gridvane-cli, or the help of COMMAND (dump, check, diff or
-help), as 'gridvane-cli COMMAND --help' does.
+Shows the help of gridvane-cli, or the help of COMMAND (dump, check, diff,
+list or help), as 'gridvane-cli COMMAND --help' does.
 
 Options:
   -h, --help    show this help
 
 Exit status: 0 success; 2 when COMMAND is unknown.
+)";
+
+constexpr const char* kListHelp =
+    R"(Usage: gridvane-cli list FOLDER [--track NAME] [--find TEXT] [--sort COLUMN] [--json]
+
+Lists every setup file (a name ending in .stg or .st1, any case) in FOLDER
+and the folders below it, one line each: the file, its track, the name field,
+the verdict, the modification time (UTC) and the first line of the comment,
+separated by tabs. The track is the one found in the file's path as the
+window finds it ("-" for none); the verdict counts the fields the window
+would colour red and dark grey at that track, or is the window's message for
+a file that cannot be opened as a setup. Nothing is written.
+
+Options:
+  --track NAME   only the setups of this track (case does not matter), or
+                 "none" for those whose path names no track
+  --find TEXT    only the setups whose path, name field or comment holds
+                 TEXT (case does not matter)
+  --sort COLUMN  sort by file (the default), track, name_field, comment,
+                 size, modified, red, dark_grey, error or a field number
+                 0 to 32; equal rows by file
+  --json         write JSON instead of text
+  -h, --help     show this help
+
+The JSON is one object:
+  "folder"  FOLDER as given
+  "rows"    one object per setup, each with "file" (from FOLDER, "/"
+            between folders), "track" (the track's name, or null),
+            "name_field", "comment" (its first line), "size" (bytes),
+            "modified" ("2024-05-01T12:34:56Z"), "red", "dark_grey",
+            "error" (null, or the window's message when the file cannot be
+            opened) and "values" (the 33 stored whole numbers by field)
+
+Exit status: 0, also when some setups cannot be read (each is listed with
+its error); 2 when FOLDER cannot be read, or the track or column is unknown.
+A folder inside FOLDER that cannot be read is named on standard error.
 )";
 
 }  // namespace
@@ -99,6 +137,7 @@ const char* HelpText(Command command) {
     case Command::Check: return kCheckHelp;
     case Command::Diff: return kDiffHelp;
     case Command::Help: return kHelpHelp;
+    case Command::List: return kListHelp;
     case Command::None: break;
   }
   return kProgramHelp;

@@ -4,22 +4,15 @@
 #include <cstdio>
 #include <iomanip>
 
-#include "model/field_table.h"
-#include "model/real_value.h"
+#include "cli/terminal_text.h"
 #include "common/comment_lines.h"
 #include "common/json_text.h"
-#include "common/latin1.h"
+#include "model/field_table.h"
+#include "model/real_value.h"
+#include "setupfile/name_field_text.h"
 
 namespace gridvane::cli {
 namespace {
-
-// The name field as text: its trailing zero bytes (the padding of a short
-// name) dropped, each byte the character of the same code.
-std::string NameFieldText(const std::string& nameField) {
-  std::size_t end = nameField.size();
-  while (end > 0 && nameField[end - 1] == '\0') --end;
-  return Latin1ToUtf8(std::string_view(nameField).substr(0, end));
-}
 
 // The name field's bytes in hex, as "41 54 4C ...".
 std::string NameFieldHex(const std::string& nameField) {
@@ -31,21 +24,6 @@ std::string NameFieldHex(const std::string& nameField) {
     hex += pair;
   }
   return hex;
-}
-
-// Control characters of a text shown on a terminal, as \xNN.
-std::string Printable(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(c));
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out;
 }
 
 struct Parameter {

@@ -22,6 +22,15 @@ TEST(ParseArguments, ReadsEachCommandsFilesAndOptions) {
   ASSERT_TRUE(checkEquals);
   EXPECT_EQ(checkEquals->track, "Dover");
 
+  auto list = ParseArguments({"list", "setups", "--track", "none", "--find=qual", "--sort", "red", "--json"});
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->command, Command::List);
+  EXPECT_EQ(list->files, std::vector<std::string>{"setups"});
+  EXPECT_EQ(list->track, "none");
+  EXPECT_EQ(list->find, "qual");
+  EXPECT_EQ(list->sort, "red");
+  EXPECT_TRUE(list->json);
+
   auto diff = ParseArguments({"diff", "--", "-a.stg", "b.stg"});
   ASSERT_TRUE(diff);
   EXPECT_EQ(diff->files, (std::vector<std::string>{"-a.stg", "b.stg"}));
@@ -64,6 +73,12 @@ TEST(ParseArguments, RefusesWithAMessage) {
       {{"check", "a.stg", "--track"}, "--track needs a track NAME"},
       {{"diff", "a.stg"}, "diff takes exactly two FILEs, A and B"},
       {{"diff", "a.stg", "b.stg", "c.stg"}, "diff takes exactly two FILEs, A and B"},
+      {{"list"}, "list takes exactly one FOLDER"},
+      {{"list", "a", "b"}, "list takes exactly one FOLDER"},
+      {{"list", "a", "--find"}, "--find needs a TEXT"},
+      {{"list", "a", "--sort"}, "--sort needs a COLUMN"},
+      {{"dump", "a.stg", "--find", "x"}, "unknown option '--find' for dump"},
+      {{"check", "a.stg", "--sort", "red"}, "unknown option '--sort' for check"},
   };
   for (const auto& c : cases) {
     auto parsed = ParseArguments(c.args);

@@ -63,6 +63,7 @@ TEST(Help, EachCommandAndTheProgramHaveOne) {
       {{"help", "--help"}, "Usage: gridvane-cli help [COMMAND]\n"},
       {{"help", "-h"}, "Usage: gridvane-cli help [COMMAND]\n"},
       {{"help", "help"}, "Usage: gridvane-cli help [COMMAND]\n"},
+      {{"list", "--help"}, "Usage: gridvane-cli list FOLDER [--track NAME] [--find TEXT] [--sort COLUMN] [--json]\n"},
   };
   for (const auto& c : cases) {
     const auto run = RunInProcess(c.args);

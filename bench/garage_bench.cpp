@@ -1,0 +1,231 @@
+// The garage over 10,000 setups with the page cache warm: the scan against
+// reading the same files raw, in the process and as whole processes
+// (gridvane-cli list --json against cat, compared by wall time and by the
+// children's CPU time, outside the ratio table, which is CPU time); a rescan of the unchanged folder;
+// sorting and filtering the rows; the memory a row takes; and a folder of
+// 100,000 files that are no setups.
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "garage/garage.h"
+#include "garage/row_order.h"
+#include "model/field_table.h"
+#include "setupfile/setup_codec.h"
+#include "setupfile/system_file_system.h"
+
+namespace gridvane::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSetups = 10'000;
+constexpr int kNonSetups = 100'000;
+
+// Counts the files the garage opens, so that a rescan shows it read none.
+class CountingFiles final : public FileSystem {
+ public:
+  Expected<int, FileError> OpenForReading(const std::string& path) override {
+    ++opens;
+    return real_.OpenForReading(path);
+  }
+  Expected<std::string, FileError> ReadAt(int h, std::size_t o, std::size_t c) override {
+    return real_.ReadAt(h, o, c);
+  }
+  Expected<std::uint64_t, FileError> SizeOf(int h) override { return real_.SizeOf(h); }
+  void Close(int h) override { real_.Close(h); }
+  Expected<TargetInfo, FileError> InspectTarget(const std::string& p) override { return real_.InspectTarget(p); }
+  Expected<int, FileError> OpenForWriting(const std::string& p) override { return real_.OpenForWriting(p); }
+  Expected<int, FileError> CreateTemporary(const std::string& f, std::string& c) override {
+    return real_.CreateTemporary(f, c);
+  }
+  Expected<Done, FileError> CopyIdentity(int f, int t) override { return real_.CopyIdentity(f, t); }
+  Expected<Done, FileError> WriteAt(int h, std::size_t o, std::string_view b) override {
+    return real_.WriteAt(h, o, b);
+  }
+  Expected<Done, FileError> Flush(int h) override { return real_.Flush(h); }
+  Expected<Done, FileError> Rename(const std::string& f, const std::string& t) override { return real_.Rename(f, t); }
+  Expected<Done, FileError> FlushFolder(const std::string& f) override { return real_.FlushFolder(f); }
+  void Remove(const std::string& p) override { real_.Remove(p); }
+
+  long opens = 0;
+
+ private:
+  SystemFileSystem real_;
+};
+
+// 10,000 setups in the 16 tracks' folders and a few of their own, each with
+// other values and a comment, made once for the whole run.
+struct Folders {
+  fs::path setups;
+  fs::path nonSetups;
+  std::vector<std::string> setupPaths;
+
+  Folders() {
+    const fs::path base = fs::temp_directory_path() / ("gridvane-garage-bench-" + std::to_string(::getpid()));
+    setups = base / "setups";
+    nonSetups = base / "other";
+    static constexpr const char* kFolders[] = {"atlanta",  "bristol",  "chrltte",  "darlingt", "dover",  "nwenglnd",
+                                               "mrtnsvil", "michigan", "wilkes",   "phoenix",  "pocono", "richmon",
+                                               "rocking",  "searspt",  "taladega", "watglen",  "tests",  "friends"};
+    std::array<std::string, kFieldCount> texts;
+    for (std::size_t k = 0; k < texts.size(); ++k) texts[k] = std::string(kFieldRows[k].defaultText);
+    for (int n = 0; n < kSetups; ++n) {
+      const fs::path folder = setups / kFolders[n % std::size(kFolders)];
+      fs::create_directories(folder);
+      texts[0] = std::to_string(30 + n % 40);
+      const std::string comment = "Run " + std::to_string(n) + (n % 3 == 0 ? " qualifying\r\nfresh tires" : " race");
+      const std::string path = (folder / ("s" + std::to_string(n) + ".stg")).string();
+      std::ofstream(path, std::ios::binary) << *EncodeSetup(texts, comment, "SETUP.ST");
+      setupPaths.push_back(path);
+    }
+    fs::create_directories(nonSetups);
+    for (int n = 0; n < kNonSetups; ++n) std::ofstream(nonSetups / ("f" + std::to_string(n) + ".txt")) << n;
+  }
+  ~Folders() {
+    std::error_code ignored;
+    fs::remove_all(setups.parent_path(), ignored);
+  }
+};
+
+const Folders& TheFolders() {
+  static const Folders folders;
+  return folders;
+}
+
+void Scan(benchmark::State& state) {
+  const Folders& folders = TheFolders();
+  CountingFiles files;
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    Garage garage(files);
+    if (!garage.Scan(folders.setups.string())) state.SkipWithError("scan failed");
+    rows = garage.Rows().size();
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+
+// What any reader of the same files must do at least: open, read whole, close.
+void ReadRaw(benchmark::State& state) {
+  const Folders& folders = TheFolders();
+  char buffer[4096];
+  for (auto _ : state) {
+    std::size_t bytes = 0;
+    for (const std::string& path : folders.setupPaths) {
+      const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) bytes += static_cast<std::size_t>(got);
+      ::close(fd);
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+
+void Rescan(benchmark::State& state) {
+  const Folders& folders = TheFolders();
+  CountingFiles files;
+  Garage garage(files);
+  if (!garage.Scan(folders.setups.string())) state.SkipWithError("scan failed");
+  files.opens = 0;
+  for (auto _ : state) {
+    if (!garage.Rescan()) state.SkipWithError("rescan failed");
+  }
+  state.counters["files_read"] =
+      benchmark::Counter(static_cast<double>(files.opens), benchmark::Counter::kAvgIterations);
+}
+
+void SortAndFilter(benchmark::State& state) {
+  const Folders& folders = TheFolders();
+  SystemFileSystem files;
+  Garage garage(files);
+  if (!garage.Scan(folders.setups.string())) state.SkipWithError("scan failed");
+  const RowFilter filter{std::nullopt, "QUALIF"};
+  const SortColumn byLfTire{RowColumn::Field, 0};
+  std::size_t shown = 0;
+  for (auto _ : state) shown = ShownRows(garage.Rows(), filter, byLfTire, true).size();
+  state.counters["shown"] = static_cast<double>(shown);
+}
+
+// The bytes a row takes: the row itself and what its texts hold on the heap.
+void BytesPerRow(benchmark::State& state) {
+  const Folders& folders = TheFolders();
+  SystemFileSystem files;
+  Garage garage(files);
+  if (!garage.Scan(folders.setups.string())) state.SkipWithError("scan failed");
+  double bytes = 0;
+  for (auto _ : state) {
+    std::size_t total = garage.Rows().capacity() * sizeof(GarageRow);
+    for (const GarageRow& row : garage.Rows()) {
+      for (const std::string* text : {&row.file, &row.nameField, &row.comment}) {
+        if (text->capacity() > 15) total += text->capacity() + 1;
+      }
+      if (row.error && row.error->capacity() > 15) total += row.error->capacity() + 1;
+    }
+    bytes = static_cast<double>(total) / static_cast<double>(garage.Rows().size());
+  }
+  state.counters["bytes_per_row"] = bytes;
+}
+
+void ScanNonSetups(benchmark::State& state) {
+  const Folders& folders = TheFolders();
+  SystemFileSystem files;
+  for (auto _ : state) {
+    Garage garage(files);
+    if (!garage.Scan(folders.nonSetups.string()) || !garage.Rows().empty()) state.SkipWithError("wrong scan");
+  }
+}
+
+double ChildrenCpuSeconds() {
+  struct rusage usage {};
+  ::getrusage(RUSAGE_CHILDREN, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The benchmark's own CPU time leaves out its children's, so that is a
+// counter of its own ("child_cpu_ms", per run); the wall time includes it.
+void RunShell(benchmark::State& state, const std::string& command) {
+  const double before = ChildrenCpuSeconds();
+  for (auto _ : state) {
+    if (std::system(command.c_str()) != 0) state.SkipWithError(command.c_str());
+  }
+  state.counters["child_cpu_ms"] =
+      benchmark::Counter((ChildrenCpuSeconds() - before) * 1000, benchmark::Counter::kAvgIterations);
+}
+
+void ListProcess(benchmark::State& state) {
+  RunShell(state, "'" GRIDVANE_CLI_EXECUTABLE "' list '" + TheFolders().setups.string() + "' --json >/dev/null");
+}
+
+void CatProcess(benchmark::State& state) {
+  RunShell(state, "cd '" + TheFolders().setups.string() + "' && cat */*.stg >/dev/null");
+}
+
+}  // namespace
+}  // namespace gridvane::bench
+
+int main(int argc, char** argv) {
+  using namespace gridvane::bench;
+  const auto ms = benchmark::kMillisecond;
+  WithMinimum(benchmark::RegisterBenchmark("Garage/Scan10000", Scan))->Unit(ms);
+  WithMinimum(benchmark::RegisterBenchmark("Garage/ReadRaw10000", ReadRaw))->Unit(ms);
+  WithMinimum(benchmark::RegisterBenchmark("Garage/Rescan10000Unchanged", Rescan))->Unit(ms);
+  WithMinimum(benchmark::RegisterBenchmark("Garage/SortAndFilter10000", SortAndFilter))->Unit(ms);
+  benchmark::RegisterBenchmark("Garage/BytesPerRow", BytesPerRow)->Iterations(1);
+  WithMinimum(benchmark::RegisterBenchmark("Garage/Scan100000NonSetups", ScanNonSetups))->Unit(ms);
+  WithMinimum(benchmark::RegisterBenchmark("Garage/ListJsonProcess", ListProcess))->Unit(ms)->UseRealTime();
+  WithMinimum(benchmark::RegisterBenchmark("Garage/CatProcess", CatProcess))->Unit(ms)->UseRealTime();
+  return RunBenchmarks(argc, argv,
+                       {
+                           {"scan / raw read", "Garage/Scan10000", "Garage/ReadRaw10000", 2},
+                           {"rescan / scan", "Garage/Rescan10000Unchanged", "Garage/Scan10000", 0.1},
+                       });
+}

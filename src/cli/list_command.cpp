@@ -1,0 +1,113 @@
+#include "cli/list_command.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+
+#include "cli/terminal_text.h"
+#include "cli/track_argument.h"
+#include "common/json_text.h"
+#include "garage/garage.h"
+#include "garage/row_order.h"
+
+namespace gridvane::cli {
+namespace {
+
+// "2024-05-01T12:34:56Z": the modification time in UTC, to the second.
+std::string ModifiedText(std::int64_t sinceEpoch) {
+  using namespace std::chrono;
+  const sys_time<seconds> time = floor<seconds>(sys_time<nanoseconds>(nanoseconds(sinceEpoch)));
+  const sys_days day = floor<days>(time);
+  const year_month_day date(day);
+  const hh_mm_ss clock(time - day);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                static_cast<int>(clock.seconds().count()));
+  return text;
+}
+
+std::string Verdict(const GarageRow& row) {
+  if (row.error) return *row.error;
+  if (row.red == 0 && row.darkGrey == 0) return "OK";
+  return std::to_string(row.red) + " red, " + std::to_string(row.darkGrey) + " dark grey";
+}
+
+// FILE, track, name field, verdict, modified, comment, tab-separated so
+// that a script can cut the columns; "-" for no track.
+void WriteText(const CliContext& context, const Garage& garage, const std::vector<std::size_t>& shown) {
+  for (const std::size_t k : shown) {
+    const GarageRow& row = garage.Rows()[k];
+    const std::string_view track = context.catalogue.TrackName(row.track);
+    context.out << Printable(row.file) << '\t' << (track.empty() ? "-" : track) << '\t' << Printable(row.nameField)
+                << '\t' << Verdict(row) << '\t' << ModifiedText(row.modified) << '\t' << Printable(row.comment) << '\n';
+  }
+}
+
+void WriteJson(const CliContext& context, const Garage& garage, const std::vector<std::size_t>& shown) {
+  std::ostream& out = context.out;
+  out << "{\n  \"folder\": " << JsonString(garage.Folder()) << ",\n  \"rows\": [";
+  bool first = true;
+  for (const std::size_t k : shown) {
+    const GarageRow& row = garage.Rows()[k];
+    out << (first ? "\n" : ",\n");
+    first = false;
+    const std::string_view track = context.catalogue.TrackName(row.track);
+    out << "    {\"file\": " << JsonString(row.file)
+        << ", \"track\": " << (track.empty() ? std::string("null") : JsonString(track))
+        << ", \"name_field\": " << JsonString(row.nameField) << ", \"comment\": " << JsonString(row.comment)
+        << ", \"size\": " << row.size << ", \"modified\": " << JsonString(ModifiedText(row.modified))
+        << ", \"red\": " << row.red << ", \"dark_grey\": " << row.darkGrey
+        << ", \"error\": " << (row.error ? JsonString(*row.error) : std::string("null")) << ", \"values\": [";
+    for (std::size_t field = 0; field < row.values.size(); ++field) {
+      out << (field > 0 ? ", " : "") << static_cast<std::int64_t>(row.values[field]);
+    }
+    out << "]}";
+  }
+  out << (first ? "]\n}\n" : "\n  ]\n}\n");
+}
+
+}  // namespace
+
+int RunList(const CliContext& context, const std::string& folder, const ListOptions& options) {
+  RowFilter filter;
+  if (options.track && *options.track == "none") {
+    filter.track = 0;
+  } else if (options.track) {
+    filter.track = TrackArgument(context, *options.track);
+    if (!filter.track) return kExitTrouble;
+  }
+  if (options.find) filter.text = *options.find;
+  SortColumn sort;
+  if (options.sort) {
+    const auto column = SortColumnByKey(*options.sort);
+    if (!column) {
+      context.err << kProgramName << ": unknown column '" << *options.sort
+                  << "' for --sort; the columns are file, track, name_field, comment, size, modified, red, "
+                     "dark_grey, error and the field numbers 0 to 32\n";
+      return kExitTrouble;
+    }
+    sort = *column;
+  }
+
+  Garage garage(context.files, context.catalogue);
+  if (auto scanned = garage.Scan(folder); !scanned) {
+    context.err << kProgramName << ": " << folder << ": cannot read the folder: " << scanned.error() << '\n';
+    return kExitTrouble;
+  }
+  // The setups of a folder that could not be listed are not in the rows; say so.
+  for (const FolderProblem& problem : garage.UnreadableFolders()) {
+    context.err << kProgramName << ": " << folder << '/' << problem.relative
+                << ": cannot read the folder: " << problem.description << '\n';
+  }
+  const std::vector<std::size_t> shown = ShownRows(garage.Rows(), filter, sort);
+  if (options.json) {
+    WriteJson(context, garage, shown);
+  } else {
+    WriteText(context, garage, shown);
+  }
+  return kExitSuccess;
+}
+
+}  // namespace gridvane::cli

@@ -1,0 +1,53 @@
+#pragma once
+// The garage: every setup file of a folder tree, each read as "&Open" reads
+// it and judged as the window judges it after the open. It writes nothing
+// (copies to other tracks are copy_to_tracks.h's).
+
+#include <string>
+#include <vector>
+
+#include "common/expected.h"
+#include "editor/setup_judgement.h"
+#include "garage/garage_row.h"
+#include "garage/setup_files_found.h"
+#include "model/catalogue.h"
+#include "setupfile/file_system.h"
+
+namespace gridvane {
+
+class Garage {
+ public:
+  explicit Garage(FileSystem& files, const Catalogue& catalogue = kCatalogue);
+  Garage(const Garage&) = delete;
+  Garage& operator=(const Garage&) = delete;
+
+  // Forgets every row and reads every setup file of the tree at `folder`.
+  // Fails, with the system's words, only when `folder` cannot be listed;
+  // then the garage is empty.
+  Expected<Done, std::string> Scan(const std::string& folder);
+  // Lists the folder again: reads only the files that are new or whose
+  // size or modification time changed, and drops the rows of files gone.
+  // When the folder can no longer be listed, every row goes.
+  Expected<Done, std::string> Rescan();
+
+  const std::string& Folder() const { return folder_; }
+  // In byte order of their paths.
+  const std::vector<GarageRow>& Rows() const { return rows_; }
+  // Folders inside the tree that the last scan could not list.
+  const std::vector<FolderProblem>& UnreadableFolders() const { return unreadableFolders_; }
+  // The full path of a row's file (the system's bytes).
+  std::string FullPathOf(const GarageRow& row) const;
+
+ private:
+  GarageRow ReadRow(const FoundFile& found);
+
+  FileSystem& files_;
+  const Catalogue& catalogue_;
+  SetupJudge judge_;
+  std::string folder_;
+  std::string fullFolder_;  // the folder made whole, where tracks are looked for
+  std::vector<GarageRow> rows_;
+  std::vector<FolderProblem> unreadableFolders_;
+};
+
+}  // namespace gridvane

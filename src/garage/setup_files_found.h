@@ -1,0 +1,42 @@
+#pragma once
+// Finding the setup files of a folder tree: their names and their size and
+// modification time, nothing read from inside them.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/expected.h"
+
+namespace gridvane {
+
+// Whether a file name ends in ".stg" or ".st1", in any case.
+bool HasSetupName(std::string_view name);
+
+struct FoundFile {
+  std::string relative;       // from the tree's folder, "/" between names
+  std::uint64_t size = 0;     // 0 when the name leads nowhere (a broken link)
+  std::int64_t modified = 0;  // nanoseconds since 1970 (UTC); 0 likewise
+};
+
+// A folder inside the tree that could not be listed, and why.
+struct FolderProblem {
+  std::string relative;
+  std::string description;
+};
+
+struct FoundFiles {
+  std::vector<FoundFile> files;  // in byte order of `relative`
+  std::vector<FolderProblem> unreadableFolders;
+};
+
+// Every name with a setup's ending in the tree at `folder` (the system's
+// bytes), whatever it is (a FIFO, a device, a broken link), except folders,
+// which are searched. Linked folders are followed, each folder at most once,
+// so that a link loop ends. Fails with the system's words when `folder`
+// itself cannot be listed. A name that vanishes while the tree is searched
+// is left out.
+Expected<FoundFiles, std::string> FindSetupFiles(const std::string& folder);
+
+}  // namespace gridvane

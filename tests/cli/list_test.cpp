@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "cli_fixture.h"
+
+namespace gridvane::cli {
+namespace {
+
+using fixture::RunInProcess;
+using fixture::TempFolder;
+
+// 2024-05-01T12:34:56Z, so that the listing's times are known.
+void SetModified(const std::string& path) {
+  using namespace std::chrono;
+  const sys_seconds time = sys_days(year{2024} / May / 1) + hours(12) + minutes(34) + seconds(56);
+  std::filesystem::last_write_time(path, file_clock::from_sys(time));
+}
+
+std::string WithField(int field, const std::string& text, std::string_view comment = "") {
+  auto texts = fixture::DefaultTexts();
+  texts[static_cast<std::size_t>(field)] = text;
+  return fixture::SetupBytes(texts, comment, "RACE.STG");
+}
+
+// A garage of four: good at Atlanta, a red field at Bristol, no track (the
+// front spoiler and the stagger then judged against 0), and no setup.
+struct Garage {
+  TempFolder folder;
+  Garage() {
+    for (const std::string& path : {
+             folder.Write("atlanta/race.stg", WithField(0, "41", "Long run\r\nsecond line")),
+             folder.Write("bristol/qual.st1", WithField(14, "13", "Qualifying")),
+             folder.Write("loose.STG", WithField(0, "41")),
+             folder.Write("broken.stg", "not a setup"),
+             folder.Write("notes.txt", "not listed"),
+         }) {
+      SetModified(path);
+    }
+  }
+};
+
+TEST(List, OneLinePerSetupWithTrackVerdictAndComment) {
+  Garage garage;
+  const auto run = RunInProcess({"list", garage.folder.Path("")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "atlanta/race.stg\tAtlanta\tRACE.STG\tOK\t2024-05-01T12:34:56Z\tLong run\n"
+            "bristol/qual.st1\tBristol\tRACE.STG\t2 red, 1 dark grey\t2024-05-01T12:34:56Z\tQualifying\n"
+            "broken.stg\t-\t\tError in opening file!\t2024-05-01T12:34:56Z\t\n"
+            "loose.STG\t-\tRACE.STG\t1 red, 1 dark grey\t2024-05-01T12:34:56Z\t\n");
+  // The verdicts are check's, at the same tracks.
+  const struct {
+    const char* file;
+    const char* summary;
+  } checks[] = {
+      {"atlanta/race.stg", ": OK\n"},
+      {"bristol/qual.st1", ": 3 fields red or dark grey: Cross Weight, Front Spoiler, Stagger\n"},
+      {"loose.STG", ": 2 fields red or dark grey: Front Spoiler, Stagger\n"},
+  };
+  for (const auto& c : checks) {
+    const auto check = RunInProcess({"check", garage.folder.Path(c.file)});
+    EXPECT_TRUE(check.out.ends_with(c.summary)) << check.out;
+  }
+}
+
+TEST(List, JsonHasTheRowsKeysAndTheStoredValues) {
+  TempFolder folder;
+  SetModified(folder.Write("atlanta/race.stg", WithField(0, "41", "Long \"run\"\r\nsecond line")));
+  SetModified(folder.Write("broken.stg", "not a setup"));
+  const std::string path = folder.Path("");
+  const auto run = RunInProcess({"list", path, "--json"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  std::string values;
+  for (std::size_t k = 0; k < kFieldCount; ++k) {
+    values += (k > 0 ? ", " : "") + (k == 0 ? std::string("41") : std::string(kFieldRows[k].defaultText));
+  }
+  std::string zeros;
+  for (std::size_t k = 0; k < kFieldCount; ++k) zeros += k > 0 ? ", 0" : "0";
+  EXPECT_EQ(run.out, "{\n  \"folder\": \"" + path +
+                         "\",\n  \"rows\": [\n"
+                         "    {\"file\": \"atlanta/race.stg\", \"track\": \"Atlanta\", \"name_field\": \"RACE.STG\", "
+                         "\"comment\": \"Long \\\"run\\\"\", \"size\": 166, \"modified\": \"2024-05-01T12:34:56Z\", "
+                         "\"red\": 0, \"dark_grey\": 0, \"error\": null, \"values\": [" +
+                         values +
+                         "]},\n"
+                         "    {\"file\": \"broken.stg\", \"track\": null, \"name_field\": \"\", \"comment\": \"\", "
+                         "\"size\": 11, \"modified\": \"2024-05-01T12:34:56Z\", \"red\": 0, \"dark_grey\": 0, "
+                         "\"error\": \"Error in opening file!\", \"values\": [" +
+                         zeros + "]}\n  ]\n}\n");
+
+  TempFolder empty;
+  const auto none = RunInProcess({"list", empty.Path(""), "--json"});
+  EXPECT_EQ(none.out, "{\n  \"folder\": \"" + empty.Path("") + "\",\n  \"rows\": []\n}\n");
+}
+
+TEST(List, TrackFindAndSortChooseAndOrderTheRows) {
+  Garage garage;
+  const struct {
+    std::vector<std::string> options;
+    std::vector<std::string> files;
+  } cases[] = {
+      {{"--track", "atlanta"}, {"atlanta/race.stg"}},
+      {{"--track=none"}, {"broken.stg", "loose.STG"}},
+      {{"--find", "QUALIF"}, {"bristol/qual.st1"}},
+      {{"--find", "race.stg"}, {"atlanta/race.stg", "bristol/qual.st1", "loose.STG"}},  // the name field too
+      {{"--sort", "dark_grey"}, {"atlanta/race.stg", "broken.stg", "bristol/qual.st1", "loose.STG"}},
+      {{"--sort", "red"}, {"atlanta/race.stg", "broken.stg", "loose.STG", "bristol/qual.st1"}},
+      {{"--sort", "14"}, {"broken.stg", "atlanta/race.stg", "loose.STG", "bristol/qual.st1"}},  // cross weight
+      {{"--sort", "error", "--track", "none"}, {"loose.STG", "broken.stg"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"list", garage.folder.Path("")};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const auto run = RunInProcess(args);
+    EXPECT_EQ(run.status, 0) << c.options[0];
+    std::vector<std::string> files;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) files.push_back(line.substr(0, line.find('\t')));
+    EXPECT_EQ(files, c.files) << c.options[0] << ' ' << c.options.back();
+  }
+}
+
+TEST(List, AnUnknownTrackOrColumnOrAFolderThatCannotBeReadGivesTwo) {
+  Garage garage;
+  const std::string path = garage.folder.Path("");
+  const std::string missing = garage.folder.Path("missing");
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"list", path, "--track", "Daytona"},
+       "gridvane-cli: unknown track 'Daytona'; the tracks are: Atlanta, Bristol, Charlotte, Darlington, Dover, "
+       "Loudon, Martinsville, Michigan, N. Wilkes, Phoenix, Pocono, Richmond, Rockingham, Sears Point, Talladega, "
+       "Watkins Glen\n"},
+      {{"list", path, "--sort", "values"},
+       "gridvane-cli: unknown column 'values' for --sort; the columns are file, track, name_field, comment, size, "
+       "modified, red, dark_grey, error and the field numbers 0 to 32\n"},
+      {{"list", missing}, "gridvane-cli: " + missing + ": cannot read the folder: No such file or directory\n"},
+      {{"list", garage.folder.Path("loose.STG")},
+       "gridvane-cli: " + garage.folder.Path("loose.STG") + ": cannot read the folder: Not a directory\n"},
+  };
+  for (const auto& c : cases) {
+    const auto run = RunInProcess(c.args);
+    EXPECT_EQ(run.status, 2) << c.args.back();
+    EXPECT_EQ(run.out, "") << c.args.back();
+    EXPECT_EQ(run.err, c.err) << c.args.back();
+  }
+}
+
+}  // namespace
+}  // namespace gridvane::cli

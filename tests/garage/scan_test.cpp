@@ -1,0 +1,177 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "garage/garage.h"
+#include "garage_fixture.h"
+
+namespace gridvane {
+namespace {
+
+using garage_fixture::CountingFileSystem;
+using garage_fixture::Put;
+using garage_fixture::SetupBytes;
+using testing::ScratchFolder;
+
+const GarageRow* RowOf(const Garage& garage, const std::string& file) {
+  for (const GarageRow& row : garage.Rows()) {
+    if (row.file == file) return &row;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> FilesOf(const Garage& garage) {
+  std::vector<std::string> files;
+  for (const GarageRow& row : garage.Rows()) files.push_back(row.file);
+  return files;
+}
+
+// A folder with everything a setup folder should not hold but may: each
+// setup name is a row, with its verdict or the open's message.
+TEST(Scan, EverySetupNameIsARowWithItsVerdictOrTheOpensMessage) {
+  ScratchFolder folder;
+  Put(folder, "atlanta/race.stg", SetupBytes("Fast\r\nsecond line", "RACE.STG"));
+  Put(folder, "Bristol qual.ST1", SetupBytes("", "QUAL.ST1"));
+  Put(folder, "race.stg", SetupBytes("only line"));
+  Put(folder, "folder.stg/inner.sTg", SetupBytes());
+  Put(folder, "caf\xE9.stg", SetupBytes());  // a Latin-1 name, not UTF-8
+  Put(folder, "notes.txt", SetupBytes());
+  Put(folder, "race.stg.bak", SetupBytes());
+  Put(folder, "short.stg", SetupBytes().substr(0, 143));
+  ASSERT_EQ(::mkfifo((folder / "pipe.stg").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/null", folder / "device.stg");
+  std::filesystem::create_symlink("nowhere.stg", folder / "broken.stg");
+  std::filesystem::create_symlink("self.stg", folder / "self.stg");
+  std::filesystem::create_symlink(".", folder / "loop");
+  std::filesystem::create_directory(folder / "atlanta/deeper");
+  std::filesystem::create_symlink("../..", folder / "atlanta/deeper/up");
+  // A gigabyte with a setup at its start, nearly all of it a hole.
+  const std::string big = Put(folder, "big.stg", SetupBytes());
+  std::filesystem::resize_file(big, std::uint64_t{1} << 30);
+
+  CountingFileSystem files;
+  Garage garage(files);
+  ASSERT_TRUE(garage.Scan(folder.Path()));
+
+  const std::optional<std::string> opened = "Error in opening file!";
+  const std::optional<std::string> fine;
+  const struct {
+    const char* file;
+    const char* track;
+    const char* nameField;
+    const char* comment;
+    int failing;  // red plus dark grey
+    std::optional<std::string> error;
+  } cases[] = {
+      {"Bristol qual.ST1", "Bristol", "QUAL.ST1", "", 2, fine},
+      {"atlanta/race.stg", "Atlanta", "RACE.STG", "Fast", 0, fine},
+      {"big.stg", "", "SETUP.ST", "", 2, fine},
+      {"broken.stg", "", "", "", 0, opened},
+      {"caf\xE9.stg", "", "SETUP.ST", "", 2, fine},
+      {"device.stg", "", "", "", 0, opened},
+      {"folder.stg/inner.sTg", "", "SETUP.ST", "", 2, fine},
+      {"pipe.stg", "", "", "", 0, opened},
+      {"race.stg", "", "SETUP.ST", "only line", 2, fine},
+      {"self.stg", "", "", "", 0, opened},
+      {"short.stg", "", "", "", 0, opened},
+  };
+  std::vector<std::string> expectedFiles;
+  for (const auto& c : cases) {
+    expectedFiles.push_back(c.file);
+    const GarageRow* row = RowOf(garage, c.file);
+    ASSERT_NE(row, nullptr) << c.file;
+    EXPECT_EQ(kCatalogue.TrackName(row->track), c.track) << c.file;
+    EXPECT_EQ(row->nameField, c.nameField) << c.file;
+    EXPECT_EQ(row->comment, c.comment) << c.file;
+    EXPECT_EQ(row->red + row->darkGrey, c.failing) << c.file;
+    EXPECT_EQ(row->error, c.error) << c.file;
+  }
+  // In path order, each once: the links back up were not followed again.
+  EXPECT_EQ(FilesOf(garage), expectedFiles);
+  EXPECT_EQ(RowOf(garage, "big.stg")->size, std::uint64_t{1} << 30);
+  EXPECT_LT(files.bytesAskedFor, std::size_t{1} << 20) << "the gigabyte was read, not its setup";
+  EXPECT_EQ(files.writes, 0);
+}
+
+TEST(Scan, TheRowHoldsTheStoredValuesAndTheVerdictsColours) {
+  ScratchFolder folder;
+  auto texts = garage_fixture::DefaultTexts();
+  texts[14] = "13";  // cross weight 13: red wherever
+  texts[0] = "41";
+  Put(folder, "atlanta/odd.stg", SetupBytes("", "ODD.STG", texts));
+  PosixFileSystem files;
+  Garage garage(files);
+  ASSERT_TRUE(garage.Scan(folder.Path()));
+  ASSERT_EQ(garage.Rows().size(), 1u);
+  const GarageRow& row = garage.Rows()[0];
+  EXPECT_EQ(row.values[0], 41);
+  EXPECT_EQ(row.values[14], 13);
+  EXPECT_EQ(row.red, 1);
+  EXPECT_EQ(row.darkGrey, 0);
+}
+
+TEST(Scan, AFolderThatCannotBeListedFails) {
+  PosixFileSystem files;
+  Garage garage(files);
+  EXPECT_FALSE(garage.Scan("/nonexistent/gridvane-garage"));
+  EXPECT_TRUE(garage.Rows().empty());
+
+  ScratchFolder folder;
+  const std::string file = Put(folder, "plain.stg", SetupBytes());
+  EXPECT_FALSE(garage.Scan(file)) << "a file is no folder";
+}
+
+// Permission bits bind only for an unprivileged user, so the scan runs as one.
+TEST(Scan, UnreadableFilesAndFoldersAreShownNotHidden) {
+  ScratchFolder folder;
+  const std::string locked = Put(folder, "locked.stg", SetupBytes());
+  Put(folder, "open.stg", SetupBytes());
+  Put(folder, "closed/inside.stg", SetupBytes());
+  ::chmod(locked.c_str(), 0);
+  ::chmod((folder / "closed").c_str(), 0);
+  const auto result = testing::RunInChild(
+      [&] {
+        PosixFileSystem files;
+        Garage garage(files);
+        if (!garage.Scan(folder.Path())) return 1;
+        if (garage.Rows().size() != 2) return 2;
+        if (garage.Rows()[0].file != "locked.stg" || garage.Rows()[0].error != "Error in opening file!") return 3;
+        if (garage.Rows()[1].file != "open.stg" || garage.Rows()[1].error) return 4;
+        if (garage.UnreadableFolders().size() != 1 || garage.UnreadableFolders()[0].relative != "closed") return 5;
+        return 0;
+      },
+      30, ::geteuid() == 0);
+  ASSERT_TRUE(result.finished);
+  if (result.exitCode == testing::kCannotDropPrivileges) GTEST_SKIP() << "cannot run as an unprivileged user";
+  EXPECT_EQ(result.exitCode, 0);
+}
+
+TEST(Scan, AFileVanishingOrChangingMidScanKeepsItsRowUntilTheRescan) {
+  ScratchFolder folder;
+  const std::string a = Put(folder, "a.stg", SetupBytes("a"));
+  const std::string b = Put(folder, "b.stg", SetupBytes("b"));
+  CountingFileSystem files;
+  // While a.stg is read, b.stg goes and a.stg is rewritten.
+  files.onOpen = [&](const std::string& path) {
+    if (path.ends_with("/a.stg") && files.opens.empty()) {
+      std::filesystem::remove(b);
+      testing::WriteWhole(a, SetupBytes("a, longer now"));
+    }
+  };
+  Garage garage(files);
+  ASSERT_TRUE(garage.Scan(folder.Path()));
+  ASSERT_EQ(FilesOf(garage), (std::vector<std::string>{"a.stg", "b.stg"}));
+  EXPECT_EQ(garage.Rows()[1].error, "Error in opening file!");
+
+  ASSERT_TRUE(garage.Rescan());
+  ASSERT_EQ(FilesOf(garage), (std::vector<std::string>{"a.stg"}));
+  EXPECT_EQ(garage.Rows()[0].comment, "a, longer now");
+  EXPECT_EQ(files.opens[a], 2) << "its size changed since the first read";
+}
+
+}  // namespace
+}  // namespace gridvane
