@@ -5,7 +5,7 @@
 #include <istream>
 #include <ostream>
 
-#include "editor/script/json_reading.h"
+#include "common/json_reading.h"
 #include "editor/script/state_json.h"
 #include "model/track_table.h"
 
