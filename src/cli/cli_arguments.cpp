@@ -11,6 +11,10 @@ std::optional<Command> CommandByName(std::string_view name) {
   if (name == "dump") return Command::Dump;
   if (name == "check") return Command::Check;
   if (name == "diff") return Command::Diff;
+  if (name == "history") return Command::History;
+  if (name == "restore") return Command::Restore;
+  if (name == "export") return Command::Export;
+  if (name == "import") return Command::Import;
   return std::nullopt;
 }
 
@@ -26,6 +30,23 @@ std::optional<std::string> FileCountError(const CliArguments& parsed) {
     case Command::Diff:
       if (n != 2) return "diff takes exactly two FILEs, A and B";
       break;
+    case Command::History:
+      if (n != 1) return "history takes exactly one FILE";
+      break;
+    case Command::Restore:
+      if (n != 2) return "restore takes a version ID and an OUT file";
+      break;
+    case Command::Export:
+      if (n != 1) return "export takes exactly one FILE";
+      if (!parsed.format) return "export needs --format sheet, text, json or csv";
+      if (*parsed.format != "sheet" && *parsed.format != "text" && *parsed.format != "json" &&
+          *parsed.format != "csv") {
+        return "unknown format '" + *parsed.format + "' (sheet, text, json or csv)";
+      }
+      break;
+    case Command::Import:
+      if (n != 2) return "import takes a JSON file and an OUT file";
+      break;
     case Command::None:
       break;
   }
@@ -39,6 +60,10 @@ const char* CommandName(Command command) {
     case Command::Dump: return "dump";
     case Command::Check: return "check";
     case Command::Diff: return "diff";
+    case Command::History: return "history";
+    case Command::Restore: return "restore";
+    case Command::Export: return "export";
+    case Command::Import: return "import";
     case Command::None: break;
   }
   return "";
@@ -81,8 +106,19 @@ Expected<CliArguments, std::string> ParseArguments(const std::vector<std::string
       optionsEnded = true;
     } else if (IsHelp(arg)) {
       parsed.help = true;
-    } else if (arg == "--json" && parsed.command == Command::Dump) {
+    } else if (arg == "--json" && (parsed.command == Command::Dump || parsed.command == Command::History)) {
       parsed.json = true;
+    } else if (arg == "--force" && (parsed.command == Command::Restore || parsed.command == Command::Import)) {
+      parsed.force = true;
+    } else if ((arg == "--format" || arg == "-o") && parsed.command == Command::Export) {
+      auto& value = arg == "-o" ? parsed.output : parsed.format;
+      if (k + 1 < args.size()) {
+        value = args[++k];
+      } else if (!mistake) {
+        mistake = arg == "-o" ? "-o needs an OUT file" : "--format needs a FORMAT";
+      }
+    } else if (arg.starts_with("--format=") && parsed.command == Command::Export) {
+      parsed.format = arg.substr(9);
     } else if (arg == "--track" && parsed.command == Command::Check) {
       if (k + 1 < args.size()) {
         parsed.track = args[++k];

@@ -9,14 +9,17 @@
 
 namespace gridvane::cli {
 
-enum class Command { None, Dump, Check, Diff };
+enum class Command { None, Dump, Check, Diff, History, Restore, Export, Import };
 
 struct CliArguments {
   Command command = Command::None;  // None: the program's own help or version
   bool help = false;                // --help: the help of the command (or program)
   bool version = false;             // --version, given instead of a command
-  bool json = false;                // dump --json
+  bool json = false;                // dump --json, history --json
+  bool force = false;               // restore, import --force
   std::optional<std::string> track; // check --track NAME
+  std::optional<std::string> format;  // export --format FORMAT
+  std::optional<std::string> output;  // export -o OUT
   std::vector<std::string> files;
 };
 
@@ -25,7 +28,7 @@ struct CliArguments {
 // wrong number of files. A --help anywhere wins over every other mistake.
 Expected<CliArguments, std::string> ParseArguments(const std::vector<std::string>& args);
 
-// The command's name as typed ("dump", "check", "diff").
+// The command's name as typed ("dump", "check", "diff", ...).
 const char* CommandName(Command command);
 
 }  // namespace gridvane::cli
