@@ -7,6 +7,9 @@
 #include "cli/diff_command.h"
 #include "cli/dump_command.h"
 #include "cli/list_command.h"
+#include "cli/history_command.h"
+#include "cli/share_command.h"
+#include "history/data_folder.h"
 
 namespace gridvane::cli {
 
@@ -31,6 +34,11 @@ int RunCli(const std::vector<std::string>& args, FileSystem& files, std::ostream
     case Command::Dump: return RunDump(context, parsed->files[0], parsed->json);
     case Command::Check: return RunCheck(context, parsed->files, parsed->track);
     case Command::Diff: return RunDiff(context, parsed->files[0], parsed->files[1]);
+    case Command::History: return RunHistory(context, VersionStorePath(), parsed->files[0], parsed->json);
+    case Command::Restore:
+      return RunRestore(context, VersionStorePath(), parsed->files[0], parsed->files[1], parsed->force);
+    case Command::Export: return RunExport(context, parsed->files[0], *parsed->format, parsed->output);
+    case Command::Import: return RunImport(context, parsed->files[0], parsed->files[1], parsed->force);
     case Command::List:
       return RunList(context, parsed->files[0], ListOptions{parsed->track, parsed->find, parsed->sort, parsed->json});
     case Command::Help:

@@ -13,6 +13,10 @@ std::optional<Command> CommandByName(std::string_view name) {
   if (name == "diff") return Command::Diff;
   if (name == "help") return Command::Help;
   if (name == "list") return Command::List;
+  if (name == "history") return Command::History;
+  if (name == "restore") return Command::Restore;
+  if (name == "export") return Command::Export;
+  if (name == "import") return Command::Import;
   return std::nullopt;
 }
 
@@ -27,6 +31,23 @@ std::optional<std::string> FileCountError(const CliArguments& parsed) {
       break;
     case Command::Diff:
       if (n != 2) return "diff takes exactly two FILEs, A and B";
+      break;
+    case Command::History:
+      if (n != 1) return "history takes exactly one FILE";
+      break;
+    case Command::Restore:
+      if (n != 2) return "restore takes a version ID and an OUT file";
+      break;
+    case Command::Export:
+      if (n != 1) return "export takes exactly one FILE";
+      if (!parsed.format) return "export needs --format sheet, text, json or csv";
+      if (*parsed.format != "sheet" && *parsed.format != "text" && *parsed.format != "json" &&
+          *parsed.format != "csv") {
+        return "unknown format '" + *parsed.format + "' (sheet, text, json or csv)";
+      }
+      break;
+    case Command::Import:
+      if (n != 2) return "import takes a JSON file and an OUT file";
       break;
     case Command::List:
       if (n != 1) return "list takes exactly one FOLDER";
@@ -46,12 +67,16 @@ std::optional<std::string>* ValueOption(CliArguments& parsed, std::string_view a
   if (name == "--track" && (parsed.command == Command::Check || list)) return &parsed.track;
   if (name == "--find" && list) return &parsed.find;
   if (name == "--sort" && list) return &parsed.sort;
+  if (name == "--format" && parsed.command == Command::Export) return &parsed.format;
+  if (arg == "-o" && parsed.command == Command::Export) return &parsed.output;
   return nullptr;
 }
 
 std::string OptionValueName(std::string_view arg) {
   if (arg == "--find") return "a TEXT";
   if (arg == "--sort") return "a COLUMN";
+  if (arg == "--format") return "a FORMAT";
+  if (arg == "-o") return "an OUT file";
   return "a track NAME";
 }
 
@@ -62,6 +87,10 @@ const char* CommandName(Command command) {
     case Command::Dump: return "dump";
     case Command::Check: return "check";
     case Command::Diff: return "diff";
+    case Command::History: return "history";
+    case Command::Restore: return "restore";
+    case Command::Export: return "export";
+    case Command::Import: return "import";
     case Command::Help: return "help";
     case Command::List: return "list";
     case Command::None: break;
@@ -107,8 +136,11 @@ Expected<CliArguments, std::string> ParseArguments(const std::vector<std::string
       optionsEnded = true;
     } else if (IsHelp(arg)) {
       parsed.help = true;
-    } else if (arg == "--json" && (parsed.command == Command::Dump || parsed.command == Command::List)) {
+    } else if (arg == "--json" && (parsed.command == Command::Dump || parsed.command == Command::List ||
+                                   parsed.command == Command::History)) {
       parsed.json = true;
+    } else if (arg == "--force" && (parsed.command == Command::Restore || parsed.command == Command::Import)) {
+      parsed.force = true;
     } else if (auto* value = ValueOption(parsed, arg)) {
       // "--name VALUE" or "--name=VALUE".
       const std::size_t equals = arg.find('=');

@@ -9,16 +9,19 @@
 
 namespace gridvane::cli {
 
-enum class Command { None, Dump, Check, Diff, List, Help };
+enum class Command { None, Dump, Check, Diff, List, History, Restore, Export, Import, Help };
 
 struct CliArguments {
   Command command = Command::None;  // None: the program's own help or version
   bool help = false;                // --help: the help of the command (or program)
   bool version = false;             // --version, given instead of a command
-  bool json = false;                // dump --json, list --json
-  std::optional<std::string> track;  // check --track NAME, list --track NAME
-  std::optional<std::string> find;   // list --find TEXT
-  std::optional<std::string> sort;   // list --sort COLUMN
+  bool json = false;                  // dump, list and history --json
+  bool force = false;                 // restore, import --force
+  std::optional<std::string> track;   // check --track NAME, list --track NAME
+  std::optional<std::string> find;    // list --find TEXT
+  std::optional<std::string> sort;    // list --sort COLUMN
+  std::optional<std::string> format;  // export --format FORMAT
+  std::optional<std::string> output;  // export -o OUT
   std::vector<std::string> files;
 };
 
@@ -27,7 +30,7 @@ struct CliArguments {
 // wrong number of files. A --help anywhere wins over every other mistake.
 Expected<CliArguments, std::string> ParseArguments(const std::vector<std::string>& args);
 
-// The command's name as typed ("dump", "check", "diff", "list", "help").
+// The command's name as typed ("dump", "check", "diff", "list", "history", ...).
 const char* CommandName(Command command);
 
 }  // namespace gridvane::cli

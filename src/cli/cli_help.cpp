@@ -13,6 +13,11 @@ Commands:
   check FILE... [--track NAME]  each field judged by the window's colour rules
   diff A B                      the parameters that differ between two setups
   list FOLDER [OPTIONS]         every setup of a folder tree with its track and verdict
+  history FILE [--json]         the versions of a setup Gridvane has kept
+  restore ID OUT [--force]      a kept version written to a setup file
+  export FILE --format FORMAT [-o OUT]
+                                a setup as a sheet, chat text, JSON or CSV
+  import JSON OUT [--force]     a setup file made from JSON
   help [COMMAND]                this help, or the help of a command
 
 Options:
@@ -21,7 +26,7 @@ Options:
 
 Exit status: 0 success; 1 when check finds a red or dark grey field or diff
 finds a difference; 2 when a file (for list, the folder) cannot be read or
-the arguments are wrong.
+written, or the arguments are wrong.
 )";
 
 constexpr const char* kDumpHelp =
@@ -85,7 +90,8 @@ constexpr const char* kHelpHelp =
     R"(Usage: gridvane-cli help [COMMAND]
 
 Shows the help of gridvane-cli, or the help of COMMAND (dump, check, diff,
-list or help), as 'gridvane-cli COMMAND --help' does.
+list, history, restore, export, import or help), as 'gridvane-cli COMMAND
+--help' does.
 
 Options:
   -h, --help    show this help
@@ -129,6 +135,80 @@ its error); 2 when FOLDER cannot be read, or the track or column is unknown.
 A folder inside FOLDER that cannot be read is named on standard error.
 )";
 
+constexpr const char* kHistoryHelp =
+    R"(Usage: gridvane-cli history FILE [--json]
+
+Lists the versions of the setup at FILE that Gridvane has kept, newest
+first: each with its ID, its time (UTC), where it came from (opened, saved,
+changed by another program, seen in the garage), what changed against the
+version before it, and its label. FILE need not exist any more. The versions
+are read from the version store in the data folder ($GRIDVANE_DATA_DIR,
+else $XDG_DATA_HOME/gridvane, else ~/.local/share/gridvane); gridvane-cli
+never adds to it.
+
+Options:
+  --json        write JSON instead of text:
+                {"file", "versions": [{"id", "time", "source", "summary",
+                "label"}]} with "source" one of "opened", "saved",
+                "changed", "garage"
+  -h, --help    show this help
+
+Exit status: 0 success (also when no version is kept); 2 when the version
+store cannot be read.
+)";
+
+constexpr const char* kRestoreHelp =
+    R"(Usage: gridvane-cli restore ID OUT [--force]
+
+Writes the kept version ID (see history) to the setup file OUT by the rules
+of a save: OUT must end in ".ST" and one more character. The version's bytes
+are written as they were kept, its name field included.
+
+Options:
+  --force       replace OUT when it exists
+  -h, --help    show this help
+
+Exit status: 0 success; 2 when no version ID is kept, OUT exists and
+--force is not given, or OUT cannot be written.
+)";
+
+constexpr const char* kExportHelp =
+    R"(Usage: gridvane-cli export FILE --format FORMAT [-o OUT]
+
+Writes the setup at FILE for sharing, to standard output or to OUT. FORMAT:
+  sheet   a setup sheet: one HTML page grouped as the window's boxes are,
+          each value with its real value and the colour the window gives
+          it, the track (found in FILE's path) and the comment; it prints
+          from a browser
+  text    a few lines for a chat: the track, the name and each parameter
+          that differs from the default setup, in real units
+  json    the JSON of dump --json with "schema": 1 (import reads it)
+  csv     parameter, stored value, real value
+
+Options:
+  --format FORMAT  sheet, text, json or csv
+  -o OUT           write to OUT (replaced when it exists)
+  -h, --help       show this help
+
+Exit status: 0 success; 2 when FILE cannot be read or OUT written.
+)";
+
+constexpr const char* kImportHelp =
+    R"(Usage: gridvane-cli import JSON OUT [--force]
+
+Writes the setup file OUT from a JSON setup (the form of dump --json and
+export --format json), its name field as the JSON gives it. Every value is
+checked as typing it into the window would be: a whole number the file can
+store. A JSON that is no valid setup gets one message and no file.
+
+Options:
+  --force       replace OUT when it exists
+  -h, --help    show this help
+
+Exit status: 0 success; 2 when JSON is no valid setup, OUT exists and
+--force is not given, or OUT cannot be written.
+)";
+
 }  // namespace
 
 const char* HelpText(Command command) {
@@ -136,6 +216,10 @@ const char* HelpText(Command command) {
     case Command::Dump: return kDumpHelp;
     case Command::Check: return kCheckHelp;
     case Command::Diff: return kDiffHelp;
+    case Command::History: return kHistoryHelp;
+    case Command::Restore: return kRestoreHelp;
+    case Command::Export: return kExportHelp;
+    case Command::Import: return kImportHelp;
     case Command::Help: return kHelpHelp;
     case Command::List: return kListHelp;
     case Command::None: break;

@@ -88,6 +88,14 @@ Expected<Done, FileError> WriteSetupBytes(FileSystem& files, const TargetInfo& t
   return WriteInPlace(files, target, content);
 }
 
+// The target inspected, then written by the way it allows.
+std::optional<FileError> WriteSetupFile(FileSystem& files, const std::string& path, std::string_view content) {
+  auto target = files.InspectTarget(path);
+  if (!target) return target.error();
+  if (auto written = WriteSetupBytes(files, *target, content); !written) return written.error();
+  return std::nullopt;
+}
+
 }  // namespace
 
 Expected<SetupContent, FileError> OpenFile(FileSystem& files, const std::string& path, FileStamp* read) {
@@ -106,11 +114,12 @@ std::optional<FileError> SaveFile(FileSystem& files, const std::string& path,
   if (!name) return name.error();
   auto encoded = EncodeSetup(fieldTexts, comment, *name);
   if (!encoded) return FileError{FileErrorKind::NotStorable, encoded.error().description};
+  return WriteSetupFile(files, path, *encoded);
+}
 
-  auto target = files.InspectTarget(path);
-  if (!target) return target.error();
-  if (auto written = WriteSetupBytes(files, *target, *encoded); !written) return written.error();
-  return std::nullopt;
+std::optional<FileError> SaveSetupBytes(FileSystem& files, const std::string& path, std::string_view bytes) {
+  if (auto name = SaveNameField(path); !name) return name.error();
+  return WriteSetupFile(files, path, bytes);
 }
 
 }  // namespace gridvane

@@ -37,4 +37,9 @@ Expected<SetupContent, FileError> OpenFile(FileSystem& files, const std::string&
 std::optional<FileError> SaveFile(FileSystem& files, const std::string& path,
                                   const std::array<std::string, kFieldCount>& fieldTexts, std::string_view comment);
 
+// Writes a setup's 144 + n bytes as they are (a kept version, an imported
+// setup, each with its own name field) to `path` by the same rules and the
+// same two ways as SaveFile: a path the save refuses is refused here too.
+std::optional<FileError> SaveSetupBytes(FileSystem& files, const std::string& path, std::string_view bytes);
+
 }  // namespace gridvane

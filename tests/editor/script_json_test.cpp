@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "editor/script/json_reading.h"
+#include "common/json_reading.h"
 #include "editor/script/script_driver.h"
 #include "editor/script/state_json.h"
 

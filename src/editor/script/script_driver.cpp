@@ -5,8 +5,8 @@
 #include <istream>
 #include <ostream>
 
+#include "common/json_reading.h"
 #include "editor/script/differences_json.h"
-#include "editor/script/json_reading.h"
 #include "editor/script/state_json.h"
 #include "model/track_table.h"
 

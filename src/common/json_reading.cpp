@@ -1,4 +1,4 @@
-#include "editor/script/json_reading.h"
+#include "common/json_reading.h"
 
 #include <cstdint>
 

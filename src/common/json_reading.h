@@ -1,6 +1,6 @@
 #pragma once
-// JSON string literals read by the scripted driver: a comment typed into
-// the comments box. Writing them is common/json_text.h.
+// JSON string literals read: a comment typed into the scripted driver, the
+// strings of an imported setup. Writing them is common/json_text.h.
 
 #include <optional>
 #include <string>

@@ -1,0 +1,85 @@
+#include "cli/history_command.h"
+
+#include <charconv>
+#include <iomanip>
+
+#include "cli/setup_output.h"
+#include "common/full_path.h"
+#include "common/json_text.h"
+#include "history/version_store.h"
+
+namespace gridvane::cli {
+namespace {
+
+StoreOptions ReadingOnly() {
+  StoreOptions options;
+  options.readOnly = true;
+  return options;
+}
+
+void WriteText(const CliContext& context, const std::string& file, const std::vector<VersionInfo>& versions) {
+  std::ostream& out = context.out;
+  if (versions.empty()) {
+    out << "No versions kept for " << file << '\n';
+    return;
+  }
+  out << "Versions of " << file << ", newest first:\n";
+  for (const VersionInfo& v : versions) {
+    out << std::setw(6) << v.id << "  " << VersionTimeText(v.timeMs) << "  " << std::left << std::setw(8)
+        << SourceName(v.source) << std::right << v.summary;
+    if (!v.label.empty()) out << "  [" << v.label << ']';
+    out << '\n';
+  }
+}
+
+void WriteJson(const CliContext& context, const std::string& file, const std::vector<VersionInfo>& versions) {
+  std::ostream& out = context.out;
+  out << "{\n  \"file\": " << JsonString(file) << ",\n  \"versions\": [";
+  for (std::size_t k = 0; k < versions.size(); ++k) {
+    const VersionInfo& v = versions[k];
+    out << (k == 0 ? "\n" : ",\n") << "    {\"id\": " << v.id << ", \"time\": " << JsonString(VersionTimeText(v.timeMs))
+        << ", \"source\": " << JsonString(SourceName(v.source)) << ", \"summary\": " << JsonString(v.summary)
+        << ", \"label\": " << JsonString(v.label) << '}';
+  }
+  out << (versions.empty() ? "]\n}\n" : "\n  ]\n}\n");
+}
+
+}  // namespace
+
+int RunHistory(const CliContext& context, const std::string& storeFile, const std::string& path, bool json) {
+  VersionStore store(storeFile, ReadingOnly());
+  const std::string file = FullPath(path);
+  auto versions = store.List(path);
+  // No store yet: nothing has been kept, which is no trouble.
+  if (!versions && versions.error().failure != StoreFailure::Missing) {
+    context.err << kProgramName << ": " << versions.error().message << '\n';
+    return kExitTrouble;
+  }
+  const std::vector<VersionInfo> none;
+  const auto& list = versions ? *versions : none;
+  if (json) {
+    WriteJson(context, file, list);
+  } else {
+    WriteText(context, file, list);
+  }
+  return kExitSuccess;
+}
+
+int RunRestore(const CliContext& context, const std::string& storeFile, const std::string& id, const std::string& out,
+               bool force) {
+  std::int64_t number = 0;
+  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+  if (error != std::errc() || end != id.data() + id.size() || number <= 0) {
+    context.err << kProgramName << ": '" << id << "' is no version ID (a number that history shows)\n";
+    return kExitTrouble;
+  }
+  VersionStore store(storeFile, ReadingOnly());
+  auto version = store.Get(number);
+  if (!version) {
+    context.err << kProgramName << ": " << version.error().message << '\n';
+    return kExitTrouble;
+  }
+  return WriteSetupOut(context, out, version->bytes, force);
+}
+
+}  // namespace gridvane::cli

@@ -1,0 +1,23 @@
+#pragma once
+// gridvane-cli export FILE --format FORMAT [-o OUT] and import JSON OUT
+// [--force]: a setup shared and brought back.
+
+#include <optional>
+#include <string>
+
+#include "cli/cli_context.h"
+
+namespace gridvane::cli {
+
+// Writes the setup at `path` as a sheet, text, json or csv (`format`, as
+// checked by the parser) to standard output or to `output`. Returns 0, or 2
+// when the setup cannot be read or `output` written.
+int RunExport(const CliContext& context, const std::string& path, const std::string& format,
+              const std::optional<std::string>& output);
+
+// Writes the setup file `out` from the JSON setup at `jsonPath`. Returns 0,
+// or 2 after one message when the JSON is no valid setup or `out` is not
+// written (see WriteSetupOut).
+int RunImport(const CliContext& context, const std::string& jsonPath, const std::string& out, bool force);
+
+}  // namespace gridvane::cli

@@ -1,0 +1,62 @@
+#include "history/data_folder.h"
+
+#include <cstdlib>
+#include <optional>
+
+#ifdef _WIN32
+#include <knownfolders.h>
+#include <shlobj.h>
+#include <windows.h>
+
+#include "common/windows_text.h"
+#endif
+
+namespace gridvane {
+namespace {
+
+// An environment variable's value, UTF-8; nothing when unset or empty.
+std::optional<std::string> Environment(const char* name) {
+#ifdef _WIN32
+  const std::wstring wide = Utf16FromUtf8(name);
+  const wchar_t* value = _wgetenv(wide.c_str());
+  if (!value || !*value) return std::nullopt;
+  return Utf8FromUtf16(value);
+#else
+  const char* value = std::getenv(name);
+  if (!value || !*value) return std::nullopt;
+  return std::string(value);
+#endif
+}
+
+#ifdef _WIN32
+std::string LocalAppData() {
+  PWSTR folder = nullptr;
+  std::string path;
+  if (SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &folder) == S_OK) path = Utf8FromUtf16(folder);
+  CoTaskMemFree(folder);
+  if (path.empty()) path = Environment("LOCALAPPDATA").value_or("");
+  return path;
+}
+#endif
+
+}  // namespace
+
+std::string DataFolder() {
+  if (auto own = Environment("GRIDVANE_DATA_DIR")) return *own;
+#ifdef _WIN32
+  const std::string local = LocalAppData();
+  return local.empty() ? std::string() : local + "\\Gridvane";
+#else
+  // A relative XDG_DATA_HOME is to be ignored, as the base directory rules say.
+  if (auto xdg = Environment("XDG_DATA_HOME"); xdg && xdg->front() == '/') return *xdg + "/gridvane";
+  if (auto home = Environment("HOME")) return *home + "/.local/share/gridvane";
+  return {};
+#endif
+}
+
+std::string VersionStorePath() {
+  const std::string folder = DataFolder();
+  return folder.empty() ? std::string() : folder + "/history.sqlite";
+}
+
+}  // namespace gridvane

@@ -1,0 +1,294 @@
+#include "history/version_store.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "common/full_path.h"
+#include "common/utf8_path.h"
+#include "history/change_summary.h"
+#include "history/sqlite_statement.h"
+#include "setupfile/setup_codec.h"
+
+namespace gridvane {
+namespace {
+
+constexpr int kSchemaVersion = 1;
+
+// Each step takes the schema from one version to the next; the first from
+// an empty file. A later release appends its step and never edits one.
+constexpr const char* kMigrations[kSchemaVersion] = {
+    // 0 -> 1. AUTOINCREMENT: an id once given never names another version,
+    // even after the oldest are dropped.
+    "CREATE TABLE versions ("
+    "  id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    "  path TEXT NOT NULL,"
+    "  time INTEGER NOT NULL,"
+    "  source TEXT NOT NULL,"
+    "  content BLOB NOT NULL,"
+    "  summary TEXT NOT NULL,"
+    "  label TEXT NOT NULL DEFAULT '');"
+    "CREATE INDEX versions_by_path ON versions (path, id);",
+};
+
+std::int64_t NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// The setup's 144 + n bytes, or why there is none.
+Expected<std::string_view, std::string> SetupPart(std::string_view bytes) {
+  auto length = CommentLength(bytes);
+  if (!length) return Unexpected{length.error().description};
+  const std::size_t size = 144 + static_cast<std::size_t>(*length);
+  if (bytes.size() < size) return Unexpected{std::string("the comment is cut short")};
+  return bytes.substr(0, size);
+}
+
+std::optional<SetupContent> Decoded(std::string_view bytes) {
+  auto content = DecodeSetup(bytes);
+  if (!content) return std::nullopt;
+  return std::move(*content);
+}
+
+}  // namespace
+
+// close_v2: statements still alive when a failure closes the connection
+// finish it once they are finalized.
+void VersionStore::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+VersionStore::VersionStore(std::string file, StoreOptions options) : file_(std::move(file)), options_(options) {}
+
+VersionStore::~VersionStore() = default;
+
+StoreError VersionStore::Fail(StoreError error) {
+  if (error.failure != StoreFailure::NoSuchVersion && error.failure != StoreFailure::NotASetup) {
+    failure_ = error;
+    // A connection left with a failed transaction open would hold the lock.
+    db_.reset();
+  }
+  return error;
+}
+
+StoreError VersionStore::Fail(int code) {
+  const std::string detail = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
+  const std::string where = "the version store " + file_;
+  switch (code & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Fail({StoreFailure::Locked, where + " is locked by another program"});
+    case SQLITE_READONLY:
+    case SQLITE_PERM: return Fail({StoreFailure::ReadOnly, where + " may not be written (" + detail + ")"});
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return Fail({StoreFailure::Corrupt, where + " is damaged or no version store (" + detail + ")"});
+    case SQLITE_FULL: return Fail({StoreFailure::Full, where + " cannot grow: the disk is full"});
+    case SQLITE_CANTOPEN:
+      return Fail({options_.readOnly ? StoreFailure::Missing : StoreFailure::ReadOnly,
+                   where + " cannot be opened (" + detail + ")"});
+    default: return Fail({StoreFailure::Other, where + " cannot be used (" + detail + ")"});
+  }
+}
+
+std::optional<StoreError> VersionStore::Open() {
+  if (failure_) return failure_;
+  if (db_) return std::nullopt;
+  if (file_.empty()) return Fail({StoreFailure::Missing, "no data folder for the version store (no home folder)"});
+  if (options_.readOnly) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(PathFromUtf8(file_), ignored)) {
+      return Fail({StoreFailure::Missing, "the version store " + file_ + " does not exist"});
+    }
+  } else {
+    std::error_code error;
+    std::filesystem::create_directories(PathFromUtf8(file_).parent_path(), error);
+    if (error) {
+      return Fail({StoreFailure::ReadOnly,
+                   "the version store's folder for " + file_ + " cannot be made (" + error.message() + ")"});
+    }
+  }
+
+  sqlite3* db = nullptr;
+  const int flags = options_.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int opened = sqlite3_open_v2(file_.c_str(), &db, flags, nullptr);
+  db_.reset(db);
+  if (opened != SQLITE_OK) return Fail(opened);
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, options_.busyTimeoutMs);
+
+  // Reading the schema version reads the file's header: a file of garbage
+  // fails here, before anything is written.
+  std::int64_t version = 0;
+  {
+    SqliteStatement read(db, "PRAGMA user_version");
+    if (read.Prepared() != SQLITE_OK) return Fail(read.Prepared());
+    const int step = read.Step();
+    if (step != SQLITE_ROW) return Fail(step);
+    version = read.Int(0);
+  }
+  if (version > kSchemaVersion) {
+    return Fail({StoreFailure::TooNew, "the version store " + file_ + " was made by a later Gridvane (schema " +
+                                           std::to_string(version) + ")"});
+  }
+  if (options_.readOnly) {
+    empty_ = version == 0;
+    return std::nullopt;
+  }
+
+  // Committing without waiting for the disk is safe in WAL mode: a crash
+  // loses at most the last versions, never the store's consistency.
+  std::string setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+  if (options_.maxPages > 0) setup += "PRAGMA max_page_count=" + std::to_string(options_.maxPages) + ";";
+  if (const int done = sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr); done != SQLITE_OK) {
+    return Fail(done);
+  }
+  if (version < kSchemaVersion) return Migrate();
+  return std::nullopt;
+}
+
+std::optional<StoreError> VersionStore::Migrate() {
+  sqlite3* db = db_.get();
+  if (const int begun = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); begun != SQLITE_OK) {
+    return Fail(begun);
+  }
+  // Read again under the write lock: another program may have migrated
+  // the store since it was first read.
+  std::int64_t version = 0;
+  {
+    SqliteStatement read(db, "PRAGMA user_version");
+    if (read.Step() != SQLITE_ROW) return Fail(sqlite3_errcode(db));
+    version = read.Int(0);
+  }
+  for (; version < kSchemaVersion; ++version) {
+    if (const int done = sqlite3_exec(db, kMigrations[version], nullptr, nullptr, nullptr); done != SQLITE_OK) {
+      return Fail(done);
+    }
+  }
+  const std::string stamp = "PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT";
+  if (const int done = sqlite3_exec(db, stamp.c_str(), nullptr, nullptr, nullptr); done != SQLITE_OK) {
+    return Fail(done);
+  }
+  return std::nullopt;
+}
+
+Expected<Recorded, StoreError> VersionStore::Record(const std::string& path, std::string_view bytes,
+                                                    VersionSource source) {
+  auto setupPart = SetupPart(bytes);
+  if (!setupPart) return Unexpected{Fail({StoreFailure::NotASetup, "no setup to keep: " + setupPart.error()})};
+  const auto later = Decoded(*setupPart);
+  if (!later) return Unexpected{Fail({StoreFailure::NotASetup, "no setup to keep"})};
+  if (options_.readOnly) return Unexpected{StoreError{StoreFailure::ReadOnly, "the version store is open for reading"}};
+  if (auto error = Open()) return Unexpected{*error};
+
+  sqlite3* db = db_.get();
+  const std::string fullPath = FullPath(path);
+  if (const int begun = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); begun != SQLITE_OK) {
+    return Unexpected{Fail(begun)};
+  }
+  // Any failure from here on is Fail's: it closes the connection, which
+  // rolls the open transaction back.
+  std::optional<SetupContent> earlier;
+  {
+    SqliteStatement latest(db, "SELECT id, content FROM versions WHERE path = ?1 ORDER BY id DESC LIMIT 1");
+    latest.Bind(1, fullPath);
+    const int step = latest.Step();
+    if (step == SQLITE_ROW) {
+      const std::string content = latest.Bytes(1);
+      if (content == *setupPart) {
+        const std::int64_t id = latest.Int(0);
+        if (const int done = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); done != SQLITE_OK) {
+          return Unexpected{Fail(done)};
+        }
+        return Recorded{id, false};
+      }
+      earlier = Decoded(content);
+    } else if (step != SQLITE_DONE) {
+      return Unexpected{Fail(step)};
+    }
+  }
+  SqliteStatement insert(db, "INSERT INTO versions (path, time, source, content, summary) VALUES (?1, ?2, ?3, ?4, ?5)");
+  insert.Bind(1, fullPath);
+  insert.Bind(2, NowMs());
+  insert.Bind(3, SourceName(source));
+  insert.BindBlob(4, *setupPart);
+  insert.Bind(5, ChangeSummary(earlier, *later));
+  if (const int step = insert.Step(); step != SQLITE_DONE) return Unexpected{Fail(step)};
+  const std::int64_t id = sqlite3_last_insert_rowid(db);
+
+  SqliteStatement prune(db,
+                        "DELETE FROM versions WHERE path = ?1 AND id <= (SELECT id FROM versions WHERE path = ?1 "
+                        "ORDER BY id DESC LIMIT 1 OFFSET ?2)");
+  prune.Bind(1, fullPath);
+  prune.Bind(2, std::int64_t{kVersionsKeptPerPath});
+  if (const int step = prune.Step(); step != SQLITE_DONE) return Unexpected{Fail(step)};
+  if (const int done = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); done != SQLITE_OK) {
+    return Unexpected{Fail(done)};
+  }
+  return Recorded{id, true};
+}
+
+Expected<std::vector<VersionInfo>, StoreError> VersionStore::List(const std::string& path) {
+  if (auto error = Open()) return Unexpected{*error};
+  std::vector<VersionInfo> versions;
+  if (empty_) return versions;
+  SqliteStatement list(db_.get(),
+                       "SELECT id, time, source, summary, label FROM versions WHERE path = ?1 ORDER BY id DESC");
+  if (list.Prepared() != SQLITE_OK) return Unexpected{Fail(list.Prepared())};
+  list.Bind(1, FullPath(path));
+  int step;
+  while ((step = list.Step()) == SQLITE_ROW) {
+    versions.push_back({list.Int(0), list.Int(1), SourceByName(list.Bytes(2)).value_or(VersionSource::Opened),
+                        list.Bytes(3), list.Bytes(4)});
+  }
+  if (step != SQLITE_DONE) return Unexpected{Fail(step)};
+  return versions;
+}
+
+Expected<Version, StoreError> VersionStore::Get(std::int64_t id) {
+  if (auto error = Open()) return Unexpected{*error};
+  const StoreError none{StoreFailure::NoSuchVersion, "no version " + std::to_string(id) + " is kept"};
+  if (empty_) return Unexpected{none};
+  SqliteStatement get(db_.get(), "SELECT id, time, source, summary, label, path, content FROM versions WHERE id = ?1");
+  if (get.Prepared() != SQLITE_OK) return Unexpected{Fail(get.Prepared())};
+  get.Bind(1, id);
+  const int step = get.Step();
+  if (step == SQLITE_DONE) return Unexpected{none};
+  if (step != SQLITE_ROW) return Unexpected{Fail(step)};
+  Version version;
+  version.info = {get.Int(0), get.Int(1), SourceByName(get.Bytes(2)).value_or(VersionSource::Opened), get.Bytes(3),
+                  get.Bytes(4)};
+  version.path = get.Bytes(5);
+  version.bytes = get.Bytes(6);
+  return version;
+}
+
+Expected<std::int64_t, StoreError> VersionStore::Label(std::int64_t id, std::string_view text) {
+  if (options_.readOnly) return Unexpected{StoreError{StoreFailure::ReadOnly, "the version store is open for reading"}};
+  if (auto error = Open()) return Unexpected{*error};
+  SqliteStatement label(db_.get(), "UPDATE versions SET label = ?1 WHERE id = ?2");
+  if (label.Prepared() != SQLITE_OK) return Unexpected{Fail(label.Prepared())};
+  label.Bind(1, text);
+  label.Bind(2, id);
+  if (const int step = label.Step(); step != SQLITE_DONE) return Unexpected{Fail(step)};
+  if (sqlite3_changes(db_.get()) == 0) {
+    return Unexpected{StoreError{StoreFailure::NoSuchVersion, "no version " + std::to_string(id) + " is kept"}};
+  }
+  return id;
+}
+
+std::string VersionTimeText(std::int64_t timeMs) {
+  const std::time_t seconds = static_cast<std::time_t>(timeMs / 1000);
+  std::tm utc{};
+#ifdef _WIN32
+  gmtime_s(&utc, &seconds);
+#else
+  gmtime_r(&seconds, &utc);
+#endif
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+}  // namespace gridvane

@@ -1,0 +1,118 @@
+#pragma once
+// The version store: every version of every setup Gridvane sees, in one
+// SQLite file beside the user's data. It is a convenience and never stands
+// in the way: each failure of the store is one typed error, after which the
+// store stays off (every later call returns that error) while the caller
+// goes on without history.
+//
+// The file opens on the first call, not before, so that a program starts
+// at the same speed whatever the store holds. Two programs may use one file
+// at once: write-ahead logging lets readers go on beside a writer, and a
+// writer waits up to the busy timeout for another's transaction. One store
+// object belongs to one thread.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/expected.h"
+#include "history/version_source.h"
+
+struct sqlite3;
+
+namespace gridvane {
+
+inline constexpr int kVersionsKeptPerPath = 500;
+
+enum class StoreFailure {
+  Missing,        // no store to read (read-only use), or no folder to make one in
+  Locked,         // another program held the store past the busy timeout
+  ReadOnly,       // the file or its folder may not be written
+  Corrupt,        // the file is no SQLite database or is damaged
+  Full,           // the disk (or the store's page cap) is full
+  TooNew,         // a later Gridvane's schema
+  Other,          // any other failure to read or write the file
+  NoSuchVersion,  // Get or Label of an id the store does not hold (the store stays on)
+  NotASetup,      // Record of bytes that hold no setup (the store stays on)
+};
+
+struct StoreError {
+  StoreFailure failure;
+  std::string message;  // one line for people, naming the store's file
+};
+
+struct StoreOptions {
+  bool readOnly = false;  // never create, never write (gridvane-cli)
+  int busyTimeoutMs = 2000;
+  // A cap on the file's size in database pages; 0 for none. Past it a write
+  // fails as on a full disk.
+  std::int64_t maxPages = 0;
+};
+
+// One version as a list shows it.
+struct VersionInfo {
+  std::int64_t id = 0;
+  std::int64_t timeMs = 0;  // milliseconds since 1970-01-01 UTC
+  VersionSource source = VersionSource::Opened;
+  std::string summary;
+  std::string label;
+};
+
+struct Version {
+  VersionInfo info;
+  std::string path;   // the full path it was kept for
+  std::string bytes;  // the 144 + n bytes of the setup
+};
+
+struct Recorded {
+  std::int64_t id = 0;  // the new version, or the latest when the content was the same
+  bool added = false;   // false: identical to the path's latest version, nothing kept
+};
+
+class VersionStore {
+ public:
+  explicit VersionStore(std::string file, StoreOptions options = {});
+  ~VersionStore();
+  VersionStore(const VersionStore&) = delete;
+  VersionStore& operator=(const VersionStore&) = delete;
+
+  const std::string& File() const { return file_; }
+  // The failure that turned the store off, if one did.
+  const std::optional<StoreError>& Failure() const { return failure_; }
+
+  // Keeps the setup in `bytes` (its first 144 + n bytes) as the newest
+  // version for `path` (made a full path), in one transaction, unless it is
+  // byte for byte the path's latest version. Drops that path's oldest
+  // versions beyond kVersionsKeptPerPath.
+  Expected<Recorded, StoreError> Record(const std::string& path, std::string_view bytes, VersionSource source);
+  // The versions kept for `path` (made a full path), newest first.
+  Expected<std::vector<VersionInfo>, StoreError> List(const std::string& path);
+  Expected<Version, StoreError> Get(std::int64_t id);
+  // Sets the label of a version (an empty text removes it); returns the id.
+  Expected<std::int64_t, StoreError> Label(std::int64_t id, std::string_view text);
+
+ private:
+  struct Closer {
+    void operator()(sqlite3* db) const;
+  };
+
+  std::optional<StoreError> Open();
+  std::optional<StoreError> Migrate();
+  // The error for a failed SQLite call; store failures turn the store off.
+  StoreError Fail(int code);
+  StoreError Fail(StoreError error);
+
+  std::string file_;
+  StoreOptions options_;
+  std::unique_ptr<sqlite3, Closer> db_;
+  bool empty_ = false;  // read-only use of a store that holds no schema yet
+  std::optional<StoreError> failure_;
+};
+
+// A version's time as "2024-05-01T18:22:05Z" (UTC).
+std::string VersionTimeText(std::int64_t timeMs);
+
+}  // namespace gridvane

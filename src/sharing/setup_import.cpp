@@ -1,0 +1,177 @@
+#include "sharing/setup_import.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+#include "common/comment_lines.h"
+#include "common/json_value.h"
+#include "editor/input_rule.h"
+#include "model/field_table.h"
+#include "model/real_value.h"
+#include "setupfile/setup_codec.h"
+#include "setupfile/name_field_text.h"
+#include "sharing/setup_json.h"
+
+namespace gridvane {
+namespace {
+
+using Kind = JsonValue::Kind;
+using Failure = Unexpected<std::string>;
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::optional<int> FieldByName(std::string_view name) {
+  for (int field = 0; field < kFieldCount; ++field) {
+    if (kFieldRows[static_cast<std::size_t>(field)].name == name) return field;
+  }
+  return std::nullopt;
+}
+
+// A number literal as the edit box would hold it: every character one it
+// keeps (digits, a leading minus), so no fraction and no exponent.
+bool TypedAsWholeNumber(std::string_view literal) {
+  for (std::size_t k = 0; k < literal.size(); ++k) {
+    if (!KeptInInput(static_cast<unsigned char>(literal[k]), k)) return false;
+  }
+  return true;
+}
+
+// The lowest and highest value the field's storage holds: 4 bytes signed,
+// 2 bytes unsigned.
+std::int64_t StorageLow(const FieldRow& row) { return row.width == 2 ? 0 : -static_cast<std::int64_t>(row.limit) - 1; }
+
+std::optional<std::string> CheckMember(const JsonValue& object, std::string_view key, Kind kind,
+                                       std::string_view where) {
+  const JsonValue* member = object.Find(key);
+  if (member && member->kind != kind) {
+    return std::string(where) + Quoted(key) + " is " + JsonKindName(member->kind) + ", not " + JsonKindName(kind);
+  }
+  return std::nullopt;
+}
+
+// The stored value of one parameter object, or why it cannot be stored.
+Expected<std::int64_t, std::string> ParameterValue(const JsonValue& parameter, int field) {
+  const FieldRow& row = kFieldRows[static_cast<std::size_t>(field)];
+  const std::string where = "parameter " + Quoted(row.name) + ": ";
+  for (const auto& [key, member] : parameter.members) {
+    if (key != "field" && key != "name" && key != "value" && key != "decimals" && key != "real") {
+      return Failure{where + "unknown key " + Quoted(key)};
+    }
+  }
+  for (const char* key : {"field", "value", "decimals", "real"}) {
+    if (auto fault = CheckMember(parameter, key, Kind::Number, where)) return Failure{*fault};
+  }
+  const JsonValue* value = parameter.Find("value");
+  if (!value) return Failure{where + "\"value\" is missing"};
+  if (!TypedAsWholeNumber(value->text)) return Failure{where + "the value " + value->text + " is not a whole number"};
+  std::int64_t stored = 0;
+  const auto [end, error] = std::from_chars(value->text.data(), value->text.data() + value->text.size(), stored);
+  const std::int64_t low = StorageLow(row);
+  const auto high = static_cast<std::int64_t>(row.limit);
+  if (error != std::errc() || stored < low || stored > high) {
+    return Failure{where + "the value " + value->text + " is outside what the file can store (" + std::to_string(low) +
+                   " to " + std::to_string(high) + ")"};
+  }
+  if (const JsonValue* index = parameter.Find("field"); index && index->text != std::to_string(field)) {
+    return Failure{where + "\"field\" is " + index->text + ", but this parameter is field " + std::to_string(field)};
+  }
+  if (const JsonValue* decimals = parameter.Find("decimals");
+      decimals && decimals->text != std::to_string(row.decimals)) {
+    return Failure{where + "\"decimals\" is " + decimals->text + ", but this parameter has " +
+                   std::to_string(row.decimals)};
+  }
+  // The real value is only a reading aid, but one that disagrees with the
+  // stored value means someone changed one and not the other.
+  if (const JsonValue* real = parameter.Find("real")) {
+    const double given = std::strtod(real->text.c_str(), nullptr);
+    const double expected = std::strtod(ScaledText(stored, row.decimals).c_str(), nullptr);
+    if (std::fabs(given - expected) >= 0.5 * std::pow(10.0, -row.decimals)) {
+      return Failure{where + "\"real\" is " + real->text + ", but the value " + value->text + " is " +
+                     ScaledText(stored, row.decimals)};
+    }
+  }
+  return stored;
+}
+
+Expected<std::array<double, kFieldCount>, std::string> Values(const JsonValue& parameters) {
+  std::array<double, kFieldCount> values{};
+  std::array<bool, kFieldCount> given{};
+  for (const JsonValue& parameter : parameters.items) {
+    if (parameter.kind != Kind::Object) {
+      return Failure{std::string("each parameter must be an object, not ") + JsonKindName(parameter.kind)};
+    }
+    if (auto fault = CheckMember(parameter, "name", Kind::String, "a parameter's ")) return Failure{*fault};
+    const JsonValue* name = parameter.Find("name");
+    if (!name) return Failure{"a parameter has no \"name\""};
+    const auto field = FieldByName(name->text);
+    if (!field) return Failure{"unknown parameter " + Quoted(name->text)};
+    const auto index = static_cast<std::size_t>(*field);
+    if (given[index]) return Failure{"parameter " + Quoted(name->text) + " is given twice"};
+    auto value = ParameterValue(parameter, *field);
+    if (!value) return Failure{value.error()};
+    values[index] = static_cast<double>(*value);
+    given[index] = true;
+  }
+  for (int field = 0; field < kFieldCount; ++field) {
+    if (!given[static_cast<std::size_t>(field)]) {
+      return Failure{"parameter " + Quoted(kFieldRows[static_cast<std::size_t>(field)].name) + " is missing"};
+    }
+  }
+  return values;
+}
+
+Expected<std::string, std::string> NameField(const JsonValue& setup) {
+  const JsonValue* text = setup.Find("name_field");
+  if (!text) return Failure{"\"name_field\" is missing"};
+  auto bytes = NameFieldFromText(text->text);
+  if (!bytes) return Failure{"\"name_field\" holds more than 8 characters or one above U+00FF"};
+  if (const JsonValue* hex = setup.Find("name_field_hex")) {
+    const auto hexBytes = NameFieldFromHex(hex->text);
+    if (!hexBytes) return Failure{"\"name_field_hex\" is not 8 hex pairs (\"41 54 4C ...\")"};
+    if (*hexBytes != *bytes) return Failure{"\"name_field\" and \"name_field_hex\" give different name fields"};
+  }
+  return std::move(*bytes);
+}
+
+}  // namespace
+
+Expected<std::string, std::string> ImportSetupJson(std::string_view json) {
+  auto document = ParseJson(json);
+  if (!document) return Failure{"not a JSON setup: " + document.error()};
+  const JsonValue& setup = *document;
+  if (setup.kind != Kind::Object) return Failure{"not a JSON setup: the document is not an object"};
+  for (const auto& [key, member] : setup.members) {
+    if (key != "schema" && key != "file" && key != "parameters" && key != "name_field" && key != "name_field_hex" &&
+        key != "comment") {
+      return Failure{"unknown key " + Quoted(key)};
+    }
+  }
+  if (auto fault = CheckMember(setup, "schema", Kind::Number, "")) return Failure{*fault};
+  if (const JsonValue* schema = setup.Find("schema"); schema && schema->text != std::to_string(kSetupJsonSchema)) {
+    return Failure{"\"schema\" " + schema->text + " is not one this program reads (it reads " +
+                   std::to_string(kSetupJsonSchema) + ")"};
+  }
+  for (const auto& [key, kind] :
+       {std::pair{"file", Kind::String}, std::pair{"parameters", Kind::Array}, std::pair{"name_field", Kind::String},
+        std::pair{"name_field_hex", Kind::String}, std::pair{"comment", Kind::String}}) {
+    if (auto fault = CheckMember(setup, key, kind, "")) return Failure{*fault};
+  }
+  const JsonValue* parameters = setup.Find("parameters");
+  if (!parameters) return Failure{"not a JSON setup: \"parameters\" is missing"};
+  auto values = Values(*parameters);
+  if (!values) return Failure{values.error()};
+  auto nameField = NameField(setup);
+  if (!nameField) return Failure{nameField.error()};
+  const JsonValue* comment = setup.Find("comment");
+  if (!comment) return Failure{"\"comment\" is missing"};
+
+  auto bytes = EncodeSetup(*values, CommentFromShown(comment->text), *nameField);
+  if (!bytes) return Failure{"the setup cannot be stored: " + bytes.error().description};
+  return std::move(*bytes);
+}
+
+}  // namespace gridvane

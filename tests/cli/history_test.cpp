@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "cli_fixture.h"
+#include "history/version_store.h"
+
+namespace gridvane::cli {
+namespace {
+
+using fixture::RunInProcess;
+using fixture::TempFolder;
+
+// The data folder a test's store lives in, named by GRIDVANE_DATA_DIR for
+// the length of the test.
+class DataFolderVariable {
+ public:
+  explicit DataFolderVariable(const std::string& folder) { Set(folder.c_str()); }
+  ~DataFolderVariable() { Set(""); }
+
+ private:
+  static void Set(const char* value) {
+#ifdef _WIN32
+    _putenv_s("GRIDVANE_DATA_DIR", value);
+#else
+    ::setenv("GRIDVANE_DATA_DIR", value, 1);
+#endif
+  }
+};
+
+std::string Bytes(int rearWeight, std::string_view comment = "") {
+  auto texts = fixture::DefaultTexts();
+  texts[12] = std::to_string(rearWeight);
+  return fixture::SetupBytes(texts, comment, "BRISTOL.");
+}
+
+class History : public ::testing::Test {
+ protected:
+  TempFolder folder_;
+  DataFolderVariable data_{folder_.Path("data")};
+  std::string storeFile_ = folder_.Path("data") + "/history.sqlite";
+  std::string setup_ = folder_.Path("bristol/BRISTOL.STG");
+};
+
+TEST_F(History, ListsTheVersionsNewestFirstAsTextAndJson) {
+  std::int64_t first = 0;
+  {
+    VersionStore store(storeFile_);
+    first = store.Record(setup_, Bytes(1750), VersionSource::Opened)->id;
+    store.Record(setup_, Bytes(1800, "best \"one\""), VersionSource::Saved).value();
+    ASSERT_TRUE(store.Label(first + 1, "P3, loose on exit"));
+  }
+  const auto text = RunInProcess({"history", setup_});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(text.err, "");
+  EXPECT_EQ(text.out.rfind("Versions of " + setup_ + ", newest first:\n", 0), 0u) << text.out;
+  EXPECT_NE(text.out.find("Z  saved   Rear Weight +50, comment changed  [P3, loose on exit]\n"), std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("Z  opened  first version\n"), std::string::npos) << text.out;
+
+  const auto json = RunInProcess({"history", "--json", setup_});
+  EXPECT_EQ(json.status, 0);
+  const std::string id1 = std::to_string(first);
+  const std::string id2 = std::to_string(first + 1);
+  EXPECT_EQ(json.out.rfind(
+                "{\n  \"file\": \"" + setup_ + "\",\n  \"versions\": [\n    {\"id\": " + id2 + ", \"time\": \"", 0),
+            0u)
+      << json.out;
+  EXPECT_NE(json.out.find("\", \"source\": \"saved\", \"summary\": \"Rear Weight +50, comment changed\", \"label\": "
+                          "\"P3, loose on exit\"},\n    {\"id\": " +
+                          id1),
+            std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("\"source\": \"opened\", \"summary\": \"first version\", \"label\": \"\"}\n  ]\n}\n"),
+            std::string::npos)
+      << json.out;
+}
+
+TEST_F(History, NoStoreMeansNoVersionsAndIsNotMade) {
+  const auto run = RunInProcess({"history", setup_, "--json"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "{\n  \"file\": \"" + setup_ + "\",\n  \"versions\": []\n}\n");
+  EXPECT_EQ(RunInProcess({"history", setup_}).out, "No versions kept for " + setup_ + "\n");
+  EXPECT_EQ(RunInProcess({"restore", "1", folder_.Path("OUT.STG")}).status, 2);
+  EXPECT_FALSE(std::filesystem::exists(storeFile_));
+}
+
+TEST_F(History, ADamagedStoreIsOneMessageAndStatus2) {
+  folder_.Write("data/history.sqlite", std::string(4096, 'x'));
+  const auto run = RunInProcess({"history", setup_});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.rfind("gridvane-cli: the version store " + storeFile_ + " is damaged or no version store", 0), 0u)
+      << run.err;
+}
+
+TEST_F(History, RestoreWritesTheVersionsBytesAndRefusesToReplaceWithoutForce) {
+  std::int64_t id = 0;
+  {
+    VersionStore store(storeFile_);
+    id = store.Record(setup_, Bytes(1800, "kept"), VersionSource::Saved)->id;
+  }
+  const std::string out = folder_.Path("restored/OUT.STG");
+  std::filesystem::create_directories(folder_.Path("restored"));
+  const auto restored = RunInProcess({"restore", std::to_string(id), out});
+  EXPECT_EQ(restored.status, 0) << restored.err;
+  std::ifstream file(out, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()), Bytes(1800, "kept"));
+
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"restore", std::to_string(id), out},
+       2,
+       "gridvane-cli: " + out + ": the file exists; give --force to replace it\n"},
+      {{"restore", std::to_string(id), out, "--force"}, 0, ""},
+      {{"restore", std::to_string(id + 7), folder_.Path("NEW.STG")},
+       2,
+       "gridvane-cli: no version " + std::to_string(id + 7) + " is kept\n"},
+      {{"restore", "abc", folder_.Path("NEW.STG")},
+       2,
+       "gridvane-cli: 'abc' is no version ID (a number that history shows)\n"},
+      {{"restore", std::to_string(id), folder_.Path("new.txt")},
+       2,
+       "gridvane-cli: " + folder_.Path("new.txt") + ": File must end in .ST*  !\n"},
+  };
+  for (const Case& c : cases) {
+    const auto run = RunInProcess(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args[2];
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+TEST_F(History, TheCommandLineRecordsNothing) {
+  const std::string path = folder_.Write("A.STG", Bytes(1750));
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"dump", path},
+                                               {"check", path},
+                                               {"export", path, "--format", "json"},
+                                               {"history", path}}) {
+    EXPECT_NE(RunInProcess(args).status, 2) << args[0];
+  }
+  EXPECT_FALSE(std::filesystem::exists(storeFile_));
+}
+
+}  // namespace
+}  // namespace gridvane::cli

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "cli_fixture.h"
+#include "setupfile/file_layout.h"
+
+namespace gridvane::cli {
+namespace {
+
+using fixture::RunInProcess;
+using fixture::TempFolder;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(std::filesystem::path(path), std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// Bristol's defaults with RF Camber -2.50 and a Rear Weight of 1800.
+std::string BristolBytes() {
+  auto texts = fixture::DefaultTexts();
+  texts[5] = "-250";
+  texts[12] = "1800";
+  return fixture::SetupBytes(texts, "loose on exit\r\n<fast> & low", "BRISTOL.");
+}
+
+TEST(Export, TextListsWhatDiffersFromTheDefaultInRealUnits) {
+  TempFolder folder;
+  const std::string path = folder.Write("bristol/quick.stg", BristolBytes());
+  const auto run = RunInProcess({"export", path, "--format", "text"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "Track: Bristol\nSetup: quick.stg\nRF Camber -2.50 (default -2.70)\nRear Weight 1800 (default 1750)\n");
+}
+
+TEST(Export, CsvHasParameterStoredAndRealValue) {
+  TempFolder folder;
+  const std::string path = folder.Write("quick.stg", BristolBytes());
+  const auto run = RunInProcess({"export", path, "--format=csv"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("parameter,stored value,real value\nLF Tire,50,50\nRF Tire,50,50\n", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find("\nRF Camber,-250,-2.50\n"), std::string::npos);
+  EXPECT_NE(run.out.find("\nStagger,1000,1.000\n"), std::string::npos);
+}
+
+TEST(Export, JsonIsTheDumpWithItsSchema) {
+  TempFolder folder;
+  const std::string path = folder.Write("quick.stg", BristolBytes());
+  const auto dump = RunInProcess({"dump", path, "--json"});
+  const auto run = RunInProcess({"export", path, "--format", "json"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "{\n  \"schema\": 1," + dump.out.substr(1));
+}
+
+TEST(Export, SheetGroupsTheBoxesWithTheirColoursAndComment) {
+  TempFolder folder;
+  const std::string path = folder.Write("bristol/quick.stg", BristolBytes());
+  const std::string out = folder.Path("sheet.html");
+  const auto run = RunInProcess({"export", path, "--format", "sheet", "-o", out});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  const std::string html = ReadFile(out);
+  const char* parts[] = {
+      "<p class=\"track\">Track: Bristol</p>",
+      "<h2>Tires</h2>",
+      "<h2>Camber</h2>",
+      "<h2>Tire Compound</h2>",
+      // A value in range is white; the 5th gear is an Indycar setting (light grey).
+      "<tr><td>RF Camber</td><td class=\"value\" style=\"background: #FFFFFF\" title=\"white\">-250</td>"
+      "<td class=\"real\">-2.50</td></tr>",
+      "<tr><td>5th Gear</td><td class=\"value\" style=\"background: #C0C0C0\" title=\"light grey\">320</td>",
+      // Bristol's front spoiler is not the defaults' 350: red.
+      "<tr><td>Front Spoiler</td><td class=\"value\" style=\"background: #FF0000; color: #FFF\" title=\"red\">350",
+      "<pre class=\"comment\">loose on exit\n&lt;fast&gt; &amp; low</pre>",
+      "@media print",
+  };
+  for (const char* part : parts) EXPECT_NE(html.find(part), std::string::npos) << part;
+  EXPECT_LT(html.find("<h2>Tires</h2>"), html.find("<h2>Camber</h2>"));
+}
+
+TEST(Import, RefusesAnInvalidSetupWithOneMessageAndNoFile) {
+  TempFolder folder;
+  const std::string json = folder.Write("bad.json", "{\"parameters\": []}");
+  const std::string out = folder.Path("OUT.STG");
+  const auto run = RunInProcess({"import", json, out});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "gridvane-cli: " + json + ": parameter \"LF Tire\" is missing\n");
+  EXPECT_FALSE(std::filesystem::exists(out));
+  const auto missing = RunInProcess({"import", folder.Path("none.json"), out});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, "gridvane-cli: " + folder.Path("none.json") + ": cannot be read\n");
+}
+
+TEST(Import, RefusesToReplaceAFileWithoutForce) {
+  TempFolder folder;
+  const std::string setup = folder.Write("A.STG", BristolBytes());
+  const std::string json = folder.Write("a.json", RunInProcess({"export", setup, "--format", "json"}).out);
+  const std::string out = folder.Write("OUT.STG", "earlier");
+  EXPECT_EQ(RunInProcess({"import", json, out}).status, 2);
+  EXPECT_EQ(ReadFile(out), "earlier");
+  EXPECT_EQ(RunInProcess({"import", json, out, "--force"}).status, 0);
+  EXPECT_EQ(ReadFile(out), BristolBytes());
+}
+
+// What a save always writes its own way: the header, the zero block, and
+// the comment's line ends (a save stores no line feed).
+std::string AsASaveWritesIt(const std::string& file) {
+  const auto length =
+      static_cast<std::size_t>(static_cast<unsigned char>(file[140]) | static_cast<unsigned char>(file[141]) << 8);
+  std::string fixed = file.substr(0, kFixedPartSize);
+  fixed.replace(kHeaderOffset, 4, kHeader, 4);
+  fixed.replace(kZeroBlockOffset, 4, std::string(4, '\0'));
+  std::string comment;
+  for (const char c : file.substr(kCommentOffset, length)) {
+    if (c != '\n') comment += c;
+  }
+  const auto n = static_cast<unsigned>(comment.size());
+  fixed.replace(kCommentLengthOffset, 4, std::string{static_cast<char>(n & 0xFF), static_cast<char>(n >> 8), 0, 0});
+  return fixed + comment;
+}
+
+TEST(Import, DumpThenImportGivesTheSameSetupBytes) {
+  // The reader's seeds that are setups: odd headers, zero blocks, name
+  // fields, extreme values, Latin-1 comments, stray line ends.
+  TempFolder folder;
+  int tried = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(GRIDVANE_READER_CORPUS)) {
+    const std::string original = ReadFile(entry.path().string());
+    const std::string name = entry.path().filename().string();
+    const std::string copy = folder.Write(name + ".stg", original);
+    const auto dump = RunInProcess({"dump", copy, "--json"});
+    if (dump.status != 0) continue;  // no setup
+    ++tried;
+    const std::string json = folder.Write(name + ".json", dump.out);
+    // The save takes its name field from a short (8.3) name.
+    const std::string out = folder.Path("OUT" + std::to_string(tried) + ".STG");
+    const auto imported = RunInProcess({"import", json, out});
+    // A comment whose lines, each end a CR LF in the window, pass the
+    // limit cannot be saved from the window either.
+    const std::string comment = AsASaveWritesIt(original).substr(kCommentOffset);
+    if (comment.size() + std::count(comment.begin(), comment.end(), '\r') > kMaxCommentLength) {
+      EXPECT_EQ(imported.status, 2) << name;
+      EXPECT_EQ(imported.err,
+                "gridvane-cli: " + json + ": the setup cannot be stored: Comment longer than 32767 characters\n");
+      continue;
+    }
+    ASSERT_EQ(imported.status, 0) << name << ": " << imported.err;
+    EXPECT_EQ(ReadFile(out), AsASaveWritesIt(original)) << name;
+  }
+  EXPECT_GE(tried, 5);
+}
+
+}  // namespace
+}  // namespace gridvane::cli

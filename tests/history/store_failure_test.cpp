@@ -1,0 +1,224 @@
+// The store's failures on real SQLite files: each is one typed error, the
+// store is off afterwards, and nothing the caller holds is harmed.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "reliability/scratch.h"
+#include "store_fixture.h"
+
+namespace gridvane {
+namespace {
+
+using history_fixture::Numbered;
+using history_fixture::Quick;
+using history_fixture::StoreFolder;
+
+std::string ReadAll(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A store with two versions for A.STG, closed again.
+void FillStore(const StoreFolder& folder) {
+  VersionStore store(folder.File(), Quick());
+  ASSERT_TRUE(store.Record(folder.File("A.STG"), Numbered(1), VersionSource::Opened));
+  ASSERT_TRUE(store.Record(folder.File("A.STG"), Numbered(2), VersionSource::Saved));
+}
+
+std::string IntegrityCheck(const std::string& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr);
+  std::string result = "no answer";
+  if (sqlite3_step(statement) == SQLITE_ROW) result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return result;
+}
+
+// Once off, the store answers every call with its first failure.
+void ExpectOff(VersionStore& store, const StoreFolder& folder, StoreFailure failure) {
+  ASSERT_TRUE(store.Failure().has_value());
+  EXPECT_EQ(store.Failure()->failure, failure);
+  EXPECT_NE(store.Failure()->message.find(store.File()), std::string::npos) << store.Failure()->message;
+  EXPECT_EQ(store.List(folder.File("A.STG")).error().failure, failure);
+  EXPECT_EQ(store.Get(1).error().failure, failure);
+  EXPECT_EQ(store.Label(1, "x").error().failure, failure);
+}
+
+TEST(StoreFailure, AFileOfGarbageIsCorruptAndLeftAlone) {
+  StoreFolder folder;
+  const std::string garbage(8192, '\x5A');
+  { std::ofstream(folder.File(), std::ios::binary) << garbage; }
+  VersionStore store(folder.File(), Quick());
+  const auto recorded = store.Record(folder.File("A.STG"), Numbered(1), VersionSource::Opened);
+  ASSERT_FALSE(recorded);
+  EXPECT_EQ(recorded.error().failure, StoreFailure::Corrupt);
+  ExpectOff(store, folder, StoreFailure::Corrupt);
+  EXPECT_EQ(ReadAll(folder.File()), garbage);
+}
+
+TEST(StoreFailure, AStoreLockedByAnotherWriterIsLocked) {
+  StoreFolder folder;
+  FillStore(folder);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(folder.File().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  VersionStore store(folder.File(), Quick());
+  // Reading goes on beside the writer (write-ahead logging) ...
+  EXPECT_EQ(store.List(folder.File("A.STG"))->size(), 2u);
+  // ... writing waits for the busy timeout, then gives up.
+  const auto recorded = store.Record(folder.File("A.STG"), Numbered(3), VersionSource::Saved);
+  ASSERT_FALSE(recorded);
+  EXPECT_EQ(recorded.error().failure, StoreFailure::Locked);
+  ExpectOff(store, folder, StoreFailure::Locked);
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  VersionStore restarted(folder.File(), Quick());
+  EXPECT_TRUE(restarted.Record(folder.File("A.STG"), Numbered(3), VersionSource::Saved));
+}
+
+TEST(StoreFailure, AFullStoreIsFullAndKeepsWhatItHad) {
+  StoreFolder folder;
+  FillStore(folder);
+  StoreOptions capped = Quick();
+  capped.maxPages = 8;
+  VersionStore store(folder.File(), capped);
+  StoreError error{StoreFailure::Other, ""};
+  // Comments of 30000 characters fill a few pages each.
+  for (int n = 3; n < 100; ++n) {
+    auto recorded = store.Record(
+        folder.File("A.STG"), history_fixture::SetupBytes({}, std::string(30000, 'a' + n % 26)), VersionSource::Saved);
+    if (!recorded) {
+      error = recorded.error();
+      break;
+    }
+  }
+  EXPECT_EQ(error.failure, StoreFailure::Full) << error.message;
+  ExpectOff(store, folder, StoreFailure::Full);
+  EXPECT_EQ(IntegrityCheck(folder.File()), "ok");
+  VersionStore restarted(folder.File(), Quick());
+  EXPECT_GE(restarted.List(folder.File("A.STG"))->size(), 2u);
+}
+
+TEST(StoreFailure, AStoreOfALaterGridvaneIsTooNew) {
+  StoreFolder folder;
+  FillStore(folder);
+  sqlite3* db = nullptr;
+  sqlite3_open(folder.File().c_str(), &db);
+  sqlite3_exec(db, "PRAGMA user_version=7", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  VersionStore store(folder.File(), Quick());
+  EXPECT_EQ(store.List(folder.File("A.STG")).error().failure, StoreFailure::TooNew);
+  ExpectOff(store, folder, StoreFailure::TooNew);
+}
+
+TEST(StoreFailure, NoFolderCanBeMadeWhereAFileStands) {
+  StoreFolder folder;
+  { std::ofstream(folder.File("data")) << "a file"; }
+  VersionStore store(folder.File("data") + "/history.sqlite", Quick());
+  EXPECT_FALSE(store.Record(folder.File("A.STG"), Numbered(1), VersionSource::Opened));
+  ASSERT_TRUE(store.Failure().has_value());
+  EXPECT_EQ(store.Failure()->failure, StoreFailure::ReadOnly);
+}
+
+// The read-only cases run in a child that is an ordinary user, since the
+// permission bits do not bind root. Its exit code is the failure's number.
+int FailureAsUnprivileged(const std::string& storeFile, const std::string& setupPath) {
+  const auto result = testing::RunInChild(
+      [&] {
+        VersionStore store(storeFile, Quick());
+        auto recorded = store.Record(setupPath, Numbered(9), VersionSource::Saved);
+        return recorded ? 50 : static_cast<int>(recorded.error().failure);
+      },
+      30, true);
+  if (result.finished && result.exitCode == testing::kCannotDropPrivileges) return -1;
+  return result.finished ? result.exitCode : -2;
+}
+
+TEST(StoreFailure, AReadOnlyFolderOrFileIsReadOnly) {
+  struct Case {
+    const char* what;
+    bool existing;  // a store with versions is there already
+  };
+  for (const Case c :
+       {Case{"no store yet, folder read-only", false}, Case{"a store, folder and file read-only", true}}) {
+    StoreFolder folder;
+    if (c.existing) FillStore(folder);
+    const std::string data = folder.Path();
+    if (::geteuid() == 0) {
+      ASSERT_EQ(::chown(data.c_str(), testing::kNobody, testing::kNobody), 0);
+    }
+    if (c.existing) {
+      ASSERT_EQ(::chmod(folder.File().c_str(), 0444), 0);
+    }
+    ASSERT_EQ(::chmod(data.c_str(), 0555), 0);
+    const int failure = FailureAsUnprivileged(folder.File(), folder.File("A.STG"));
+    if (failure == -1) GTEST_SKIP() << "cannot become an ordinary user";
+    EXPECT_EQ(failure, static_cast<int>(StoreFailure::ReadOnly)) << c.what;
+    ::chmod(data.c_str(), 0755);
+    if (c.existing) {
+      VersionStore after(folder.File(), Quick());
+      EXPECT_EQ(after.List(folder.File("A.STG"))->size(), 2u) << c.what;
+    }
+  }
+}
+
+// A writer that dies inside its transaction, after writing enough that the
+// write-ahead log holds pages of it.
+enum class Death { Exit, Kill };
+
+TEST(StoreFailure, AWriterKilledMidTransactionLeavesTheStoreAsItWas) {
+  for (const Death death : {Death::Exit, Death::Kill}) {
+    StoreFolder folder;
+    FillStore(folder);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      sqlite3* db = nullptr;
+      sqlite3_open(folder.File().c_str(), &db);
+      // A tiny cache makes SQLite spill the transaction's pages into the log.
+      sqlite3_exec(db, "PRAGMA cache_size=2; BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+      for (int n = 0; n < 200; ++n) {
+        const std::string insert = "INSERT INTO versions (path, time, source, content, summary) VALUES ('" +
+                                   folder.File("A.STG") + "', 0, 'saved', randomblob(4000), 'partial')";
+        sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr);
+      }
+      if (death == Death::Exit) ::_exit(0);
+      (void)!::write(ready[1], "x", 1);
+      for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    if (death == Death::Kill) {
+      char byte = 0;
+      ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+      ::kill(child, SIGKILL);
+    }
+    ::close(ready[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_GT(std::filesystem::file_size(folder.File() + "-wal"), 100000u) << "the log holds the partial pages";
+
+    VersionStore store(folder.File(), Quick());
+    const auto versions = store.List(folder.File("A.STG")).value();
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(versions[0].summary, "Rear Weight +1");
+    EXPECT_EQ(IntegrityCheck(folder.File()), "ok");
+    EXPECT_TRUE(store.Record(folder.File("A.STG"), Numbered(3), VersionSource::Saved)->added);
+  }
+}
+
+}  // namespace
+}  // namespace gridvane
