@@ -19,10 +19,11 @@ runner=("$@")
 
 rm -rf "$work"
 mkdir -p "$work"
-folder="$work"
+# In a track's folder, so that the window asks nothing on opening it.
+folder="$work/Bristol"
 name="smoke"
 if [ "${ACCENTED:-0}" = 1 ]; then
-  folder="$work/Pâté Élan"
+  folder="$work/Bristol Pâté Élan"
   name="Crème brûlée"
 fi
 mkdir -p "$folder"
@@ -41,8 +42,10 @@ while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do dis
 Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 program_pid=
+window_manager=
 cleanup() {
   if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+  if [ -n "$window_manager" ]; then kill "$window_manager" 2>/dev/null || true; fi
   kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -51,6 +54,12 @@ for _ in $(seq 50); do
   if xdpyinfo >/dev/null 2>&1; then break; fi
   sleep 0.1
 done
+
+# A window manager, as on a desktop: it gives the window its frame and closes
+# it on Alt+F4 (WM_DELETE_WINDOW, the way a user closes it).
+openbox >"$work/openbox.log" 2>&1 &
+window_manager=$!
+sleep 1
 
 "${runner[@]}" "$program" "$opened" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -100,8 +109,8 @@ expect "LF Tire (out of range)" $((8 + 3)) $((64 + 3)) "rgb(255,0,0)"
 expect "LR Camber (an Indycar value)" $((72 + 3)) $((80 + 3)) "rgb(128,128,128)"
 
 # Closing the window ends the program.
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key --window "$window" alt+F4
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key alt+F4
 for _ in $(seq 150); do
   if ! kill -0 "$program_pid" 2>/dev/null; then break; fi
   sleep 0.2
