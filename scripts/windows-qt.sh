@@ -125,9 +125,10 @@ build_sqlite() {
   rm -rf "$build"; mkdir -p "$build"
   (
     cd "$build"
-    # The source tree makes its amalgamation with tclsh on the host.
-    "$work/sqlite3/configure" --host="$mingw" CC="$mingw-gcc-posix" \
-      --disable-shared --enable-static --disable-tcl --disable-readline >configure.log 2>&1 \
+    # The amalgamation (one sqlite3.c) is made by tools built and run on
+    # this machine (lemon, mkkeywordhash, tclsh), so it is configured for
+    # this machine; only the compile below is for Windows.
+    "$work/sqlite3/configure" --disable-tcl --disable-readline >configure.log 2>&1 \
       || { tail -40 configure.log >&2; exit 1; }
     make sqlite3.c >make.log 2>&1 || { tail -40 make.log >&2; exit 1; }
     "$mingw-gcc-posix" -O2 -c sqlite3.c -o sqlite3.o \
