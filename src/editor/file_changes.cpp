@@ -18,7 +18,7 @@ const Notice kReplaceQuestion{"The setup file has been changed by another progra
 
 }  // namespace
 
-void Editor::Form_Activate() {
+void Editor::WindowActivated() {
   if (ended_ || checkingFile_) return;
   checkingFile_ = true;
   try {
