@@ -27,6 +27,10 @@ class Editor {
   // Binds the edit box's and the track box's change handlers to
   // txtInput_Change and cmbTrack_Change.
   Editor(WindowState& window, Toolkit& toolkit, FileDialog& dialog, FileSystem& files);
+  // An editor that only shows and judges setups read elsewhere: it has no
+  // file system, and a file command that reaches one reports an unexpected
+  // error.
+  Editor(WindowState& window, Toolkit& toolkit, FileDialog& dialog);
   // Unbinds the handlers, so that a window state that outlives the editor
   // runs nothing on a later change.
   ~Editor();
@@ -96,11 +100,12 @@ class Editor {
   // another program wrote into the remembered file and the user says No.
   bool MayReplace(const std::string& path);
   void EndProgram();
+  FileSystem& Files() const;
 
   WindowState& window_;
   Toolkit& toolkit_;
   FileDialog& dialog_;
-  FileSystem& files_;
+  FileSystem* files_;  // null in an editor that reads no files
   FileWatch watch_;
   // True while WindowActivated runs: the window can become active again
   // behind its own question, and a change is raised once.

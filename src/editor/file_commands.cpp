@@ -74,7 +74,7 @@ void Editor::mnuExit_Click() {
 
 bool Editor::ReadIntoWindow(const std::string& path) {
   FileStamp stamp;
-  auto content = OpenFile(files_, path, &stamp);
+  auto content = OpenFile(Files(), path, &stamp);
   if (!content) {
     // A read that fails changes nothing in the window, nor what is remembered.
     ShowMessage(OpenFailureNotice(content.error()));
@@ -96,12 +96,12 @@ void Editor::ShowSetup(const SetupContent& content) {
 void Editor::WriteFromWindow(const std::string& path) {
   std::array<std::string, kFieldCount> texts;
   for (int i = 0; i < kFieldCount; ++i) texts[static_cast<std::size_t>(i)] = window_.FieldText(i);
-  if (auto failure = SaveFile(files_, path, texts, window_.MemoText())) {
+  if (auto failure = SaveFile(Files(), path, texts, window_.MemoText())) {
     ShowMessage(SaveFailureNotice(*failure));
     return;
   }
   ++completedSaves_;
-  watch_.RememberSaved(files_, path);
+  watch_.RememberSaved(Files(), path);
 }
 
 void Editor::TrackTest() {
