@@ -209,38 +209,38 @@ void SetupWindow::BuildMenu() {
     connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] { Notify(handler); });
     return action;
   };
-  mnuOpen_ = item(file, "mnuOpen", "&Open", {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { session_.Open(); });
-  mnuCompare_ = item(file, "mnuCompare", "Compare &With...", {QKeySequence(Qt::CTRL | Qt::Key_D)},
-                     [this] { session_.CompareWith(); });
-  mnuStopCompare_ = item(file, "mnuStopCompare", "Stop &Comparing", {}, [this] { session_.StopComparing(); });
-  mnuDifferences_ = item(file, "mnuDifferences", "&Differences", {}, [this] {
+  openAction_ = item(file, "mnuOpen", "&Open", {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { session_.Open(); });
+  compareAction_ = item(file, "mnuCompare", "Compare &With...", {QKeySequence(Qt::CTRL | Qt::Key_D)},
+                        [this] { session_.CompareWith(); });
+  stopCompareAction_ = item(file, "mnuStopCompare", "Stop &Comparing", {}, [this] { session_.StopComparing(); });
+  differencesAction_ = item(file, "mnuDifferences", "&Differences", {}, [this] {
     Differences().show();
     Differences().raise();
   });
-  mnuSave_ = item(file, "mnuSave", "&Save as",
-                  {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-                  [this] { session_.Save(); });
+  saveAction_ = item(file, "mnuSave", "&Save as",
+                     {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                     [this] { session_.Save(); });
   file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
   // No shortcut ends the program.
-  mnuExit_ = item(file, "mnuExit", "E&xit", {}, [this] { session_.Exit(); });
+  exitAction_ = item(file, "mnuExit", "E&xit", {}, [this] { session_.Exit(); });
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName(QStringLiteral("mnuEdit"));
-  mnuUndo_ = item(edit, "mnuUndo", "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { session_.Undo(); });
-  mnuRedo_ = item(edit, "mnuRedo", "&Redo",
-                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-                  [this] { session_.Redo(); });
-  mnuRevertAll_ = item(edit, "mnuRevertAll", "Revert &All", {}, [this] { session_.RevertAll(); });
+  undoAction_ = item(edit, "mnuUndo", "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { session_.Undo(); });
+  redoAction_ = item(edit, "mnuRedo", "&Redo",
+                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                     [this] { session_.Redo(); });
+  revertAllAction_ = item(edit, "mnuRevertAll", "Revert &All", {}, [this] { session_.RevertAll(); });
   edit->addSeparator();
-  mnuNextField_ = item(edit, "mnuNextField", "&Next Field", {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
-                       [this] { SelectNeighbour(+1); });
-  mnuPreviousField_ = item(edit, "mnuPreviousField", "&Previous Field", {QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
-                           [this] { SelectNeighbour(-1); });
+  nextFieldAction_ = item(edit, "mnuNextField", "&Next Field", {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+                          [this] { SelectNeighbour(+1); });
+  previousFieldAction_ = item(edit, "mnuPreviousField", "&Previous Field", {QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+                              [this] { SelectNeighbour(-1); });
 
   fieldMenu_ = new QMenu(this);
   fieldMenu_->setObjectName(QStringLiteral("mnuField"));
-  mnuRevertField_ = item(fieldMenu_, "mnuRevertField", "Revert to Opened Value", {},
-                         [this] { session_.Revert(fieldMenuIndex_); });
+  revertFieldAction_ =
+      item(fieldMenu_, "mnuRevertField", "Revert to Opened Value", {}, [this] { session_.Revert(fieldMenuIndex_); });
 }
 
 ChangeMarks& SetupWindow::MemoMarks() {
@@ -259,7 +259,7 @@ DifferencesWindow& SetupWindow::Differences() {
 
 QMenu* SetupWindow::FieldMenu(int field) {
   fieldMenuIndex_ = field;
-  mnuRevertField_->setEnabled(session_.FieldChanged(field));
+  revertFieldAction_->setEnabled(session_.FieldChanged(field));
   return fieldMenu_;
 }
 
@@ -276,8 +276,8 @@ void SetupWindow::SelectNeighbour(int direction) {
 
 bool SetupWindow::IsWindowShortcut(const QKeyEvent& key) const {
   const QKeySequence pressed(key.keyCombination());
-  for (const QAction* action : {mnuOpen_, mnuCompare_, mnuSave_, mnuUndo_, mnuRedo_, mnuNextField_,
-                                mnuPreviousField_}) {
+  for (const QAction* action :
+       {openAction_, compareAction_, saveAction_, undoAction_, redoAction_, nextFieldAction_, previousFieldAction_}) {
     for (const QKeySequence& shortcut : action->shortcuts()) {
       if (shortcut.matches(pressed) == QKeySequence::ExactMatch) return true;
     }
@@ -482,8 +482,8 @@ void SetupWindow::Apply(const WindowChanges& changes) {
 void SetupWindow::ApplyMarks(const WindowChanges& changes, const MarkChanges& marks) {
   const auto& compared = session_.Compared();
   if (marks.comparison) {
-    mnuStopCompare_->setEnabled(compared.has_value());
-    mnuDifferences_->setEnabled(compared.has_value());
+    stopCompareAction_->setEnabled(compared.has_value());
+    differencesAction_->setEnabled(compared.has_value());
     if (compared) Differences().SetFile(QtPath(compared->file));
   }
   for (int i = 0; i < kFieldCount; ++i) {
@@ -508,9 +508,9 @@ void SetupWindow::ApplyMarks(const WindowChanges& changes, const MarkChanges& ma
     }
     if (compared) Differences().RenewComments(session_.MemoDiffers());
   }
-  mnuUndo_->setEnabled(session_.UndoCount() > 0);
-  mnuRedo_->setEnabled(session_.RedoCount() > 0);
-  mnuRevertAll_->setEnabled(session_.AnyChanged());
+  undoAction_->setEnabled(session_.UndoCount() > 0);
+  redoAction_->setEnabled(session_.RedoCount() > 0);
+  revertAllAction_->setEnabled(session_.AnyChanged());
   if (marks.comparison) {
     // A new comparison shows its differences at once; the end of one hides them.
     if (compared) {

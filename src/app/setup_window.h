@@ -67,17 +67,17 @@ class SetupWindow : public QMainWindow {
   TrackBox& Track() const { return *cmbTrack_; }
   QPlainTextEdit& Memo() const { return *txtMemo_; }
   QWidget& WorkPanel() const { return *boxWork_; }
-  QAction& OpenAction() const { return *mnuOpen_; }
-  QAction& SaveAction() const { return *mnuSave_; }
-  QAction& ExitAction() const { return *mnuExit_; }
-  QAction& CompareAction() const { return *mnuCompare_; }
-  QAction& StopCompareAction() const { return *mnuStopCompare_; }
-  QAction& DifferencesAction() const { return *mnuDifferences_; }
-  QAction& UndoAction() const { return *mnuUndo_; }
-  QAction& RedoAction() const { return *mnuRedo_; }
-  QAction& RevertAllAction() const { return *mnuRevertAll_; }
-  QAction& NextFieldAction() const { return *mnuNextField_; }
-  QAction& PreviousFieldAction() const { return *mnuPreviousField_; }
+  QAction& OpenAction() const { return *openAction_; }
+  QAction& SaveAction() const { return *saveAction_; }
+  QAction& ExitAction() const { return *exitAction_; }
+  QAction& CompareAction() const { return *compareAction_; }
+  QAction& StopCompareAction() const { return *stopCompareAction_; }
+  QAction& DifferencesAction() const { return *differencesAction_; }
+  QAction& UndoAction() const { return *undoAction_; }
+  QAction& RedoAction() const { return *redoAction_; }
+  QAction& RevertAllAction() const { return *revertAllAction_; }
+  QAction& NextFieldAction() const { return *nextFieldAction_; }
+  QAction& PreviousFieldAction() const { return *previousFieldAction_; }
   // The comments box's corner marks, made on first use.
   ChangeMarks& MemoMarks();
   // The "Differences" window, made on first use.
@@ -97,7 +97,7 @@ class SetupWindow : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
   // The text boxes would take a dropped file as text; the window takes it.
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // The window becoming active again runs Form_Activate, through the edit
+  // The window becoming active again runs WindowActivated, through the edit
   // session.
   void changeEvent(QEvent* event) override;
 
@@ -148,21 +148,21 @@ class SetupWindow : public QMainWindow {
   QPushButton* cmdDown_ = nullptr;
   TrackBox* cmbTrack_ = nullptr;
   QPlainTextEdit* txtMemo_ = nullptr;
-  QAction* mnuOpen_ = nullptr;
-  QAction* mnuSave_ = nullptr;
-  QAction* mnuExit_ = nullptr;
-  QAction* mnuCompare_ = nullptr;
-  QAction* mnuStopCompare_ = nullptr;
-  QAction* mnuDifferences_ = nullptr;
-  QAction* mnuUndo_ = nullptr;
-  QAction* mnuRedo_ = nullptr;
-  QAction* mnuRevertAll_ = nullptr;
-  QAction* mnuNextField_ = nullptr;
-  QAction* mnuPreviousField_ = nullptr;
+  QAction* openAction_ = nullptr;
+  QAction* saveAction_ = nullptr;
+  QAction* exitAction_ = nullptr;
+  QAction* compareAction_ = nullptr;
+  QAction* stopCompareAction_ = nullptr;
+  QAction* differencesAction_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
+  QAction* revertAllAction_ = nullptr;
+  QAction* nextFieldAction_ = nullptr;
+  QAction* previousFieldAction_ = nullptr;
   ChangeMarks* memoMarks_ = nullptr;
   DifferencesWindow* differences_ = nullptr;
   QMenu* fieldMenu_ = nullptr;
-  QAction* mnuRevertField_ = nullptr;
+  QAction* revertFieldAction_ = nullptr;
   int fieldMenuIndex_ = -1;
 };
 

@@ -72,7 +72,7 @@ void EditSession::Activate() {
   if (editor_.Ended()) return;
   const long opens = editor_.CompletedOpens();
   const int selectedBefore = editor_.CurrentField();
-  editor_.Form_Activate();
+  editor_.WindowActivated();
   EditStep step = CollectChanges();
   if (editor_.CompletedOpens() != opens) {
     // Reloaded: as after "&Open", nothing to undo and new opened values.

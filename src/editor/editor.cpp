@@ -1,13 +1,25 @@
 #include "editor/editor.h"
 
+#include <stdexcept>
+
 #include "editor/file_messages.h"
 
 namespace gridvane {
 
 Editor::Editor(WindowState& window, Toolkit& toolkit, FileDialog& dialog, FileSystem& files)
-    : window_(window), toolkit_(toolkit), dialog_(dialog), files_(files) {
+    : Editor(window, toolkit, dialog) {
+  files_ = &files;
+}
+
+Editor::Editor(WindowState& window, Toolkit& toolkit, FileDialog& dialog)
+    : window_(window), toolkit_(toolkit), dialog_(dialog), files_(nullptr) {
   window_.OnInputChange([this] { txtInput_Change(); });
   window_.OnTrackChange([this] { cmbTrack_Change(); });
+}
+
+FileSystem& Editor::Files() const {
+  if (files_ == nullptr) throw std::logic_error("this editor reads and writes no files");
+  return *files_;
 }
 
 Editor::~Editor() {

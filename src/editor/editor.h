@@ -27,6 +27,10 @@ class Editor {
   // Binds the edit box's and the track box's change handlers to
   // txtInput_Change and cmbTrack_Change.
   Editor(WindowState& window, Toolkit& toolkit, FileDialog& dialog, FileSystem& files);
+  // An editor that only shows and judges setups read elsewhere: it has no
+  // file system, and a file command that reaches one reports an unexpected
+  // error.
+  Editor(WindowState& window, Toolkit& toolkit, FileDialog& dialog);
   // Unbinds the handlers, so that a window state that outlives the editor
   // runs nothing on a later change.
   ~Editor();
@@ -48,7 +52,7 @@ class Editor {
   // The window becomes active again (the user comes back from another
   // program): offers to reload the opened or saved file when another
   // program has changed it, and tells when it is gone.
-  void Form_Activate();
+  void WindowActivated();
 
   // Opens a setup chosen outside the open dialog (the command line, a
   // drop): FileName becomes `path`, then everything "&Open" does once its
@@ -65,11 +69,15 @@ class Editor {
   void ValidEntry();
   std::string HexIt(double x) const;
   void TotalValidCheck();
-  bool OpenFile(const std::string& path);
+  // Reads the setup at `path` into the window and remembers the file; false
+  // after telling the user why it could not be read.
+  bool ReadIntoWindow(const std::string& path);
   // What a successful read puts into the window: the field texts in file
   // order, then the comment. Validates nothing.
   void ShowSetup(const SetupContent& content);
-  void SaveFile(const std::string& path);
+  // Writes the window's texts to `path` and remembers the file, or tells
+  // the user why it could not be written.
+  void WriteFromWindow(const std::string& path);
   void TrackTest();
 
   std::int16_t CurrentField() const { return currentField_; }
@@ -92,13 +100,14 @@ class Editor {
   // another program wrote into the remembered file and the user says No.
   bool MayReplace(const std::string& path);
   void EndProgram();
+  FileSystem& Files() const;
 
   WindowState& window_;
   Toolkit& toolkit_;
   FileDialog& dialog_;
-  FileSystem& files_;
+  FileSystem* files_;  // null in an editor that reads no files
   FileWatch watch_;
-  // True while Form_Activate runs: the window can become active again
+  // True while WindowActivated runs: the window can become active again
   // behind its own question, and a change is raised once.
   bool checkingFile_ = false;
   Catalogue catalogue_;

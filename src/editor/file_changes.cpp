@@ -18,11 +18,11 @@ const Notice kReplaceQuestion{"The setup file has been changed by another progra
 
 }  // namespace
 
-void Editor::Form_Activate() {
+void Editor::WindowActivated() {
   if (ended_ || checkingFile_) return;
   checkingFile_ = true;
   try {
-    switch (watch_.NewChange(files_)) {
+    switch (watch_.NewChange(Files())) {
       case FileChange::Changed:
         // Yes opens it as "&Open" does once its dialog has answered.
         if (AskYesNo(kReloadQuestion)) OpenPath(std::string(watch_.Path()));
@@ -38,7 +38,7 @@ void Editor::Form_Activate() {
 }
 
 bool Editor::MayReplace(const std::string& path) {
-  if (!watch_.SaveWouldReplaceChange(files_, path)) return true;
+  if (!watch_.SaveWouldReplaceChange(Files(), path)) return true;
   return AskYesNo(kReplaceQuestion);
 }
 

@@ -37,7 +37,7 @@ void Editor::OpenPath(const std::string& path) {
   try {
     // TrackTest reads the path from the dialog, and "&Save as" proposes it.
     dialog_.FileName = path;
-    if (OpenFile(path)) {
+    if (ReadIntoWindow(path)) {
       TrackTest();
       if (ended_) return;
     }
@@ -58,7 +58,7 @@ void Editor::mnuSave_Click() {
     if (!dialog_.ShowSave()) return;  // cancelled: nothing is written or validated
     const std::string path = dialog_.FileName;
     if (!MayReplace(path)) return;  // No: nothing is written or validated, as after a cancel
-    SaveFile(path);
+    WriteFromWindow(path);
     // Also after a refused or failed save.
     TotalValidCheck();
   } catch (const std::exception& failure) {
@@ -72,9 +72,9 @@ void Editor::mnuExit_Click() {
   EndProgram();
 }
 
-bool Editor::OpenFile(const std::string& path) {
+bool Editor::ReadIntoWindow(const std::string& path) {
   FileStamp stamp;
-  auto content = gridvane::OpenFile(files_, path, &stamp);
+  auto content = OpenFile(Files(), path, &stamp);
   if (!content) {
     // A read that fails changes nothing in the window, nor what is remembered.
     ShowMessage(OpenFailureNotice(content.error()));
@@ -93,15 +93,15 @@ void Editor::ShowSetup(const SetupContent& content) {
   window_.SetMemoText(content.comment);
 }
 
-void Editor::SaveFile(const std::string& path) {
+void Editor::WriteFromWindow(const std::string& path) {
   std::array<std::string, kFieldCount> texts;
   for (int i = 0; i < kFieldCount; ++i) texts[static_cast<std::size_t>(i)] = window_.FieldText(i);
-  if (auto failure = gridvane::SaveFile(files_, path, texts, window_.MemoText())) {
+  if (auto failure = SaveFile(Files(), path, texts, window_.MemoText())) {
     ShowMessage(SaveFailureNotice(*failure));
     return;
   }
   ++completedSaves_;
-  watch_.RememberSaved(files_, path);
+  watch_.RememberSaved(Files(), path);
 }
 
 void Editor::TrackTest() {

@@ -2,7 +2,7 @@
 
 namespace gridvane {
 
-SetupJudge::SetupJudge() : editor_(window_, toolkit_, dialog_, files_) { editor_.Form_Load(); }
+SetupJudge::SetupJudge() : editor_(window_, toolkit_, dialog_) { editor_.Form_Load(); }
 
 SetupJudgement SetupJudge::Judge(const SetupContent& setup, std::string_view trackText) {
   // Set as a pick from the list, which runs nothing: the full validation

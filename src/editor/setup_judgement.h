@@ -12,7 +12,6 @@
 #include "editor/headless_platform.h"
 #include "model/field_table.h"
 #include "setupfile/setup_content.h"
-#include "setupfile/system_file_system.h"
 
 namespace gridvane {
 
@@ -38,7 +37,6 @@ class SetupJudge {
   WindowState window_;
   RecordingToolkit toolkit_;
   ScriptedDialog dialog_;  // never shown
-  SystemFileSystem files_;  // never used: the setups have been read
   Editor editor_;
 };
 

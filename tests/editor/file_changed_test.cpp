@@ -118,14 +118,14 @@ TEST_P(Activation, RaisesEachChangeOnceAndNoKeepsTheWindow) {
   c.otherProgram(files);
   const Snapshot before = Snap(window, editor);
   toolkit.answers.push_back(false);
-  editor.Form_Activate();
+  editor.WindowActivated();
   EXPECT_EQ(toolkit.messages, c.raised);
   EXPECT_EQ(Snap(window, editor), before);
   EXPECT_EQ(editor.ValidationCount(), validationsBefore);
   toolkit.answers.clear();
 
   toolkit.messages.clear();
-  editor.Form_Activate();
+  editor.WindowActivated();
   EXPECT_TRUE(toolkit.messages.empty());
 }
 
@@ -136,7 +136,7 @@ TEST_F(FileChanged, YesReloadsAsOpenDoes) {
   files.Put(kPath, SetupBytes(45, "hard"));
   window.SetTrackText("Dover");
   toolkit.answers.push_back(true);
-  editor.Form_Activate();
+  editor.WindowActivated();
   EXPECT_EQ(toolkit.messages, std::vector<Notice>{kReloadQuestion});
   EXPECT_EQ(window.FieldText(0), "45");
   EXPECT_EQ(window.MemoText(), "hard");
@@ -146,7 +146,7 @@ TEST_F(FileChanged, YesReloadsAsOpenDoes) {
 
   // The reloaded file is now the one remembered: nothing more to ask.
   toolkit.messages.clear();
-  editor.Form_Activate();
+  editor.WindowActivated();
   Save(kPath);
   EXPECT_TRUE(toolkit.messages.empty());
   EXPECT_EQ(files.Bytes(kPath), SetupBytes(45, "hard"));
@@ -156,26 +156,26 @@ TEST_F(FileChanged, YesOnAFileThatNoLongerOpensChangesNothing) {
   files.Put(kPath, kOpened.substr(0, 146));  // shorter than its comment length says
   const Snapshot before = Snap(window, editor);
   toolkit.answers.push_back(true);
-  editor.Form_Activate();
+  editor.WindowActivated();
   EXPECT_EQ(toolkit.messages, (std::vector<Notice>{kReloadQuestion, kOpenError}));
   EXPECT_EQ(Snap(window, editor).texts, before.texts);
   EXPECT_EQ(window.MemoText(), "soft");
 
   toolkit.messages.clear();
-  editor.Form_Activate();
+  editor.WindowActivated();
   EXPECT_TRUE(toolkit.messages.empty());
 }
 
 TEST_F(FileChanged, EachNewChangeIsRaisedAndARestoredFileIsNoChange) {
   files.Put(kPath, SetupBytes(45, "soft", "tail"));
   toolkit.answers = {false, false, false};
-  editor.Form_Activate();
+  editor.WindowActivated();
   files.Put(kPath, SetupBytes(40, "soft", "tail"));
-  editor.Form_Activate();  // another change: asked again
+  editor.WindowActivated();  // another change: asked again
   files.Put(kPath, kOpened);
-  editor.Form_Activate();  // as it was opened: nothing to ask
+  editor.WindowActivated();  // as it was opened: nothing to ask
   files.Put(kPath, SetupBytes(45, "soft", "tail"));
-  editor.Form_Activate();  // the first change again is new again
+  editor.WindowActivated();  // the first change again is new again
   EXPECT_EQ(toolkit.messages, std::vector<Notice>(3, kReloadQuestion));
   EXPECT_EQ(window.FieldText(0), "50");
 }
@@ -186,14 +186,14 @@ TEST_F(FileChanged, NothingOpenedOrSavedAsksNothing) {
   FakeDialog freshDialog;
   Editor fresh(freshWindow, freshToolkit, freshDialog, files);
   fresh.Form_Load();
-  fresh.Form_Activate();
+  fresh.WindowActivated();
   EXPECT_TRUE(freshToolkit.messages.empty());
 }
 
 TEST_F(FileChanged, OwnSaveIsNoChange) {
   window.SetMemoText("mine");
   Save(kPath);
-  editor.Form_Activate();
+  editor.WindowActivated();
   Save(kPath);
   EXPECT_TRUE(toolkit.messages.empty());
   EXPECT_EQ(files.Bytes(kPath), SetupBytes(50, "mine", "tail"));
@@ -208,7 +208,7 @@ TEST_F(FileChanged, FailedOpenOrSaveKeepsWhatIsRemembered) {
 
   files.Put(kPath, SetupBytes(45, "soft", "tail"));
   toolkit.answers.push_back(false);
-  editor.Form_Activate();
+  editor.WindowActivated();
   EXPECT_EQ(toolkit.messages, std::vector<Notice>{kReloadQuestion});
 }
 
@@ -240,7 +240,7 @@ TEST_F(FileChanged, SaveOverAChangeAnsweredYesSavesAsUsual) {
 
   // What was written is now remembered.
   toolkit.messages.clear();
-  editor.Form_Activate();
+  editor.WindowActivated();
   Save(kPath);
   EXPECT_TRUE(toolkit.messages.empty());
 }
@@ -248,7 +248,7 @@ TEST_F(FileChanged, SaveOverAChangeAnsweredYesSavesAsUsual) {
 TEST_F(FileChanged, ReloadDeclinedThenSaveStillAsks) {
   files.Put(kPath, SetupBytes(45, "theirs"));
   toolkit.answers = {false, false};
-  editor.Form_Activate();
+  editor.WindowActivated();
   Save(kPath);
   EXPECT_EQ(toolkit.messages, (std::vector<Notice>{kReloadQuestion, kReplaceQuestion}));
   EXPECT_EQ(files.Bytes(kPath), SetupBytes(45, "theirs"));
@@ -261,13 +261,13 @@ TEST_F(FileChanged, SaveToAnotherPathAsksNothing) {
   EXPECT_EQ(files.Bytes(kOther), SetupBytes(50, "soft"));
   EXPECT_EQ(files.Bytes(kPath), SetupBytes(45, "theirs"));
   // The saved file is the one remembered now.
-  editor.Form_Activate();
+  editor.WindowActivated();
   EXPECT_TRUE(toolkit.messages.empty());
 }
 
 TEST_F(FileChanged, GoneFileIsSavedAgainWithoutAQuestion) {
   files.Take(kPath);
-  editor.Form_Activate();
+  editor.WindowActivated();
   Save(kPath);
   EXPECT_EQ(toolkit.messages, std::vector<Notice>{kGoneNotice});
   EXPECT_EQ(files.Bytes(kPath), SetupBytes(50, "soft"));
@@ -307,12 +307,12 @@ TEST_F(FileChangedOnDisk, AnotherProcessRewritingTheFileIsNoticed) {
 
   // A new modification time alone is no change.
   InOtherProcess([&] { return utimensat(AT_FDCWD, path.c_str(), nullptr, 0) == 0; });
-  editor.Form_Activate();
+  editor.WindowActivated();
   EXPECT_TRUE(toolkit.messages.empty());
 
   InOtherProcess([&] { return WriteAndCheck(path, SetupBytes(45, "from the game")); });
   toolkit.answers.push_back(true);
-  editor.Form_Activate();
+  editor.WindowActivated();
   EXPECT_EQ(toolkit.messages, std::vector<Notice>{kReloadQuestion});
   EXPECT_EQ(window.FieldText(0), "45");
   EXPECT_EQ(window.MemoText(), "from the game");

@@ -59,97 +59,171 @@ std::optional<std::string> ScriptDriver::Execute(std::string_view line, std::ost
   const std::size_t blank = line.find(' ');
   const std::string_view word = line.substr(0, blank);
   const std::string_view argument = blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
-  std::optional<std::function<void()>> action;
-  std::string problem;
-  const auto noArgument = [&](std::function<void()> act) -> std::optional<std::function<void()>> {
-    if (IsBlankOnly(argument)) return act;
-    problem = std::string(word) + " takes no argument";
-    return std::nullopt;
+  for (const Command& command : Commands()) {
+    if (command.name != word) continue;
+    if (!command.takesArgument && !IsBlankOnly(argument)) return std::string(word) + " takes no argument";
+    return command.run(*this, argument, out);
+  }
+  return "unknown command \"" + std::string(line) + "\"";
+}
+
+void ScriptDriver::Act(const std::function<void()>& action) {
+  // After the program has ended only `state` and `differences` still answer.
+  if (!editor_.Ended()) action();
+}
+
+const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
+  using Result = std::optional<std::string>;
+  static const std::vector<Command> commands{
+      {"click", true,
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         const auto index = FieldIndex(argument);
+         if (!index) return "click needs a field index from 0 to 32";
+         d.Act([&] { d.session_.ClickField(*index); });
+         return std::nullopt;
+       }},
+      {"type", true,
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         d.Act([&] { d.session_.TypeInput(argument); });
+         return std::nullopt;
+       }},
+      {"up", false,
+       [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
+         d.Act([&] { d.session_.PressUp(); });
+         return std::nullopt;
+       }},
+      {"down", false,
+       [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
+         d.Act([&] { d.session_.PressDown(); });
+         return std::nullopt;
+       }},
+      {"memo", true,
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         const auto text = ParseJsonString(argument);
+         if (!text) return "memo needs a JSON string literal";
+         d.Act([&] { d.session_.EditMemo(*text); });
+         return std::nullopt;
+       }},
+      {"track", true,
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         d.Act([&] { d.session_.TypeTrack(argument); });
+         return std::nullopt;
+       }},
+      {"pick", true,
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         if (!IsListedTrack(argument)) return "pick needs a name from the track list";
+         d.Act([&] { d.session_.PickTrack(argument); });
+         return std::nullopt;
+       }},
+      {"scroll", false,
+       [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
+         d.Act([&] { d.session_.ScrollTrack(); });
+         return std::nullopt;
+       }},
+      {"open", true,
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         d.Act([&] {
+           d.dialog_.answer = std::string(argument);
+           d.session_.Open();
+         });
+         return std::nullopt;
+       }},
+      {"save", true,
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         d.Act([&] {
+           d.dialog_.answer = std::string(argument);
+           d.session_.Save();
+         });
+         return std::nullopt;
+       }},
+      {"open-cancel", false,
+       [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
+         d.Act([&] {
+           d.dialog_.answer.reset();
+           d.session_.Open();
+         });
+         return std::nullopt;
+       }},
+      {"save-cancel", false,
+       [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
+         d.Act([&] {
+           d.dialog_.answer.reset();
+           d.session_.Save();
+         });
+         return std::nullopt;
+       }},
+      {"activate", false,
+       [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
+         d.Act([&] { d.session_.Activate(); });
+         return std::nullopt;
+       }},
+      {"answer", true,
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         if (argument != "yes" && argument != "no") return "answer needs yes or no";
+         d.Act([&] { d.toolkit_.nextAnswer = argument == "yes"; });
+         return std::nullopt;
+       }},
+      {"exit", false,
+       [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
+         d.Act([&] { d.session_.Exit(); });
+         return std::nullopt;
+       }},
+      {"undo", false,
+       [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
+         d.Act([&] { d.session_.Undo(); });
+         return std::nullopt;
+       }},
+      {"redo", false,
+       [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
+         d.Act([&] { d.session_.Redo(); });
+         return std::nullopt;
+       }},
+      {"revert", true,
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         const auto index = FieldIndex(argument);
+         if (!index) return "revert needs a field index from 0 to 32";
+         d.Act([&] { d.session_.Revert(*index); });
+         return std::nullopt;
+       }},
+      {"revert-all", false,
+       [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
+         d.Act([&] { d.session_.RevertAll(); });
+         return std::nullopt;
+       }},
+      {"compare", true,
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         d.Act([&] {
+           d.dialog_.answer = std::string(argument);
+           d.session_.CompareWith();
+         });
+         return std::nullopt;
+       }},
+      {"compare-cancel", false,
+       [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
+         d.Act([&] {
+           d.dialog_.answer.reset();
+           d.session_.CompareWith();
+         });
+         return std::nullopt;
+       }},
+      {"compare-stop", false,
+       [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
+         d.Act([&] { d.session_.StopComparing(); });
+         return std::nullopt;
+       }},
+      {"state", false,
+       [](ScriptDriver& d, std::string_view, std::ostream& out) -> Result {
+         out << StateJson(d.window_, d.editor_, d.session_, d.dialog_, d.toolkit_.messages) << '\n' << std::flush;
+         d.toolkit_.messages.clear();
+         return std::nullopt;
+       }},
+      {"differences", false,
+       [](ScriptDriver& d, std::string_view, std::ostream& out) -> Result {
+         out << DifferencesJson(d.window_, d.session_) << '\n' << std::flush;
+         return std::nullopt;
+       }},
   };
-
-  if (word == "click") {
-    if (auto index = FieldIndex(argument)) action = [this, i = *index] { session_.ClickField(i); };
-    else problem = "click needs a field index from 0 to 32";
-  } else if (word == "type") {
-    action = [this, text = std::string(argument)] { session_.TypeInput(text); };
-  } else if (word == "up") {
-    action = noArgument([this] { session_.PressUp(); });
-  } else if (word == "down") {
-    action = noArgument([this] { session_.PressDown(); });
-  } else if (word == "memo") {
-    if (auto text = ParseJsonString(argument)) action = [this, memo = *text] { session_.EditMemo(memo); };
-    else problem = "memo needs a JSON string literal";
-  } else if (word == "track") {
-    action = [this, text = std::string(argument)] { session_.TypeTrack(text); };
-  } else if (word == "pick") {
-    if (IsListedTrack(argument)) {
-      action = [this, name = std::string(argument)] { session_.PickTrack(name); };
-    } else {
-      problem = "pick needs a name from the track list";
-    }
-  } else if (word == "scroll") {
-    action = noArgument([this] { session_.ScrollTrack(); });
-  } else if (word == "open" || word == "save") {
-    const bool open = word == "open";
-    action = [this, open, path = std::string(argument)] {
-      dialog_.answer = path;
-      open ? session_.Open() : session_.Save();
-    };
-  } else if (word == "open-cancel" || word == "save-cancel") {
-    const bool open = word == "open-cancel";
-    action = noArgument([this, open] {
-      dialog_.answer.reset();
-      open ? session_.Open() : session_.Save();
-    });
-  } else if (word == "activate") {
-    action = noArgument([this] { session_.Activate(); });
-  } else if (word == "answer") {
-    if (argument == "yes" || argument == "no") {
-      action = [this, yes = argument == "yes"] { toolkit_.nextAnswer = yes; };
-    } else {
-      problem = "answer needs yes or no";
-    }
-  } else if (word == "exit") {
-    action = noArgument([this] { session_.Exit(); });
-  } else if (word == "undo") {
-    action = noArgument([this] { session_.Undo(); });
-  } else if (word == "redo") {
-    action = noArgument([this] { session_.Redo(); });
-  } else if (word == "revert") {
-    if (auto index = FieldIndex(argument)) action = [this, i = *index] { session_.Revert(i); };
-    else problem = "revert needs a field index from 0 to 32";
-  } else if (word == "revert-all") {
-    action = noArgument([this] { session_.RevertAll(); });
-  } else if (word == "compare") {
-    action = [this, path = std::string(argument)] {
-      dialog_.answer = path;
-      session_.CompareWith();
-    };
-  } else if (word == "compare-cancel") {
-    action = noArgument([this] {
-      dialog_.answer.reset();
-      session_.CompareWith();
-    });
-  } else if (word == "compare-stop") {
-    action = noArgument([this] { session_.StopComparing(); });
-  } else if (word == "state") {
-    if (!IsBlankOnly(argument)) return "state takes no argument";
-    out << StateJson(window_, editor_, session_, dialog_, toolkit_.messages) << '\n' << std::flush;
-    toolkit_.messages.clear();
-    return std::nullopt;
-  } else if (word == "differences") {
-    if (!IsBlankOnly(argument)) return "differences takes no argument";
-    out << DifferencesJson(window_, session_) << '\n' << std::flush;
-    return std::nullopt;
-  }
-
-  if (!action) {
-    if (problem.empty()) problem = "unknown command \"" + std::string(line) + "\"";
-    return problem;
-  }
-  // After the program has ended only `state` still answers.
-  if (!editor_.Ended()) (*action)();
-  return std::nullopt;
+  return commands;
 }
 
 }  // namespace gridvane

@@ -5,6 +5,7 @@
 // are questions, answered as `answer` told (Yes unless told otherwise); the
 // file dialog answers with the path the command gives, or is cancelled.
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -36,6 +37,18 @@ class ScriptDriver {
   std::optional<std::string> Execute(std::string_view line, std::ostream& out);
 
  private:
+  // One command of a script: its name, whether anything but blanks may
+  // follow it, and what it does with that argument (the error text when the
+  // argument is wrong).
+  struct Command {
+    std::string_view name;
+    bool takesArgument;
+    std::optional<std::string> (*run)(ScriptDriver& driver, std::string_view argument, std::ostream& out);
+  };
+  static const std::vector<Command>& Commands();
+  // Runs a command's action, unless the program has ended.
+  void Act(const std::function<void()>& action);
+
   WindowState window_;
   RecordingToolkit toolkit_;
   ScriptedDialog dialog_;
