@@ -4,10 +4,11 @@
 #include "cli/cli_arguments.h"
 #include "cli/cli_context.h"
 #include "cli/cli_help.h"
+#include "cli/compare_command.h"
 #include "cli/diff_command.h"
 #include "cli/dump_command.h"
-#include "cli/list_command.h"
 #include "cli/history_command.h"
+#include "cli/list_command.h"
 #include "cli/share_command.h"
 #include "history/data_folder.h"
 
@@ -34,6 +35,7 @@ int RunCli(const std::vector<std::string>& args, FileSystem& files, std::ostream
     case Command::Dump: return RunDump(context, parsed->files[0], parsed->json);
     case Command::Check: return RunCheck(context, parsed->files, parsed->track);
     case Command::Diff: return RunDiff(context, parsed->files[0], parsed->files[1]);
+    case Command::Compare: return RunCompare(context, parsed->files, CompareOptions{parsed->all, parsed->json});
     case Command::History: return RunHistory(context, VersionStorePath(), parsed->files[0], parsed->json);
     case Command::Restore:
       return RunRestore(context, VersionStorePath(), parsed->files[0], parsed->files[1], parsed->force);

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "garage/side_by_side.h"
+
 namespace gridvane::cli {
 namespace {
 
@@ -11,6 +13,7 @@ std::optional<Command> CommandByName(std::string_view name) {
   if (name == "dump") return Command::Dump;
   if (name == "check") return Command::Check;
   if (name == "diff") return Command::Diff;
+  if (name == "compare") return Command::Compare;
   if (name == "help") return Command::Help;
   if (name == "list") return Command::List;
   if (name == "history") return Command::History;
@@ -31,6 +34,9 @@ std::optional<std::string> FileCountError(const CliArguments& parsed) {
       break;
     case Command::Diff:
       if (n != 2) return "diff takes exactly two FILEs, A and B";
+      break;
+    case Command::Compare:
+      if (n < kFewestSideBySide || n > kMostSideBySide) return "compare takes 2 to 8 FILEs";
       break;
     case Command::History:
       if (n != 1) return "history takes exactly one FILE";
@@ -87,6 +93,7 @@ const char* CommandName(Command command) {
     case Command::Dump: return "dump";
     case Command::Check: return "check";
     case Command::Diff: return "diff";
+    case Command::Compare: return "compare";
     case Command::History: return "history";
     case Command::Restore: return "restore";
     case Command::Export: return "export";
@@ -137,8 +144,10 @@ Expected<CliArguments, std::string> ParseArguments(const std::vector<std::string
     } else if (IsHelp(arg)) {
       parsed.help = true;
     } else if (arg == "--json" && (parsed.command == Command::Dump || parsed.command == Command::List ||
-                                   parsed.command == Command::History)) {
+                                   parsed.command == Command::History || parsed.command == Command::Compare)) {
       parsed.json = true;
+    } else if (arg == "--all" && parsed.command == Command::Compare) {
+      parsed.all = true;
     } else if (arg == "--force" && (parsed.command == Command::Restore || parsed.command == Command::Import)) {
       parsed.force = true;
     } else if (auto* value = ValueOption(parsed, arg)) {

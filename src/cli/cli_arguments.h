@@ -9,13 +9,14 @@
 
 namespace gridvane::cli {
 
-enum class Command { None, Dump, Check, Diff, List, History, Restore, Export, Import, Help };
+enum class Command { None, Dump, Check, Diff, Compare, List, History, Restore, Export, Import, Help };
 
 struct CliArguments {
   Command command = Command::None;  // None: the program's own help or version
   bool help = false;                // --help: the help of the command (or program)
   bool version = false;             // --version, given instead of a command
-  bool json = false;                  // dump, list and history --json
+  bool json = false;                  // dump, compare, list and history --json
+  bool all = false;                   // compare --all
   bool force = false;                 // restore, import --force
   std::optional<std::string> track;   // check --track NAME, list --track NAME
   std::optional<std::string> find;    // list --find TEXT
@@ -30,7 +31,7 @@ struct CliArguments {
 // wrong number of files. A --help anywhere wins over every other mistake.
 Expected<CliArguments, std::string> ParseArguments(const std::vector<std::string>& args);
 
-// The command's name as typed ("dump", "check", "diff", "list", "history", ...).
+// The command's name as typed ("dump", "check", "diff", "compare", "list", ...).
 const char* CommandName(Command command);
 
 }  // namespace gridvane::cli

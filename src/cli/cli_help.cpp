@@ -12,6 +12,7 @@ Commands:
   dump FILE [--json]            the 33 parameters, the name field and the comment
   check FILE... [--track NAME]  each field judged by the window's colour rules
   diff A B                      the parameters that differ between two setups
+  compare A B [C...] [OPTIONS]  2 to 8 setups side by side, each against A
   list FOLDER [OPTIONS]         every setup of a folder tree with its track and verdict
   history FILE [--json]         the versions of a setup Gridvane has kept
   restore ID OUT [--force]      a kept version written to a setup file
@@ -86,11 +87,40 @@ Exit status: 0 when the setups agree; 1 when they differ; 2 when A or B
 cannot be read.
 )";
 
+constexpr const char* kCompareHelp =
+    R"(Usage: gridvane-cli compare A B [C ...] [--all] [--json]
+
+Shows 2 to 8 setups side by side, A the reference: for each parameter where
+they differ, every setup's value (and its real value where the parameter is
+stored in hundredths or thousandths) and, after each setup but A, its
+difference from A (B - A, C - A, ...), then whether the comments differ.
+The files are named A, B, C, ... in the order given.
+
+Options:
+  --all         every parameter, also those where all setups agree
+  --json        write JSON instead of text
+  -h, --help    show this help
+
+The JSON is one object:
+  "files"    the files as given, A first
+  "rows"     one object per parameter shown, each with "field" (0 to 32),
+             "parameter" ("RF Camber"), "values" (the stored whole numbers,
+             one per file), "real" (the same with their decimals, or null
+             for a parameter stored whole), "differences" (each value minus
+             A's, 0 for A), "real_differences" (the same with decimals, or
+             null) and "differs" (whether any two files disagree)
+  "comment"  {"values" (the comments, each line end CR LF), "differences"
+             (whether each differs from A's), "differs"}
+
+Exit status: 0 success; 2 when a file cannot be read, or fewer than 2 or
+more than 8 files are given.
+)";
+
 constexpr const char* kHelpHelp =
     R"(Usage: gridvane-cli help [COMMAND]
 
 Shows the help of gridvane-cli, or the help of COMMAND (dump, check, diff,
-list, history, restore, export, import or help), as 'gridvane-cli COMMAND
+compare, list, history, restore, export, import or help), as 'gridvane-cli COMMAND
 --help' does.
 
 Options:
@@ -216,6 +246,7 @@ const char* HelpText(Command command) {
     case Command::Dump: return kDumpHelp;
     case Command::Check: return kCheckHelp;
     case Command::Diff: return kDiffHelp;
+    case Command::Compare: return kCompareHelp;
     case Command::History: return kHistoryHelp;
     case Command::Restore: return kRestoreHelp;
     case Command::Export: return kExportHelp;

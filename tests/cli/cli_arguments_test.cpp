@@ -31,6 +31,13 @@ TEST(ParseArguments, ReadsEachCommandsFilesAndOptions) {
   EXPECT_EQ(list->sort, "red");
   EXPECT_TRUE(list->json);
 
+  auto compare = ParseArguments({"compare", "a.stg", "--all", "b.stg", "c.stg", "--json"});
+  ASSERT_TRUE(compare);
+  EXPECT_EQ(compare->command, Command::Compare);
+  EXPECT_EQ(compare->files, (std::vector<std::string>{"a.stg", "b.stg", "c.stg"}));
+  EXPECT_TRUE(compare->all);
+  EXPECT_TRUE(compare->json);
+
   auto diff = ParseArguments({"diff", "--", "-a.stg", "b.stg"});
   ASSERT_TRUE(diff);
   EXPECT_EQ(diff->files, (std::vector<std::string>{"-a.stg", "b.stg"}));
@@ -73,6 +80,9 @@ TEST(ParseArguments, RefusesWithAMessage) {
       {{"check", "a.stg", "--track"}, "--track needs a track NAME"},
       {{"diff", "a.stg"}, "diff takes exactly two FILEs, A and B"},
       {{"diff", "a.stg", "b.stg", "c.stg"}, "diff takes exactly two FILEs, A and B"},
+      {{"compare", "a.stg"}, "compare takes 2 to 8 FILEs"},
+      {{"compare", "a.stg", "b.stg", "--track", "Dover"}, "unknown option '--track' for compare"},
+      {{"diff", "a.stg", "b.stg", "--all"}, "unknown option '--all' for diff"},
       {{"list"}, "list takes exactly one FOLDER"},
       {{"list", "a", "b"}, "list takes exactly one FOLDER"},
       {{"list", "a", "--find"}, "--find needs a TEXT"},

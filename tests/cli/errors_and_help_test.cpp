@@ -60,6 +60,7 @@ TEST(Help, EachCommandAndTheProgramHaveOne) {
       {{"help", "dump"}, "Usage: gridvane-cli dump FILE [--json]\n"},
       {{"check", "a.stg", "-h"}, "Usage: gridvane-cli check FILE... [--track NAME]\n"},
       {{"diff", "--help"}, "Usage: gridvane-cli diff A B\n"},
+      {{"help", "compare"}, "Usage: gridvane-cli compare A B [C ...] [--all] [--json]\n"},
       {{"help", "--help"}, "Usage: gridvane-cli help [COMMAND]\n"},
       {{"help", "-h"}, "Usage: gridvane-cli help [COMMAND]\n"},
       {{"help", "help"}, "Usage: gridvane-cli help [COMMAND]\n"},

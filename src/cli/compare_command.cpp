@@ -1,0 +1,156 @@
+#include "cli/compare_command.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "cli/terminal_text.h"
+#include "common/json_text.h"
+#include "garage/side_by_side.h"
+#include "model/field_table.h"
+#include "model/real_value.h"
+
+namespace gridvane::cli {
+namespace {
+
+// "A", "B", ... as the columns are called in the text.
+std::string Letter(std::size_t column) { return std::string(1, static_cast<char>('A' + column)); }
+
+int Decimals(int field) { return kFieldRows[static_cast<std::size_t>(field)].decimals; }
+
+std::string ValueText(int field, std::int64_t value) {
+  const std::string real = RealValueText(field, value);
+  return std::to_string(value) + (real.empty() ? std::string() : " (" + real + ")");
+}
+
+// The letters of the files, the grid of the shown parameters (each value,
+// and after each but the first its difference from the first), then what
+// the comments do.
+void WriteText(const CliContext& context, const SideBySide& grid, bool all) {
+  std::ostream& out = context.out;
+  const std::size_t columns = grid.ColumnCount();
+  for (std::size_t k = 0; k < columns; ++k) out << Letter(k) << ": " << Printable(grid.Names()[k]) << '\n';
+
+  std::vector<std::vector<std::string>> lines;
+  std::vector<std::string> header = {"Parameter"};
+  for (std::size_t k = 0; k < columns; ++k) {
+    header.push_back(Letter(k));
+    if (k > 0) header.push_back(Letter(k) + " - A");
+  }
+  lines.push_back(header);
+  for (const int shown : grid.ShownRows(!all)) {
+    if (shown == kCommentRow) continue;
+    const SideBySideRow& row = grid.Parameters()[static_cast<std::size_t>(shown)];
+    std::vector<std::string> line = {std::string(kFieldRows[static_cast<std::size_t>(shown)].name)};
+    for (std::size_t k = 0; k < columns; ++k) {
+      line.push_back(ValueText(row.field, row.columns[k].otherValue));
+      if (k > 0) line.push_back(DifferenceText(row.columns[k]));
+    }
+    lines.push_back(line);
+  }
+
+  if (lines.size() == 1) {
+    out << "No parameter differs\n";
+  } else {
+    std::vector<std::size_t> widths(header.size(), 0);
+    for (const auto& line : lines) {
+      for (std::size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], line[c].size());
+    }
+    for (const auto& line : lines) {
+      // The parameter's name to the left, the numbers to the right.
+      out << "  " << line[0] << std::string(widths[0] - line[0].size(), ' ');
+      for (std::size_t c = 1; c < line.size(); ++c)
+        out << "  " << std::string(widths[c] - line[c].size(), ' ') << line[c];
+      out << '\n';
+    }
+  }
+
+  const SideBySideComment& comment = grid.Comment();
+  if (!comment.differs) {
+    out << "Comments are the same\n";
+    return;
+  }
+  out << "Comments differ from A:";
+  for (std::size_t k = 1; k < columns; ++k) {
+    if (comment.differsFromReference[k]) out << ' ' << Letter(k);
+  }
+  out << '\n';
+}
+
+template <typename Each>
+void WriteJsonList(std::ostream& out, std::size_t count, Each each) {
+  out << '[';
+  for (std::size_t k = 0; k < count; ++k) {
+    if (k > 0) out << ", ";
+    each(k);
+  }
+  out << ']';
+}
+
+void WriteJson(const CliContext& context, const SideBySide& grid, bool all) {
+  std::ostream& out = context.out;
+  const std::size_t columns = grid.ColumnCount();
+  out << "{\n  \"files\": ";
+  WriteJsonList(out, columns, [&](std::size_t k) { out << JsonString(grid.Names()[k]); });
+  out << ",\n  \"rows\": [";
+  bool first = true;
+  for (const int shown : grid.ShownRows(!all)) {
+    if (shown == kCommentRow) continue;
+    const SideBySideRow& row = grid.Parameters()[static_cast<std::size_t>(shown)];
+    const int places = Decimals(row.field);
+    out << (first ? "\n" : ",\n");
+    first = false;
+    out << "    {\"field\": " << row.field
+        << ", \"parameter\": " << JsonString(kFieldRows[static_cast<std::size_t>(row.field)].name) << ", \"values\": ";
+    WriteJsonList(out, columns, [&](std::size_t k) { out << row.columns[k].otherValue; });
+    out << ", \"real\": ";
+    if (places > 0) {
+      WriteJsonList(out, columns, [&](std::size_t k) { out << ScaledText(row.columns[k].otherValue, places); });
+    } else {
+      out << "null";
+    }
+    out << ", \"differences\": ";
+    WriteJsonList(out, columns, [&](std::size_t k) { out << row.columns[k].difference; });
+    out << ", \"real_differences\": ";
+    if (places > 0) {
+      WriteJsonList(out, columns, [&](std::size_t k) { out << ScaledText(row.columns[k].difference, places); });
+    } else {
+      out << "null";
+    }
+    out << ", \"differs\": " << (row.differs ? "true" : "false") << '}';
+  }
+  out << (first ? "],\n" : "\n  ],\n");
+
+  const SideBySideComment& comment = grid.Comment();
+  out << "  \"comment\": {\"values\": ";
+  WriteJsonList(out, columns, [&](std::size_t k) { out << JsonString(comment.texts[k]); });
+  out << ", \"differences\": ";
+  WriteJsonList(out, columns, [&](std::size_t k) { out << (comment.differsFromReference[k] ? "true" : "false"); });
+  out << ", \"differs\": " << (comment.differs ? "true" : "false") << "}\n}\n";
+}
+
+}  // namespace
+
+int RunCompare(const CliContext& context, const std::vector<std::string>& paths, const CompareOptions& options) {
+  // Every file is read, so that every unreadable one is reported at once.
+  std::vector<ComparedSetup> setups;
+  bool readable = true;
+  for (const std::string& path : paths) {
+    const auto setup = ReadSetup(context, path);
+    if (!setup) {
+      readable = false;
+      continue;
+    }
+    setups.push_back(ComparedSetup{path, StoredValues(setup->values), setup->comment});
+  }
+  if (!readable) return kExitTrouble;
+
+  const SideBySide grid(setups);
+  if (options.json) {
+    WriteJson(context, grid, options.all);
+  } else {
+    WriteText(context, grid, options.all);
+  }
+  return kExitSuccess;
+}
+
+}  // namespace gridvane::cli

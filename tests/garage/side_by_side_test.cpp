@@ -1,0 +1,114 @@
+#include "garage/side_by_side.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "garage/side_by_side_csv.h"
+#include "garage_fixture.h"
+
+namespace gridvane {
+namespace {
+
+// A setup with a new window's values, some of them changed by field.
+ComparedSetup Compared(const std::string& name, const std::vector<std::pair<int, std::int64_t>>& changes = {},
+                       const std::string& comment = "") {
+  ComparedSetup setup{name, BoxValues(garage_fixture::DefaultTexts()), comment};
+  for (const auto& [field, value] : changes) setup.values[static_cast<std::size_t>(field)] = value;
+  return setup;
+}
+
+constexpr int kLfTire = 0;
+constexpr int kRfCamber = 5;  // hundredths, -270 in a new window
+constexpr int kRearWeight = 12;
+constexpr int kStagger = 32;  // thousandths, 1000 in a new window
+
+TEST(SideBySide, EachColumnIsComparedWithTheFirstAsColumnMinusReference) {
+  const SideBySide grid(
+      {Compared("a.stg", {{kRfCamber, -250}}), Compared("b.stg"), Compared("c.stg", {{kRfCamber, -200}})});
+  const SideBySideRow& camber = grid.Parameters()[kRfCamber];
+  ASSERT_EQ(camber.columns.size(), 3u);
+  const struct {
+    std::int64_t value;
+    std::int64_t difference;
+    double realDifference;
+    std::string real;
+  } expected[] = {{-250, 0, 0.0, "-2.50"}, {-270, -20, -0.2, "-2.70"}, {-200, 50, 0.5, "-2.00"}};
+  for (std::size_t k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(camber.columns[k].otherValue, expected[k].value);
+    EXPECT_EQ(camber.columns[k].thisValue, -250);
+    EXPECT_EQ(camber.columns[k].difference, expected[k].difference);
+    EXPECT_DOUBLE_EQ(camber.columns[k].realDifference, expected[k].realDifference);
+    EXPECT_EQ(RealValueText(camber.field, camber.columns[k].otherValue), expected[k].real);
+  }
+  EXPECT_EQ(grid.Names(), (std::vector<std::string>{"a.stg", "b.stg", "c.stg"}));
+}
+
+// A row differs when any two setups disagree, also when the reference
+// agrees with some of them; only the rows where all agree are hidden.
+TEST(SideBySide, DifferencesOnlyHidesTheRowsWhereEverySetupAgrees) {
+  const SideBySide grid({Compared("a", {{kStagger, 500}}), Compared("b", {{kStagger, 500}, {kLfTire, 55}}),
+                         Compared("c", {{kStagger, 500}, {kRearWeight, 1800}})});
+  EXPECT_TRUE(grid.Parameters()[kLfTire].differs);      // only the second column differs
+  EXPECT_TRUE(grid.Parameters()[kRearWeight].differs);  // only the last
+  EXPECT_FALSE(grid.Parameters()[kStagger].differs);    // changed from a new window, the same in all
+  EXPECT_EQ(grid.ShownRows(true), (std::vector<int>{kLfTire, kRearWeight}));
+
+  std::vector<int> every;
+  for (int row = 0; row <= kCommentRow; ++row) every.push_back(row);
+  EXPECT_EQ(grid.ShownRows(false), every);
+}
+
+TEST(SideBySide, TheCommentRowDiffersWhenAnyCommentDoes) {
+  const struct {
+    std::vector<std::string> comments;
+    std::vector<bool> differsFromReference;
+  } cases[] = {
+      {{"fast", "fast", "fast"}, {false, false, false}},
+      {{"fast", "fast", "Fast"}, {false, false, true}},
+      {{"fast", "fast\r\nsecond", "fast"}, {false, true, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.comments[1] + "|" + c.comments[2]);
+    const SideBySide grid(
+        {Compared("a", {}, c.comments[0]), Compared("b", {}, c.comments[1]), Compared("c", {}, c.comments[2])});
+    const bool differs = c.differsFromReference[1] || c.differsFromReference[2];
+    EXPECT_EQ(grid.Comment().texts, c.comments);
+    EXPECT_EQ(grid.Comment().differsFromReference, c.differsFromReference);
+    EXPECT_EQ(grid.Comment().differs, differs);
+    EXPECT_EQ(grid.ShownRows(true), differs ? std::vector<int>{kCommentRow} : std::vector<int>{});
+  }
+}
+
+TEST(SideBySide, TakesTwoToEightSetups) {
+  for (std::size_t count = 0; count <= 9; ++count) {
+    SCOPED_TRACE(count);
+    const std::vector<ComparedSetup> setups(count, Compared("same"));
+    if (count >= 2 && count <= 8) {
+      EXPECT_EQ(SideBySide(setups).ColumnCount(), count);
+      EXPECT_EQ(SideBySide(setups).Parameters()[kLfTire].columns.size(), count);
+    } else {
+      EXPECT_THROW(SideBySide{setups}, std::invalid_argument);
+    }
+  }
+}
+
+TEST(SideBySideCsv, HoldsValuesRealValuesAndDifferencesWithNamesAndCommentsQuoted) {
+  const SideBySide grid({Compared("race, short.stg", {{kRfCamber, -250}}, "say \"hi\""),
+                         Compared("qual.stg", {{kLfTire, 55}}, "line one\r\nline two")});
+  EXPECT_EQ(SideBySideCsv(grid, true),
+            "Parameter,\"race, short.stg\",\"race, short.stg real\",qual.stg,qual.stg real,"
+            "\"qual.stg - race, short.stg\"\n"
+            "LF Tire,50,,55,,+5\n"
+            "RF Camber,-250,-2.50,-270,-2.70,-20\n"
+            "Comment,\"say \"\"hi\"\"\",,\"line one\r\nline two\",,differs\n");
+
+  const std::string all = SideBySideCsv(grid, false);
+  EXPECT_NE(all.find("\nStagger,1000,1.000,1000,1.000,0\n"), std::string::npos) << all;
+  EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 1 + kFieldCount + 1 + 1);  // the comment's own line end too
+}
+
+}  // namespace
+}  // namespace gridvane
