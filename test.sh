@@ -30,7 +30,7 @@ done_with "the distribution builds and package checks"
 # and each fuzz target for a bounded time (GRIDVANE_FUZZ_SECONDS).
 scripts/reliability.sh
 done_with "the sanitizer suite and fuzzing"
-# Then the Windows build (Qt for Windows built once into ~/.cache/gridvane),
-# tested under Wine.
+# Then the Windows build of the core and the command-line programs, tested
+# under Wine.
 scripts/windows-tests.sh
 done_with "the Windows build and its tests"

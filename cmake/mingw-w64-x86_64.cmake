@@ -11,11 +11,17 @@ set(CMAKE_CXX_COMPILER ${GRIDVANE_MINGW}-g++-posix)
 set(CMAKE_RC_COMPILER ${GRIDVANE_MINGW}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${GRIDVANE_MINGW})
-# The static Qt (and SQLite) for Windows that scripts/windows-qt.sh builds;
-# its prefix comes from the environment or the cache. Qt's host tools (moc,
-# rcc, uic) are the machine's own, of the same version.
-if(NOT GRIDVANE_WINDOWS_QT AND DEFINED ENV{GRIDVANE_WINDOWS_QT})
-  set(GRIDVANE_WINDOWS_QT "$ENV{GRIDVANE_WINDOWS_QT}" CACHE PATH "The static Qt for Windows (scripts/windows-qt.sh)")
+# SQLite and the static Qt for Windows that scripts/windows-sqlite.sh and
+# scripts/windows-qt.sh build; their prefixes come from the environment or
+# the cache. Qt's host tools (moc, rcc, uic) are the machine's own, of the
+# same version.
+foreach(var GRIDVANE_WINDOWS_SQLITE GRIDVANE_WINDOWS_QT)
+  if(NOT ${var} AND DEFINED ENV{${var}})
+    set(${var} "$ENV{${var}}" CACHE PATH "A library prefix for Windows (scripts/windows-*.sh)")
+  endif()
+endforeach()
+if(GRIDVANE_WINDOWS_SQLITE)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${GRIDVANE_WINDOWS_SQLITE})
 endif()
 if(GRIDVANE_WINDOWS_QT)
   list(APPEND CMAKE_FIND_ROOT_PATH ${GRIDVANE_WINDOWS_QT})

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The Windows build (MinGW-w64, `cmake --preset windows`, in build/windows):
-# the window, gridvane-cli, gridvane-script, the installer and the test
-# suites, with those suites run under Wine: the core's and the window's
-# tests, the comparison of the Windows programs against the Linux programs
-# of build/default, the window started on a display, and the installer
-# installed and removed again. ./test.sh runs it last.
+# The Windows build (MinGW-w64, `cmake --preset windows`, in build/windows)
+# of the core, gridvane-cli, gridvane-script and the core's test suites, and
+# those suites run under Wine, with the comparison of the Windows programs
+# against the Linux programs of build/default. ./test.sh runs it last.
 #
-# The static Qt for Windows comes from scripts/windows-qt.sh: built once into
-# ~/.cache/gridvane (about 40 minutes on two cores), reused after that.
+# SQLite for Windows (the version store) comes from scripts/windows-sqlite.sh,
+# built once into ~/.cache/gridvane. The window needs a Qt for Windows
+# (scripts/windows-qt.sh, about 40 minutes the first time); with
+# GRIDVANE_WINDOWS_WINDOW=1 this script builds it and adds the window, its
+# Qt tests, the installer and their tests under Wine (see the README).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test windows
@@ -17,9 +18,15 @@ scripts/install-deps.sh test windows
 cmake --preset default >/dev/null
 cmake --build --preset default --target gridvane-cli gridvane-script
 
-GRIDVANE_WINDOWS_QT=$(scripts/windows-qt.sh | tail -n1)
-export GRIDVANE_WINDOWS_QT
-cmake --preset windows -DGRIDVANE_WINDOWS_QT="$GRIDVANE_WINDOWS_QT" >/dev/null
+GRIDVANE_WINDOWS_SQLITE=$(scripts/windows-sqlite.sh | tail -n1)
+export GRIDVANE_WINDOWS_SQLITE
+window=(-DGRIDVANE_BUILD_APP=OFF)
+if [ "${GRIDVANE_WINDOWS_WINDOW:-0}" = 1 ]; then
+  GRIDVANE_WINDOWS_QT=$(scripts/windows-qt.sh | tail -n1)
+  export GRIDVANE_WINDOWS_QT
+  window=(-DGRIDVANE_BUILD_APP=ON -DGRIDVANE_WINDOWS_QT="$GRIDVANE_WINDOWS_QT")
+fi
+cmake --preset windows -DGRIDVANE_WINDOWS_SQLITE="$GRIDVANE_WINDOWS_SQLITE" "${window[@]}" >/dev/null
 cmake --build --preset windows
 
 # Wine's first start makes its prefix in build/windows/wine (half a minute

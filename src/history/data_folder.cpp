@@ -4,9 +4,10 @@
 #include <optional>
 
 #ifdef _WIN32
+// windows.h first: the shell headers build on its declarations.
+#include <windows.h>
 #include <knownfolders.h>
 #include <shlobj.h>
-#include <windows.h>
 
 #include "common/windows_text.h"
 #endif

@@ -104,8 +104,12 @@ TEST_F(History, RestoreWritesTheVersionsBytesAndRefusesToReplaceWithoutForce) {
   std::filesystem::create_directories(folder_.Path("restored"));
   const auto restored = RunInProcess({"restore", std::to_string(id), out});
   EXPECT_EQ(restored.status, 0) << restored.err;
-  std::ifstream file(out, std::ios::binary);
-  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()), Bytes(1800, "kept"));
+  {
+    // Closed before the replacing below: Windows refuses to replace an open file.
+    std::ifstream file(out, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()),
+              Bytes(1800, "kept"));
+  }
 
   struct Case {
     std::vector<std::string> args;
