@@ -33,29 +33,31 @@ const char* const kInsertions[] = {
 
 // What the user types into the comments box: line ends as the box keeps
 // them, lone ones as a file may bring them, characters a file cannot hold,
-// and texts at and past the comment limit.
-std::string CommentChoice(unsigned k) {
-  switch (k) {
-    case 0: return "";
-    case 1: return "a\r\na\r\n";
-    case 2: return "Soft rear\r\nfor the short runs";
-    case 3: return "lone\nline feed";
-    case 4: return "lone\rcarriage return";
-    case 5: return "\xC3\xBC and \xC3\x9F and \xC3\xBF";   // u umlaut, sharp s, y diaeresis: one byte each
-    case 6: return "20 \xE2\x82\xAC";                      // the euro sign: no byte for it
-    case 7: return std::string(32767, 'x');
-    case 8: return std::string(32768, 'x');
-    case 9: {
-      std::string text;
-      for (int i = 0; i < 16383; ++i) text += "\r\n";
-      return text + "x";  // 32767 characters, 16384 bytes stored
-    }
-    default: {
-      std::string text;
-      for (int i = 0; i < 16384; ++i) text += "\r\n";
-      return text;  // 32768 characters
-    }
-  }
+// and texts at and past the comment limit. Made once: building the long
+// ones anew for every choice cost the fuzzer a twentieth of its time.
+const std::string& CommentChoice(unsigned k) {
+  static const std::string kChoices[] = {
+      "",
+      "a\r\na\r\n",
+      "Soft rear\r\nfor the short runs",
+      "lone\nline feed",
+      "lone\rcarriage return",
+      "\xC3\xBC and \xC3\x9F and \xC3\xBF",  // u umlaut, sharp s, y diaeresis: one byte each
+      "20 \xE2\x82\xAC",                     // the euro sign: no byte for it
+      std::string(32767, 'x'),
+      std::string(32768, 'x'),
+      [] {
+        std::string text;
+        for (int i = 0; i < 16383; ++i) text += "\r\n";
+        return text + "x";  // 32767 characters, 16384 bytes stored
+      }(),
+      [] {
+        std::string text;
+        for (int i = 0; i < 16384; ++i) text += "\r\n";
+        return text;  // 32768 characters
+      }(),
+  };
+  return kChoices[k];
 }
 constexpr unsigned kCommentChoices = 11;
 
@@ -333,7 +335,7 @@ struct EditorExerciser::Impl {
       Note("scroll the track list");
       session.ScrollTrack();
     } else if (action < 70) {
-      const std::string comment = CommentChoice(choose.Below(kCommentChoices));
+      const std::string& comment = CommentChoice(choose.Below(kCommentChoices));
       Note("comments box " + Shown(comment));
       session.EditMemo(comment);
     } else if (action < 76) {
