@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "editor_exerciser.h"
+#include "reliability/editor_exerciser.h"
 
 namespace {
 

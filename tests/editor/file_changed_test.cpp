@@ -15,7 +15,7 @@
 
 #include "editor/edit_session.h"
 #include "editor_fixture.h"
-#include "memory_file_system.h"
+#include "support/fake_file_system.h"
 
 namespace gridvane::testing {
 namespace {
@@ -77,34 +77,34 @@ class FileChanged : public ::testing::Test {
   WindowState window;
   FakeToolkit toolkit;
   FakeDialog dialog;
-  MemoryFileSystem files;
+  FakeFileSystem files;
   Editor editor;
   long validationsBefore = 0;
 };
 
 struct ActivationCase {
   const char* name;
-  std::function<void(MemoryFileSystem&)> otherProgram;
+  std::function<void(FakeFileSystem&)> otherProgram;
   std::vector<Notice> raised;  // what coming back to the window shows
 };
 
 const ActivationCase kActivationCases[] = {
     {"ValueChangedSameSize",
-     [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(45, "soft", "tail")); },
+     [](FakeFileSystem& f) { f.Put(kPath, SetupBytes(45, "soft", "tail")); },
      {kReloadQuestion}},
     {"CommentChangedSameSize",
-     [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(50, "hard", "tail")); },
+     [](FakeFileSystem& f) { f.Put(kPath, SetupBytes(50, "hard", "tail")); },
      {kReloadQuestion}},
     {"SizeChanged",
-     [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(50, "soft", "tail and more")); },
+     [](FakeFileSystem& f) { f.Put(kPath, SetupBytes(50, "soft", "tail and more")); },
      {kReloadQuestion}},
-    {"TruncatedBelowASetup", [](MemoryFileSystem& f) { f.Put(kPath, kOpened.substr(0, 100)); }, {kReloadQuestion}},
-    {"SameBytesWrittenAgain", [](MemoryFileSystem& f) { f.Put(kPath, kOpened); }, {}},
-    {"OnlyBytesPastTheSetupChanged", [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(50, "soft", "TAIL")); }, {}},
-    {"Deleted", [](MemoryFileSystem& f) { f.Take(kPath); }, {kGoneNotice}},
-    {"RenamedAway", [](MemoryFileSystem& f) { f.Take(kPath, "/sim/BRISTOL/old.stg"); }, {kGoneNotice}},
-    {"MadeUnreadable", [](MemoryFileSystem& f) { f.Deny(kPath); }, {}},
-    {"Untouched", [](MemoryFileSystem&) {}, {}},
+    {"TruncatedBelowASetup", [](FakeFileSystem& f) { f.Put(kPath, kOpened.substr(0, 100)); }, {kReloadQuestion}},
+    {"SameBytesWrittenAgain", [](FakeFileSystem& f) { f.Put(kPath, kOpened); }, {}},
+    {"OnlyBytesPastTheSetupChanged", [](FakeFileSystem& f) { f.Put(kPath, SetupBytes(50, "soft", "TAIL")); }, {}},
+    {"Deleted", [](FakeFileSystem& f) { f.Take(kPath); }, {kGoneNotice}},
+    {"RenamedAway", [](FakeFileSystem& f) { f.Take(kPath, "/sim/BRISTOL/old.stg"); }, {kGoneNotice}},
+    {"MadeUnreadable", [](FakeFileSystem& f) { f.Deny(kPath); }, {}},
+    {"Untouched", [](FakeFileSystem&) {}, {}},
 };
 
 void PrintTo(const ActivationCase& c, std::ostream* out) { *out << c.name; }
@@ -291,7 +291,7 @@ class FileChangedOnDisk : public EditorTest {
   }
 
   static bool WriteAndCheck(const std::string& path, const std::string& bytes) {
-    WriteBytes(path, bytes);
+    WriteWhole(path, bytes);
     return ReadBytes(path) == bytes;
   }
 
@@ -300,7 +300,7 @@ class FileChangedOnDisk : public EditorTest {
 
 TEST_F(FileChangedOnDisk, AnotherProcessRewritingTheFileIsNoticed) {
   const std::string path = folder.File("BRISTOL/race.stg");
-  WriteBytes(path, SetupBytes(50, "soft"));
+  WriteWhole(path, SetupBytes(50, "soft"));
   dialog.answers.push_back(path);
   editor.mnuOpen_Click();
   ASSERT_TRUE(toolkit.messages.empty());
@@ -348,7 +348,7 @@ struct SessionDesk {
   WindowState window;
   FakeToolkit toolkit;
   FakeDialog dialog;
-  MemoryFileSystem files;
+  FakeFileSystem files;
   Editor editor;
   EditSession session;
 };

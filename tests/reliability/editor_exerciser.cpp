@@ -13,12 +13,13 @@
 #include "editor/headless_platform.h"
 #include "editor/platform.h"
 #include "editor/window_state.h"
-#include "faulty_file_system.h"
 #include "model/field_table.h"
-#include "scratch.h"
 #include "setupfile/file_layout.h"
 #include "setupfile/setup_codec.h"
 #include "setupfile/setup_file.h"
+#include "support/fake_file_system.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace gridvane::testing {
 namespace {
@@ -98,12 +99,12 @@ std::string Int32LittleEndian(std::int32_t v) {
 }  // namespace
 
 struct EditorExerciser::Impl {
-  ScratchFolder scratch;
+  TempFolder scratch;
   WindowState window;
   RecordingToolkit toolkit;
   ScriptedDialog dialog;
   PosixFileSystem posix;
-  FaultyFileSystem files{posix};
+  FakeFileSystem files{posix};
   Editor editor{window, toolkit, dialog, files};
   ExerciseCounts counts;
   std::deque<std::string> log;

@@ -1,27 +1,57 @@
 #pragma once
-// A file system that hands every call to a real one, counts the steps that
-// can fail, the bytes that reads ask for and get and the handles left open,
-// and can make one chosen step fail the way a full disk or a vanished
-// folder would, or throw as a failed allocation would.
+// The one file system double. It holds its files in memory, or hands every
+// call to a real file system; either way it counts the steps that can fail,
+// the bytes that reads ask for and get and the handles left open, and can
+// make one chosen step (or every step) fail the way a full disk or a
+// vanished folder would, or throw as a failed allocation would.
+//
+// In memory it can also play another program writing or deleting a setup
+// between the editor's looks at it. A file opened for reading keeps the
+// bytes it had, as an open file does when it is replaced.
 
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "setupfile/file_system.h"
 
-namespace gridvane {
+namespace gridvane::testing {
 
-class FaultyFileSystem final : public FileSystem {
+class FakeFileSystem final : public FileSystem {
  public:
-  enum class Fault { Error, Exception };
+  // Error: the step reports a system error. Exception: it throws
+  // std::runtime_error. OutOfMemory: it throws std::bad_alloc.
+  enum class Fault { Error, Exception, OutOfMemory };
 
-  explicit FaultyFileSystem(FileSystem& real) : real_(real) {}
+  // Files held in memory, none at first.
+  FakeFileSystem();
+  // Every call handed to `real`.
+  explicit FakeFileSystem(FileSystem& real);
+  ~FakeFileSystem() override;
+  FakeFileSystem(const FakeFileSystem&) = delete;
+  FakeFileSystem& operator=(const FakeFileSystem&) = delete;
+
+  // In memory only (they throw std::logic_error over a real file system):
+  // Another program writes the whole file anew, even with the bytes it
+  // held (a new modification time and nothing else).
+  void Put(const std::string& path, std::string bytes);
+  // Another program deletes the file, or renames it to `to` when given.
+  void Take(const std::string& path, const std::optional<std::string>& to = std::nullopt);
+  // The file stays but can no longer be opened for reading.
+  void Deny(const std::string& path);
+  // The file's bytes; nothing when there is no such file.
+  std::optional<std::string> Bytes(const std::string& path) const;
+  // How many times the file has been written whole, by anyone.
+  int Writes(const std::string& path) const;
 
   // The step (1-based, counted over every call that can fail) that fails,
   // and how; 0 lets every step through. Resets the counts.
   void FailAt(int step, Fault fault = Fault::Error);
+  // Every step from now on fails. Resets the counts.
+  void FailEveryStep(Fault fault);
 
   // Lets Flush succeed without syncing: for tests that save thousands of
   // times and do not test what reaches the disk.
@@ -53,13 +83,18 @@ class FaultyFileSystem final : public FileSystem {
   void Remove(const std::string& path) override;
 
  private:
+  class Memory;
+
+  Memory& InMemory() const;
   // Records the step; true when it is the one to fail with an error (it
   // throws when it is the one to throw).
   bool Fails(const char* name);
   Expected<int, FileError> Opened(Expected<int, FileError> handle);
 
+  std::unique_ptr<Memory> memory_;
   FileSystem& real_;
   int failAt_ = 0;
+  bool failEvery_ = false;
   Fault fault_ = Fault::Error;
   bool injected_ = false;
   bool skipFlush_ = false;
@@ -70,4 +105,4 @@ class FaultyFileSystem final : public FileSystem {
   int openHandles_ = 0;
 };
 
-}  // namespace gridvane
+}  // namespace gridvane::testing
