@@ -27,6 +27,7 @@
 #include "setupfile/file_system.h"
 #include "support/fake_dialog.h"
 #include "support/qt/fake_qt_toolkit.h"
+#include "support/qt/qt_test_main.h"
 
 using namespace gridvane;
 using namespace gridvane::testing;
@@ -267,5 +268,5 @@ void EverydayEditingTest::accessibleNamesAndDescriptions() {
   QCOMPARE(W().Field(0).accessibleDescription(), QString("Value 65, red; opened value 50"));
 }
 
-QTEST_MAIN(EverydayEditingTest)
+GRIDVANE_QTEST(EverydayEditingTest)
 #include "everyday_editing_test.moc"

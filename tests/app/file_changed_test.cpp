@@ -21,6 +21,7 @@
 #include "app/setup_window.h"
 #include "setupfile/file_system.h"
 #include "support/fake_dialog.h"
+#include "support/qt/qt_test_main.h"
 
 using namespace gridvane;
 using namespace gridvane::testing;
@@ -164,5 +165,5 @@ void FileChangedTest::comingBackToAnUnchangedFileAsksNothing() {
   QCOMPARE(window_->Field(0).text(), QString("50"));
 }
 
-QTEST_MAIN(FileChangedTest)
+GRIDVANE_QTEST(FileChangedTest)
 #include "file_changed_test.moc"

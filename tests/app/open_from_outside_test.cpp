@@ -30,6 +30,7 @@
 #include "support/fake_dialog.h"
 #include "support/qt/event_counter.h"
 #include "support/qt/fake_qt_toolkit.h"
+#include "support/qt/qt_test_main.h"
 
 using namespace gridvane;
 using namespace gridvane::testing;
@@ -316,5 +317,5 @@ void OpenFromOutsideTest::tooltipsChangeOnlyForChangedFields() {
   }
 }
 
-QTEST_MAIN(OpenFromOutsideTest)
+GRIDVANE_QTEST(OpenFromOutsideTest)
 #include "open_from_outside_test.moc"

@@ -19,6 +19,7 @@
 #include "app/setup_window.h"
 #include "editor/editor.h"
 #include "setupfile/file_system.h"
+#include "support/qt/qt_test_main.h"
 
 using namespace gridvane;
 
@@ -175,5 +176,5 @@ void PlatformTest::questions() {
   QVERIFY(looked);
 }
 
-QTEST_MAIN(PlatformTest)
+GRIDVANE_QTEST(PlatformTest)
 #include "platform_test.moc"

@@ -37,6 +37,7 @@
 #include "support/fake_dialog.h"
 #include "support/qt/event_counter.h"
 #include "support/qt/fake_qt_toolkit.h"
+#include "support/qt/qt_test_main.h"
 
 using namespace gridvane;
 using namespace gridvane::testing;
@@ -577,5 +578,5 @@ void SetupWindowTest::failureInANotificationIsToldAndTheWindowCarriesOn() {
   QVERIFY(saved.readAll() != before);
 }
 
-QTEST_MAIN(SetupWindowTest)
+GRIDVANE_QTEST(SetupWindowTest)
 #include "setup_window_test.moc"

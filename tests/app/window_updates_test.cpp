@@ -19,6 +19,7 @@
 #include "setupfile/system_file_system.h"
 #include "support/fake_dialog.h"
 #include "support/qt/event_counter.h"
+#include "support/qt/qt_test_main.h"
 
 using namespace gridvane;
 using namespace gridvane::testing;
@@ -98,5 +99,5 @@ void WindowUpdatesTest::trackChangeRewritesOnlyWhatChanged() {
   }
 }
 
-QTEST_MAIN(WindowUpdatesTest)
+GRIDVANE_QTEST(WindowUpdatesTest)
 #include "window_updates_test.moc"
