@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "editor_exerciser.h"
+#include "reliability/editor_exerciser.h"
 
 namespace {
 

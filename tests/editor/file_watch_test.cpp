@@ -9,22 +9,11 @@
 #include <functional>
 #include <string>
 
-#include "memory_file_system.h"
+#include "hand_made_setup.h"
+#include "support/fake_file_system.h"
 
 namespace gridvane::testing {
 namespace {
-
-// A setup made by hand: the header, every value 0 but the first byte of
-// the LF tire, the name field, the comment's length and the comment, then
-// `after`, bytes past the setup that no reader looks at.
-std::string SetupBytes(int lfTire, const std::string& comment, const std::string& after = "") {
-  std::string bytes("\x02\x00\xEF\xCD", 4);
-  bytes.resize(144, '\0');
-  bytes[48] = static_cast<char>(lfTire);
-  bytes.replace(128, 8, "RACE.STG");
-  bytes[140] = static_cast<char>(comment.size());
-  return bytes + comment + after;
-}
 
 const std::string kPath = "/sim/BRISTOL/race.stg";
 const std::string kOpened = SetupBytes(50, "soft", "tail");
@@ -35,27 +24,27 @@ struct Watched {
     files.Put(kPath, kOpened);
     watch.Remember(kPath, ReadStamp(files, kPath).value());
   }
-  MemoryFileSystem files;
+  FakeFileSystem files;
   FileWatch watch;
 };
 
 TEST(FileWatch, JudgesAChangeByTheSetupsBytesAndTheFilesSize) {
   const struct {
     const char* what;
-    std::function<void(MemoryFileSystem&)> otherProgram;
+    std::function<void(FakeFileSystem&)> otherProgram;
     FileChange change;
   } cases[] = {
-      {"untouched", [](MemoryFileSystem&) {}, FileChange::None},
-      {"the same bytes written again", [](MemoryFileSystem& f) { f.Put(kPath, kOpened); }, FileChange::None},
-      {"bytes past the setup, same size", [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(50, "soft", "TAIL")); },
+      {"untouched", [](FakeFileSystem&) {}, FileChange::None},
+      {"the same bytes written again", [](FakeFileSystem& f) { f.Put(kPath, kOpened); }, FileChange::None},
+      {"bytes past the setup, same size", [](FakeFileSystem& f) { f.Put(kPath, SetupBytes(50, "soft", "TAIL")); },
        FileChange::None},
-      {"a value", [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(45, "soft", "tail")); }, FileChange::Changed},
-      {"the comment", [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(50, "hard", "tail")); }, FileChange::Changed},
-      {"the size", [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(50, "soft", "tails")); }, FileChange::Changed},
-      {"cut short", [](MemoryFileSystem& f) { f.Put(kPath, kOpened.substr(0, 100)); }, FileChange::Changed},
-      {"deleted", [](MemoryFileSystem& f) { f.Take(kPath); }, FileChange::Gone},
-      {"renamed away", [](MemoryFileSystem& f) { f.Take(kPath, kPath + ".old"); }, FileChange::Gone},
-      {"there but unreadable", [](MemoryFileSystem& f) { f.Deny(kPath); }, FileChange::None},
+      {"a value", [](FakeFileSystem& f) { f.Put(kPath, SetupBytes(45, "soft", "tail")); }, FileChange::Changed},
+      {"the comment", [](FakeFileSystem& f) { f.Put(kPath, SetupBytes(50, "hard", "tail")); }, FileChange::Changed},
+      {"the size", [](FakeFileSystem& f) { f.Put(kPath, SetupBytes(50, "soft", "tails")); }, FileChange::Changed},
+      {"cut short", [](FakeFileSystem& f) { f.Put(kPath, kOpened.substr(0, 100)); }, FileChange::Changed},
+      {"deleted", [](FakeFileSystem& f) { f.Take(kPath); }, FileChange::Gone},
+      {"renamed away", [](FakeFileSystem& f) { f.Take(kPath, kPath + ".old"); }, FileChange::Gone},
+      {"there but unreadable", [](FakeFileSystem& f) { f.Deny(kPath); }, FileChange::None},
   };
   for (const auto& c : cases) {
     Watched w;
@@ -91,21 +80,21 @@ TEST(FileWatch, AnUnreadableFileIsLookedAtAgainLater) {
   w.files.Put(kPath, SetupBytes(45, "soft"));
   w.files.Deny(kPath);
   EXPECT_EQ(w.watch.NewChange(w.files), FileChange::None);
-  MemoryFileSystem readable;
+  FakeFileSystem readable;
   readable.Put(kPath, SetupBytes(45, "soft"));
   EXPECT_EQ(w.watch.NewChange(readable), FileChange::Changed);
 }
 
 TEST(FileWatch, NothingRememberedSeesNoChange) {
   FileWatch watch;
-  MemoryFileSystem files;
+  FakeFileSystem files;
   EXPECT_EQ(watch.NewChange(files), FileChange::None);
   EXPECT_TRUE(watch.Path().empty());
   EXPECT_FALSE(watch.SaveWouldReplaceChange(files, kPath));
 }
 
 TEST(FileWatch, RememberingASaveReadsTheFileBackOrForgetsEverything) {
-  MemoryFileSystem files;
+  FakeFileSystem files;
   files.Put(kPath, kOpened);
   FileWatch watch;
   watch.RememberSaved(files, kPath);
@@ -122,16 +111,16 @@ TEST(FileWatch, RememberingASaveReadsTheFileBackOrForgetsEverything) {
 TEST(FileWatch, ASaveWouldReplaceOnlyAChangeOfTheRememberedFileThatIsThere) {
   const struct {
     const char* what;
-    std::function<void(MemoryFileSystem&)> otherProgram;
+    std::function<void(FakeFileSystem&)> otherProgram;
     std::string savedTo;
     bool replaces;
   } cases[] = {
-      {"untouched", [](MemoryFileSystem&) {}, kPath, false},
-      {"changed", [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(45, "soft")); }, kPath, true},
-      {"changed, saved elsewhere", [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(45, "soft")); }, "/sim/other.stg",
+      {"untouched", [](FakeFileSystem&) {}, kPath, false},
+      {"changed", [](FakeFileSystem& f) { f.Put(kPath, SetupBytes(45, "soft")); }, kPath, true},
+      {"changed, saved elsewhere", [](FakeFileSystem& f) { f.Put(kPath, SetupBytes(45, "soft")); }, "/sim/other.stg",
        false},
-      {"deleted", [](MemoryFileSystem& f) { f.Take(kPath); }, kPath, false},
-      {"unreadable", [](MemoryFileSystem& f) { f.Deny(kPath); }, kPath, false},
+      {"deleted", [](FakeFileSystem& f) { f.Take(kPath); }, kPath, false},
+      {"unreadable", [](FakeFileSystem& f) { f.Deny(kPath); }, kPath, false},
   };
   for (const auto& c : cases) {
     Watched w;

@@ -12,15 +12,15 @@
 #include "editor/edit_session.h"
 #include "editor/editor.h"
 #include "editor/headless_platform.h"
-#include "editor/memory_file_system.h"
 #include "editor/platform.h"
 #include "editor/window_state.h"
-#include "faulty_file_system.h"
 #include "model/field_table.h"
-#include "scratch.h"
 #include "setupfile/file_layout.h"
 #include "setupfile/setup_codec.h"
 #include "setupfile/setup_file.h"
+#include "support/fake_file_system.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace gridvane::testing {
 namespace {
@@ -104,11 +104,14 @@ std::string Int32LittleEndian(std::int32_t v) {
 struct EditorExerciser::Impl {
   const Storage storage;
   // The folder on the disk, or nothing when the files are held in memory.
-  std::unique_ptr<ScratchFolder> scratch;
+  std::unique_ptr<TempFolder> scratch;
   PosixFileSystem posix;
-  MemoryFileSystem memory;
+  // On the disk the double hands its calls to `posix`; in memory it holds
+  // the files itself.
+  std::unique_ptr<FakeFileSystem> fake;
+  FakeFileSystem& files;
+  // What the checks read through: no step counted, no fault met.
   FileSystem& real;
-  FaultyFileSystem files{real};
   WindowState window;
   RecordingToolkit toolkit;
   ScriptedDialog dialog;
@@ -122,8 +125,10 @@ struct EditorExerciser::Impl {
 
   explicit Impl(Storage where)
       : storage(where),
-        scratch(where == Storage::Disk ? std::make_unique<ScratchFolder>() : nullptr),
-        real(where == Storage::Disk ? static_cast<FileSystem&>(posix) : memory) {
+        scratch(where == Storage::Disk ? std::make_unique<TempFolder>() : nullptr),
+        fake(where == Storage::Disk ? std::make_unique<FakeFileSystem>(posix) : std::make_unique<FakeFileSystem>()),
+        files(*fake),
+        real(files.Inner()) {
     files.SkipFlush(true);
     // Each run of the edit box's change handler sets the hex view last, cut
     // to two bytes when the field selected then is a 2-byte field; note
@@ -147,19 +152,19 @@ struct EditorExerciser::Impl {
     if (scratch)
       WriteWhole(path, bytes);
     else
-      memory.Put(path, bytes);
+      files.Put(path, bytes);
   }
   void Delete(const std::string& path) {
     std::error_code ignored;
     if (scratch)
       std::filesystem::remove(path, ignored);
     else
-      memory.Take(path);
+      files.Take(path);
   }
   // The bytes of the file a save to `path` writes into, symbolic links
   // followed; nothing when there is no regular file.
   std::optional<std::string> Bytes(const std::string& path) const {
-    return scratch ? ReadWhole(RealPath(path)) : memory.Bytes(path);
+    return scratch ? ReadWhole(RealPath(path)) : files.Bytes(path);
   }
 
   void MakeFiles() {
