@@ -42,7 +42,9 @@ bool TypedAsWholeNumber(std::string_view literal) {
 
 // The lowest and highest value the field's storage holds: 4 bytes signed,
 // 2 bytes unsigned.
-std::int64_t StorageLow(const FieldRow& row) { return row.width == 2 ? 0 : -static_cast<std::int64_t>(row.limit) - 1; }
+std::int64_t StorageLow(const FieldRow& row) {
+  return row.width == 2 ? 0 : -static_cast<std::int64_t>(StorageLimit(row.width)) - 1;
+}
 
 std::optional<std::string> CheckMember(const JsonValue& object, std::string_view key, Kind kind,
                                        std::string_view where) {
@@ -71,7 +73,7 @@ Expected<std::int64_t, std::string> ParameterValue(const JsonValue& parameter, i
   std::int64_t stored = 0;
   const auto [end, error] = std::from_chars(value->text.data(), value->text.data() + value->text.size(), stored);
   const std::int64_t low = StorageLow(row);
-  const auto high = static_cast<std::int64_t>(row.limit);
+  const auto high = static_cast<std::int64_t>(StorageLimit(row.width));
   if (error != std::errc() || stored < low || stored > high) {
     return Failure{where + "the value " + value->text + " is outside what the file can store (" + std::to_string(low) +
                    " to " + std::to_string(high) + ")"};
