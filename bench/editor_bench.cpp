@@ -10,37 +10,25 @@
 #include "editor/platform.h"
 #include "editor/window_state.h"
 #include "setupfile/system_file_system.h"
+#include "support/fake_dialog.h"
+#include "support/fake_toolkit.h"
 
 namespace gridvane::bench {
 namespace {
 
-// The platform does nothing: only the editor's own work is measured.
-class QuietToolkit final : public Toolkit {
- public:
-  void ShowMessage(const Notice&) override {}
-  bool AskYesNo(const Notice&) override { return true; }
-  void EndProgram() override {}
-  void SetWindowTop(int) override {}
-  void SetWindowLeft(int) override {}
-  void FocusInput() override {}
-  void QueueLeftArrow() override {}
-};
-
-class CancellingDialog final : public FileDialog {
- public:
-  bool ShowOpen() override { return false; }
-  bool ShowSave() override { return false; }
-};
-
 // An editor after its load notification, as the user first sees it.
 struct StartedEditor {
   WindowState window;
-  QuietToolkit toolkit;
-  CancellingDialog dialog;
+  testing::FakeToolkit toolkit;
+  testing::FakeDialog dialog;
   SystemFileSystem files;
   Editor editor{window, toolkit, dialog, files};
 
-  StartedEditor() { editor.Form_Load(); }
+  // The toolkit records nothing: only the editor's own work is measured.
+  StartedEditor() {
+    toolkit.recording = false;
+    editor.Form_Load();
+  }
 };
 
 // One typed character in the edit box of the selected field: a digit is

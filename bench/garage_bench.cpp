@@ -22,6 +22,8 @@
 #include "model/field_table.h"
 #include "setupfile/setup_codec.h"
 #include "setupfile/system_file_system.h"
+#include "support/default_texts.h"
+#include "support/fake_file_system.h"
 
 namespace gridvane::bench {
 namespace {
@@ -30,38 +32,6 @@ namespace fs = std::filesystem;
 
 constexpr int kSetups = 10'000;
 constexpr int kNonSetups = 100'000;
-
-// Counts the files the garage opens, so that a rescan shows it read none.
-class CountingFiles final : public FileSystem {
- public:
-  Expected<int, FileError> OpenForReading(const std::string& path) override {
-    ++opens;
-    return real_.OpenForReading(path);
-  }
-  Expected<std::string, FileError> ReadAt(int h, std::size_t o, std::size_t c) override {
-    return real_.ReadAt(h, o, c);
-  }
-  Expected<std::uint64_t, FileError> SizeOf(int h) override { return real_.SizeOf(h); }
-  void Close(int h) override { real_.Close(h); }
-  Expected<TargetInfo, FileError> InspectTarget(const std::string& p) override { return real_.InspectTarget(p); }
-  Expected<int, FileError> OpenForWriting(const std::string& p) override { return real_.OpenForWriting(p); }
-  Expected<int, FileError> CreateTemporary(const std::string& f, std::string& c) override {
-    return real_.CreateTemporary(f, c);
-  }
-  Expected<Done, FileError> CopyIdentity(int f, int t) override { return real_.CopyIdentity(f, t); }
-  Expected<Done, FileError> WriteAt(int h, std::size_t o, std::string_view b) override {
-    return real_.WriteAt(h, o, b);
-  }
-  Expected<Done, FileError> Flush(int h) override { return real_.Flush(h); }
-  Expected<Done, FileError> Rename(const std::string& f, const std::string& t) override { return real_.Rename(f, t); }
-  Expected<Done, FileError> FlushFolder(const std::string& f) override { return real_.FlushFolder(f); }
-  void Remove(const std::string& p) override { real_.Remove(p); }
-
-  long opens = 0;
-
- private:
-  SystemFileSystem real_;
-};
 
 // 10,000 setups in the 16 tracks' folders and a few of their own, each with
 // other values and a comment, made once for the whole run.
@@ -77,8 +47,7 @@ struct Folders {
     static constexpr const char* kFolders[] = {"atlanta",  "bristol",  "chrltte",  "darlingt", "dover",  "nwenglnd",
                                                "mrtnsvil", "michigan", "wilkes",   "phoenix",  "pocono", "richmon",
                                                "rocking",  "searspt",  "taladega", "watglen",  "tests",  "friends"};
-    std::array<std::string, kFieldCount> texts;
-    for (std::size_t k = 0; k < texts.size(); ++k) texts[k] = std::string(kFieldRows[k].defaultText);
+    auto texts = testing::DefaultTexts();
     for (int n = 0; n < kSetups; ++n) {
       const fs::path folder = setups / kFolders[n % std::size(kFolders)];
       fs::create_directories(folder);
@@ -104,7 +73,7 @@ const Folders& TheFolders() {
 
 void Scan(benchmark::State& state) {
   const Folders& folders = TheFolders();
-  CountingFiles files;
+  SystemFileSystem files;
   std::size_t rows = 0;
   for (auto _ : state) {
     Garage garage(files);
@@ -131,15 +100,18 @@ void ReadRaw(benchmark::State& state) {
 
 void Rescan(benchmark::State& state) {
   const Folders& folders = TheFolders();
-  CountingFiles files;
+  // Counts the files the garage opens, so that a rescan shows it read none.
+  SystemFileSystem system;
+  testing::FakeFileSystem files{system};
   Garage garage(files);
   if (!garage.Scan(folders.setups.string())) state.SkipWithError("scan failed");
-  files.opens = 0;
+  files.ResetCounts();
   for (auto _ : state) {
     if (!garage.Rescan()) state.SkipWithError("rescan failed");
   }
-  state.counters["files_read"] =
-      benchmark::Counter(static_cast<double>(files.opens), benchmark::Counter::kAvgIterations);
+  long opens = 0;
+  for (const auto& [path, count] : files.ReadOpens()) opens += count;
+  state.counters["files_read"] = benchmark::Counter(static_cast<double>(opens), benchmark::Counter::kAvgIterations);
 }
 
 void SortAndFilter(benchmark::State& state) {

@@ -13,6 +13,7 @@
 #include "model/field_table.h"
 #include "setupfile/file_layout.h"
 #include "setupfile/setup_codec.h"
+#include "support/default_texts.h"
 
 namespace gridvane::bench {
 namespace {
@@ -43,9 +44,7 @@ struct Setup {
 // decode back to the same texts and comment.
 Setup MakeSetup(std::string_view storedComment) {
   Setup setup;
-  for (int i = 0; i < kFieldCount; ++i) {
-    setup.texts[static_cast<std::size_t>(i)] = std::string(kFieldRows[static_cast<std::size_t>(i)].defaultText);
-  }
+  setup.texts = testing::DefaultTexts();
   for (char c : storedComment) {
     setup.comment += c;
     if (c == '\r') setup.comment += '\n';

@@ -1,7 +1,9 @@
-// Drives the editor core with the action sequence that a fuzzer's bytes
+// Drives the edit session with the action sequence that a fuzzer's bytes
 // choose, checking its rules after every action (see editor_exerciser.h).
-// Each input starts from a freshly started window and a fresh folder of
-// files, so that a finding replays from its input alone.
+// Each input starts from a freshly started window and fresh files, so that a
+// finding replays from its input alone. The files are held in memory: on the
+// disk, making and removing a folder of files for every input cost twenty
+// times the input's own actions; the seeded tests run on the disk.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -9,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "editor_exerciser.h"
+#include "reliability/editor_exerciser.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ class FuzzChooser final : public gridvane::testing::Chooser {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
   FuzzChooser choose(data);
-  gridvane::testing::EditorExerciser exerciser;
+  gridvane::testing::EditorExerciser exerciser(gridvane::testing::Storage::Memory);
   while (data.remaining_bytes() > 0 && !exerciser.Ended()) {
     if (const auto broken = exerciser.Step(choose)) {
       std::fprintf(stderr, "%s\n", broken->c_str());

@@ -30,27 +30,11 @@
 #include "app/track_box.h"
 #include "app/twips.h"
 #include "setupfile/system_file_system.h"
+#include "support/fake_dialog.h"
 
 using namespace gridvane;
 
 namespace {
-
-// No dialog is opened while typing; a cancel, should one be. A path given
-// beforehand answers the next dialog once (to save and compare a setup).
-class CancellingDialog final : public FileDialog {
- public:
-  std::string answer;
-  bool ShowOpen() override { return Answer(); }
-  bool ShowSave() override { return Answer(); }
-
- private:
-  bool Answer() {
-    if (answer.empty()) return false;
-    FileName = answer;
-    answer.clear();
-    return true;
-  }
-};
 
 // One key press (press and release) on `target`; with `painted`, the
 // repaint it asked for is delivered too.
@@ -126,7 +110,9 @@ class WindowBench : public QObject {
   void MakeWindow();
 
   QtToolkit toolkit_;
-  CancellingDialog dialog_;
+  // No dialog is opened while typing; a cancel, should one be. A path
+  // queued beforehand answers one dialog (to save and compare a setup).
+  testing::FakeDialog dialog_;
   SystemFileSystem files_;
   std::unique_ptr<SetupWindow> window_;
 };
@@ -235,10 +221,10 @@ void WindowBench::keystrokeComparing() {
   MakeWindow();
   QTemporaryDir folder;
   QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("setups"))));
-  dialog_.answer = QFile::encodeName(folder.filePath(QStringLiteral("setups/compare.stg"))).toStdString();
-  const std::string path = dialog_.answer;
+  const std::string path = QFile::encodeName(folder.filePath(QStringLiteral("setups/compare.stg"))).toStdString();
+  dialog_.answers.push_back(path);
   W().SaveAction().trigger();
-  dialog_.answer = path;
+  dialog_.answers.push_back(path);
   W().CompareAction().trigger();
   QVERIFY(W().Session().Compared().has_value());
   QVERIFY(W().Differences().isVisible());

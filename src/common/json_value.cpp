@@ -158,6 +158,8 @@ class Reader {
 
 }  // namespace
 
+JsonValue::JsonValue() = default;
+
 const JsonValue* JsonValue::Find(std::string_view key) const {
   for (const auto& [name, member] : members) {
     if (name == key) return &member;

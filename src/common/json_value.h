@@ -13,6 +13,10 @@ namespace gridvane {
 
 struct JsonValue {
   enum class Kind { Null, Bool, Number, String, Array, Object };
+  // Defined where JsonValue is complete: clang cannot make the implicit
+  // one, whose vector of pairs holds a JsonValue.
+  JsonValue();
+
   Kind kind = Kind::Null;
   bool boolean = false;
   // A number's literal as written (so that a whole number is never rounded

@@ -42,7 +42,9 @@ bool TypedAsWholeNumber(std::string_view literal) {
 
 // The lowest and highest value the field's storage holds: 4 bytes signed,
 // 2 bytes unsigned.
-std::int64_t StorageLow(const FieldRow& row) { return row.width == 2 ? 0 : -static_cast<std::int64_t>(StorageLimit(row.width)) - 1; }
+std::int64_t StorageLow(const FieldRow& row) {
+  return row.width == 2 ? 0 : -static_cast<std::int64_t>(StorageLimit(row.width)) - 1;
+}
 
 std::optional<std::string> CheckMember(const JsonValue& object, std::string_view key, Kind kind,
                                        std::string_view where) {

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/differences_model.h"
+#include "support/qt/qt_test_main.h"
 
 using namespace gridvane;
 
@@ -110,5 +111,5 @@ void DifferencesWindowTest::sortsEveryColumnByNumber() {
   QCOMPARE(Column(window, DifferencesModel::kDifference), QStringList({"-1500", "-1055", "-200", "+100"}));
 }
 
-QTEST_MAIN(DifferencesWindowTest)
+GRIDVANE_QTEST(DifferencesWindowTest)
 #include "differences_window_test.moc"

@@ -25,40 +25,14 @@
 #include "app/qt_toolkit.h"
 #include "app/setup_window.h"
 #include "setupfile/file_system.h"
+#include "support/fake_dialog.h"
+#include "support/qt/fake_qt_toolkit.h"
+#include "support/qt/qt_test_main.h"
 
 using namespace gridvane;
+using namespace gridvane::testing;
 
 namespace {
-
-class AnsweringDialog final : public FileDialog {
- public:
-  std::deque<std::optional<std::string>> answers;
-  std::vector<std::string> titles;  // the caption of each use
-
-  bool ShowOpen() override { return Answer(); }
-  bool ShowSave() override { return Answer(); }
-
- private:
-  bool Answer() {
-    titles.push_back(DialogTitle);
-    if (answers.empty() || !answers.front()) {
-      if (!answers.empty()) answers.pop_front();
-      return false;
-    }
-    FileName = *answers.front();
-    answers.pop_front();
-    return true;
-  }
-};
-
-class SilentToolkit final : public QtToolkit {
- public:
-  std::vector<Notice> messages;
-  void ShowMessage(const Notice& notice) override { messages.push_back(notice); }
-  void EndProgram() override {
-    if (Window()) Window()->close();
-  }
-};
 
 Colour BackOf(const QWidget& box) {
   const QColor c = box.palette().color(QPalette::Base);
@@ -115,15 +89,15 @@ class EverydayEditingTest : public QObject {
 
   std::unique_ptr<QTemporaryDir> folder_;
   PosixFileSystem files_;
-  AnsweringDialog dialog_;
-  SilentToolkit toolkit_;
+  FakeDialog dialog_;
+  FakeQtToolkit toolkit_;
   std::unique_ptr<SetupWindow> window_;
 };
 
 void EverydayEditingTest::init() {
   folder_ = std::make_unique<QTemporaryDir>();
   QVERIFY(folder_->isValid());
-  dialog_ = AnsweringDialog();
+  dialog_ = FakeDialog();
   toolkit_.messages.clear();
   window_ = std::make_unique<SetupWindow>(toolkit_, dialog_, files_);
   window_->show();
@@ -262,7 +236,7 @@ void EverydayEditingTest::comparisonMarksAndDifferencesFollowEdits() {
   QVERIFY(!W().StopCompareAction().isEnabled());
   dialog_.answers.push_back(other);
   W().CompareAction().trigger();
-  QCOMPARE(dialog_.titles.back(), std::string("Compare With"));
+  QCOMPARE(dialog_.shown.back().title, std::string("Compare With"));
   QVERIFY(W().StopCompareAction().isEnabled());
   QVERIFY(W().Field(5).Marks().Compared());
   QVERIFY(!W().Field(4).Marks().Compared());
@@ -374,5 +348,5 @@ void EverydayEditingTest::captionsNameTheBoxTheyLabel() {
   QCOMPARE(label->buddy() ? label->buddy()->objectName() : QString(), buddy);
 }
 
-QTEST_MAIN(EverydayEditingTest)
+GRIDVANE_QTEST(EverydayEditingTest)
 #include "everyday_editing_test.moc"

@@ -20,16 +20,13 @@
 #include "app/qt_toolkit.h"
 #include "app/setup_window.h"
 #include "setupfile/file_system.h"
+#include "support/fake_dialog.h"
+#include "support/qt/qt_test_main.h"
 
 using namespace gridvane;
+using namespace gridvane::testing;
 
 namespace {
-
-class NoDialog final : public FileDialog {
- public:
-  bool ShowOpen() override { return false; }
-  bool ShowSave() override { return false; }
-};
 
 // A setup made by hand from the file layout: the header, every value 0 but
 // the LF tire (offset 48), the name field "RACE.STG", zeros, and the
@@ -71,7 +68,7 @@ class FileChangedTest : public QObject {
   std::unique_ptr<QTemporaryDir> folder_;
   QString path_;
   PosixFileSystem files_;
-  NoDialog dialog_;
+  FakeDialog dialog_;
   QtToolkit toolkit_;
   std::unique_ptr<SetupWindow> window_;
   std::unique_ptr<QWidget> other_;
@@ -168,5 +165,5 @@ void FileChangedTest::comingBackToAnUnchangedFileAsksNothing() {
   QCOMPARE(window_->Field(0).text(), QString("50"));
 }
 
-QTEST_MAIN(FileChangedTest)
+GRIDVANE_QTEST(FileChangedTest)
 #include "file_changed_test.moc"

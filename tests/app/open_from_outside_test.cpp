@@ -27,46 +27,22 @@
 #include "app/setup_window.h"
 #include "app/track_box.h"
 #include "setupfile/system_file_system.h"
+#include "support/fake_dialog.h"
+#include "support/qt/event_counter.h"
+#include "support/qt/fake_qt_toolkit.h"
+#include "support/qt/qt_test_main.h"
 
 using namespace gridvane;
+using namespace gridvane::testing;
 
 namespace {
-
-// Answers each dialog with the next prepared path; cancels when none is left.
-class FakeFileDialog final : public FileDialog {
- public:
-  std::deque<std::string> answers;
-  int shown = 0;
-
-  bool ShowOpen() override { return Answer(); }
-  bool ShowSave() override { return Answer(); }
-
- private:
-  bool Answer() {
-    ++shown;
-    if (answers.empty()) return false;
-    FileName = answers.front();
-    answers.pop_front();
-    return true;
-  }
-};
-
-// The real toolkit, except that message boxes are recorded, not shown.
-class RecordingToolkit final : public QtToolkit {
- public:
-  std::vector<Notice> messages;
-  void ShowMessage(const Notice& notice) override { messages.push_back(notice); }
-  void EndProgram() override {
-    if (Window()) Window()->close();
-  }
-};
 
 // One window with its platform, as the program makes it.
 struct Session {
   Session() : window(toolkit, dialog, files) { window.show(); }
   SystemFileSystem files;
-  FakeFileDialog dialog;
-  RecordingToolkit toolkit;
+  FakeDialog dialog;
+  FakeQtToolkit toolkit;
   SetupWindow window;
 };
 
@@ -197,7 +173,7 @@ void OpenFromOutsideTest::commandLineOpensAsOpenDoes() {
   Session started;
   started.window.OpenFromCommandLine({QStringLiteral("gridvane"), path});
 
-  QCOMPARE(started.dialog.shown, 0);
+  QCOMPARE(started.dialog.shown.size(), std::size_t{0});
   QCOMPARE(Seen(started), Seen(menu));
   QCOMPARE(started.toolkit.messages.size(), message.isEmpty() ? std::size_t{0} : std::size_t{1});
   if (!message.isEmpty()) QCOMPARE(QString::fromStdString(started.toolkit.messages[0].title), message);
@@ -230,7 +206,7 @@ void OpenFromOutsideTest::commandLineWithoutArgumentDoesNothing() {
   started.window.OpenFromCommandLine({QStringLiteral("gridvane")});
   started.window.OpenFromCommandLine({});
   QCOMPARE(Seen(started), before);
-  QCOMPARE(started.dialog.shown, 0);
+  QCOMPARE(started.dialog.shown.size(), std::size_t{0});
 }
 
 void OpenFromOutsideTest::dropOpensAsOpenDoes() {
@@ -251,7 +227,7 @@ void OpenFromOutsideTest::dropOpensAsOpenDoes() {
   QCOMPARE(dropped.window.Field(0).text(), QString("50"));
   QTRY_COMPARE(dropped.window.Field(0).text(), QString("45"));
   QCOMPARE(Seen(dropped), Seen(menu));
-  QCOMPARE(dropped.dialog.shown, 0);
+  QCOMPARE(dropped.dialog.shown.size(), std::size_t{0});
   QVERIFY(QFile::exists(path));
 }
 
@@ -326,16 +302,7 @@ void OpenFromOutsideTest::tooltipGivesRealValueAndFollowsEdits() {
 void OpenFromOutsideTest::tooltipsChangeOnlyForChangedFields() {
   Session s;
   // Counts each box's tooltip changes.
-  class ToolTipChanges final : public QObject {
-   public:
-    QHash<QObject*, int> count;
-
-   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-      if (event->type() == QEvent::ToolTipChange) ++count[watched];
-      return false;
-    }
-  } changes;
+  EventCounter changes{QEvent::ToolTipChange};
   for (int i = 0; i < kFieldCount; ++i) s.window.Field(i).installEventFilter(&changes);
 
   QTest::mouseClick(&s.window.Field(12), Qt::LeftButton);
@@ -350,5 +317,5 @@ void OpenFromOutsideTest::tooltipsChangeOnlyForChangedFields() {
   }
 }
 
-QTEST_MAIN(OpenFromOutsideTest)
+GRIDVANE_QTEST(OpenFromOutsideTest)
 #include "open_from_outside_test.moc"

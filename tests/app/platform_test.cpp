@@ -22,6 +22,8 @@
 #include "editor/editor.h"
 #include "setupfile/file_system.h"
 #include "setupfile/system_file_system.h"
+#include "support/qt/fake_qt_toolkit.h"
+#include "support/qt/qt_test_main.h"
 
 using namespace gridvane;
 
@@ -156,9 +158,7 @@ void PlatformTest::dialogShowsItsColumnsWhole() {
 void PlatformTest::toolkitMayOutliveItsWindow() {
   // As in the program's start: the toolkit is made before the window and
   // destroyed after it.
-  struct WatchingToolkit : QtToolkit {
-    using QtToolkit::Window;
-  } toolkit;
+  gridvane::testing::FakeQtToolkit toolkit;
   QtFileDialog dialog;
   SystemFileSystem files;
   auto window = std::make_unique<SetupWindow>(toolkit, dialog, files);
@@ -231,5 +231,5 @@ void PlatformTest::questions() {
   QVERIFY(looked);
 }
 
-QTEST_MAIN(PlatformTest)
+GRIDVANE_QTEST(PlatformTest)
 #include "platform_test.moc"

@@ -3,7 +3,6 @@
 // open no window, so they need no display.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -11,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "support/run_program.h"
+
+namespace gridvane {
 namespace {
 
 constexpr const char* kHelp = R"(Usage: gridvane [FILE]
@@ -27,25 +29,11 @@ Options:
 Qt's standard options, such as -platform NAME, are accepted as well.
 )";
 
-struct Result {
-  int status = -1;
-  std::string output;  // standard output and standard error together
-};
-
-// Runs the window program with no display and no Qt platform chosen.
-Result RunWithoutDisplay(const std::vector<std::string>& args) {
-  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" GRIDVANE_EXECUTABLE "'";
-  for (const std::string& arg : args) command += " '" + arg + "'";
-  command += " 2>&1 </dev/null";
-  Result result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
-  const int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+// Runs the window program with no display and no Qt platform chosen;
+// standard output and standard error together.
+testing::ProgramRun RunWithoutDisplay(const std::vector<std::string>& args) {
+  return testing::RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                             testing::CommandLine(GRIDVANE_EXECUTABLE, args) + " 2>&1 </dev/null");
 }
 
 TEST(ProgramOptions, PrintAndExitWithoutDisplay) {
@@ -63,9 +51,9 @@ TEST(ProgramOptions, PrintAndExitWithoutDisplay) {
       {{"--version", "--help"}, version},
   };
   for (const auto& c : cases) {
-    const Result result = RunWithoutDisplay(c.args);
+    const testing::ProgramRun result = RunWithoutDisplay(c.args);
     EXPECT_EQ(result.status, 0) << c.args.back();
-    EXPECT_EQ(result.output, c.output) << c.args.back();
+    EXPECT_EQ(result.out, c.output) << c.args.back();
   }
 }
 
@@ -78,3 +66,4 @@ TEST(ProgramOptions, UnwritableOutputIsAFailure) {
 }
 
 }  // namespace
+}  // namespace gridvane

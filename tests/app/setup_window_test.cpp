@@ -34,79 +34,20 @@
 #include "app/setup_window.h"
 #include "app/track_box.h"
 #include "setupfile/system_file_system.h"
+#include "support/fake_dialog.h"
+#include "support/qt/event_counter.h"
+#include "support/qt/fake_qt_toolkit.h"
+#include "support/qt/qt_test_main.h"
 
 using namespace gridvane;
+using namespace gridvane::testing;
 
 namespace {
-
-// Answers each dialog with the next prepared path, or cancels when none is
-// prepared or the prepared answer is a cancel.
-class FakeFileDialog final : public FileDialog {
- public:
-  struct Use {
-    bool save;
-    bool cancelError;
-    long flags;
-    std::string filter;
-    int filterIndex;
-    std::string proposed;
-  };
-
-  std::deque<std::optional<std::string>> answers;
-  std::vector<Use> uses;
-
-  bool ShowOpen() override { return Answer(false); }
-  bool ShowSave() override { return Answer(true); }
-
- private:
-  bool Answer(bool save) {
-    uses.push_back({save, CancelError, Flags, Filter, FilterIndex, FileName});
-    if (answers.empty()) return false;
-    const std::optional<std::string> answer = answers.front();
-    answers.pop_front();
-    if (!answer) return false;
-    FileName = *answer;
-    return true;
-  }
-};
-
-// The real toolkit, except that message boxes are recorded and ending the
-// program only closes the window.
-class RecordingToolkit final : public QtToolkit {
- public:
-  std::vector<Notice> messages;
-  int ends = 0;
-  // The next focus request breaks, as a broken invariant would.
-  bool breakNextFocus = false;
-
-  void FocusInput() override {
-    if (std::exchange(breakNextFocus, false)) throw std::logic_error("the edit box is gone");
-    QtToolkit::FocusInput();
-  }
-
-  void ShowMessage(const Notice& notice) override { messages.push_back(notice); }
-  void EndProgram() override {
-    ++ends;
-    if (Window()) Window()->close();
-  }
-};
 
 Colour ColourOf(const QWidget& widget, QPalette::ColorRole role) {
   const QColor c = widget.palette().color(role);
   return static_cast<Colour>(c.red()) | static_cast<Colour>(c.green()) << 8 | static_cast<Colour>(c.blue()) << 16;
 }
-
-// Counts the palette changes each watched widget receives.
-class PaletteChanges final : public QObject {
- public:
-  QHash<QObject*, int> count;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::PaletteChange) ++count[watched];
-    return false;
-  }
-};
 
 Colour BackOf(const FieldBox& box) { return ColourOf(box, QPalette::Base); }
 
@@ -155,8 +96,8 @@ class SetupWindowTest : public QObject {
 
   std::unique_ptr<QTemporaryDir> folder_;
   SystemFileSystem files_;
-  FakeFileDialog dialog_;
-  RecordingToolkit toolkit_;
+  FakeDialog dialog_;
+  FakeQtToolkit toolkit_;
   std::unique_ptr<SetupWindow> window_;
 };
 
@@ -165,7 +106,7 @@ void SetupWindowTest::initTestCase() { ApplyLook(); }
 void SetupWindowTest::init() {
   folder_ = std::make_unique<QTemporaryDir>();
   QVERIFY(folder_->isValid());
-  dialog_ = FakeFileDialog();
+  dialog_ = FakeDialog();
   toolkit_.messages.clear();
   toolkit_.ends = 0;
   toolkit_.breakNextFocus = false;
@@ -424,7 +365,7 @@ void SetupWindowTest::onlyChangedWidgetsAreUpdated() {
   // A box whose text is rewritten shows its start again; a box whose colour
   // is set again receives a palette change. Neither may happen to a box
   // that the edit did not change.
-  PaletteChanges recolours;
+  EventCounter recolours{QEvent::PaletteChange};
   for (int i = 0; i < kFieldCount; ++i) {
     W().Field(i).setCursorPosition(1);
     W().Field(i).installEventFilter(&recolours);
@@ -531,19 +472,19 @@ void SetupWindowTest::saveThenOpenShowsFileAndTrack() {
   W().SaveAction().trigger();
   QVERIFY(toolkit_.messages.empty());
   QVERIFY(QFile::exists(QString::fromStdString(path)));
-  QCOMPARE(dialog_.uses.back().save, true);
-  QCOMPARE(dialog_.uses.back().flags, 0x200000L);
-  QCOMPARE(dialog_.uses.back().filterIndex, 1);
+  QCOMPARE(dialog_.shown.back().open, false);
+  QCOMPARE(dialog_.shown.back().flags, 0x200000L);
+  QCOMPARE(dialog_.shown.back().filterIndex, 1);
   QCOMPARE(W().Core().CurrentField(), std::int16_t{32});
 
   // A fresh window opens it: the boxes, the comment and the track follow.
   MakeWindow();
   dialog_.answers.push_back(path);
   W().OpenAction().trigger();
-  QCOMPARE(dialog_.uses.back().save, false);
-  QCOMPARE(dialog_.uses.back().flags, 4L);
-  QCOMPARE(dialog_.uses.back().cancelError, true);
-  QCOMPARE(dialog_.uses.back().proposed, path);  // the dialog keeps the last path
+  QCOMPARE(dialog_.shown.back().open, true);
+  QCOMPARE(dialog_.shown.back().flags, 4L);
+  QCOMPARE(dialog_.shown.back().cancelError, true);
+  QCOMPARE(dialog_.shown.back().proposed, path);  // the dialog keeps the last path
   QVERIFY(toolkit_.messages.empty());
   QCOMPARE(W().Field(12).text(), QString("1950"));
   QCOMPARE(BackOf(W().Field(12)), kRed);
@@ -582,7 +523,7 @@ void SetupWindowTest::cancelledDialogChangesNothing() {
   const long validations = W().Core().ValidationCount();
   W().OpenAction().trigger();  // no answer prepared: the user cancels
   W().SaveAction().trigger();
-  QCOMPARE(dialog_.uses.size(), std::size_t{2});
+  QCOMPARE(dialog_.shown.size(), std::size_t{2});
   QVERIFY(toolkit_.messages.empty());
   QCOMPARE(W().Core().ValidationCount(), validations);
   QCOMPARE(W().Core().CurrentField(), std::int16_t{9});
@@ -599,7 +540,7 @@ void SetupWindowTest::exitEndsProgram() {
   // Nothing reaches the core any more.
   const long validations = W().Core().ValidationCount();
   W().OpenAction().trigger();
-  QCOMPARE(dialog_.uses.size(), std::size_t{0});
+  QCOMPARE(dialog_.shown.size(), std::size_t{0});
   QCOMPARE(W().Core().ValidationCount(), validations);
 }
 
@@ -637,5 +578,5 @@ void SetupWindowTest::failureInANotificationIsToldAndTheWindowCarriesOn() {
   QVERIFY(saved.readAll() != before);
 }
 
-QTEST_MAIN(SetupWindowTest)
+GRIDVANE_QTEST(SetupWindowTest)
 #include "setup_window_test.moc"

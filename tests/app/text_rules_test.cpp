@@ -8,6 +8,7 @@
 #include "app/memo_text.h"
 #include "app/qt_file_dialog.h"
 #include "editor/editor.h"
+#include "support/qt/qt_test_main.h"
 
 using namespace gridvane;
 
@@ -101,5 +102,5 @@ void TextRulesTest::nameFilters() {
   QCOMPARE(QtFileDialog::NameFilters(""), QStringList());
 }
 
-QTEST_APPLESS_MAIN(TextRulesTest)
+GRIDVANE_QTEST(TextRulesTest)
 #include "text_rules_test.moc"

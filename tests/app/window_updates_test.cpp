@@ -17,30 +17,12 @@
 #include "app/setup_window.h"
 #include "app/track_box.h"
 #include "setupfile/system_file_system.h"
+#include "support/fake_dialog.h"
+#include "support/qt/event_counter.h"
+#include "support/qt/qt_test_main.h"
 
 using namespace gridvane;
-
-namespace {
-
-class CancellingDialog final : public FileDialog {
- public:
-  bool ShowOpen() override { return false; }
-  bool ShowSave() override { return false; }
-};
-
-// Counts the palette changes each watched widget receives.
-class PaletteChanges final : public QObject {
- public:
-  QHash<QObject*, int> count;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::PaletteChange) ++count[watched];
-    return false;
-  }
-};
-
-}  // namespace
+using namespace gridvane::testing;
 
 class WindowUpdatesTest : public QObject {
   Q_OBJECT
@@ -55,7 +37,7 @@ class WindowUpdatesTest : public QObject {
 
  private:
   QtToolkit toolkit_;
-  CancellingDialog dialog_;
+  FakeDialog dialog_;
   SystemFileSystem files_;
   std::unique_ptr<SetupWindow> window_;
 };
@@ -83,7 +65,7 @@ void WindowUpdatesTest::trackChangeRewritesOnlyWhatChanged() {
   const QString view = w.HexView().text();
   w.Input().setCursorPosition(1);
   w.HexView().selectAll();
-  PaletteChanges recolours;
+  EventCounter recolours{QEvent::PaletteChange};
   for (int i = 0; i < kFieldCount; ++i) {
     w.Field(i).setCursorPosition(1);
     w.Field(i).installEventFilter(&recolours);
@@ -117,5 +99,5 @@ void WindowUpdatesTest::trackChangeRewritesOnlyWhatChanged() {
   }
 }
 
-QTEST_MAIN(WindowUpdatesTest)
+GRIDVANE_QTEST(WindowUpdatesTest)
 #include "window_updates_test.moc"

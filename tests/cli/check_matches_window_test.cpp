@@ -15,19 +15,19 @@
 namespace gridvane::cli {
 namespace {
 
-using fixture::RunInProcess;
-using fixture::TempFolder;
+using testing::RunInProcess;
+using testing::TempFolder;
 
 // The field texts of the fixtures: the defaults, then each field in turn at
 // the edges of its range, just past them, off its step and at 0 and -1.
 std::vector<std::array<std::string, kFieldCount>> FixtureTexts() {
-  std::vector<std::array<std::string, kFieldCount>> all = {fixture::DefaultTexts()};
+  std::vector<std::array<std::string, kFieldCount>> all = {testing::DefaultTexts()};
   for (int field = 0; field < kFieldCount; ++field) {
     const FieldRow& row = kFieldRows[static_cast<std::size_t>(field)];
     std::set<double> values = {row.min, row.max, row.min - 1, row.max + 1, row.min + 1, 0, -1, 5, 400, 1500};
     for (const double value : values) {
       if (value < (row.width == 2 ? 0 : -2147483648.0)) continue;
-      auto texts = fixture::DefaultTexts();
+      auto texts = testing::DefaultTexts();
       std::ostringstream text;
       text << static_cast<long long>(value);
       texts[static_cast<std::size_t>(field)] = text.str();
@@ -71,7 +71,7 @@ TEST(CheckMatchesWindow, EveryFixtureAtEveryTrackGivesTheWindowsColours) {
   std::set<std::string> seen;  // the fixtures show every colour
   for (const char* place : {"atlanta/", "bristol/", "plain/"}) {
     for (std::size_t n = 0; n < fixtures.size(); ++n) {
-      const std::string path = folder.Write(place + std::to_string(n) + ".stg", fixture::SetupBytes(fixtures[n]));
+      const std::string path = folder.Write(place + std::to_string(n) + ".stg", testing::SetupBytes(fixtures[n]));
       for (const std::vector<std::string>& options : {std::vector<std::string>{},
                                                       std::vector<std::string>{"--track", "Bristol"}}) {
         std::vector<std::string> args = {"check", path};

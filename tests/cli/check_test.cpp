@@ -5,17 +5,17 @@
 namespace gridvane::cli {
 namespace {
 
-using fixture::RunInProcess;
-using fixture::TempFolder;
+using testing::RunInProcess;
+using testing::TempFolder;
 
 std::string WithField(int field, const std::string& text) {
-  auto texts = fixture::DefaultTexts();
+  auto texts = testing::DefaultTexts();
   texts[static_cast<std::size_t>(field)] = text;
-  return fixture::SetupBytes(texts);
+  return testing::SetupBytes(texts);
 }
 
 TEST(Check, ExitStatusFollowsTheWindowsColours) {
-  const std::string defaults = fixture::SetupBytes(fixture::DefaultTexts());
+  const std::string defaults = testing::SetupBytes(testing::DefaultTexts());
   const struct {
     const char* what;
     const char* file;     // where the fixture lies in the temporary folder
@@ -86,7 +86,7 @@ TEST(Check, SaysWhenNoTrackIsKnown) {
 TEST(Check, FindsTheTrackInARelativePathsFolders) {
   // The window sees full paths, so the folder the command runs in counts.
   TempFolder folder;
-  folder.Write("dover/race.stg", fixture::SetupBytes(fixture::DefaultTexts()));
+  folder.Write("dover/race.stg", testing::SetupBytes(testing::DefaultTexts()));
   const auto before = std::filesystem::current_path();
   std::filesystem::current_path(folder.Path("dover"));
   const auto run = RunInProcess({"check", "race.stg"});
@@ -97,7 +97,7 @@ TEST(Check, FindsTheTrackInARelativePathsFolders) {
 
 TEST(Check, AnUnreadableFileGivesTwoAndTheOthersAreStillChecked) {
   TempFolder folder;
-  const std::string good = folder.Write("atlanta/good.stg", fixture::SetupBytes(fixture::DefaultTexts()));
+  const std::string good = folder.Write("atlanta/good.stg", testing::SetupBytes(testing::DefaultTexts()));
   const std::string missing = folder.Path("atlanta/missing.stg");
   const auto run = RunInProcess({"check", missing, good});
   EXPECT_EQ(run.status, 2);
@@ -107,7 +107,7 @@ TEST(Check, AnUnreadableFileGivesTwoAndTheOthersAreStillChecked) {
 
 TEST(Check, ABadFileAmongGoodOnesGivesOne) {
   TempFolder folder;
-  const std::string good = folder.Write("atlanta/good.stg", fixture::SetupBytes(fixture::DefaultTexts()));
+  const std::string good = folder.Write("atlanta/good.stg", testing::SetupBytes(testing::DefaultTexts()));
   const std::string bad = folder.Write("atlanta/bad.stg", WithField(0, "61"));
   const auto run = RunInProcess({"check", good, bad, good});
   EXPECT_EQ(run.status, 1);
@@ -116,7 +116,7 @@ TEST(Check, ABadFileAmongGoodOnesGivesOne) {
 
 TEST(Check, AnUnknownTrackIsRefused) {
   TempFolder folder;
-  const std::string path = folder.Write("race.stg", fixture::SetupBytes(fixture::DefaultTexts()));
+  const std::string path = folder.Write("race.stg", testing::SetupBytes(testing::DefaultTexts()));
   const auto run = RunInProcess({"check", path, "--track", "Daytona"});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");

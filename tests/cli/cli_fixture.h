@@ -5,53 +5,18 @@
 
 #include <array>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/cli.h"
 #include "model/field_table.h"
-#include "setupfile/system_file_system.h"
-#include "support/unique_folder.h"
 #include "setupfile/setup_codec.h"
+#include "setupfile/system_file_system.h"
+#include "support/default_texts.h"
+#include "support/temp_folder.h"
 
-namespace gridvane::cli::fixture {
-
-// A folder of its own under the system's temporary folder, removed with
-// everything in it at the end of the test.
-class TempFolder {
- public:
-  TempFolder() : path_(testing_support::MakeUniqueFolder("gridvane-cli-")) {}
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  // Writes the bytes to `relative` (folders created) and returns the full
-  // path. Paths are written with "/", which Windows takes too, so that the
-  // expected output needs no escaped backslashes.
-  std::string Write(const std::string& relative, const std::string& bytes) const {
-    const std::filesystem::path file = path_ / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file.generic_string();
-  }
-  std::string Path(const std::string& relative) const { return (path_ / relative).generic_string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
-// The field texts a new window shows: every field valid at Atlanta.
-inline std::array<std::string, kFieldCount> DefaultTexts() {
-  std::array<std::string, kFieldCount> texts;
-  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = std::string(kFieldRows[i].defaultText);
-  return texts;
-}
+namespace gridvane::testing {
 
 // The bytes the window saves for these field texts and comment (window
 // text, CR LF line ends) under the given name field.
@@ -73,10 +38,10 @@ inline Run RunInProcess(const std::vector<std::string>& args) {
   std::ostringstream out;
   std::ostringstream err;
   Run run;
-  run.status = RunCli(args, files, out, err);
+  run.status = cli::RunCli(args, files, out, err);
   run.out = out.str();
   run.err = err.str();
   return run;
 }
 
-}  // namespace gridvane::cli::fixture
+}  // namespace gridvane::testing

@@ -5,18 +5,18 @@
 namespace gridvane::cli {
 namespace {
 
-using fixture::RunInProcess;
-using fixture::TempFolder;
+using testing::RunInProcess;
+using testing::TempFolder;
 
 TEST(Diff, ListsDifferingParametersWithBothValuesAndTheDifference) {
   TempFolder folder;
-  auto textsB = fixture::DefaultTexts();
+  auto textsB = testing::DefaultTexts();
   textsB[5] = "-250";    // RF Camber, hundredths
   textsB[12] = "1800";   // Rear Weight
   textsB[32] = "-500";   // Stagger, thousandths
   textsB[29] = "65535";  // RF Compound, 2-byte
-  const std::string a = folder.Write("a.stg", fixture::SetupBytes(fixture::DefaultTexts(), "same"));
-  const std::string b = folder.Write("b.stg", fixture::SetupBytes(textsB, "same", "OTHER"));
+  const std::string a = folder.Write("a.stg", testing::SetupBytes(testing::DefaultTexts(), "same"));
+  const std::string b = folder.Write("b.stg", testing::SetupBytes(textsB, "same", "OTHER"));
   const auto run = RunInProcess({"diff", a, b});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "");
@@ -31,11 +31,11 @@ TEST(Diff, ListsDifferingParametersWithBothValuesAndTheDifference) {
 
 TEST(Diff, EveryDifferenceIsBMinusA) {
   TempFolder folder;
-  auto textsMore = fixture::DefaultTexts();
+  auto textsMore = testing::DefaultTexts();
   textsMore[0] = "55";    // LF Tire
   textsMore[4] = "100";   // LF Camber, hundredths
-  const std::string base = folder.Write("base.stg", fixture::SetupBytes(fixture::DefaultTexts()));
-  const std::string more = folder.Write("more.stg", fixture::SetupBytes(textsMore));
+  const std::string base = folder.Write("base.stg", testing::SetupBytes(testing::DefaultTexts()));
+  const std::string more = folder.Write("more.stg", testing::SetupBytes(textsMore));
   const struct {
     std::string a;
     std::string b;
@@ -61,11 +61,11 @@ TEST(Diff, EveryDifferenceIsBMinusA) {
 
 TEST(Diff, ExitStatusSaysWhetherTheSetupsAgree) {
   TempFolder folder;
-  const auto texts = fixture::DefaultTexts();
-  const std::string base = folder.Write("base.stg", fixture::SetupBytes(texts, "A\r\nB", "BASE"));
+  const auto texts = testing::DefaultTexts();
+  const std::string base = folder.Write("base.stg", testing::SetupBytes(texts, "A\r\nB", "BASE"));
   // Another name field only: the name comes from the file's name, not the setup.
-  const std::string renamed = folder.Write("renamed.stg", fixture::SetupBytes(texts, "A\r\nB", "RENAMED"));
-  const std::string otherComment = folder.Write("comment.stg", fixture::SetupBytes(texts, "A\r\nC", "BASE"));
+  const std::string renamed = folder.Write("renamed.stg", testing::SetupBytes(texts, "A\r\nB", "RENAMED"));
+  const std::string otherComment = folder.Write("comment.stg", testing::SetupBytes(texts, "A\r\nC", "BASE"));
 
   const auto same = RunInProcess({"diff", base, renamed});
   EXPECT_EQ(same.status, 0);
@@ -78,7 +78,7 @@ TEST(Diff, ExitStatusSaysWhetherTheSetupsAgree) {
 
 TEST(Diff, ReportsEveryUnreadableFile) {
   TempFolder folder;
-  const std::string good = folder.Write("good.stg", fixture::SetupBytes(fixture::DefaultTexts()));
+  const std::string good = folder.Write("good.stg", testing::SetupBytes(testing::DefaultTexts()));
   const std::string missing = folder.Path("missing.stg");
   const auto oneMissing = RunInProcess({"diff", good, missing});
   EXPECT_EQ(oneMissing.status, 2);

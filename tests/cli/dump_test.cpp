@@ -5,12 +5,12 @@
 namespace gridvane::cli {
 namespace {
 
-using fixture::RunInProcess;
-using fixture::TempFolder;
+using testing::RunInProcess;
+using testing::TempFolder;
 
 // The window's defaults, with the tires and shocks told apart.
 std::array<std::string, kFieldCount> DumpTexts() {
-  auto texts = fixture::DefaultTexts();
+  auto texts = testing::DefaultTexts();
   for (int k = 0; k < 4; ++k) {
     texts[static_cast<std::size_t>(k)] = std::to_string(41 + k);
     texts[static_cast<std::size_t>(8 + k)] = std::to_string(81 + k);
@@ -21,7 +21,7 @@ std::array<std::string, kFieldCount> DumpTexts() {
 TEST(Dump, JsonHasStableKeysAndRealValues) {
   TempFolder folder;
   const std::string path =
-      folder.Write("a.stg", fixture::SetupBytes(DumpTexts(), "Fast \"low\"\r\nCaf\xC3\xA9", "ATLANTA."));
+      folder.Write("a.stg", testing::SetupBytes(DumpTexts(), "Fast \"low\"\r\nCaf\xC3\xA9", "ATLANTA."));
   const auto run = RunInProcess({"dump", path, "--json"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
@@ -75,7 +75,7 @@ TEST(Dump, JsonEscapesControlBytes) {
   // line end: the window does not show it and a save drops it) and a
   // carriage return followed by a line feed (one line end, as the window
   // shows it).
-  std::string bytes = fixture::SetupBytes(DumpTexts(), "", std::string("A\x01" "B", 3));
+  std::string bytes = testing::SetupBytes(DumpTexts(), "", std::string("A\x01" "B", 3));
   const std::string stored = "x\ty\nz\r\nw";
   bytes.replace(140, 4, std::string("\x08\x00\x00\x00", 4));
   bytes += stored;
@@ -94,7 +94,7 @@ TEST(Dump, JsonStaysValidForAPathThatIsNotUtf8) {
   GTEST_SKIP() << "Windows names files in UTF-16: no file name there is invalid UTF-8";
 #endif
   TempFolder folder;
-  const std::string path = folder.Write("caf\xE9 \"1\".stg", fixture::SetupBytes(DumpTexts()));
+  const std::string path = folder.Write("caf\xE9 \"1\".stg", testing::SetupBytes(DumpTexts()));
   const auto run = RunInProcess({"dump", path, "--json"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out.rfind("{\n  \"file\": \"" + folder.Path("") + "caf\xEF\xBF\xBD \\\"1\\\".stg\",\n", 0), 0u) << run.out;
@@ -104,7 +104,7 @@ TEST(Dump, TextShowsNamesValuesRealValuesNameFieldAndComment) {
   TempFolder folder;
   auto texts = DumpTexts();
   texts[32] = "-1500";
-  const std::string path = folder.Write("c.stg", fixture::SetupBytes(texts, "line 1\r\nline 2", "AB.STG"));
+  const std::string path = folder.Write("c.stg", testing::SetupBytes(texts, "line 1\r\nline 2", "AB.STG"));
   const auto run = RunInProcess({"dump", path});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
@@ -122,7 +122,7 @@ TEST(Dump, TextShowsNamesValuesRealValuesNameFieldAndComment) {
 
 TEST(Dump, AnEmptyCommentSaysSo) {
   TempFolder folder;
-  const std::string path = folder.Write("d.stg", fixture::SetupBytes(DumpTexts()));
+  const std::string path = folder.Write("d.stg", testing::SetupBytes(DumpTexts()));
   const auto run = RunInProcess({"dump", path});
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("\nComment: none\n"), std::string::npos) << run.out;

@@ -5,13 +5,13 @@
 namespace gridvane::cli {
 namespace {
 
-using fixture::RunInProcess;
-using fixture::TempFolder;
+using testing::RunInProcess;
+using testing::TempFolder;
 
 // Files that the window cannot open either, each made by hand.
 TEST(Errors, AnUnreadableFileGivesTheWindowsMessageAndTwo) {
   TempFolder folder;
-  const std::string fixedPart = fixture::SetupBytes(fixture::DefaultTexts());
+  const std::string fixedPart = testing::SetupBytes(testing::DefaultTexts());
   std::string negativeLength = fixedPart;
   negativeLength.replace(140, 4, std::string("\xFF\xFF\xFF\xFF", 4));  // comment length -1
   std::string longComment = fixedPart;

@@ -2,49 +2,28 @@
 // as a shell sees them.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
 
 #include "cli_fixture.h"
+#include "support/file_bytes.h"
+#include "support/run_program.h"
 
 namespace gridvane::cli {
 namespace {
 
-using fixture::TempFolder;
+using testing::TempFolder;
 
-struct Result {
-  int status = -1;
-  std::string out;
-};
-
-// Runs gridvane-cli with the arguments (quoted for the shell); standard
-// error goes to `errFile`.
-Result RunExecutable(const std::vector<std::string>& args, const std::string& errFile) {
-  std::string command = "'" GRIDVANE_CLI_EXECUTABLE "'";
-  for (const std::string& arg : args) command += " '" + arg + "'";
-  command += " 2>'" + errFile + "'";
-  Result result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
-  const int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+// Runs gridvane-cli with the arguments; standard error goes to `errFile`.
+testing::ProgramRun RunExecutable(const std::vector<std::string>& args, const std::string& errFile) {
+  return testing::RunCommand(testing::CommandLine(GRIDVANE_CLI_EXECUTABLE, args) + " 2>'" + errFile + "'");
 }
 
 TEST(Executable, ExitStatusesAndStreams) {
   TempFolder folder;
-  const std::string good = folder.Write("atlanta/good.stg", fixture::SetupBytes(fixture::DefaultTexts()));
-  const std::string noTrack = folder.Write("other/race.stg", fixture::SetupBytes(fixture::DefaultTexts()));
+  const std::string good = folder.Write("atlanta/good.stg", testing::SetupBytes(testing::DefaultTexts()));
+  const std::string noTrack = folder.Write("other/race.stg", testing::SetupBytes(testing::DefaultTexts()));
   const std::string errFile = folder.Path("stderr.txt");
 
   const struct {
@@ -64,10 +43,10 @@ TEST(Executable, ExitStatusesAndStreams) {
        "gridvane-cli: unknown command 'frobnicate'\nTry 'gridvane-cli --help' for more information.\n"},
   };
   for (const auto& c : cases) {
-    const Result result = RunExecutable(c.args, errFile);
+    const testing::ProgramRun result = RunExecutable(c.args, errFile);
     EXPECT_EQ(result.status, c.status) << c.args[0];
     EXPECT_EQ(result.out.rfind(c.outStart, 0), 0u) << c.args[0] << "\n" << result.out;
-    EXPECT_EQ(ReadText(errFile), c.err) << c.args[0];
+    EXPECT_EQ(testing::ReadBytes(errFile), c.err) << c.args[0];
   }
 }
 

@@ -4,12 +4,13 @@
 
 #include "cli_fixture.h"
 #include "history/version_store.h"
+#include "support/file_bytes.h"
 
 namespace gridvane::cli {
 namespace {
 
-using fixture::RunInProcess;
-using fixture::TempFolder;
+using testing::RunInProcess;
+using testing::TempFolder;
 
 // The data folder a test's store lives in, named by GRIDVANE_DATA_DIR for
 // the length of the test.
@@ -29,9 +30,9 @@ class DataFolderVariable {
 };
 
 std::string Bytes(int rearWeight, std::string_view comment = "") {
-  auto texts = fixture::DefaultTexts();
+  auto texts = testing::DefaultTexts();
   texts[12] = std::to_string(rearWeight);
-  return fixture::SetupBytes(texts, comment, "BRISTOL.");
+  return testing::SetupBytes(texts, comment, "BRISTOL.");
 }
 
 class History : public ::testing::Test {
@@ -104,12 +105,7 @@ TEST_F(History, RestoreWritesTheVersionsBytesAndRefusesToReplaceWithoutForce) {
   std::filesystem::create_directories(folder_.Path("restored"));
   const auto restored = RunInProcess({"restore", std::to_string(id), out});
   EXPECT_EQ(restored.status, 0) << restored.err;
-  {
-    // Closed before the replacing below: Windows refuses to replace an open file.
-    std::ifstream file(out, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()),
-              Bytes(1800, "kept"));
-  }
+  EXPECT_EQ(testing::ReadBytes(out), Bytes(1800, "kept"));
 
   struct Case {
     std::vector<std::string> args;

@@ -7,8 +7,8 @@
 namespace gridvane::cli {
 namespace {
 
-using fixture::RunInProcess;
-using fixture::TempFolder;
+using testing::RunInProcess;
+using testing::TempFolder;
 
 // 2024-05-01T12:34:56Z, so that the listing's times are known.
 void SetModified(const std::string& path) {
@@ -18,9 +18,9 @@ void SetModified(const std::string& path) {
 }
 
 std::string WithField(int field, const std::string& text, std::string_view comment = "") {
-  auto texts = fixture::DefaultTexts();
+  auto texts = testing::DefaultTexts();
   texts[static_cast<std::size_t>(field)] = text;
-  return fixture::SetupBytes(texts, comment, "RACE.STG");
+  return testing::SetupBytes(texts, comment, "RACE.STG");
 }
 
 // A garage of four: good at Atlanta, a red field at Bristol, no track (the

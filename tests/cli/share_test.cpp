@@ -5,24 +5,21 @@
 
 #include "cli_fixture.h"
 #include "setupfile/file_layout.h"
+#include "support/file_bytes.h"
 
 namespace gridvane::cli {
 namespace {
 
-using fixture::RunInProcess;
-using fixture::TempFolder;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(std::filesystem::path(path), std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
+using testing::ReadBytes;
+using testing::RunInProcess;
+using testing::TempFolder;
 
 // Bristol's defaults with RF Camber -2.50 and a Rear Weight of 1800.
 std::string BristolBytes() {
-  auto texts = fixture::DefaultTexts();
+  auto texts = testing::DefaultTexts();
   texts[5] = "-250";
   texts[12] = "1800";
-  return fixture::SetupBytes(texts, "loose on exit\r\n<fast> & low", "BRISTOL.");
+  return testing::SetupBytes(texts, "loose on exit\r\n<fast> & low", "BRISTOL.");
 }
 
 TEST(Export, TextListsWhatDiffersFromTheDefaultInRealUnits) {
@@ -60,7 +57,7 @@ TEST(Export, SheetGroupsTheBoxesWithTheirColoursAndComment) {
   const auto run = RunInProcess({"export", path, "--format", "sheet", "-o", out});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "");
-  const std::string html = ReadFile(out);
+  const std::string html = ReadBytes(out);
   const char* parts[] = {
       "<p class=\"track\">Track: Bristol</p>",
       "<h2>Tires</h2>",
@@ -98,9 +95,9 @@ TEST(Import, RefusesToReplaceAFileWithoutForce) {
   const std::string json = folder.Write("a.json", RunInProcess({"export", setup, "--format", "json"}).out);
   const std::string out = folder.Write("OUT.STG", "earlier");
   EXPECT_EQ(RunInProcess({"import", json, out}).status, 2);
-  EXPECT_EQ(ReadFile(out), "earlier");
+  EXPECT_EQ(ReadBytes(out), "earlier");
   EXPECT_EQ(RunInProcess({"import", json, out, "--force"}).status, 0);
-  EXPECT_EQ(ReadFile(out), BristolBytes());
+  EXPECT_EQ(ReadBytes(out), BristolBytes());
 }
 
 // What a save always writes its own way: the header, the zero block, and
@@ -126,7 +123,7 @@ TEST(Import, DumpThenImportGivesTheSameSetupBytes) {
   TempFolder folder;
   int tried = 0;
   for (const auto& entry : std::filesystem::directory_iterator(GRIDVANE_READER_CORPUS)) {
-    const std::string original = ReadFile(entry.path().string());
+    const std::string original = ReadBytes(entry.path().string());
     const std::string name = entry.path().filename().string();
     const std::string copy = folder.Write(name + ".stg", original);
     const auto dump = RunInProcess({"dump", copy, "--json"});
@@ -146,7 +143,7 @@ TEST(Import, DumpThenImportGivesTheSameSetupBytes) {
       continue;
     }
     ASSERT_EQ(imported.status, 0) << name << ": " << imported.err;
-    EXPECT_EQ(ReadFile(out), AsASaveWritesIt(original)) << name;
+    EXPECT_EQ(ReadBytes(out), AsASaveWritesIt(original)) << name;
   }
   EXPECT_GE(tried, 5);
 }

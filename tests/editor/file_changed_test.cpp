@@ -15,7 +15,8 @@
 
 #include "editor/edit_session.h"
 #include "editor_fixture.h"
-#include "memory_file_system.h"
+#include "hand_made_setup.h"
+#include "support/fake_file_system.h"
 
 namespace gridvane::testing {
 namespace {
@@ -27,19 +28,6 @@ const Notice kGoneNotice{"The setup file has been deleted or moved by another pr
 const Notice kReplaceQuestion{"The setup file has been changed by another program since it was opened. Replace it?",
                               "File Changed", NoticeIcon::Question};
 const Notice kOpenError{"Error in opening file!", "Open File Error", NoticeIcon::Exclamation};
-
-// A setup made by hand from the file layout: the header, every value 0 but
-// the LF tire (4 bytes at offset 48), the name field "RACE.STG", the zero
-// block, the comment's length and the comment, then `after`, bytes past
-// the setup that no reader looks at.
-std::string SetupBytes(int lfTire, const std::string& comment, const std::string& after = "") {
-  std::string bytes("\x02\x00\xEF\xCD", 4);
-  bytes.resize(144, '\0');
-  bytes[48] = static_cast<char>(lfTire);
-  bytes.replace(128, 8, "RACE.STG");
-  bytes[140] = static_cast<char>(comment.size());
-  return bytes + comment + after;
-}
 
 const std::string kPath = "/sim/BRISTOL/race.stg";
 const std::string kOther = "/sim/OTHER/race.stg";
@@ -77,34 +65,34 @@ class FileChanged : public ::testing::Test {
   WindowState window;
   FakeToolkit toolkit;
   FakeDialog dialog;
-  MemoryFileSystem files;
+  FakeFileSystem files;
   Editor editor;
   long validationsBefore = 0;
 };
 
 struct ActivationCase {
   const char* name;
-  std::function<void(MemoryFileSystem&)> otherProgram;
+  std::function<void(FakeFileSystem&)> otherProgram;
   std::vector<Notice> raised;  // what coming back to the window shows
 };
 
 const ActivationCase kActivationCases[] = {
     {"ValueChangedSameSize",
-     [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(45, "soft", "tail")); },
+     [](FakeFileSystem& f) { f.Put(kPath, SetupBytes(45, "soft", "tail")); },
      {kReloadQuestion}},
     {"CommentChangedSameSize",
-     [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(50, "hard", "tail")); },
+     [](FakeFileSystem& f) { f.Put(kPath, SetupBytes(50, "hard", "tail")); },
      {kReloadQuestion}},
     {"SizeChanged",
-     [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(50, "soft", "tail and more")); },
+     [](FakeFileSystem& f) { f.Put(kPath, SetupBytes(50, "soft", "tail and more")); },
      {kReloadQuestion}},
-    {"TruncatedBelowASetup", [](MemoryFileSystem& f) { f.Put(kPath, kOpened.substr(0, 100)); }, {kReloadQuestion}},
-    {"SameBytesWrittenAgain", [](MemoryFileSystem& f) { f.Put(kPath, kOpened); }, {}},
-    {"OnlyBytesPastTheSetupChanged", [](MemoryFileSystem& f) { f.Put(kPath, SetupBytes(50, "soft", "TAIL")); }, {}},
-    {"Deleted", [](MemoryFileSystem& f) { f.Take(kPath); }, {kGoneNotice}},
-    {"RenamedAway", [](MemoryFileSystem& f) { f.Take(kPath, "/sim/BRISTOL/old.stg"); }, {kGoneNotice}},
-    {"MadeUnreadable", [](MemoryFileSystem& f) { f.Deny(kPath); }, {}},
-    {"Untouched", [](MemoryFileSystem&) {}, {}},
+    {"TruncatedBelowASetup", [](FakeFileSystem& f) { f.Put(kPath, kOpened.substr(0, 100)); }, {kReloadQuestion}},
+    {"SameBytesWrittenAgain", [](FakeFileSystem& f) { f.Put(kPath, kOpened); }, {}},
+    {"OnlyBytesPastTheSetupChanged", [](FakeFileSystem& f) { f.Put(kPath, SetupBytes(50, "soft", "TAIL")); }, {}},
+    {"Deleted", [](FakeFileSystem& f) { f.Take(kPath); }, {kGoneNotice}},
+    {"RenamedAway", [](FakeFileSystem& f) { f.Take(kPath, "/sim/BRISTOL/old.stg"); }, {kGoneNotice}},
+    {"MadeUnreadable", [](FakeFileSystem& f) { f.Deny(kPath); }, {}},
+    {"Untouched", [](FakeFileSystem&) {}, {}},
 };
 
 void PrintTo(const ActivationCase& c, std::ostream* out) { *out << c.name; }
@@ -291,7 +279,7 @@ class FileChangedOnDisk : public EditorTest {
   }
 
   static bool WriteAndCheck(const std::string& path, const std::string& bytes) {
-    WriteBytes(path, bytes);
+    WriteWhole(path, bytes);
     return ReadBytes(path) == bytes;
   }
 
@@ -300,7 +288,7 @@ class FileChangedOnDisk : public EditorTest {
 
 TEST_F(FileChangedOnDisk, AnotherProcessRewritingTheFileIsNoticed) {
   const std::string path = folder.File("BRISTOL/race.stg");
-  WriteBytes(path, SetupBytes(50, "soft"));
+  WriteWhole(path, SetupBytes(50, "soft"));
   dialog.answers.push_back(path);
   editor.mnuOpen_Click();
   ASSERT_TRUE(toolkit.messages.empty());
@@ -348,7 +336,7 @@ struct SessionDesk {
   WindowState window;
   FakeToolkit toolkit;
   FakeDialog dialog;
-  MemoryFileSystem files;
+  FakeFileSystem files;
   Editor editor;
   EditSession session;
 };

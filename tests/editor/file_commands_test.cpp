@@ -85,7 +85,7 @@ TEST_F(FileCommands, SaveRightAfterStartUpWritesTheDefaultSetup) {
 
 TEST_F(FileCommands, OpenAppliesEveryValueAndTheComment) {
   const std::string path = folder.File("BRISTOL/b.stg");
-  WriteBytes(path, BristolSetup());
+  WriteWhole(path, BristolSetup());
   Select(3, "55");
   dialog.answers.push_back(path);
   editor.mnuOpen_Click();
@@ -122,7 +122,7 @@ TEST_P(OpenTrack, SetsTheTrackBoxFromThePath) {
   const TrackCase& c = GetParam();
   window.SetTrackText(c.startTrack);
   const std::string path = folder.File(c.file);
-  WriteBytes(path, kDefaultSetup);
+  WriteWhole(path, kDefaultSetup);
   Select(3, "55");
   const std::string inputBefore = window.InputText();
   Forget();
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FileCommands, FieldsAreJudgedAgainstTheTrackOfThePath) {
   const std::string bristol = folder.File("BRISTOL/b.stg");
-  WriteBytes(bristol, BristolSetup());
+  WriteWhole(bristol, BristolSetup());
   dialog.answers.push_back(bristol);
   editor.mnuOpen_Click();
   EXPECT_EQ(window.FieldColour(23), kWhite);      // 400 at Bristol
@@ -169,7 +169,7 @@ TEST_F(FileCommands, FieldsAreJudgedAgainstTheTrackOfThePath) {
   // The same values opened from a path with no key: judged against Bristol
   // still, since the track box keeps its text.
   const std::string plain = folder.File("setups/b.stg");
-  WriteBytes(plain, BristolSetup());
+  WriteWhole(plain, BristolSetup());
   dialog.answers.push_back(plain);
   editor.mnuOpen_Click();
   EXPECT_EQ(window.TrackText(), "Bristol");
@@ -201,7 +201,7 @@ TEST_F(FileCommands, FailedOpenChangesNoFieldButStillValidates) {
   Put(badComment, 48, 33, 4);
   Put(badComment, 140, -1, 4);
   const std::string broken = folder.File("BRISTOL/broken.stg");
-  WriteBytes(broken, badComment);
+  WriteWhole(broken, badComment);
   for (const std::string& path : {folder.File("BRISTOL/missing.stg"), broken}) {
     SCOPED_TRACE(path);
     Select(3, "55");
@@ -255,7 +255,7 @@ TEST_F(FileCommands, RefusedOrFailedSaveShowsItsMessageAndStillValidates) {
 
 TEST_F(FileCommands, SaveProposesTheOpenedFileAndWritesIntoIt) {
   const std::string path = folder.File("BRISTOL/b.stg");
-  WriteBytes(path, BristolSetup());
+  WriteWhole(path, BristolSetup());
   dialog.answers.push_back(path);
   editor.mnuOpen_Click();
   Select(0, "45");
@@ -342,7 +342,7 @@ TEST_F(FileCommands, ExitEndsAtOnceAndLaterNotificationsDoNothing) {
 TEST_F(FileCommands, FailureInTrackTestEndsTheProgram) {
   window.OnTrackChange([] { throw std::runtime_error(": the track box is gone"); });
   const std::string path = folder.File("BRISTOL/b.stg");
-  WriteBytes(path, BristolSetup());
+  WriteWhole(path, BristolSetup());
   Forget();
   dialog.answers.push_back(path);
   editor.mnuOpen_Click();

@@ -71,8 +71,8 @@ TEST_P(OpenPathLikeOpen, LeavesTheWindowAsOpenDoes) {
   const OpenCase& c = GetParam();
   const std::string path = folder.File(c.file);
   switch (c.content) {
-    case Content::Setup: WriteBytes(path, SmallSetup()); break;
-    case Content::Truncated: WriteBytes(path, SmallSetup().substr(0, 100)); break;
+    case Content::Setup: WriteWhole(path, SmallSetup()); break;
+    case Content::Truncated: WriteWhole(path, SmallSetup().substr(0, 100)); break;
     case Content::Folder: std::filesystem::create_directories(path); break;
     case Content::Missing: break;
   }
@@ -117,7 +117,7 @@ class OpenPath : public EditorTest {
 
 TEST_F(OpenPath, ReadsTheFileRecognisesTheTrackAndValidates) {
   const std::string path = folder.File("BRISTOL/x.stg");
-  WriteBytes(path, SmallSetup());
+  WriteWhole(path, SmallSetup());
   editor.OpenPath(path);
   EXPECT_TRUE(toolkit.messages.empty());
   EXPECT_EQ(window.FieldText(0), "11") << "LF tire, offset 48";
@@ -142,7 +142,7 @@ TEST_F(OpenPath, FailedOpenShowsItsMessageAndStillValidates) {
 
 TEST_F(OpenPath, PathWithoutTrackKeyShowsTheUnknownTrackMessage) {
   const std::string path = folder.File("setups/x.stg");
-  WriteBytes(path, SmallSetup());
+  WriteWhole(path, SmallSetup());
   editor.OpenPath(path);
   EXPECT_EQ(toolkit.messages, std::vector<Notice>{kUnknownTrack});
   EXPECT_EQ(window.TrackText(), "Atlanta");
@@ -150,7 +150,7 @@ TEST_F(OpenPath, PathWithoutTrackKeyShowsTheUnknownTrackMessage) {
 
 TEST_F(OpenPath, SaveAsThenProposesTheOpenedPath) {
   const std::string path = folder.File("BRISTOL/x.stg");
-  WriteBytes(path, SmallSetup());
+  WriteWhole(path, SmallSetup());
   editor.OpenPath(path);
   dialog.answers.push_back(std::nullopt);
   editor.mnuSave_Click();
@@ -161,7 +161,7 @@ TEST_F(OpenPath, SaveAsThenProposesTheOpenedPath) {
 TEST_F(OpenPath, FailureInTrackTestEndsTheProgram) {
   window.OnTrackChange([] { throw std::runtime_error(": the track box is gone"); });
   const std::string path = folder.File("BRISTOL/x.stg");
-  WriteBytes(path, SmallSetup());
+  WriteWhole(path, SmallSetup());
   editor.OpenPath(path);
   const Notice trapped{"Track test error: the track box is gone", "Gridvane", NoticeIcon::None};
   EXPECT_EQ(toolkit.messages, std::vector<Notice>{trapped});
@@ -171,7 +171,7 @@ TEST_F(OpenPath, FailureInTrackTestEndsTheProgram) {
 
 TEST_F(OpenPath, DoesNothingOnceTheProgramHasEnded) {
   const std::string path = folder.File("BRISTOL/x.stg");
-  WriteBytes(path, SmallSetup());
+  WriteWhole(path, SmallSetup());
   editor.mnuExit_Click();
   Forget();
   const Snapshot before = Snap(window, editor);

@@ -4,37 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <new>
-#include <stdexcept>
-
 #include "editor_fixture.h"
+#include "support/fake_file_system.h"
 
 namespace gridvane::testing {
 namespace {
-
-class BrokenDialog final : public FileDialog {
- public:
-  bool ShowOpen() override { throw std::runtime_error("the dialog could not be made"); }
-  bool ShowSave() override { throw std::runtime_error("the dialog could not be made"); }
-};
-
-// Every step of the file access runs out of memory.
-class ExhaustedFileSystem final : public FileSystem {
- public:
-  Expected<int, FileError> OpenForReading(const std::string&) override { throw std::bad_alloc(); }
-  Expected<std::string, FileError> ReadAt(int, std::size_t, std::size_t) override { throw std::bad_alloc(); }
-  Expected<std::uint64_t, FileError> SizeOf(int) override { throw std::bad_alloc(); }
-  void Close(int) override {}
-  Expected<TargetInfo, FileError> InspectTarget(const std::string&) override { throw std::bad_alloc(); }
-  Expected<int, FileError> OpenForWriting(const std::string&) override { throw std::bad_alloc(); }
-  Expected<int, FileError> CreateTemporary(const std::string&, std::string&) override { throw std::bad_alloc(); }
-  Expected<Done, FileError> CopyIdentity(int, int) override { throw std::bad_alloc(); }
-  Expected<Done, FileError> WriteAt(int, std::size_t, std::string_view) override { throw std::bad_alloc(); }
-  Expected<Done, FileError> Flush(int) override { throw std::bad_alloc(); }
-  Expected<Done, FileError> Rename(const std::string&, const std::string&) override { throw std::bad_alloc(); }
-  Expected<Done, FileError> FlushFolder(const std::string&) override { throw std::bad_alloc(); }
-  void Remove(const std::string&) override {}
-};
 
 TEST(UnexpectedFailure, AFileCommandTellsWhatEscapedItAndTheEditorCarriesOn) {
   TempFolder folder;
@@ -58,12 +32,15 @@ TEST(UnexpectedFailure, AFileCommandTellsWhatEscapedItAndTheEditorCarriesOn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteBytes(path, "the file as it was");
+    WriteWhole(path, "the file as it was");
     WindowState window;
     FakeToolkit toolkit;
     FakeDialog working;
-    BrokenDialog broken;
-    ExhaustedFileSystem files;
+    FakeDialog broken;
+    broken.failure = "the dialog could not be made";
+    // Every step of the file access runs out of memory.
+    FakeFileSystem files;
+    files.FailEveryStep(FakeFileSystem::Fault::OutOfMemory);
     Editor editor(window, toolkit, c.brokenDialog ? static_cast<FileDialog&>(broken) : working, files);
     editor.Form_Load();
     working.answers.push_back(path);

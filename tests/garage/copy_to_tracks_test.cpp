@@ -5,16 +5,16 @@
 #include <filesystem>
 
 #include "garage_fixture.h"
+#include "reliability/scratch.h"
 #include "setupfile/setup_file.h"
 
 namespace gridvane {
 namespace {
 
-using garage_fixture::CountingFileSystem;
-using garage_fixture::Put;
 using garage_fixture::SetupBytes;
+using testing::FakeFileSystem;
 using testing::ReadWhole;
-using testing::ScratchFolder;
+using testing::TempFolder;
 
 constexpr int kAtlanta = 1;
 constexpr int kBristol = 2;
@@ -34,10 +34,11 @@ std::string WithNameField(std::string bytes, std::string_view nameField) {
 }
 
 TEST(CopyToTracks, CopiesTheBytesUnderTheNameASaveWouldStore) {
-  ScratchFolder folder;
-  const std::string original = Put(folder, "atlanta/qual.stg", Original());
+  TempFolder folder;
+  const std::string original = folder.Write("atlanta/qual.stg", Original());
   std::filesystem::create_directory(folder / "BRISTOL");  // the key in capitals: this folder is used
-  CountingFileSystem files;
+  PosixFileSystem posix;
+  FakeFileSystem files{posix};
   const auto copies =
       CopyToTracks(files, kCatalogue, folder.Path(), original, {kBristol, kMartinsville}, /*replace=*/false);
   ASSERT_EQ(copies.size(), 2u);
@@ -62,11 +63,11 @@ TEST(CopyToTracks, CopiesTheBytesUnderTheNameASaveWouldStore) {
 }
 
 TEST(CopyToTracks, AnExistingFileIsReplacedOnlyWhenAskedTo) {
-  ScratchFolder folder;
-  const std::string original = Put(folder, "atlanta/qual.stg", Original());
-  const std::string earlier = Put(folder, "bristol/qual.stg", SetupBytes("earlier"));
+  TempFolder folder;
+  const std::string original = folder.Write("atlanta/qual.stg", Original());
+  const std::string earlier = folder.Write("bristol/qual.stg", SetupBytes("earlier"));
   std::filesystem::create_symlink("nowhere.stg", folder / "bristol/link.stg");
-  const std::string linkOriginal = Put(folder, "atlanta/link.stg", Original());
+  const std::string linkOriginal = folder.Write("atlanta/link.stg", Original());
   PosixFileSystem files;
 
   auto refused = CopyToTracks(files, kCatalogue, folder.Path(), original, {kBristol}, false);
@@ -88,9 +89,9 @@ TEST(CopyToTracks, AnExistingFileIsReplacedOnlyWhenAskedTo) {
 }
 
 TEST(CopyToTracks, WhatASaveOrAnOpenRefusesIsNotCopied) {
-  ScratchFolder folder;
-  const std::string longName = Put(folder, "atlanta/qualifying-run.stg", Original());
-  const std::string notASetup = Put(folder, "atlanta/short.stg", Original().substr(0, 100));
+  TempFolder folder;
+  const std::string longName = folder.Write("atlanta/qualifying-run.stg", Original());
+  const std::string notASetup = folder.Write("atlanta/short.stg", Original().substr(0, 100));
   PosixFileSystem files;
   const struct {
     const char* what;

@@ -8,10 +8,9 @@
 namespace gridvane {
 namespace {
 
-using garage_fixture::CountingFileSystem;
-using garage_fixture::Put;
 using garage_fixture::SetupBytes;
-using testing::ScratchFolder;
+using testing::FakeFileSystem;
+using testing::TempFolder;
 
 std::vector<std::string> Comments(const Garage& garage) {
   std::vector<std::string> comments;
@@ -28,20 +27,20 @@ void Touch(const std::string& path) {
 TEST(Rescan, ReadsOnlyWhatChangedAndDropsWhatWentAway) {
   const struct {
     const char* what;
-    std::function<void(const ScratchFolder&)> change;
+    std::function<void(const TempFolder&)> change;
     std::vector<std::string> reread;  // files opened by the rescan
     std::vector<std::string> rows;
   } cases[] = {
-      {"nothing changed", [](const ScratchFolder&) {}, {}, {"a.stg: a", "b.stg: b", "sub/c.stg: c"}},
+      {"nothing changed", [](const TempFolder&) {}, {}, {"a.stg: a", "b.stg: b", "sub/c.stg: c"}},
       {"a file rewritten at its size, a second later",
-       [](const ScratchFolder& f) {
+       [](const TempFolder& f) {
          testing::WriteWhole(f / "b.stg", SetupBytes("B"));
          Touch(f / "b.stg");
        },
        {"b.stg"},
        {"a.stg: a", "b.stg: B", "sub/c.stg: c"}},
       {"a file grown, its time set back",
-       [](const ScratchFolder& f) {
+       [](const TempFolder& f) {
          const auto time = std::filesystem::last_write_time(f / "a.stg");
          testing::WriteWhole(f / "a.stg", SetupBytes("a longer"));
          std::filesystem::last_write_time(f / "a.stg", time);
@@ -49,38 +48,39 @@ TEST(Rescan, ReadsOnlyWhatChangedAndDropsWhatWentAway) {
        {"a.stg"},
        {"a.stg: a longer", "b.stg: b", "sub/c.stg: c"}},
       {"a file removed and one added",
-       [](const ScratchFolder& f) {
+       [](const TempFolder& f) {
          std::filesystem::remove(f / "sub/c.stg");
-         Put(f, "sub/d.stg", SetupBytes("d"));
+         f.Write("sub/d.stg", SetupBytes("d"));
        },
        {"sub/d.stg"},
        {"a.stg: a", "b.stg: b", "sub/d.stg: d"}},
       {"a folder removed",
-       [](const ScratchFolder& f) { std::filesystem::remove_all(f / "sub"); },
+       [](const TempFolder& f) { std::filesystem::remove_all(f / "sub"); },
        {},
        {"a.stg: a", "b.stg: b"}},
   };
   for (const auto& c : cases) {
-    ScratchFolder folder;
-    Put(folder, "a.stg", SetupBytes("a"));
-    Put(folder, "b.stg", SetupBytes("b"));
-    Put(folder, "sub/c.stg", SetupBytes("c"));
-    CountingFileSystem files;
+    TempFolder folder;
+    folder.Write("a.stg", SetupBytes("a"));
+    folder.Write("b.stg", SetupBytes("b"));
+    folder.Write("sub/c.stg", SetupBytes("c"));
+    PosixFileSystem posix;
+    FakeFileSystem files{posix};
     Garage garage(files);
     ASSERT_TRUE(garage.Scan(folder.Path())) << c.what;
-    files.opens.clear();
+    files.ResetCounts();
     c.change(folder);
     ASSERT_TRUE(garage.Rescan()) << c.what;
     std::vector<std::string> reread;
-    for (const auto& [path, count] : files.opens) reread.push_back(path.substr(folder.Path().size() + 1));
+    for (const auto& [path, count] : files.ReadOpens()) reread.push_back(path.substr(folder.Path().size() + 1));
     EXPECT_EQ(reread, c.reread) << c.what;
     EXPECT_EQ(Comments(garage), c.rows) << c.what;
   }
 }
 
 TEST(Rescan, AFolderGoneEmptiesTheGarage) {
-  ScratchFolder folder;
-  Put(folder, "garage/a.stg", SetupBytes("a"));
+  TempFolder folder;
+  folder.Write("garage/a.stg", SetupBytes("a"));
   PosixFileSystem files;
   Garage garage(files);
   ASSERT_TRUE(garage.Scan(folder / "garage"));

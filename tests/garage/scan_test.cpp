@@ -8,14 +8,14 @@
 
 #include "garage/garage.h"
 #include "garage_fixture.h"
+#include "reliability/scratch.h"
 
 namespace gridvane {
 namespace {
 
-using garage_fixture::CountingFileSystem;
-using garage_fixture::Put;
 using garage_fixture::SetupBytes;
-using testing::ScratchFolder;
+using testing::FakeFileSystem;
+using testing::TempFolder;
 
 const GarageRow* RowOf(const Garage& garage, const std::string& file) {
   for (const GarageRow& row : garage.Rows()) {
@@ -33,15 +33,15 @@ std::vector<std::string> FilesOf(const Garage& garage) {
 // A folder with everything a setup folder should not hold but may: each
 // setup name is a row, with its verdict or the open's message.
 TEST(Scan, EverySetupNameIsARowWithItsVerdictOrTheOpensMessage) {
-  ScratchFolder folder;
-  Put(folder, "atlanta/race.stg", SetupBytes("Fast\r\nsecond line", "RACE.STG"));
-  Put(folder, "Bristol qual.ST1", SetupBytes("", "QUAL.ST1"));
-  Put(folder, "race.stg", SetupBytes("only line"));
-  Put(folder, "folder.stg/inner.sTg", SetupBytes());
-  Put(folder, "caf\xE9.stg", SetupBytes());  // a Latin-1 name, not UTF-8
-  Put(folder, "notes.txt", SetupBytes());
-  Put(folder, "race.stg.bak", SetupBytes());
-  Put(folder, "short.stg", SetupBytes().substr(0, 143));
+  TempFolder folder;
+  folder.Write("atlanta/race.stg", SetupBytes("Fast\r\nsecond line", "RACE.STG"));
+  folder.Write("Bristol qual.ST1", SetupBytes("", "QUAL.ST1"));
+  folder.Write("race.stg", SetupBytes("only line"));
+  folder.Write("folder.stg/inner.sTg", SetupBytes());
+  folder.Write("caf\xE9.stg", SetupBytes());  // a Latin-1 name, not UTF-8
+  folder.Write("notes.txt", SetupBytes());
+  folder.Write("race.stg.bak", SetupBytes());
+  folder.Write("short.stg", SetupBytes().substr(0, 143));
   ASSERT_EQ(::mkfifo((folder / "pipe.stg").c_str(), 0644), 0);
   std::filesystem::create_symlink("/dev/null", folder / "device.stg");
   std::filesystem::create_symlink("nowhere.stg", folder / "broken.stg");
@@ -50,10 +50,11 @@ TEST(Scan, EverySetupNameIsARowWithItsVerdictOrTheOpensMessage) {
   std::filesystem::create_directory(folder / "atlanta/deeper");
   std::filesystem::create_symlink("../..", folder / "atlanta/deeper/up");
   // A gigabyte with a setup at its start, nearly all of it a hole.
-  const std::string big = Put(folder, "big.stg", SetupBytes());
+  const std::string big = folder.Write("big.stg", SetupBytes());
   std::filesystem::resize_file(big, std::uint64_t{1} << 30);
 
-  CountingFileSystem files;
+  PosixFileSystem posix;
+  FakeFileSystem files{posix};
   Garage garage(files);
   ASSERT_TRUE(garage.Scan(folder.Path()));
 
@@ -93,16 +94,16 @@ TEST(Scan, EverySetupNameIsARowWithItsVerdictOrTheOpensMessage) {
   // In path order, each once: the links back up were not followed again.
   EXPECT_EQ(FilesOf(garage), expectedFiles);
   EXPECT_EQ(RowOf(garage, "big.stg")->size, std::uint64_t{1} << 30);
-  EXPECT_LT(files.bytesAskedFor, std::size_t{1} << 20) << "the gigabyte was read, not its setup";
-  EXPECT_EQ(files.writes, 0);
+  EXPECT_LT(files.BytesRequested(), std::size_t{1} << 20) << "the gigabyte was read, not its setup";
+  EXPECT_EQ(files.WriteOpens(), 0);
 }
 
 TEST(Scan, TheRowHoldsTheStoredValuesAndTheVerdictsColours) {
-  ScratchFolder folder;
-  auto texts = garage_fixture::DefaultTexts();
+  TempFolder folder;
+  auto texts = testing::DefaultTexts();
   texts[14] = "13";  // cross weight 13: red wherever
   texts[0] = "41";
-  Put(folder, "atlanta/odd.stg", SetupBytes("", "ODD.STG", texts));
+  folder.Write("atlanta/odd.stg", SetupBytes("", "ODD.STG", texts));
   PosixFileSystem files;
   Garage garage(files);
   ASSERT_TRUE(garage.Scan(folder.Path()));
@@ -120,17 +121,17 @@ TEST(Scan, AFolderThatCannotBeListedFails) {
   EXPECT_FALSE(garage.Scan("/nonexistent/gridvane-garage"));
   EXPECT_TRUE(garage.Rows().empty());
 
-  ScratchFolder folder;
-  const std::string file = Put(folder, "plain.stg", SetupBytes());
+  TempFolder folder;
+  const std::string file = folder.Write("plain.stg", SetupBytes());
   EXPECT_FALSE(garage.Scan(file)) << "a file is no folder";
 }
 
 // Permission bits bind only for an unprivileged user, so the scan runs as one.
 TEST(Scan, UnreadableFilesAndFoldersAreShownNotHidden) {
-  ScratchFolder folder;
-  const std::string locked = Put(folder, "locked.stg", SetupBytes());
-  Put(folder, "open.stg", SetupBytes());
-  Put(folder, "closed/inside.stg", SetupBytes());
+  testing::ScratchFolder folder;  // the unprivileged user's own
+  const std::string locked = folder.Write("locked.stg", SetupBytes());
+  folder.Write("open.stg", SetupBytes());
+  folder.Write("closed/inside.stg", SetupBytes());
   ::chmod(locked.c_str(), 0);
   ::chmod((folder / "closed").c_str(), 0);
   const auto result = testing::RunInChild(
@@ -151,17 +152,18 @@ TEST(Scan, UnreadableFilesAndFoldersAreShownNotHidden) {
 }
 
 TEST(Scan, AFileVanishingOrChangingMidScanKeepsItsRowUntilTheRescan) {
-  ScratchFolder folder;
-  const std::string a = Put(folder, "a.stg", SetupBytes("a"));
-  const std::string b = Put(folder, "b.stg", SetupBytes("b"));
-  CountingFileSystem files;
+  TempFolder folder;
+  const std::string a = folder.Write("a.stg", SetupBytes("a"));
+  const std::string b = folder.Write("b.stg", SetupBytes("b"));
+  PosixFileSystem posix;
+  FakeFileSystem files{posix};
   // While a.stg is read, b.stg goes and a.stg is rewritten.
-  files.onOpen = [&](const std::string& path) {
-    if (path.ends_with("/a.stg") && files.opens.empty()) {
+  files.OnOpenForReading([&](const std::string& path) {
+    if (path.ends_with("/a.stg") && files.ReadOpens().empty()) {
       std::filesystem::remove(b);
       testing::WriteWhole(a, SetupBytes("a, longer now"));
     }
-  };
+  });
   Garage garage(files);
   ASSERT_TRUE(garage.Scan(folder.Path()));
   ASSERT_EQ(FilesOf(garage), (std::vector<std::string>{"a.stg", "b.stg"}));
@@ -170,7 +172,7 @@ TEST(Scan, AFileVanishingOrChangingMidScanKeepsItsRowUntilTheRescan) {
   ASSERT_TRUE(garage.Rescan());
   ASSERT_EQ(FilesOf(garage), (std::vector<std::string>{"a.stg"}));
   EXPECT_EQ(garage.Rows()[0].comment, "a, longer now");
-  EXPECT_EQ(files.opens[a], 2) << "its size changed since the first read";
+  EXPECT_EQ(files.ReadOpens().at(a), 2) << "its size changed since the first read";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "reliability/scratch.h"
 #include "store_fixture.h"
+#include "support/file_bytes.h"
 
 namespace gridvane {
 namespace {
@@ -19,11 +20,6 @@ namespace {
 using history_fixture::Numbered;
 using history_fixture::Quick;
 using history_fixture::StoreFolder;
-
-std::string ReadAll(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // A store with two versions for A.STG, closed again.
 void FillStore(const StoreFolder& folder) {
@@ -63,7 +59,7 @@ TEST(StoreFailure, AFileOfGarbageIsCorruptAndLeftAlone) {
   ASSERT_FALSE(recorded);
   EXPECT_EQ(recorded.error().failure, StoreFailure::Corrupt);
   ExpectOff(store, folder, StoreFailure::Corrupt);
-  EXPECT_EQ(ReadAll(folder.File()), garbage);
+  EXPECT_EQ(testing::ReadBytes(folder.File()), garbage);
 }
 
 TEST(StoreFailure, AStoreLockedByAnotherWriterIsLocked) {

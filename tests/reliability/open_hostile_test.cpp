@@ -2,8 +2,8 @@
 // open that returns at once, and a read takes only the bytes it uses however
 // large the file is. Also paths with blanks and non-ASCII characters.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -15,16 +15,17 @@
 
 #include "common/number_text.h"
 #include "editor/file_messages.h"
-#include "faulty_file_system.h"
 #include "model/field_table.h"
 #include "scratch.h"
 #include "setupfile/file_layout.h"
 #include "setupfile/save_path.h"
 #include "setupfile/setup_file.h"
+#include "support/fake_file_system.h"
 
 namespace gridvane {
 namespace {
 
+using testing::FakeFileSystem;
 using testing::Listing;
 using testing::ReadWhole;
 using testing::RunInChild;
@@ -104,7 +105,7 @@ TEST(OpenHostileTest, AHugeFileIsReadOnlyAsFarAsTheSetupReaches) {
       ::close(fd);
     }
     PosixFileSystem posix;
-    FaultyFileSystem files(posix);
+    FakeFileSystem files(posix);
     files.FailAt(0);
     const auto content = OpenFile(files, path);
     ASSERT_TRUE(content);
@@ -121,7 +122,7 @@ TEST(OpenHostileTest, AFileEndingBeforeItsCommentDoesNotOpenAndReadsNoFurther) {
   const std::string path = scratch / "SHORT.STG";
   WriteWhole(path, SetupBytes(100).substr(0, 243));
   PosixFileSystem posix;
-  FaultyFileSystem files(posix);
+  FakeFileSystem files(posix);
   files.FailAt(0);
   const auto content = OpenFile(files, path);
   ASSERT_FALSE(content);

@@ -18,20 +18,21 @@
 #include <stdexcept>
 
 #include "editor/file_messages.h"
-#include "faulty_file_system.h"
 #include "model/field_table.h"
 #include "scratch.h"
 #include "setupfile/setup_codec.h"
 #include "setupfile/setup_file.h"
+#include "support/fake_file_system.h"
 
 namespace gridvane {
 namespace {
 
+using testing::FakeFileSystem;
 using testing::Listing;
 using testing::ReadWhole;
 using testing::ScratchFolder;
 using testing::WriteWhole;
-using Fault = FaultyFileSystem::Fault;
+using Fault = FakeFileSystem::Fault;
 
 std::array<std::string, kFieldCount> SomeFieldTexts() {
   std::array<std::string, kFieldCount> texts;
@@ -134,7 +135,7 @@ TEST(SaveFaultTest, EveryFailedStepLeavesTheTargetWholeOrOldOrNewAndNothingBehin
   const auto texts = SomeFieldTexts();
   const std::string content = EncodeSetup(texts, kComment, "ATLANTA.").value();
   PosixFileSystem posix;
-  FaultyFileSystem files(posix);
+  FakeFileSystem files(posix);
   int faultsInjected = 0;
   std::size_t totalBytesLost = 0;
   std::set<std::string> stepKinds;

@@ -4,8 +4,8 @@
 // unprivileged user, and the program's own refusal of a read-only file is
 // shown for root as well.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -22,15 +22,16 @@
 #include <optional>
 
 #include "editor/file_messages.h"
-#include "faulty_file_system.h"
 #include "model/field_table.h"
 #include "scratch.h"
 #include "setupfile/setup_codec.h"
 #include "setupfile/setup_file.h"
+#include "support/fake_file_system.h"
 
 namespace gridvane {
 namespace {
 
+using testing::FakeFileSystem;
 using testing::Listing;
 using testing::ReadWhole;
 using testing::RunInChild;

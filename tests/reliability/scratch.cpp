@@ -1,9 +1,7 @@
 #include "scratch.h"
 
-#include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,54 +10,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <thread>
 
 namespace gridvane::testing {
 
-ScratchFolder::ScratchFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "gridvane-reliability-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-  // Unprivileged children work in here too.
-  ::chmod(path_.c_str(), 0755);
-  if (::geteuid() == 0 && ::chown(path_.c_str(), kNobody, kNobody) != 0) throw std::runtime_error("chown failed");
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  // Read-only folders left by a test must become writable to be emptied.
-  for (auto it = std::filesystem::recursive_directory_iterator(path_, ignored);
-       it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-    if (it->is_directory(ignored) && !it->is_symlink(ignored)) ::chmod(it->path().c_str(), 0755);
-  }
-  ::chmod(path_.c_str(), 0755);
-  std::filesystem::remove_all(path_, ignored);
-}
-
-std::optional<std::string> ReadWhole(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteWhole(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path);
-}
-
-std::size_t BytesChanged(const std::optional<std::string>& before, const std::optional<std::string>& after) {
-  if (!before) return after ? after->size() : 0;
-  if (!after) return before->size();
-  const std::size_t common = std::min(before->size(), after->size());
-  std::size_t changed = std::max(before->size(), after->size()) - common;
-  for (std::size_t i = 0; i < common; ++i) changed += (*before)[i] != (*after)[i];
-  return changed;
+ScratchFolder::ScratchFolder() : TempFolder("gridvane-reliability-") {
+  if (::geteuid() == 0 && ::chown(Path().c_str(), kNobody, kNobody) != 0) throw std::runtime_error("chown failed");
 }
 
 std::vector<std::string> Listing(const std::string& folder) {

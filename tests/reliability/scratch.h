@@ -1,38 +1,25 @@
 #pragma once
-// Helpers for tests that work on real files: a scratch folder that cleans up
-// after itself, whole-file reads and writes, folder listings, and running a
-// piece of work in a child process (with a deadline, optionally as an
-// unprivileged user) so that a hang or a kernel refusal can be observed.
+// Helpers for the reliability tests on real files: the test kit's folder
+// handed to the unprivileged user, folder listings, and running a piece of
+// work in a child process (with a deadline, optionally as an unprivileged
+// user) so that a hang or a kernel refusal can be observed.
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
+
 namespace gridvane::testing {
 
-class ScratchFolder {
+// A TempFolder that, when the tests run as root, belongs to kNobody, so
+// that unprivileged children can work in it.
+class ScratchFolder : public TempFolder {
  public:
   ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::string& Path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
 };
-
-// The file's bytes, or nothing when there is no regular file there.
-std::optional<std::string> ReadWhole(const std::string& path);
-void WriteWhole(const std::string& path, const std::string& bytes);
-
-// How many bytes of a file's earlier content are no longer what and where
-// they were: differing bytes, plus every byte gained or lost in length (a
-// file that vanished or appeared counts whole).
-std::size_t BytesChanged(const std::optional<std::string>& before, const std::optional<std::string>& after);
 
 // The names in a folder, sorted.
 std::vector<std::string> Listing(const std::string& folder);

@@ -45,11 +45,11 @@ void CheckWrite(const WriteCase& c, Writer write, Reader read) {
   EXPECT_EQ(read(*written).value(), c.readBack);
 }
 
-class FourByteWrite : public testing::TestWithParam<WriteCase> {};
+class FourByteWrite : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(FourByteWrite, WritesAndReadsBack) { CheckWrite(GetParam(), FourByteDec2Hex, FourByteHex2Dec); }
 
-INSTANTIATE_TEST_SUITE_P(Values, FourByteWrite, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Values, FourByteWrite, ::testing::Values(
     WriteCase{0, "00 00 00 00", {}, 0},
     WriteCase{-1, "FF FF FF FF", {}, -1},
     WriteCase{65535, "FF FF 00 00", {}, 65535},
@@ -75,11 +75,11 @@ INSTANTIATE_TEST_SUITE_P(Values, FourByteWrite, testing::Values(
     WriteCase{-HUGE_VAL, nullptr, CodecFailure::Overflow, 0},
     WriteCase{NAN, nullptr, CodecFailure::Overflow, 0}));
 
-class TwoByteWrite : public testing::TestWithParam<WriteCase> {};
+class TwoByteWrite : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(TwoByteWrite, WritesAndReadsBack) { CheckWrite(GetParam(), TwoByteDec2Hex, TwoByteHex2Dec); }
 
-INSTANTIATE_TEST_SUITE_P(Values, TwoByteWrite, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Values, TwoByteWrite, ::testing::Values(
     WriteCase{0, "00 00", {}, 0},
     WriteCase{1, "01 00", {}, 1},
     WriteCase{65535, "FF FF", {}, 65535},

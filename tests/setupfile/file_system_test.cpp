@@ -4,16 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 
 #include "common/utf8_path.h"
+#include "setup_fixture.h"
 #include "setupfile/setup_file.h"
 #include "setupfile/system_file_system.h"
-#include "setup_fixture.h"
-#include "support/unique_folder.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -30,25 +29,16 @@ namespace fs = std::filesystem;
 const std::string kAccentedFolder = "Pistes d\xC3\xA9" "fi/\xC3\x89t\xC3\xA9";
 const std::string kAccentedFile = "\xC3\x89LAN.STG";
 
-class FileSystemLayer : public testing::Test {
+class FileSystemLayer : public ::testing::Test {
  protected:
-  void SetUp() override { folder_ = testing_support::MakeUniqueFolder("gridvane-files-"); }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
   // The UTF-8 path of `relative` (UTF-8 too) in the test's folder.
   std::string Path(const std::string& relative) const { return Utf8FromPath(folder_ / PathFromUtf8(relative)); }
   void Write(const std::string& relative, const std::string& bytes) const {
     const fs::path file = folder_ / PathFromUtf8(relative);
     fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
+    testing::WriteWhole(file, bytes);
   }
-  std::string Read(const std::string& relative) const {
-    std::ifstream in(folder_ / PathFromUtf8(relative), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::string Read(const std::string& relative) const { return testing::ReadBytes(folder_ / PathFromUtf8(relative)); }
   std::vector<std::string> Entries(const std::string& relative) const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder_ / PathFromUtf8(relative))) {
@@ -58,7 +48,8 @@ class FileSystemLayer : public testing::Test {
   }
 
   SystemFileSystem files_;
-  fs::path folder_;
+  testing::TempFolder temp_;
+  const fs::path& folder_ = temp_.Root();
 };
 
 TEST_F(FileSystemLayer, OpenReadsRegularFilesOnlyAndBoundsEachRead) {
@@ -247,7 +238,7 @@ std::uint64_t FileIdentity(const fs::path& file) {
 // its bytes: its permission bits on Linux, its attributes on Windows.
 TEST_F(FileSystemLayer, SaveKeepsWhatTheFileWas) {
   const std::string relative = kAccentedFolder + "/SETUPS/ATLANTA.STG";
-  Write(relative, fixture::DistinctFileBytes() + "tail");
+  Write(relative, testing::DistinctFileBytes() + "tail");
   const fs::path file = folder_ / PathFromUtf8(relative);
 #ifdef _WIN32
   const std::wstring wide = file.wstring();
@@ -258,9 +249,9 @@ TEST_F(FileSystemLayer, SaveKeepsWhatTheFileWas) {
 #endif
 
   const std::uint64_t before = FileIdentity(file);
-  ASSERT_EQ(SaveFile(files_, Utf8FromPath(file), fixture::DistinctFieldTexts(), "A\r\nB"), std::nullopt);
+  ASSERT_EQ(SaveFile(files_, Utf8FromPath(file), testing::DistinctFieldTexts(), "A\r\nB"), std::nullopt);
   EXPECT_NE(FileIdentity(file), before);
-  EXPECT_EQ(Read(relative), fixture::DistinctFileBytes() + "tail");
+  EXPECT_EQ(Read(relative), testing::DistinctFileBytes() + "tail");
 #ifdef _WIN32
   EXPECT_NE(::GetFileAttributesW(wide.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
 #else
@@ -275,8 +266,8 @@ TEST_F(FileSystemLayer, SaveOfAFileWithTwoNamesReachesBoth) {
   const std::string earlier(200, 'x');
   Write("SETUPS/ATLANTA.STG", earlier);
   fs::create_hard_link(folder_ / "SETUPS" / "ATLANTA.STG", folder_ / "SETUPS" / "OTHER.STG");
-  ASSERT_EQ(SaveFile(files_, Path("SETUPS/ATLANTA.STG"), fixture::DistinctFieldTexts(), "A\r\nB"), std::nullopt);
-  const std::string expected = fixture::DistinctFileBytes() + earlier.substr(fixture::DistinctFileBytes().size());
+  ASSERT_EQ(SaveFile(files_, Path("SETUPS/ATLANTA.STG"), testing::DistinctFieldTexts(), "A\r\nB"), std::nullopt);
+  const std::string expected = testing::DistinctFileBytes() + earlier.substr(testing::DistinctFileBytes().size());
   EXPECT_EQ(Read("SETUPS/ATLANTA.STG"), expected);
   EXPECT_EQ(Read("SETUPS/OTHER.STG"), expected);
   EXPECT_EQ(Entries("SETUPS").size(), 2u);

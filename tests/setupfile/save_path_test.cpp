@@ -16,7 +16,7 @@ struct NameCase {
 
 void PrintTo(const NameCase& c, std::ostream* os) { *os << '"' << c.path << '"'; }
 
-class SaveNameRule : public testing::TestWithParam<NameCase> {};
+class SaveNameRule : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(SaveNameRule, GivesTheNameFieldOrRefuses) {
   const NameCase& c = GetParam();
@@ -30,7 +30,7 @@ TEST_P(SaveNameRule, GivesTheNameFieldOrRefuses) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backslash, SaveNameRule, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Backslash, SaveNameRule, ::testing::Values(
     NameCase{"C:\\GAME\\ABCDEFGH.STG", "ABCDEFGH", nullptr},
     NameCase{"C:\\GAME\\SETUPS\\ATLANTA.STG", "ATLANTA.", nullptr},
     NameCase{"C:\\GAME\\SETUPS\\AB.STG", std::string("AB.STG\0\0", 8), nullptr},
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Backslash, SaveNameRule, testing::Values(
     NameCase{"C:\\GAME\\SETUPS\\ATLANTA.TXT", "", &kExtensionRefused},
     NameCase{"C:\\GAME\\SETUPS\\ATLANTA.STGX", "", &kExtensionRefused}));
 
-INSTANTIATE_TEST_SUITE_P(Slash, SaveNameRule, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Slash, SaveNameRule, ::testing::Values(
     NameCase{"/home/me/ABCDEFGH.STG", "ABCDEFGH", nullptr},
     NameCase{"/home/me/SETUPS/ATLANTA.STG", "ATLANTA.", nullptr},
     NameCase{"/home/me/setups/atlanta.stg", "ATLANTA.", nullptr},
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Slash, SaveNameRule, testing::Values(
 // Characters are counted as a person reads them; the name field holds each
 // as its Latin-1 byte, "?" beyond 255; every letter with an upper-case form
 // in Latin-1 is upper-cased, the sharp s and y with diaeresis have none.
-INSTANTIATE_TEST_SUITE_P(NonAscii, SaveNameRule, testing::Values(
+INSTANTIATE_TEST_SUITE_P(NonAscii, SaveNameRule, ::testing::Values(
     NameCase{"/home/me/\xC3\x84" "BCDEFGH.STG", "\xC4" "BCDEFGH", nullptr},
     NameCase{"/home/me/\xC3\xA4" "bcdefgh.stg", "\xC4" "BCDEFGH", nullptr},
     NameCase{"/home/me/setups/caf\xC3\xA9.stg", "CAF\xC9.STG", nullptr},
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(NonAscii, SaveNameRule, testing::Values(
     NameCase{"/home/me/\xC3\x84" "BCDEFGHI.STG", "", &kNameRefused},
     NameCase{"/home/my setups/race 1.stg", "RACE 1.S", nullptr}));
 
-INSTANTIATE_TEST_SUITE_P(ShortPaths, SaveNameRule, testing::Values(
+INSTANTIATE_TEST_SUITE_P(ShortPaths, SaveNameRule, ::testing::Values(
     NameCase{"C:\\ABCDEF.STG", "ABCDEF.S", nullptr},   // 13 characters
     NameCase{"C:ABCDEFG.ST", "", &kNameRefused},       // 12, passes the extension test, no separator
     NameCase{"C:\\ABCD.STG", "", &kExtensionRefused},  // 11: never passes

@@ -11,8 +11,8 @@
 namespace gridvane {
 namespace {
 
-using fixture::DistinctFieldTexts;
-using fixture::DistinctFileBytes;
+using testing::DistinctFieldTexts;
+using testing::DistinctFileBytes;
 
 std::string Length4(std::size_t n) {
   return {static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF), static_cast<char>((n >> 16) & 0xFF),
@@ -70,7 +70,7 @@ struct CommentCase {
 
 void PrintTo(const CommentCase& c, std::ostream* os) { *os << c.name; }
 
-class StoredComment : public testing::TestWithParam<CommentCase> {};
+class StoredComment : public ::testing::TestWithParam<CommentCase> {};
 
 TEST_P(StoredComment, ReadsIntoTheCommentsBox) {
   const CommentCase& c = GetParam();
@@ -79,7 +79,7 @@ TEST_P(StoredComment, ReadsIntoTheCommentsBox) {
   EXPECT_EQ(content->comment, c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StoredComment, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Cases, StoredComment, ::testing::Values(
     CommentCase{"Empty", "", ""},
     CommentCase{"CarriageReturnGainsLineFeed", "A\rB", "A\r\nB"},
     CommentCase{"StoredCrLfGainsASecondLineFeed", "A\r\nB", "A\r\n\nB"},
@@ -164,7 +164,7 @@ struct ValueCase {
 
 void PrintTo(const ValueCase& c, std::ostream* os) { *os << "field " << c.field << " \"" << c.text << '"'; }
 
-class FieldValueRoundTrip : public testing::TestWithParam<ValueCase> {};
+class FieldValueRoundTrip : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(FieldValueRoundTrip, WritesAndReadsBack) {
   const ValueCase& c = GetParam();
@@ -180,7 +180,7 @@ TEST_P(FieldValueRoundTrip, WritesAndReadsBack) {
   EXPECT_EQ(DecodeSetup(*bytes)->values[static_cast<std::size_t>(c.field)], c.readBack);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boundaries, FieldValueRoundTrip, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Boundaries, FieldValueRoundTrip, ::testing::Values(
     ValueCase{0, "-1", nullptr, -1},
     ValueCase{0, "-2147483648", nullptr, -2147483648.0},
     ValueCase{0, "2147483647", nullptr, 2147483647},
@@ -240,7 +240,7 @@ struct BrokenCase {
 
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
-class BrokenFile : public testing::TestWithParam<BrokenCase> {};
+class BrokenFile : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenFile, IsRefused) {
   auto content = DecodeSetup(GetParam().bytes);
@@ -248,7 +248,7 @@ TEST_P(BrokenFile, IsRefused) {
   EXPECT_EQ(content.error().description, GetParam().description);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenFile, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenFile, ::testing::Values(
     BrokenCase{"Empty", "", "File shorter than 144 bytes"},
     BrokenCase{"ShortFixedPart", DistinctFileBytes().substr(0, 143), "File shorter than 144 bytes"},
     BrokenCase{"ShortComment", DistinctFileBytes().substr(0, 146), "File shorter than its comment length"},

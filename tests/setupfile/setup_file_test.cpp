@@ -3,49 +3,41 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "setup_fixture.h"
 #include "setupfile/file_layout.h"
 #include "setupfile/system_file_system.h"
-#include "support/unique_folder.h"
+#include "support/default_texts.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace gridvane {
 namespace {
 
 namespace fs = std::filesystem;
 
-class SetupFileOnDisk : public testing::Test {
+class SetupFileOnDisk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = testing_support::MakeUniqueFolder("gridvane-setupfile-");
-    fs::create_directories(folder_ / "SETUPS");
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  void SetUp() override { fs::create_directories(folder_ / "SETUPS"); }
 
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
 
-  static void Write(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  static void Write(const std::string& path, const std::string& bytes) { testing::WriteWhole(path, bytes); }
+  static std::string Read(const std::string& path) { return testing::ReadBytes(path); }
   std::size_t EntriesIn(const std::string& sub) const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_ / sub), {}));
   }
 
   SystemFileSystem files_;
-  fs::path folder_;
+  testing::TempFolder temp_;
+  const fs::path& folder_ = temp_.Root();
 };
-
 
 TEST_F(SetupFileOnDisk, SaveWritesTheLayoutAndOpenReadsItBack) {
   const std::string path = Path("SETUPS/ATLANTA.STG");
-  EXPECT_EQ(SaveFile(files_, path, fixture::DistinctFieldTexts(), "A\r\nB"), std::nullopt);
-  EXPECT_EQ(Read(path), fixture::DistinctFileBytes());
+  EXPECT_EQ(SaveFile(files_, path, testing::DistinctFieldTexts(), "A\r\nB"), std::nullopt);
+  EXPECT_EQ(Read(path), testing::DistinctFileBytes());
 
   auto content = OpenFile(files_, path);
   ASSERT_TRUE(content.has_value()) << content.error().description;
@@ -56,17 +48,17 @@ TEST_F(SetupFileOnDisk, SaveWritesTheLayoutAndOpenReadsItBack) {
 
 TEST_F(SetupFileOnDisk, SaveOverALongerFileKeepsItsTail) {
   const std::string path = Path("SETUPS/ATLANTA.STG");
-  const std::string earlier = fixture::DistinctFileBytes().substr(0, 144) + "an earlier, longer comment";
+  const std::string earlier = testing::DistinctFileBytes().substr(0, 144) + "an earlier, longer comment";
   Write(path, earlier);
-  ASSERT_EQ(SaveFile(files_, path, fixture::DistinctFieldTexts(), "A\r\nB"), std::nullopt);
+  ASSERT_EQ(SaveFile(files_, path, testing::DistinctFieldTexts(), "A\r\nB"), std::nullopt);
   const std::string now = Read(path);
-  EXPECT_EQ(now, fixture::DistinctFileBytes() + earlier.substr(147));
+  EXPECT_EQ(now, testing::DistinctFileBytes() + earlier.substr(147));
   EXPECT_EQ(OpenFile(files_, path)->comment, "A\r\nB");
 }
 
 TEST_F(SetupFileOnDisk, SaveOfTheDefaultSetup) {
   const std::string path = Path("SETUPS/DEFAULT.STG");
-  ASSERT_EQ(SaveFile(files_, path, fixture::DefaultFieldTexts(), "a\r\na\r\n"), std::nullopt);
+  ASSERT_EQ(SaveFile(files_, path, testing::DefaultTexts(), "a\r\na\r\n"), std::nullopt);
   const std::string bytes = Read(path);
   ASSERT_EQ(bytes.size(), 148u);
   EXPECT_EQ(bytes.substr(kNameOffset, 8), "DEFAULT.");
@@ -75,25 +67,25 @@ TEST_F(SetupFileOnDisk, SaveOfTheDefaultSetup) {
 
 TEST_F(SetupFileOnDisk, FailedSaveLeavesTheFileAsItWas) {
   const std::string path = Path("SETUPS/ATLANTA.STG");
-  const std::string earlier = fixture::DistinctFileBytes() + "tail";
+  const std::string earlier = testing::DistinctFileBytes() + "tail";
   Write(path, earlier);
-  auto texts = fixture::DistinctFieldTexts();
+  auto texts = testing::DistinctFieldTexts();
   texts[14] = "4294967296";  // the last parameter in file order: everything before it encodes
   auto failure = SaveFile(files_, path, texts, "A");
   EXPECT_EQ(failure, (FileError{FileErrorKind::NotStorable, "Invalid argument"}));
   EXPECT_EQ(Read(path), earlier);
 
-  failure = SaveFile(files_, path, fixture::DistinctFieldTexts(), std::string(32768, 'x'));
+  failure = SaveFile(files_, path, testing::DistinctFieldTexts(), std::string(32768, 'x'));
   EXPECT_EQ(failure, (FileError{FileErrorKind::NotStorable, "Comment longer than 32767 characters"}));
   EXPECT_EQ(Read(path), earlier);
   EXPECT_EQ(EntriesIn("SETUPS"), 1u);  // no temporary file left behind
 }
 
 TEST_F(SetupFileOnDisk, RefusedPathTouchesNothing) {
-  auto failure = SaveFile(files_, Path("SETUPS/ATLANTA.TXT"), fixture::DistinctFieldTexts(), "");
+  auto failure = SaveFile(files_, Path("SETUPS/ATLANTA.TXT"), testing::DistinctFieldTexts(), "");
   EXPECT_EQ(failure, (FileError{FileErrorKind::ExtensionRefused, ""}));
   EXPECT_FALSE(fs::exists(Path("SETUPS/ATLANTA.TXT")));
-  failure = SaveFile(files_, Path("SETUPS/ABCDEFGHIJ.STG"), fixture::DistinctFieldTexts(), "");
+  failure = SaveFile(files_, Path("SETUPS/ABCDEFGHIJ.STG"), testing::DistinctFieldTexts(), "");
   EXPECT_EQ(failure, (FileError{FileErrorKind::NameRefused, ""}));
   EXPECT_EQ(EntriesIn("SETUPS"), 0u);
 }
@@ -112,11 +104,11 @@ TEST_F(SetupFileOnDisk, OpenNeverCreatesOrChangesAFile) {
   EXPECT_FALSE(fs::exists(missing));
 
   const std::string shortFile = Path("SETUPS/SHORT.STG");
-  Write(shortFile, fixture::DistinctFileBytes().substr(0, 100));
+  Write(shortFile, testing::DistinctFileBytes().substr(0, 100));
   content = OpenFile(files_, shortFile);
   ASSERT_FALSE(content.has_value());
   EXPECT_EQ(content.error(), (FileError{FileErrorKind::NotASetup, "File shorter than 144 bytes"}));
-  EXPECT_EQ(Read(shortFile), fixture::DistinctFileBytes().substr(0, 100));
+  EXPECT_EQ(Read(shortFile), testing::DistinctFileBytes().substr(0, 100));
 }
 
 TEST_F(SetupFileOnDisk, OpenRefusesAFolder) {

@@ -7,7 +7,7 @@
 
 #include "model/field_table.h"
 
-namespace gridvane::fixture {
+namespace gridvane::testing {
 
 // Field i holds 0x10 + i, except the stagger (1000), the right front camber
 // (-270) and the 2-byte compounds (0x100 + i).
@@ -66,10 +66,4 @@ inline std::string DistinctFileBytes() {
   return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
-inline std::array<std::string, kFieldCount> DefaultFieldTexts() {
-  std::array<std::string, kFieldCount> texts;
-  for (int i = 0; i < kFieldCount; ++i) texts[static_cast<std::size_t>(i)] = std::string(kFieldRows[static_cast<std::size_t>(i)].defaultText);
-  return texts;
-}
-
-}  // namespace gridvane::fixture
+}  // namespace gridvane::testing
