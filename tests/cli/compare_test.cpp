@@ -7,8 +7,8 @@
 namespace gridvane::cli {
 namespace {
 
-using fixture::RunInProcess;
-using fixture::TempFolder;
+using testing::RunInProcess;
+using testing::TempFolder;
 
 // Three qualifying setups: B changes RF Camber (hundredths) and the
 // comment, C changes Rear Weight and Stagger (thousandths); LF Tire is
@@ -17,15 +17,15 @@ struct ThreeSetups {
   TempFolder folder;
   std::string a, b, c;
   ThreeSetups() {
-    auto texts = fixture::DefaultTexts();
+    auto texts = testing::DefaultTexts();
     texts[0] = "55";
-    a = folder.Write("atlanta/qual.stg", fixture::SetupBytes(texts, "low line"));
+    a = folder.Write("atlanta/qual.stg", testing::SetupBytes(texts, "low line"));
     texts[5] = "-250";
-    b = folder.Write("b.stg", fixture::SetupBytes(texts, "low line\r\nsecond"));
+    b = folder.Write("b.stg", testing::SetupBytes(texts, "low line\r\nsecond"));
     texts[5] = "-270";
     texts[12] = "1700";
     texts[32] = "-500";
-    c = folder.Write("c.stg", fixture::SetupBytes(texts, "low line"));
+    c = folder.Write("c.stg", testing::SetupBytes(texts, "low line"));
   }
 };
 

@@ -14,7 +14,7 @@ namespace {
 // A setup with a new window's values, some of them changed by field.
 ComparedSetup Compared(const std::string& name, const std::vector<std::pair<int, std::int64_t>>& changes = {},
                        const std::string& comment = "") {
-  ComparedSetup setup{name, BoxValues(garage_fixture::DefaultTexts()), comment};
+  ComparedSetup setup{name, BoxValues(testing::DefaultTexts()), comment};
   for (const auto& [field, value] : changes) setup.values[static_cast<std::size_t>(field)] = value;
   return setup;
 }
