@@ -22,7 +22,16 @@ namespace {
 using Kind = JsonValue::Kind;
 using Failure = Unexpected<std::string>;
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  // Built up in place: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal
+  // added to a temporary string.
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
 
 std::optional<int> FieldByName(std::string_view name) {
   for (int field = 0; field < kFieldCount; ++field) {
