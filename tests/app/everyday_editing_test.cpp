@@ -24,7 +24,7 @@
 #include "app/look.h"
 #include "app/qt_toolkit.h"
 #include "app/setup_window.h"
-#include "setupfile/file_system.h"
+#include "setupfile/system_file_system.h"
 #include "support/fake_dialog.h"
 #include "support/qt/fake_qt_toolkit.h"
 #include "support/qt/qt_test_main.h"
@@ -88,7 +88,7 @@ class EverydayEditingTest : public QObject {
   std::string Path(const QString& name) const { return folder_->filePath(name).toStdString(); }
 
   std::unique_ptr<QTemporaryDir> folder_;
-  PosixFileSystem files_;
+  SystemFileSystem files_;
   FakeDialog dialog_;
   FakeQtToolkit toolkit_;
   std::unique_ptr<SetupWindow> window_;

@@ -19,7 +19,7 @@
 #include "app/look.h"
 #include "app/qt_toolkit.h"
 #include "app/setup_window.h"
-#include "setupfile/file_system.h"
+#include "setupfile/system_file_system.h"
 #include "support/fake_dialog.h"
 #include "support/qt/qt_test_main.h"
 
@@ -67,7 +67,7 @@ class FileChangedTest : public QObject {
 
   std::unique_ptr<QTemporaryDir> folder_;
   QString path_;
-  PosixFileSystem files_;
+  SystemFileSystem files_;
   FakeDialog dialog_;
   QtToolkit toolkit_;
   std::unique_ptr<SetupWindow> window_;

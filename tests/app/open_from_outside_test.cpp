@@ -195,7 +195,9 @@ void OpenFromOutsideTest::commandLineTakesRelativePathFromCurrentFolder() {
   QDir::setCurrent(before);
   QVERIFY(started.toolkit.messages.empty());
   QCOMPARE(started.window.Track().currentText(), QString("Bristol"));
-  QCOMPARE(QString::fromStdString(started.dialog.FileName), QDir(folder_->path()).absoluteFilePath("BRISTOL/X.STG"));
+  // Paths, not strings: Windows writes its own separator.
+  QCOMPARE(QDir::fromNativeSeparators(QString::fromStdString(started.dialog.FileName)),
+           QDir(folder_->path()).absoluteFilePath("BRISTOL/X.STG"));
   QCOMPARE(started.window.Field(0).text(), QString("45"));
   QCOMPARE(BackOf(started.window.Field(23)), kWhite);  // 400 at Bristol
 }
