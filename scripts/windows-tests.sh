@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The Windows build (MinGW-w64, `cmake --preset windows`, in build/windows)
-# of the core, gridvane-cli, gridvane-script and the core's test suites, and
-# those suites run under Wine, with the comparison of the Windows programs
-# against the Linux programs of build/default. ./test.sh runs it last.
+# of the window, the core, gridvane-cli, gridvane-script, the installer and
+# the portable zip, with every test suite run under Wine (the window's on
+# Qt's offscreen platform and, as a user sees it, on Qt's Windows platform
+# under Xvfb), the installer tested in a Wine prefix of its own, and the
+# Windows programs compared with the Linux programs of build/default.
+# ./test.sh runs it last.
 #
-# SQLite for Windows (the version store) comes from scripts/windows-sqlite.sh,
-# built once into ~/.cache/gridvane. The window needs a Qt for Windows
-# (scripts/windows-qt.sh, about 40 minutes the first time); with
-# GRIDVANE_WINDOWS_WINDOW=1 this script builds it and adds the window, its
-# Qt tests, the installer and their tests under Wine (see the README).
+# SQLite for Windows (the version store) comes from scripts/windows-sqlite.sh
+# and Qt for Windows from scripts/windows-qt.sh, each built once into
+# ~/.cache/gridvane (about a minute and about 40 minutes the first time,
+# nothing after). GRIDVANE_WINDOWS_WINDOW=0 leaves the window out (and with
+# it the Qt build): the core and the command-line programs alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test windows
@@ -21,7 +24,7 @@ cmake --build --preset default --target gridvane-cli gridvane-script
 GRIDVANE_WINDOWS_SQLITE=$(scripts/windows-sqlite.sh | tail -n1)
 export GRIDVANE_WINDOWS_SQLITE
 window=(-DGRIDVANE_BUILD_APP=OFF)
-if [ "${GRIDVANE_WINDOWS_WINDOW:-0}" = 1 ]; then
+if [ "${GRIDVANE_WINDOWS_WINDOW:-1}" = 1 ]; then
   GRIDVANE_WINDOWS_QT=$(scripts/windows-qt.sh | tail -n1)
   export GRIDVANE_WINDOWS_QT
   window=(-DGRIDVANE_BUILD_APP=ON -DGRIDVANE_WINDOWS_QT="$GRIDVANE_WINDOWS_QT")

@@ -10,7 +10,7 @@
 #     the setup, under whatever name, was opened;
 #   - closing the window (Alt+F4) ends the program.
 # RUNNER is what starts PROGRAM: empty for a Linux program, or
-# "cmake/wine-gui-run.sh PREFIX" for a Windows one. SETUP is copied into WORK
+# "cmake/wine-run.sh --display PREFIX" for a Windows one. SETUP is copied into WORK
 # (under a name with accented letters when ACCENTED=1) and the copy is opened.
 set -euo pipefail
 program=$1 setup=$2 work=$3
