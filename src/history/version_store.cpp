@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/full_path.h"
 #include "common/utf8_path.h"
 #include "history/change_summary.h"
+#include "history/history_key.h"
 #include "history/sqlite_statement.h"
 #include "setupfile/setup_codec.h"
 
@@ -183,7 +183,7 @@ Expected<Recorded, StoreError> VersionStore::Record(const std::string& path, std
   if (auto error = Open()) return Unexpected{*error};
 
   sqlite3* db = db_.get();
-  const std::string fullPath = FullPath(path);
+  const std::string key = HistoryKey(path);
   if (const int begun = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); begun != SQLITE_OK) {
     return Unexpected{Fail(begun)};
   }
@@ -192,7 +192,7 @@ Expected<Recorded, StoreError> VersionStore::Record(const std::string& path, std
   std::optional<SetupContent> earlier;
   {
     SqliteStatement latest(db, "SELECT id, content FROM versions WHERE path = ?1 ORDER BY id DESC LIMIT 1");
-    latest.Bind(1, fullPath);
+    latest.Bind(1, key);
     const int step = latest.Step();
     if (step == SQLITE_ROW) {
       const std::string content = latest.Bytes(1);
@@ -209,7 +209,7 @@ Expected<Recorded, StoreError> VersionStore::Record(const std::string& path, std
     }
   }
   SqliteStatement insert(db, "INSERT INTO versions (path, time, source, content, summary) VALUES (?1, ?2, ?3, ?4, ?5)");
-  insert.Bind(1, fullPath);
+  insert.Bind(1, key);
   insert.Bind(2, NowMs());
   insert.Bind(3, SourceName(source));
   insert.BindBlob(4, *setupPart);
@@ -220,7 +220,7 @@ Expected<Recorded, StoreError> VersionStore::Record(const std::string& path, std
   SqliteStatement prune(db,
                         "DELETE FROM versions WHERE path = ?1 AND id <= (SELECT id FROM versions WHERE path = ?1 "
                         "ORDER BY id DESC LIMIT 1 OFFSET ?2)");
-  prune.Bind(1, fullPath);
+  prune.Bind(1, key);
   prune.Bind(2, std::int64_t{kVersionsKeptPerPath});
   if (const int step = prune.Step(); step != SQLITE_DONE) return Unexpected{Fail(step)};
   if (const int done = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); done != SQLITE_OK) {
@@ -236,7 +236,7 @@ Expected<std::vector<VersionInfo>, StoreError> VersionStore::List(const std::str
   SqliteStatement list(db_.get(),
                        "SELECT id, time, source, summary, label FROM versions WHERE path = ?1 ORDER BY id DESC");
   if (list.Prepared() != SQLITE_OK) return Unexpected{Fail(list.Prepared())};
-  list.Bind(1, FullPath(path));
+  list.Bind(1, HistoryKey(path));
   int step;
   while ((step = list.Step()) == SQLITE_ROW) {
     versions.push_back({list.Int(0), list.Int(1), SourceByName(list.Bytes(2)).value_or(VersionSource::Opened),

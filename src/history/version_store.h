@@ -63,7 +63,7 @@ struct VersionInfo {
 
 struct Version {
   VersionInfo info;
-  std::string path;   // the full path it was kept for
+  std::string path;   // the key (HistoryKey) of the path it was kept for
   std::string bytes;  // the 144 + n bytes of the setup
 };
 
@@ -84,11 +84,11 @@ class VersionStore {
   const std::optional<StoreError>& Failure() const { return failure_; }
 
   // Keeps the setup in `bytes` (its first 144 + n bytes) as the newest
-  // version for `path` (made a full path), in one transaction, unless it is
+  // version for `path` (under its HistoryKey), in one transaction, unless it is
   // byte for byte the path's latest version. Drops that path's oldest
   // versions beyond kVersionsKeptPerPath.
   Expected<Recorded, StoreError> Record(const std::string& path, std::string_view bytes, VersionSource source);
-  // The versions kept for `path` (made a full path), newest first.
+  // The versions kept for `path` (under its HistoryKey), newest first.
   Expected<std::vector<VersionInfo>, StoreError> List(const std::string& path);
   Expected<Version, StoreError> Get(std::int64_t id);
   // Sets the label of a version (an empty text removes it); returns the id.

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <vector>
+
 #include "common/full_path.h"
+#include "common/text_case.h"
+#include "history/history_key.h"
 #include "store_fixture.h"
 
 namespace gridvane {
@@ -49,7 +53,7 @@ TEST(VersionStore, KeepsVersionsNewestFirstWithSourceSummaryAndBytes) {
 
   const Version kept = store.Get(a.id).value();
   EXPECT_EQ(kept.bytes, first);
-  EXPECT_EQ(kept.path, FullPath(path));
+  EXPECT_EQ(kept.path, HistoryKey(path));
   EXPECT_EQ(kept.info.source, VersionSource::Opened);
 }
 
@@ -84,7 +88,29 @@ TEST(VersionStore, APathIsKeptAsItsFullPath) {
   ASSERT_NE(full, "relative.stg");
   ASSERT_TRUE(store.Record("relative.stg", Numbered(1), VersionSource::Opened));
   EXPECT_EQ(store.List(full)->size(), 1u);
-  EXPECT_EQ(store.Get(store.List(full)->front().id)->path, full);
+  EXPECT_EQ(store.Get(store.List(full)->front().id)->path, HistoryKey(full));
+}
+
+TEST(VersionStore, OnePathWrittenManyWaysIsOneHistory) {
+  StoreFolder folder;
+  VersionStore store(folder.File(), Quick());
+  const std::string path = folder.Path() + "/A.STG";
+  std::vector<std::string> ways = {path, folder.Path() + "/./A.STG", folder.Path() + "//A.STG",
+                                   folder.Path() + "/race/../A.STG"};
+#ifdef _WIN32
+  ways.push_back(AsciiUpper(path));
+  ways.push_back(folder / "A.STG");
+#endif
+  for (std::size_t k = 0; k < ways.size(); ++k) {
+    ASSERT_TRUE(store.Record(ways[k], Numbered(static_cast<int>(k)), VersionSource::Saved)->added) << ways[k];
+  }
+  for (const std::string& way : ways) {
+    const auto versions = store.List(way).value();
+    ASSERT_EQ(versions.size(), ways.size()) << way;
+    // Each version follows the one before it in the same history.
+    EXPECT_EQ(versions.front().summary, "Rear Weight +1") << way;
+    EXPECT_EQ(versions.back().summary, "first version") << way;
+  }
 }
 
 TEST(VersionStore, EachPathKeepsItsLatest500) {

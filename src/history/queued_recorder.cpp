@@ -1,0 +1,109 @@
+#include "history/queued_recorder.h"
+
+#include <exception>
+#include <utility>
+
+#include "history/history_key.h"
+
+namespace gridvane {
+namespace {
+
+// The store's failure for one entry; nothing when it is kept, or refused as
+// no setup (the store stays on for the next).
+std::optional<StoreError> Write(VersionStore& store, const std::string& key, const std::string& bytes,
+                                VersionSource source) {
+  try {
+    auto recorded = store.Record(key, bytes, source);
+    if (recorded || recorded.error().failure == StoreFailure::NotASetup) return std::nullopt;
+    return recorded.error();
+  } catch (const std::exception& error) {
+    return StoreError{StoreFailure::Other,
+                      "the version store " + store.File() + " cannot be used (" + error.what() + ")"};
+  }
+}
+
+}  // namespace
+
+QueuedRecorder::QueuedRecorder(std::string storeFile, StoreOptions options, FailureReport report)
+    : report_(std::move(report)) {
+  try {
+    worker_ = std::thread([this, storeFile = std::move(storeFile), options] { Work(storeFile, options); });
+  } catch (const std::exception& error) {
+    failure_ = StoreError{StoreFailure::Other,
+                          std::string("the version store has no thread to write in (") + error.what() + ")"};
+    Report(*failure_);
+  }
+}
+
+QueuedRecorder::~QueuedRecorder() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  if (worker_.joinable()) worker_.join();
+}
+
+void QueuedRecorder::Record(const std::string& path, std::string_view bytes, VersionSource source) {
+  try {
+    Entry entry{HistoryKey(path), std::string(bytes), source};
+    {
+      std::lock_guard lock(mutex_);
+      if (failure_ || stopping_) return;
+      queue_.push_back(std::move(entry));
+      ++handedIn_;
+    }
+    wake_.notify_one();
+  } catch (...) {
+    // Out of memory: this version is let go, and editing goes on.
+  }
+}
+
+void QueuedRecorder::Flush() {
+  std::unique_lock lock(mutex_);
+  const std::uint64_t target = handedIn_;
+  settled_.wait(lock, [&] { return settledCount_ >= target; });
+}
+
+std::optional<StoreError> QueuedRecorder::Failure() const {
+  std::lock_guard lock(mutex_);
+  return failure_;
+}
+
+void QueuedRecorder::Report(const StoreError& error) const {
+  if (!report_) return;
+  try {
+    report_(error);
+  } catch (...) {
+    // A report that fails is the window's trouble, never the worker's end.
+  }
+}
+
+void QueuedRecorder::Work(const std::string& storeFile, StoreOptions options) {
+  // Made here: one store object belongs to one thread.
+  VersionStore store(storeFile, options);
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (queue_.empty()) return;  // stopping, and everything queued written
+    Entry entry = std::move(queue_.front());
+    queue_.pop_front();
+    lock.unlock();
+    const std::optional<StoreError> failure = Write(store, entry.key, entry.bytes, entry.source);
+    lock.lock();
+    if (failure) {
+      failure_ = failure;
+      settledCount_ += queue_.size();
+      queue_.clear();
+      // Reported before this entry is settled, so that a Flush returns
+      // after the report.
+      lock.unlock();
+      Report(*failure);
+      lock.lock();
+    }
+    ++settledCount_;
+    settled_.notify_all();
+  }
+}
+
+}  // namespace gridvane
