@@ -4,11 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 
 #include "common/comment_lines.h"
-#include "common/json_value.h"
+#include "common/json_reading.h"
 #include "editor/input_rule.h"
 #include "model/field_table.h"
 #include "model/real_value.h"

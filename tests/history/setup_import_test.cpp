@@ -51,11 +51,15 @@ TEST(SetupImport, RefusesWhatIsNoValidSetupWithOneMessage) {
     std::string message;
   };
   const Case cases[] = {
-      {"", "not a JSON setup: at offset 0: a value is missing"},
+      {"",
+       "not a JSON setup: at offset 0: syntax error while parsing value - unexpected end of input; expected '[', '{', "
+       "or a literal"},
       {"[1, 2]", "not a JSON setup: the document is not an object"},
-      {"{\"parameters\": [}", "not a JSON setup: at offset 16: no JSON value here"},
-      {good + "x",
-       "not a JSON setup: at offset " + std::to_string(good.size()) + ": text after the end of the document"},
+      {"{\"parameters\": [}",
+       "not a JSON setup: at offset 16: syntax error while parsing value - unexpected '}'; expected '[', '{', or a "
+       "literal"},
+      {good + "x", "not a JSON setup: at offset " + std::to_string(good.size()) +
+                       ": syntax error while parsing value - invalid literal; expected end of input"},
       {Replaced(good, "\"schema\": 1", "\"schema\": 2"), "\"schema\" 2 is not one this program reads (it reads 1)"},
       {Replaced(good, "\"file\"", "\"colour\""), "unknown key \"colour\""},
       {Replaced(good, "\"parameters\"", "\"params\""), "unknown key \"params\""},
