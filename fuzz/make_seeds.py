@@ -3,6 +3,7 @@
 from anywhere; the seeds are committed, so this only needs running when they
 change."""
 
+import json
 import os
 import random
 import struct
@@ -45,7 +46,58 @@ READER_SEEDS = {
 generator = random.Random(20261213)
 EDITOR_SEEDS = {f"random-{n}": bytes(generator.randrange(256) for _ in range(n)) for n in (32, 128, 256)}
 
-for target, seeds in (("reader", READER_SEEDS), ("editor", EDITOR_SEEDS)):
+# The import target reads JSON. Its seeds: a whole setup in the form an
+# export writes (the defaults, every parameter's name, value and decimals
+# written out here), the same in the dump's form behind a byte-order mark, and
+# small documents that reach the reader's refusals.
+PARAMETERS = [
+    ("LF Tire", 50, 0), ("RF Tire", 50, 0), ("LR Tire", 50, 0), ("RR Tire", 50, 0),
+    ("LF Camber", 80, 2), ("RF Camber", -270, 2), ("LR Camber", 0, 0), ("RR Camber", 0, 0),
+    ("LF Shock", 90, 0), ("RF Shock", 90, 0), ("LR Shock", 90, 0), ("RR Shock", 90, 0),
+    ("Rear Weight", 1750, 0), ("Left Weight", 1900, 0), ("Cross Weight", 10, 0),
+    ("1st Gear", 980, 2), ("2nd Gear", 780, 2), ("3rd Gear", 450, 2), ("4th Gear", 370, 2),
+    ("5th Gear", 320, 0), ("6th Gear", 280, 0), ("Turbo Boast", 5, 0), ("Unknown 1", 0, 0),
+    ("Front Spoiler", 350, 2), ("Rear Spoiler", 4000, 2), ("Steering Lock", 9, 0), ("Fuel", 2200, 2),
+    ("Unknown 2", 0, 0), ("LF Compound", 1, 0), ("RF Compound", 1, 0), ("LR Compound", 0, 0),
+    ("RR Compound", 0, 0), ("Stagger", 1000, 3),
+]
+
+
+def scaled(value, places):
+    if places == 0:
+        return str(value)
+    digits = str(abs(value)).rjust(places + 1, "0")
+    return ("-" if value < 0 else "") + digits[:-places] + "." + digits[-places:]
+
+
+def setup_json(schema=True, comment="", name="ATLANTA."):
+    lines = ["{"]
+    if schema:
+        lines.append('  "schema": 1,')
+    lines.append('  "file": "ATLANTA.STG",')
+    lines.append('  "parameters": [')
+    for field, (parameter, value, places) in enumerate(PARAMETERS):
+        comma = "," if field + 1 < len(PARAMETERS) else ""
+        lines.append(f'    {{"field": {field}, "name": "{parameter}", "value": {value}, "decimals": {places}, '
+                     f'"real": {scaled(value, places)}}}{comma}')
+    lines.append("  ],")
+    lines.append(f'  "name_field": {json.dumps(name)},')
+    lines.append(f'  "name_field_hex": "{" ".join(f"{ord(c):02X}" for c in name.ljust(8, chr(0)))}",')
+    lines.append(f'  "comment": {json.dumps(comment)}')
+    lines.append("}")
+    return ("\n".join(lines) + "\n").encode()
+
+
+IMPORT_SEEDS = {
+    "defaults.json": setup_json(comment="Short track\nsoft springs"),
+    "dump-with-bom.json": b"\xef\xbb\xbf" + setup_json(schema=False, comment='caf\u00e9 "q" \\ \t\r', name="S\\AB"),
+    "key-twice.json": b'{"schema": 1, "file": "a.stg", "schema": 1}',
+    "nested.json": b"[" * 66 + b"]" * 66,
+    "not-utf8.json": b'{"comment": "Caf\xe9"}',
+    "values.json": b'[0, -0, 1.5e3, -2.70, 99999999999999999999999, 1e400, true, false, null, "\\ud83d\\ude00"]',
+}
+
+for target, seeds in (("reader", READER_SEEDS), ("editor", EDITOR_SEEDS), ("import", IMPORT_SEEDS)):
     folder = os.path.join(CORPUS, target)
     os.makedirs(folder, exist_ok=True)
     for name, data in seeds.items():

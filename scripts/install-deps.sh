@@ -9,7 +9,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libsqlite3-dev
+  qt6-base-dev libgl-dev libsqlite3-dev nlohmann-json3-dev
   fonts-liberation
 )
 for group in "$@"; do

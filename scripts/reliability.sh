@@ -18,7 +18,7 @@ seconds="${GRIDVANE_FUZZ_SECONDS:-20}"
 if [ "$seconds" -le 0 ]; then exit 0; fi
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target reader_fuzzer editor_fuzzer
+cmake --build --preset fuzz --target reader_fuzzer editor_fuzzer import_fuzzer
 mkdir -p build/fuzz/artifacts
 
 # run_fuzzer NAME TARGET SECONDS [libFuzzer options...]
@@ -49,3 +49,5 @@ run_fuzzer reader-long reader "$long" -max_len=33024
 # Short action sequences let the editor's fuzzer try many; the seeded test in
 # tests/reliability runs the long ones.
 run_fuzzer editor editor "$seconds" -max_len=256
+# A whole exported setup is about 3 KB of JSON.
+run_fuzzer import import "$seconds" -max_len=8192

@@ -1,13 +1,12 @@
 #pragma once
-// A JSON document read whole into a small tree: the setups brought in from
-// JSON are a few kilobytes, so nothing streams.
+// A JSON document read whole into a small tree (common/json_reading.h reads
+// it): the setups brought in from JSON are a few kilobytes, so nothing
+// streams.
 
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "common/expected.h"
 
 namespace gridvane {
 
@@ -19,8 +18,9 @@ struct JsonValue {
 
   Kind kind = Kind::Null;
   bool boolean = false;
-  // A number's literal as written (so that a whole number is never rounded
-  // through a double), or a string's UTF-8 text.
+  // A number's literal (so that a whole number is never rounded through a
+  // double and a message can quote what the file says; a whole number is
+  // written plainly, so "-0" is "0"), or a string's UTF-8 text.
   std::string text;
   std::vector<JsonValue> items;                            // an array's
   std::vector<std::pair<std::string, JsonValue>> members;  // an object's, in order
@@ -28,11 +28,6 @@ struct JsonValue {
   // The member named `key` of an object; nullptr when there is none.
   const JsonValue* Find(std::string_view key) const;
 };
-
-// The document that makes up the whole of `text` (blanks around it
-// allowed). Fails with a short message naming the offset of the first fault;
-// an object naming one key twice and nesting deeper than 64 are faults too.
-Expected<JsonValue, std::string> ParseJson(std::string_view text);
 
 // The kind's name for a message ("a number", "an object").
 const char* JsonKindName(JsonValue::Kind kind);

@@ -4,11 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 
 #include "common/comment_lines.h"
-#include "common/json_value.h"
+#include "common/json_reading.h"
 #include "editor/input_rule.h"
 #include "model/field_table.h"
 #include "model/real_value.h"
@@ -47,6 +46,16 @@ bool TypedAsWholeNumber(std::string_view literal) {
     if (!KeptInInput(static_cast<unsigned char>(literal[k]), k)) return false;
   }
   return true;
+}
+
+// A number literal's value, read the same under every locale (strtod would
+// take a decimal comma under some); nothing when it is not one.
+std::optional<double> RealNumber(std::string_view literal) {
+  double value = 0;
+  const char* const end = literal.data() + literal.size();
+  const auto [stop, error] = std::from_chars(literal.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
 }
 
 // The lowest and highest value the field's storage holds: 4 bytes signed,
@@ -98,9 +107,9 @@ Expected<std::int64_t, std::string> ParameterValue(const JsonValue& parameter, i
   // The real value is only a reading aid, but one that disagrees with the
   // stored value means someone changed one and not the other.
   if (const JsonValue* real = parameter.Find("real")) {
-    const double given = std::strtod(real->text.c_str(), nullptr);
-    const double expected = std::strtod(ScaledText(stored, row.decimals).c_str(), nullptr);
-    if (std::fabs(given - expected) >= 0.5 * std::pow(10.0, -row.decimals)) {
+    const auto given = RealNumber(real->text);
+    const auto expected = RealNumber(ScaledText(stored, row.decimals));
+    if (!given || !expected || std::fabs(*given - *expected) >= 0.5 * std::pow(10.0, -row.decimals)) {
       return Failure{where + "\"real\" is " + real->text + ", but the value " + value->text + " is " +
                      ScaledText(stored, row.decimals)};
     }

@@ -13,11 +13,13 @@ namespace gridvane {
 // its 33 parameters by name, its name field and its comment. Every value
 // must be a whole number the parameter's storage holds, as the edit box
 // lets a person type it (digits and a leading minus, nothing past the
-// storage's limits). Fails with one message, for people, on the first
-// fault: no JSON, no setup object, a parameter missing, unknown or given
-// twice, a value of the wrong type or outside the storage, a "field",
-// "decimals" or "real" that disagrees with the parameter's value, a name
-// field that does not fit, a comment the file cannot hold.
+// storage's limits). A byte-order mark in front is skipped. Fails with one
+// message, for people, on the first fault: no JSON (a string that is not
+// UTF-8 and a key given twice in one object among them), no setup object,
+// a parameter missing, unknown or given twice, a value of the wrong type or
+// outside the storage, a "field", "decimals" or "real" that disagrees with
+// the parameter's value, a name field that does not fit, a comment the
+// file cannot hold.
 Expected<std::string, std::string> ImportSetupJson(std::string_view json);
 
 }  // namespace gridvane
