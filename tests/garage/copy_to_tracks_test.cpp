@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "garage_fixture.h"
-#include "reliability/scratch.h"
 #include "setupfile/setup_file.h"
+#include "support/folder_listing.h"
 
 namespace gridvane {
 namespace {

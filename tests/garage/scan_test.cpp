@@ -8,7 +8,8 @@
 
 #include "garage/garage.h"
 #include "garage_fixture.h"
-#include "reliability/scratch.h"
+#include "support/child_process.h"
+#include "support/scratch_folder.h"
 
 namespace gridvane {
 namespace {
