@@ -107,8 +107,8 @@ std::optional<StoreError> VersionStore::Open() {
   } else {
     SystemFileSystem files;
     if (auto made = MakeDataFolder(files, FolderOf(file_)); !made) {
-      return Fail({StoreFailure::ReadOnly, "the version store's folder for " + file_ + " cannot be made (" +
-                                               made.error().description + ")"});
+      return Fail({StoreFailure::ReadOnly,
+                   "the version store's folder for " + file_ + " cannot be made (" + made.error().description + ")"});
     }
   }
 
