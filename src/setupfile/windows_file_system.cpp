@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -37,6 +39,29 @@ Unexpected<FileError> SystemError(DWORD error) {
   return Unexpected{FileError{FileErrorKind::System, ErrorText(error)}};
 }
 Unexpected<FileError> LastError() { return SystemError(::GetLastError()); }
+
+// The folder calls word their common failures as the C library does, as
+// the program has always printed them and as Linux does: "No such file or
+// directory", "Not a directory", "Permission denied", "File exists".
+Unexpected<FileError> FolderError(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_FILENAME_EXCED_RANGE: return Unexpected{FileError{FileErrorKind::System, std::strerror(ENOENT)}};
+    case ERROR_DIRECTORY: return Unexpected{FileError{FileErrorKind::System, std::strerror(ENOTDIR)}};
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_WRITE_PROTECT: return Unexpected{FileError{FileErrorKind::System, std::strerror(EACCES)}};
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: return Unexpected{FileError{FileErrorKind::System, std::strerror(EEXIST)}};
+    default: return SystemError(error);
+  }
+}
 Unexpected<FileError> NotARegularFile() {
   return Unexpected{FileError{FileErrorKind::System, "Not a regular file"}};
 }
@@ -356,17 +381,18 @@ Expected<Done, FileError> WindowsFileSystem::FlushFolder(const std::string& fold
 void WindowsFileSystem::Remove(const std::string& path) { ::DeleteFileW(Wide(path).c_str()); }
 
 Expected<std::vector<FolderEntry>, FileError> WindowsFileSystem::ListFolder(const std::string& folder) {
+  // First whether there is a folder of that name, as the C library's
+  // opendir asks, so that a missing name and a file fail as they do there.
+  const DWORD attributes = ::GetFileAttributesW(Wide(folder).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return FolderError(::GetLastError());
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return FolderError(ERROR_DIRECTORY);
   WIN32_FIND_DATAW data{};
   HANDLE first = ::FindFirstFileW(Wide(JoinFolder(folder, "*")).c_str(), &data);
   if (first == INVALID_HANDLE_VALUE) {
     const DWORD error = ::GetLastError();
     // A drive's empty root lists nothing, not even "." and "..".
-    const DWORD attributes = ::GetFileAttributesW(Wide(folder).c_str());
-    if (error == ERROR_FILE_NOT_FOUND && attributes != INVALID_FILE_ATTRIBUTES &&
-        (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-      return std::vector<FolderEntry>{};
-    }
-    return SystemError(error);
+    if (error == ERROR_FILE_NOT_FOUND) return std::vector<FolderEntry>{};
+    return FolderError(error);
   }
   const std::unique_ptr<void, SearchCloser> search(first);
   std::vector<FolderEntry> entries;
@@ -377,14 +403,14 @@ Expected<std::vector<FolderEntry>, FileError> WindowsFileSystem::ListFolder(cons
     entries.push_back({Utf8FromUtf16(name), KindOfAttributes(data.dwFileAttributes, data.dwReserved0)});
   } while (::FindNextFileW(first, &data));
   const DWORD error = ::GetLastError();
-  if (error != ERROR_NO_MORE_FILES) return SystemError(error);
+  if (error != ERROR_NO_MORE_FILES) return FolderError(error);
   return entries;
 }
 
 Expected<PathFacts, FileError> WindowsFileSystem::FactsOf(const std::string& path) {
   // The name's own facts, without opening it: all there is unless it is a link.
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!::GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)) return LastError();
+  if (!::GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)) return FolderError(::GetLastError());
   if ((data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
     const EntryKind kind = KindOfAttributes(data.dwFileAttributes, 0);
     return PathFacts{kind, kind == EntryKind::Folder ? 0 : Joined(data.nFileSizeHigh, data.nFileSizeLow),
@@ -399,14 +425,13 @@ Expected<PathFacts, FileError> WindowsFileSystem::FactsOf(const std::string& pat
   }
   EntryKind kind = KindOfAttributes(information.dwFileAttributes, 0);
   if (kind == EntryKind::RegularFile && ::GetFileType(handle.Get()) != FILE_TYPE_DISK) kind = EntryKind::Other;
-  return PathFacts{kind,
-                   kind == EntryKind::Folder ? 0 : Joined(information.nFileSizeHigh, information.nFileSizeLow),
+  return PathFacts{kind, kind == EntryKind::Folder ? 0 : Joined(information.nFileSizeHigh, information.nFileSizeLow),
                    NanosecondsSince1970(information.ftLastWriteTime)};
 }
 
 Expected<std::string, FileError> WindowsFileSystem::RealPath(const std::string& path) {
   ScopedHandle handle(OpenExisting(path, FILE_READ_ATTRIBUTES));
-  if (!handle.Valid()) return LastError();
+  if (!handle.Valid()) return FolderError(::GetLastError());
   return FinalPath(handle.Get());
 }
 
@@ -420,7 +445,7 @@ Expected<Done, FileError> WindowsFileSystem::MakeFolder(const std::string& folde
       (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     return Done{};
   }
-  return SystemError(error);
+  return FolderError(error);
 }
 
 }  // namespace gridvane
