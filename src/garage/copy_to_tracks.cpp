@@ -1,10 +1,6 @@
 #include "garage/copy_to_tracks.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "common/text_case.h"
-#include "common/utf8_path.h"
 #include "editor/file_messages.h"
 #include "setupfile/file_handle.h"
 #include "setupfile/file_layout.h"
@@ -13,8 +9,6 @@
 
 namespace gridvane {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The file name: what follows the last separator ("/", or "\" on Windows).
 std::string FileNameOf(const std::string& path) {
@@ -27,19 +21,21 @@ std::string FileNameOf(const std::string& path) {
 }
 
 // The track's folder under the garage folder: one already there whose name
-// is the key in any case, else a new one named with the key.
-Expected<std::string, std::string> TrackFolder(const std::string& garageFolder, std::string_view key) {
-  std::error_code error;
-  for (fs::directory_iterator entries(PathFromUtf8(garageFolder), error); !error && entries != fs::directory_iterator();
-       entries.increment(error)) {
-    const std::string name = Utf8FromPath(entries->path().filename());
-    std::error_code kindError;
-    if (EqualIgnoringCase(name, key) && entries->is_directory(kindError)) return garageFolder + "/" + name;
+// is the key in any case (a link to a folder too), else a new one named
+// with the key.
+Expected<std::string, std::string> TrackFolder(FileSystem& files, const std::string& garageFolder,
+                                               std::string_view key) {
+  auto entries = files.ListFolder(garageFolder);
+  if (!entries) return Unexpected{entries.error().description};
+  for (const FolderEntry& entry : *entries) {
+    if (!EqualIgnoringCase(entry.name, key)) continue;
+    const std::string folder = garageFolder + "/" + entry.name;
+    if (entry.kind == EntryKind::Folder) return folder;
+    if (entry.kind != EntryKind::Link) continue;
+    if (auto facts = files.FactsOf(folder); facts && facts->kind == EntryKind::Folder) return folder;
   }
-  if (error) return Unexpected{error.message()};
   const std::string folder = garageFolder + "/" + std::string(key);
-  fs::create_directory(PathFromUtf8(folder), error);
-  if (error) return Unexpected{error.message()};
+  if (auto made = files.MakeFolder(folder); !made) return Unexpected{made.error().description};
   return folder;
 }
 
@@ -80,7 +76,7 @@ TrackCopy CopyToTrack(FileSystem& files, const Catalogue& catalogue, const std::
                       const std::string& fileName, int original, int track, bool replace) {
   TrackCopy copy;
   copy.track = track;
-  auto folder = TrackFolder(garageFolder, catalogue.TrackKey(track));
+  auto folder = TrackFolder(files, garageFolder, catalogue.TrackKey(track));
   if (!folder) {
     copy.path = garageFolder + "/" + std::string(catalogue.TrackKey(track)) + "/" + fileName;
     copy.message = folder.error();
@@ -94,8 +90,7 @@ TrackCopy CopyToTrack(FileSystem& files, const Catalogue& catalogue, const std::
   }
   // Any name there, a link to nowhere or a file the save would refuse
   // included, is left alone unless the caller asked to replace it.
-  std::error_code error;
-  if (!replace && fs::exists(fs::symlink_status(PathFromUtf8(copy.path), error))) {
+  if (!replace && files.FactsOf(copy.path)) {
     copy.outcome = CopyOutcome::Exists;
     return copy;
   }

@@ -31,7 +31,7 @@ Expected<Done, std::string> Garage::Scan(const std::string& folder) {
 }
 
 Expected<Done, std::string> Garage::Rescan() {
-  auto found = FindSetupFiles(folder_);
+  auto found = FindSetupFiles(files_, folder_);
   if (!found) {
     rows_.clear();
     unreadableFolders_.clear();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/expected.h"
+#include "setupfile/file_system.h"
 
 namespace gridvane {
 
@@ -33,10 +34,10 @@ struct FoundFiles {
 
 // Every name with a setup's ending in the tree at `folder` (the system's
 // bytes), whatever it is (a FIFO, a device, a broken link), except folders,
-// which are searched. Linked folders are followed, each folder at most once,
-// so that a link loop ends. Fails with the system's words when `folder`
-// itself cannot be listed. A name that vanishes while the tree is searched
-// is left out.
-Expected<FoundFiles, std::string> FindSetupFiles(const std::string& folder);
+// which are searched. Nothing is opened but folders. Linked folders are
+// followed, each folder at most once, so that a link loop ends. Fails with
+// the system's words when `folder` itself cannot be listed. A name that
+// vanishes while the tree is searched is left out.
+Expected<FoundFiles, std::string> FindSetupFiles(FileSystem& files, const std::string& folder);
 
 }  // namespace gridvane

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "setupfile/path_folder.h"
+
 #ifdef _WIN32
 // windows.h first: the shell headers build on its declarations.
 #include <windows.h>
@@ -58,6 +60,17 @@ std::string DataFolder() {
 std::string VersionStorePath() {
   const std::string folder = DataFolder();
   return folder.empty() ? std::string() : folder + "/history.sqlite";
+}
+
+Expected<Done, FileError> MakeDataFolder(FileSystem& files, const std::string& folder) {
+  if (auto facts = files.FactsOf(folder); facts && facts->kind == EntryKind::Folder) return Done{};
+  // The folders above first, from the first one there down. The path grows
+  // no shorter only at a root or at ".", which are there.
+  const std::string above = FolderOf(folder);
+  if (above.size() < folder.size()) {
+    if (auto made = MakeDataFolder(files, above); !made) return made;
+  }
+  return files.MakeFolder(folder);
 }
 
 }  // namespace gridvane

@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "common/expected.h"
+#include "setupfile/file_error.h"
+#include "setupfile/file_system.h"
+
 namespace gridvane {
 
 // The data folder as UTF-8: $GRIDVANE_DATA_DIR when set and not empty (so
@@ -16,5 +20,10 @@ std::string DataFolder();
 
 // The version store's file in the data folder; empty with no data folder.
 std::string VersionStorePath();
+
+// Makes `folder` and each folder above it that is missing, as the version
+// store needs before it can make its file there. A folder already there is
+// made. Fails with the system's words for the first that cannot be made.
+Expected<Done, FileError> MakeDataFolder(FileSystem& files, const std::string& folder);
 
 }  // namespace gridvane

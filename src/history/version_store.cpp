@@ -9,9 +9,12 @@
 
 #include "common/utf8_path.h"
 #include "history/change_summary.h"
+#include "history/data_folder.h"
 #include "history/history_key.h"
 #include "history/sqlite_statement.h"
+#include "setupfile/path_folder.h"
 #include "setupfile/setup_codec.h"
+#include "setupfile/system_file_system.h"
 
 namespace gridvane {
 namespace {
@@ -102,11 +105,10 @@ std::optional<StoreError> VersionStore::Open() {
       return Fail({StoreFailure::Missing, "the version store " + file_ + " does not exist"});
     }
   } else {
-    std::error_code error;
-    std::filesystem::create_directories(PathFromUtf8(file_).parent_path(), error);
-    if (error) {
+    SystemFileSystem files;
+    if (auto made = MakeDataFolder(files, FolderOf(file_)); !made) {
       return Fail({StoreFailure::ReadOnly,
-                   "the version store's folder for " + file_ + " cannot be made (" + error.message() + ")"});
+                   "the version store's folder for " + file_ + " cannot be made (" + made.error().description + ")"});
     }
   }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/expected.h"
 #include "setupfile/file_error.h"
@@ -26,6 +27,28 @@ struct TargetInfo {
   bool folderWritable = false;
   bool mountedOnItsName = false;
   unsigned links = 0;
+};
+
+// What a name is: a folder's listing tells it of the name itself (a link is
+// a Link wherever it leads), FactsOf of what the name leads to.
+enum class EntryKind {
+  RegularFile,
+  Folder,
+  Link,   // a symbolic link (on Windows also a junction); from FactsOf: one that leads nowhere
+  Other,  // a FIFO, a device, a socket
+};
+
+// One name in a folder.
+struct FolderEntry {
+  std::string name;  // the system's bytes (UTF-8 on Windows)
+  EntryKind kind = EntryKind::Other;
+};
+
+// What a path leads to, symbolic links followed.
+struct PathFacts {
+  EntryKind kind = EntryKind::Other;
+  std::uint64_t size = 0;     // bytes; 0 for a link that leads nowhere
+  std::int64_t modified = 0;  // nanoseconds since 1970 (UTC); 0 likewise
 };
 
 class FileSystem {
@@ -64,6 +87,24 @@ class FileSystem {
   // Returns once the folder's names (a rename in it) are on the disk.
   virtual Expected<Done, FileError> FlushFolder(const std::string& folder) = 0;
   virtual void Remove(const std::string& path) = 0;
+
+  // Folders, for finding setups in a tree and for making folders to copy
+  // them into. None of these opens a file, so a FIFO never blocks them.
+  //
+  // The names in `folder` but "." and "..", in the order the system lists
+  // them, each with what it is itself: links are not followed.
+  virtual Expected<std::vector<FolderEntry>, FileError> ListFolder(const std::string& folder) = 0;
+  // What `path` leads to, links followed. A link that leads nowhere (to a
+  // missing name, or round in a loop) is a Link with no size and time.
+  // Fails when there is no such name.
+  virtual Expected<PathFacts, FileError> FactsOf(const std::string& path) = 0;
+  // Where `path` really is: every link followed, no "." or "..", so that two
+  // ways to one folder give one answer.
+  virtual Expected<std::string, FileError> RealPath(const std::string& path) = 0;
+  // Makes the folder, with the permissions a new folder gets there. A
+  // folder already there is made; fails when another kind of file has the
+  // name or the folder above is missing.
+  virtual Expected<Done, FileError> MakeFolder(const std::string& folder) = 0;
 };
 
 #ifndef _WIN32
@@ -84,6 +125,10 @@ class PosixFileSystem final : public FileSystem {
   Expected<Done, FileError> Rename(const std::string& from, const std::string& to) override;
   Expected<Done, FileError> FlushFolder(const std::string& folder) override;
   void Remove(const std::string& path) override;
+  Expected<std::vector<FolderEntry>, FileError> ListFolder(const std::string& folder) override;
+  Expected<PathFacts, FileError> FactsOf(const std::string& path) override;
+  Expected<std::string, FileError> RealPath(const std::string& path) override;
+  Expected<Done, FileError> MakeFolder(const std::string& folder) override;
 };
 #endif
 

@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -6,7 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <utility>
 #include <vector>
@@ -100,6 +103,28 @@ Expected<Done, FileError> CopyAttributes(int from, int to) {
     if (::fsetxattr(to, name.c_str(), value->data(), value->size(), 0) != 0) return SystemError(errno);
   }
   return Done{};
+}
+
+EntryKind KindOfMode(mode_t mode) {
+  if (S_ISREG(mode)) return EntryKind::RegularFile;
+  if (S_ISDIR(mode)) return EntryKind::Folder;
+  if (S_ISLNK(mode)) return EntryKind::Link;
+  return EntryKind::Other;
+}
+
+// What a listed name is itself. Most file systems say so in the listing;
+// the others are asked, links not followed.
+EntryKind KindOfEntry(DIR* listing, const dirent& entry) {
+  switch (entry.d_type) {
+    case DT_REG: return EntryKind::RegularFile;
+    case DT_DIR: return EntryKind::Folder;
+    case DT_LNK: return EntryKind::Link;
+    case DT_UNKNOWN: break;
+    default: return EntryKind::Other;
+  }
+  struct stat st {};
+  if (::fstatat(::dirfd(listing), entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::Other;
+  return KindOfMode(st.st_mode);
 }
 
 }  // namespace
@@ -256,5 +281,50 @@ Expected<Done, FileError> PosixFileSystem::FlushFolder(const std::string& folder
 }
 
 void PosixFileSystem::Remove(const std::string& path) { ::unlink(path.c_str()); }
+
+Expected<std::vector<FolderEntry>, FileError> PosixFileSystem::ListFolder(const std::string& folder) {
+  // opendir opens without blocking and only a folder, so a FIFO named like
+  // a folder is refused, not waited on.
+  const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
+  if (!listing) return SystemError(errno);
+  std::vector<FolderEntry> entries;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(listing.get());
+    if (entry == nullptr) {
+      if (errno != 0) return SystemError(errno);
+      return entries;
+    }
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    entries.push_back({std::string(name), KindOfEntry(listing.get(), *entry)});
+  }
+}
+
+Expected<PathFacts, FileError> PosixFileSystem::FactsOf(const std::string& path) {
+  // One call for kind, size and time: the scan of a large folder is mostly this.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    return PathFacts{KindOfMode(st.st_mode), static_cast<std::uint64_t>(st.st_size),
+                     static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+  }
+  if (::lstat(path.c_str(), &st) == 0) return PathFacts{EntryKind::Link, 0, 0};
+  return SystemError(errno);
+}
+
+Expected<std::string, FileError> PosixFileSystem::RealPath(const std::string& path) {
+  const std::unique_ptr<char, void (*)(void*)> real(::realpath(path.c_str(), nullptr), std::free);
+  if (!real) return SystemError(errno);
+  return std::string(real.get());
+}
+
+Expected<Done, FileError> PosixFileSystem::MakeFolder(const std::string& folder) {
+  // 0777, as any program makes a folder: the user's mask applies.
+  if (::mkdir(folder.c_str(), 0777) == 0) return Done{};
+  const int error = errno;
+  struct stat st {};
+  if (error == EEXIST && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return Done{};
+  return SystemError(error);
+}
 
 }  // namespace gridvane

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <utility>
 
 #include "common/windows_text.h"
@@ -36,6 +39,29 @@ Unexpected<FileError> SystemError(DWORD error) {
   return Unexpected{FileError{FileErrorKind::System, ErrorText(error)}};
 }
 Unexpected<FileError> LastError() { return SystemError(::GetLastError()); }
+
+// The folder calls word their common failures as the C library does, as
+// the program has always printed them and as Linux does: "No such file or
+// directory", "Not a directory", "Permission denied", "File exists".
+Unexpected<FileError> FolderError(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_FILENAME_EXCED_RANGE: return Unexpected{FileError{FileErrorKind::System, std::strerror(ENOENT)}};
+    case ERROR_DIRECTORY: return Unexpected{FileError{FileErrorKind::System, std::strerror(ENOTDIR)}};
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_WRITE_PROTECT: return Unexpected{FileError{FileErrorKind::System, std::strerror(EACCES)}};
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: return Unexpected{FileError{FileErrorKind::System, std::strerror(EEXIST)}};
+    default: return SystemError(error);
+  }
+}
 Unexpected<FileError> NotARegularFile() {
   return Unexpected{FileError{FileErrorKind::System, "Not a regular file"}};
 }
@@ -114,6 +140,31 @@ std::string UniqueSuffix() {
   std::snprintf(text, sizeof text, "%012llx", static_cast<unsigned long long>(mix & 0xFFFFFFFFFFFFull));
   return text;
 }
+
+// What a name is by its attributes. A reparse point is a link only when
+// it is a symbolic link or a junction; any other (a cloud file's
+// placeholder, a deduplicated file) is the file or folder it stands for.
+EntryKind KindOfAttributes(DWORD attributes, DWORD reparseTag) {
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+      (reparseTag == IO_REPARSE_TAG_SYMLINK || reparseTag == IO_REPARSE_TAG_MOUNT_POINT)) {
+    return EntryKind::Link;
+  }
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EntryKind::Folder;
+  if ((attributes & FILE_ATTRIBUTE_DEVICE) != 0) return EntryKind::Other;
+  return EntryKind::RegularFile;
+}
+
+std::uint64_t Joined(DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; }
+
+// A FILETIME counts 100-nanosecond ticks since 1601.
+std::int64_t NanosecondsSince1970(FILETIME time) {
+  constexpr std::int64_t kTicksFrom1601To1970 = 116444736000000000;
+  return (static_cast<std::int64_t>(Joined(time.dwHighDateTime, time.dwLowDateTime)) - kTicksFrom1601To1970) * 100;
+}
+
+struct SearchCloser {
+  void operator()(HANDLE search) const { ::FindClose(search); }
+};
 
 OVERLAPPED At(std::uint64_t position) {
   OVERLAPPED at{};
@@ -328,5 +379,73 @@ Expected<Done, FileError> WindowsFileSystem::FlushFolder(const std::string& fold
 }
 
 void WindowsFileSystem::Remove(const std::string& path) { ::DeleteFileW(Wide(path).c_str()); }
+
+Expected<std::vector<FolderEntry>, FileError> WindowsFileSystem::ListFolder(const std::string& folder) {
+  // First whether there is a folder of that name, as the C library's
+  // opendir asks, so that a missing name and a file fail as they do there.
+  const DWORD attributes = ::GetFileAttributesW(Wide(folder).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return FolderError(::GetLastError());
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return FolderError(ERROR_DIRECTORY);
+  WIN32_FIND_DATAW data{};
+  HANDLE first = ::FindFirstFileW(Wide(JoinFolder(folder, "*")).c_str(), &data);
+  if (first == INVALID_HANDLE_VALUE) {
+    const DWORD error = ::GetLastError();
+    // A drive's empty root lists nothing, not even "." and "..".
+    if (error == ERROR_FILE_NOT_FOUND) return std::vector<FolderEntry>{};
+    return FolderError(error);
+  }
+  const std::unique_ptr<void, SearchCloser> search(first);
+  std::vector<FolderEntry> entries;
+  do {
+    const std::wstring_view name = data.cFileName;
+    if (name == L"." || name == L"..") continue;
+    // For a reparse point the listing holds its tag, so no name is opened.
+    entries.push_back({Utf8FromUtf16(name), KindOfAttributes(data.dwFileAttributes, data.dwReserved0)});
+  } while (::FindNextFileW(first, &data));
+  const DWORD error = ::GetLastError();
+  if (error != ERROR_NO_MORE_FILES) return FolderError(error);
+  return entries;
+}
+
+Expected<PathFacts, FileError> WindowsFileSystem::FactsOf(const std::string& path) {
+  // The name's own facts, without opening it: all there is unless it is a link.
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!::GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)) return FolderError(::GetLastError());
+  if ((data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+    const EntryKind kind = KindOfAttributes(data.dwFileAttributes, 0);
+    return PathFacts{kind, kind == EntryKind::Folder ? 0 : Joined(data.nFileSizeHigh, data.nFileSizeLow),
+                     NanosecondsSince1970(data.ftLastWriteTime)};
+  }
+  // Where a link leads, opened for its attributes only: a link that cannot
+  // be followed (to nowhere, round a loop) leads nowhere.
+  ScopedHandle handle(OpenExisting(path, FILE_READ_ATTRIBUTES));
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!handle.Valid() || !::GetFileInformationByHandle(handle.Get(), &information)) {
+    return PathFacts{EntryKind::Link, 0, 0};
+  }
+  EntryKind kind = KindOfAttributes(information.dwFileAttributes, 0);
+  if (kind == EntryKind::RegularFile && ::GetFileType(handle.Get()) != FILE_TYPE_DISK) kind = EntryKind::Other;
+  return PathFacts{kind, kind == EntryKind::Folder ? 0 : Joined(information.nFileSizeHigh, information.nFileSizeLow),
+                   NanosecondsSince1970(information.ftLastWriteTime)};
+}
+
+Expected<std::string, FileError> WindowsFileSystem::RealPath(const std::string& path) {
+  ScopedHandle handle(OpenExisting(path, FILE_READ_ATTRIBUTES));
+  if (!handle.Valid()) return FolderError(::GetLastError());
+  return FinalPath(handle.Get());
+}
+
+Expected<Done, FileError> WindowsFileSystem::MakeFolder(const std::string& folder) {
+  const std::wstring wide = Wide(folder);
+  // No security attributes: the folder inherits its parent's access rules.
+  if (::CreateDirectoryW(wide.c_str(), nullptr)) return Done{};
+  const DWORD error = ::GetLastError();
+  const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+  if (error == ERROR_ALREADY_EXISTS && attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return Done{};
+  }
+  return FolderError(error);
+}
 
 }  // namespace gridvane

@@ -30,6 +30,10 @@ class WindowsFileSystem final : public FileSystem {
   Expected<Done, FileError> Rename(const std::string& from, const std::string& to) override;
   Expected<Done, FileError> FlushFolder(const std::string& folder) override;
   void Remove(const std::string& path) override;
+  Expected<std::vector<FolderEntry>, FileError> ListFolder(const std::string& folder) override;
+  Expected<PathFacts, FileError> FactsOf(const std::string& path) override;
+  Expected<std::string, FileError> RealPath(const std::string& path) override;
+  Expected<Done, FileError> MakeFolder(const std::string& folder) override;
 
  private:
   // The interface's handles are small numbers; each indexes a Windows

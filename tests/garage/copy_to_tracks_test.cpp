@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "garage_fixture.h"
-#include "reliability/scratch.h"
 #include "setupfile/setup_file.h"
+#include "support/folder_listing.h"
 
 namespace gridvane {
 namespace {
@@ -89,27 +89,94 @@ TEST(CopyToTracks, AnExistingFileIsReplacedOnlyWhenAskedTo) {
 }
 
 TEST(CopyToTracks, WhatASaveOrAnOpenRefusesIsNotCopied) {
-  TempFolder folder;
-  const std::string longName = folder.Write("atlanta/qualifying-run.stg", Original());
-  const std::string notASetup = folder.Write("atlanta/short.stg", Original().substr(0, 100));
-  PosixFileSystem files;
+  FakeFileSystem files;
+  files.Put("/garage/atlanta/qualifying-run.stg", Original());
+  files.Put("/garage/atlanta/short.stg", Original().substr(0, 100));
   const struct {
     const char* what;
     std::string path;
     std::string message;
   } cases[] = {
-      {"a file name too long for the name field", longName, "File name Error!"},
-      {"no setup", notASetup, "Error in opening file!"},
-      {"missing", folder / "atlanta/missing.stg", "Error in opening file!"},
+      {"a file name too long for the name field", "/garage/atlanta/qualifying-run.stg", "File name Error!"},
+      {"no setup", "/garage/atlanta/short.stg", "Error in opening file!"},
+      {"missing", "/garage/atlanta/missing.stg", "Error in opening file!"},
   };
   for (const auto& c : cases) {
-    const auto copies = CopyToTracks(files, kCatalogue, folder.Path(), c.path, {kBristol, kMartinsville}, false);
+    const auto copies = CopyToTracks(files, kCatalogue, "/garage", c.path, {kBristol, kMartinsville}, false);
     ASSERT_EQ(copies.size(), 2u) << c.what;
     for (const TrackCopy& copy : copies) {
       EXPECT_EQ(copy.outcome, CopyOutcome::Failed) << c.what;
       EXPECT_EQ(copy.message, c.message) << c.what;
-      EXPECT_FALSE(std::filesystem::exists(copy.path)) << c.what;
+      EXPECT_EQ(files.Bytes(copy.path), std::nullopt) << c.what;
     }
+  }
+  EXPECT_EQ(files.WriteOpens(), 0);
+}
+
+// Each step of a copy (to a track whose folder is still to be made), and
+// what a failure there comes to: the open's message up to the original's
+// second open, the system's words for the track's folder, the save's
+// message from the look at the target on. A failed look for a name already
+// there is harmless (the save's own look decides), and only a failure at
+// the last step finds the copy in place. Never a temporary file left, nor a
+// file open.
+TEST(CopyToTracks, AFailureAtAnyStepIsThatCopysMessageAndLeavesNoPartOfACopy) {
+  const std::string original = "/garage/atlanta/qual.stg";
+  const std::string copied = "/garage/bristol/qual.stg";
+  const std::string opening = "Error in opening file!";
+  const std::string saving = "Error in saving file!Injected fault in ";
+  const struct {
+    const char* step;
+    CopyOutcome outcome;
+    std::string message;
+    bool inPlace;  // the copy is there afterwards
+  } steps[] = {
+      {"OpenForReading", CopyOutcome::Failed, opening, false},  // the original, read as a setup
+      {"SizeOf", CopyOutcome::Failed, opening, false},
+      {"ReadAt", CopyOutcome::Failed, opening, false},
+      {"ReadAt", CopyOutcome::Failed, opening, false},
+      {"OpenForReading", CopyOutcome::Failed, opening, false},  // the original, kept open to copy from
+      {"ListFolder", CopyOutcome::Failed, "Injected fault in ListFolder", false},
+      {"MakeFolder", CopyOutcome::Failed, "Injected fault in MakeFolder", false},
+      {"FactsOf", CopyOutcome::Copied, "", true},
+      {"InspectTarget", CopyOutcome::Failed, saving + "InspectTarget", false},
+      {"CreateTemporary", CopyOutcome::Failed, saving + "CreateTemporary", false},
+      {"ReadAt", CopyOutcome::Failed, saving + "ReadAt", false},
+      {"WriteAt", CopyOutcome::Failed, saving + "WriteAt", false},
+      {"Flush", CopyOutcome::Failed, saving + "Flush", false},
+      {"Rename", CopyOutcome::Failed, saving + "Rename", false},
+      {"FlushFolder", CopyOutcome::Failed, saving + "FlushFolder", true},
+  };
+  {
+    FakeFileSystem files;
+    files.Put(original, Original());
+    const auto copies = CopyToTracks(files, kCatalogue, "/garage", original, {kBristol}, false);
+    ASSERT_EQ(copies.size(), 1u);
+    ASSERT_EQ(copies[0].outcome, CopyOutcome::Copied) << copies[0].message;
+    std::vector<std::string> names;
+    for (const auto& step : steps) names.push_back(step.step);
+    ASSERT_EQ(files.StepNames(), names) << "the table holds every step of a copy";
+  }
+  for (std::size_t k = 0; k < std::size(steps); ++k) {
+    const auto& step = steps[k];
+    SCOPED_TRACE("step " + std::to_string(k + 1) + ", " + step.step);
+    FakeFileSystem files;
+    files.Put(original, Original());
+    files.FailAt(static_cast<int>(k) + 1);
+    const auto copies = CopyToTracks(files, kCatalogue, "/garage", original, {kBristol}, false);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(files.Injected());
+    EXPECT_EQ(copies[0].outcome, step.outcome);
+    EXPECT_EQ(copies[0].message, step.message);
+    EXPECT_EQ(copies[0].path, copied);
+    EXPECT_EQ(files.Bytes(copied), step.inPlace ? std::optional(WithNameField(Original(), "QUAL.STG")) : std::nullopt);
+    std::vector<std::string> left;  // in the track's folder, when it was made
+    if (auto listed = files.Inner().ListFolder("/garage/bristol")) {
+      for (const FolderEntry& entry : *listed) left.push_back(entry.name);
+    }
+    EXPECT_EQ(left, step.inPlace ? std::vector<std::string>{"qual.stg"} : std::vector<std::string>{});
+    EXPECT_EQ(files.OpenHandles(), 0);
+    EXPECT_EQ(files.Bytes(original), Original());
   }
 }
 

@@ -8,7 +8,8 @@
 
 #include "garage/garage.h"
 #include "garage_fixture.h"
-#include "reliability/scratch.h"
+#include "support/child_process.h"
+#include "support/scratch_folder.h"
 
 namespace gridvane {
 namespace {
@@ -99,20 +100,87 @@ TEST(Scan, EverySetupNameIsARowWithItsVerdictOrTheOpensMessage) {
 }
 
 TEST(Scan, TheRowHoldsTheStoredValuesAndTheVerdictsColours) {
-  TempFolder folder;
   auto texts = testing::DefaultTexts();
   texts[14] = "13";  // cross weight 13: red wherever
   texts[0] = "41";
-  folder.Write("atlanta/odd.stg", SetupBytes("", "ODD.STG", texts));
-  PosixFileSystem files;
+  FakeFileSystem files;
+  files.Put("/garage/atlanta/odd.stg", SetupBytes("", "ODD.STG", texts));
   Garage garage(files);
-  ASSERT_TRUE(garage.Scan(folder.Path()));
+  ASSERT_TRUE(garage.Scan("/garage"));
   ASSERT_EQ(garage.Rows().size(), 1u);
   const GarageRow& row = garage.Rows()[0];
   EXPECT_EQ(row.values[0], 41);
   EXPECT_EQ(row.values[14], 13);
   EXPECT_EQ(row.red, 1);
   EXPECT_EQ(row.darkGrey, 0);
+}
+
+// The 1-based number of the `occurrence`th call of `step` among the steps
+// `names`; 0 when there is none.
+int StepNumber(const std::vector<std::string>& names, const std::string& step, int occurrence) {
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (names[k] == step && --occurrence == 0) return static_cast<int>(k) + 1;
+  }
+  return 0;
+}
+
+// A garage in memory: a setup in a track's folder, a loose one and a file
+// that is no setup.
+void PutGarage(FakeFileSystem& files) {
+  files.Put("/garage/atlanta/race.stg", SetupBytes("race"));
+  files.Put("/garage/loose.stg", SetupBytes("loose"));
+  files.Put("/garage/notes.txt", "not a setup");
+}
+
+// A step of the scan that fails costs what that step reaches and nothing
+// more; the whole scan only when the garage folder itself cannot be listed.
+TEST(Scan, AFailedStepCostsOnlyWhatItReaches) {
+  const struct {
+    const char* step;
+    int occurrence;                      // the step's nth call in the scan
+    std::optional<std::string> failure;  // of the scan as a whole
+    std::vector<std::string> rows;       // each file with its comment or the open's message
+    std::vector<std::string> unreadable;
+  } cases[] = {
+      {"ListFolder", 1, "Injected fault in ListFolder", {}, {}},
+      {"ListFolder", 2, std::nullopt, {"loose.stg: loose"}, {"atlanta: Injected fault in ListFolder"}},
+      // A name that cannot be looked at is taken for one gone since the listing.
+      {"FactsOf", 1, std::nullopt, {"loose.stg: loose"}, {}},        // the folder atlanta
+      {"FactsOf", 2, std::nullopt, {"atlanta/race.stg: race"}, {}},  // loose.stg
+      // Where a folder really is only keeps a folder from being listed twice.
+      {"RealPath", 1, std::nullopt, {"atlanta/race.stg: race", "loose.stg: loose"}, {}},
+      {"OpenForReading", 1, std::nullopt, {"atlanta/race.stg: Error in opening file!", "loose.stg: loose"}, {}},
+  };
+  std::vector<std::string> steps;
+  {
+    FakeFileSystem files;
+    PutGarage(files);
+    Garage garage(files);
+    ASSERT_TRUE(garage.Scan("/garage"));
+    ASSERT_EQ(garage.Rows().size(), 2u);
+    steps = files.StepNames();
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.step) + " #" + std::to_string(c.occurrence));
+    const int step = StepNumber(steps, c.step, c.occurrence);
+    ASSERT_GT(step, 0);
+    FakeFileSystem files;
+    PutGarage(files);
+    files.FailAt(step);
+    Garage garage(files);
+    const auto scanned = garage.Scan("/garage");
+    EXPECT_TRUE(files.Injected());
+    EXPECT_EQ(scanned ? std::nullopt : std::optional(scanned.error()), c.failure);
+    std::vector<std::string> rows;
+    for (const GarageRow& row : garage.Rows()) rows.push_back(row.file + ": " + row.error.value_or(row.comment));
+    EXPECT_EQ(rows, c.rows);
+    std::vector<std::string> unreadable;
+    for (const FolderProblem& problem : garage.UnreadableFolders()) {
+      unreadable.push_back(problem.relative + ": " + problem.description);
+    }
+    EXPECT_EQ(unreadable, c.unreadable);
+    EXPECT_EQ(files.OpenHandles(), 0);
+  }
 }
 
 TEST(Scan, AFolderThatCannotBeListedFails) {

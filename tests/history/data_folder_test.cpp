@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "support/fake_file_system.h"
 
 namespace gridvane {
 namespace {
@@ -54,6 +57,48 @@ TEST(DataFolder, FollowsTheOwnVariableThenXdgThenHome) {
   }
 }
 #endif
+
+TEST(DataFolder, IsMadeWithTheFoldersAboveItThatAreMissing) {
+  using testing::FakeFileSystem;
+  const std::string folder = "/home/u/.local/share/gridvane";
+  const struct {
+    const char* what;
+    std::vector<std::string> files;  // in memory before: their folders are there
+    int failAt;                      // the step that fails; 0 for none
+    std::optional<std::string> error;
+    std::vector<std::string> steps;
+  } cases[] = {
+      {"three folders missing",
+       {"/home/u/notes.txt"},
+       0,
+       std::nullopt,
+       {"FactsOf", "FactsOf", "FactsOf", "FactsOf", "MakeFolder", "MakeFolder", "MakeFolder"}},
+      {"all there", {folder + "/history.sqlite"}, 0, std::nullopt, {"FactsOf"}},
+      {"a file where a folder should be",
+       {"/home/u/.local"},
+       0,
+       "File exists",
+       {"FactsOf", "FactsOf", "FactsOf", "FactsOf", "MakeFolder"}},
+      {"the first folder cannot be made",
+       {"/home/u/notes.txt"},
+       5,
+       "Injected fault in MakeFolder",
+       {"FactsOf", "FactsOf", "FactsOf", "FactsOf", "MakeFolder"}},
+  };
+  for (const auto& c : cases) {
+    FakeFileSystem files;
+    for (const std::string& file : c.files) files.Put(file, "x");
+    files.FailAt(c.failAt);
+    const auto made = MakeDataFolder(files, folder);
+    EXPECT_EQ(made.has_value(), !c.error) << c.what;
+    if (!made) {
+      EXPECT_EQ(made.error().description, c.error) << c.what;
+    }
+    EXPECT_EQ(files.StepNames(), c.steps) << c.what;
+    const auto facts = files.Inner().FactsOf(folder);
+    EXPECT_EQ(facts && facts->kind == EntryKind::Folder, !c.error) << c.what;
+  }
+}
 
 }  // namespace
 }  // namespace gridvane

@@ -10,8 +10,8 @@
 #include <csignal>
 #include <fstream>
 
-#include "reliability/scratch.h"
 #include "store_fixture.h"
+#include "support/child_process.h"
 #include "support/file_bytes.h"
 
 namespace gridvane {

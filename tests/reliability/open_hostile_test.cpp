@@ -16,11 +16,14 @@
 #include "common/number_text.h"
 #include "editor/file_messages.h"
 #include "model/field_table.h"
-#include "scratch.h"
 #include "setupfile/file_layout.h"
 #include "setupfile/save_path.h"
 #include "setupfile/setup_file.h"
+#include "support/child_process.h"
 #include "support/fake_file_system.h"
+#include "support/file_bytes.h"
+#include "support/folder_listing.h"
+#include "support/scratch_folder.h"
 
 namespace gridvane {
 namespace {

@@ -19,10 +19,12 @@
 
 #include "editor/file_messages.h"
 #include "model/field_table.h"
-#include "scratch.h"
 #include "setupfile/setup_codec.h"
 #include "setupfile/setup_file.h"
 #include "support/fake_file_system.h"
+#include "support/file_bytes.h"
+#include "support/folder_listing.h"
+#include "support/scratch_folder.h"
 
 namespace gridvane {
 namespace {

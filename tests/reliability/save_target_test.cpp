@@ -13,7 +13,6 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -22,15 +21,19 @@
 #include <optional>
 
 #include "editor/file_messages.h"
-#include "model/field_table.h"
-#include "scratch.h"
 #include "setupfile/setup_codec.h"
 #include "setupfile/setup_file.h"
+#include "support/child_process.h"
+#include "support/default_texts.h"
 #include "support/fake_file_system.h"
+#include "support/file_bytes.h"
+#include "support/folder_listing.h"
+#include "support/scratch_folder.h"
 
 namespace gridvane {
 namespace {
 
+using testing::DefaultTexts;
 using testing::FakeFileSystem;
 using testing::Listing;
 using testing::ReadWhole;
@@ -38,12 +41,6 @@ using testing::RunInChild;
 using testing::ScratchFolder;
 using testing::WriteWhole;
 namespace fs = std::filesystem;
-
-std::array<std::string, kFieldCount> Texts() {
-  std::array<std::string, kFieldCount> texts;
-  for (int i = 0; i < kFieldCount; ++i) texts[static_cast<std::size_t>(i)] = std::to_string(i * 11);
-  return texts;
-}
 
 constexpr const char* kComment = "new";
 
@@ -55,7 +52,7 @@ std::string EarlierBytes() {
 }
 
 std::string ExpectedAfterSave(const std::string& nameField, const std::string& earlier) {
-  std::string bytes = EncodeSetup(Texts(), kComment, nameField).value();
+  std::string bytes = EncodeSetup(DefaultTexts(), kComment, nameField).value();
   if (earlier.size() > bytes.size()) bytes += earlier.substr(bytes.size());
   return bytes;
 }
@@ -83,7 +80,7 @@ int SaveAsUnprivileged(const std::string& path, bool* skipped) {
   const auto result = RunInChild(
       [&] {
         PosixFileSystem files;
-        const auto failure = SaveFile(files, path, Texts(), kComment);
+        const auto failure = SaveFile(files, path, DefaultTexts(), kComment);
         if (!failure) return 1;
         return IsSaveError(failure) ? 0 : 2;
       },
@@ -141,7 +138,7 @@ TEST(SaveTargetTest, AFileWithTwoNamesStaysOneFileThatBothNamesShow) {
   const ino_t inode = InodeOf(path);
 
   PosixFileSystem files;
-  ASSERT_EQ(SaveFile(files, path, Texts(), kComment), std::nullopt);
+  ASSERT_EQ(SaveFile(files, path, DefaultTexts(), kComment), std::nullopt);
   const std::string saved = ExpectedAfterSave("ATLANTA.", EarlierBytes());
   EXPECT_EQ(ReadWhole(path), saved);
   EXPECT_EQ(ReadWhole(other), saved);
@@ -159,7 +156,7 @@ TEST(SaveTargetTest, AFileOfAnotherAccountSavedByRootKeepsItsOwnerGroupAndMode) 
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
 
   PosixFileSystem files;
-  ASSERT_EQ(SaveFile(files, path, Texts(), kComment), std::nullopt);
+  ASSERT_EQ(SaveFile(files, path, DefaultTexts(), kComment), std::nullopt);
   EXPECT_EQ(ReadWhole(path), ExpectedAfterSave("ATLANTA.", EarlierBytes()));
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -207,7 +204,7 @@ TEST(SaveTargetTest, AFileMountedOverItsNameSavesInPlace) {
           return int{kNoMount};
         }
         PosixFileSystem files;
-        return SaveFile(files, path, Texts(), kComment) ? int{kFailed} : int{kSaved};
+        return SaveFile(files, path, DefaultTexts(), kComment) ? int{kFailed} : int{kSaved};
       },
       30);
   ASSERT_TRUE(result.finished);
@@ -262,7 +259,7 @@ TEST(SaveTargetTest, ExtendedAttributesAndAccessListsSurviveASave) {
     ASSERT_EQ(::stat(path.c_str(), &before), 0);
 
     PosixFileSystem files;
-    ASSERT_EQ(SaveFile(files, path, Texts(), kComment), std::nullopt);
+    ASSERT_EQ(SaveFile(files, path, DefaultTexts(), kComment), std::nullopt);
     EXPECT_EQ(ReadWhole(path), ExpectedAfterSave("ATLANTA.", EarlierBytes()));
     std::string value(c.value.size() + 16, '\0');
     const ssize_t got = ::getxattr(path.c_str(), c.attribute, value.data(), value.size());
@@ -285,7 +282,7 @@ TEST(SaveTargetTest, ANewFileGetsWhatAnyNewFileGets) {
         [&] {
           ::umask(mask);
           PosixFileSystem files;
-          return SaveFile(files, path, Texts(), kComment) ? 1 : 0;
+          return SaveFile(files, path, DefaultTexts(), kComment) ? 1 : 0;
         },
         30);
     ASSERT_TRUE(result.finished);
@@ -306,7 +303,7 @@ TEST(SaveTargetTest, OverAReadOnlyFileFailsEvenForAUserWhoCouldReplaceIt) {
   // The program's own decision, for whoever runs the tests (root included):
   // the folder is writable, so the rename would succeed, yet the file stays.
   PosixFileSystem files;
-  EXPECT_TRUE(IsSaveError(SaveFile(files, path, Texts(), kComment)));
+  EXPECT_TRUE(IsSaveError(SaveFile(files, path, DefaultTexts(), kComment)));
   EXPECT_EQ(ReadWhole(path), EarlierBytes());
   EXPECT_EQ(Listing(scratch.Path()), std::vector<std::string>{"ATLANTA.STG"});
 
@@ -351,7 +348,7 @@ TEST(SaveTargetTest, OntoAFolderOrIntoAMissingFolderFails) {
     WriteWhole(scratch / "PLAIN.STG", EarlierBytes());
     const auto before = Listing(scratch.Path());
     PosixFileSystem files;
-    EXPECT_TRUE(IsSaveError(SaveFile(files, scratch / c.path, Texts(), kComment)));
+    EXPECT_TRUE(IsSaveError(SaveFile(files, scratch / c.path, DefaultTexts(), kComment)));
     EXPECT_EQ(Listing(scratch.Path()), before);
     EXPECT_TRUE(Listing(scratch / "FOLDER.STG").empty());
     EXPECT_EQ(ReadWhole(scratch / "PLAIN.STG"), EarlierBytes());
@@ -384,7 +381,7 @@ TEST(SaveTargetTest, ASymbolicLinkIsWrittenThroughAndStaysALink) {
     const auto linkText = fs::read_symlink(path);
 
     PosixFileSystem files;
-    EXPECT_EQ(SaveFile(files, path, Texts(), kComment), std::nullopt);
+    EXPECT_EQ(SaveFile(files, path, DefaultTexts(), kComment), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_EQ(fs::read_symlink(path), linkText);
     // The name field comes from the path the user chose.
@@ -400,7 +397,7 @@ TEST(SaveTargetTest, ASymbolicLinkLoopFailsWithoutCreatingAnything) {
   fs::create_symlink("B.STG", scratch / "A.STG");
   fs::create_symlink("A.STG", scratch / "B.STG");
   PosixFileSystem files;
-  EXPECT_TRUE(IsSaveError(SaveFile(files, scratch / "A.STG", Texts(), kComment)));
+  EXPECT_TRUE(IsSaveError(SaveFile(files, scratch / "A.STG", DefaultTexts(), kComment)));
   EXPECT_EQ(Listing(scratch.Path()), (std::vector<std::string>{"A.STG", "B.STG"}));
 }
 
@@ -410,7 +407,7 @@ TEST(SaveTargetTest, ASavedFileKeepsItsPermissionBits) {
   WriteWhole(path, EarlierBytes());
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
   PosixFileSystem files;
-  ASSERT_EQ(SaveFile(files, path, Texts(), kComment), std::nullopt);
+  ASSERT_EQ(SaveFile(files, path, DefaultTexts(), kComment), std::nullopt);
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -456,7 +453,7 @@ TEST(SaveTargetTest, ASaveOverALargeFileNeedsLittleMemory) {
         const rlimit limit{AddressSpaceInUse() + (std::size_t{32} << 20), RLIM_INFINITY};
         if (::setrlimit(RLIMIT_AS, &limit) != 0) return 3;
         PosixFileSystem files;
-        return SaveFile(files, path, Texts(), kComment) ? 1 : 0;
+        return SaveFile(files, path, DefaultTexts(), kComment) ? 1 : 0;
       },
       120);
   ASSERT_TRUE(result.finished) << "the save died";

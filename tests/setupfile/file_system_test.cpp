@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 
@@ -18,6 +20,7 @@
 #include <windows.h>
 #else
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace gridvane {
@@ -271,6 +274,138 @@ TEST_F(FileSystemLayer, SaveOfAFileWithTwoNamesReachesBoth) {
   EXPECT_EQ(Read("SETUPS/ATLANTA.STG"), expected);
   EXPECT_EQ(Read("SETUPS/OTHER.STG"), expected);
   EXPECT_EQ(Entries("SETUPS").size(), 2u);
+}
+
+std::string KindName(EntryKind kind) {
+  switch (kind) {
+    case EntryKind::RegularFile: return "file";
+    case EntryKind::Folder: return "folder";
+    case EntryKind::Link: return "link";
+    case EntryKind::Other: return "other";
+  }
+  return "?";
+}
+
+// A tree with a name of every kind (links, loops and FIFOs where the
+// system has them without privileges), its one file's time set to
+// 2024-05-01T12:34:56Z.
+class FolderLayer : public FileSystemLayer {
+ protected:
+  static constexpr std::int64_t kModified = std::int64_t{1714566896} * 1'000'000'000;
+
+  void SetUp() override {
+    Write("TREE/TEN.STG", "0123456789");
+    Write("TREE/" + kAccentedFile, "accented");
+    fs::create_directories(folder_ / "TREE" / "sub");
+    using namespace std::chrono;
+    fs::last_write_time(folder_ / "TREE" / "TEN.STG", file_clock::from_sys(sys_seconds{seconds{1714566896}}));
+#ifndef _WIN32
+    fs::create_symlink("TEN.STG", folder_ / "TREE" / "tofile");
+    fs::create_symlink("sub", folder_ / "TREE" / "tosub");
+    fs::create_symlink("nowhere", folder_ / "TREE" / "broken");
+    fs::create_symlink("loop", folder_ / "TREE" / "loop");
+    ASSERT_EQ(::mkfifo((folder_ / "TREE" / "pipe").c_str(), 0644), 0);
+#endif
+  }
+};
+
+TEST_F(FolderLayer, ListFolderTellsWhatEachNameIsItself) {
+  auto listed = files_.ListFolder(Path("TREE"));
+  ASSERT_TRUE(listed.has_value()) << listed.error().description;
+  std::vector<std::string> entries;
+  for (const FolderEntry& entry : *listed) entries.push_back(entry.name + " " + KindName(entry.kind));
+  std::sort(entries.begin(), entries.end());
+  std::vector<std::string> expected = {"TEN.STG file", kAccentedFile + " file", "sub folder"};
+#ifndef _WIN32
+  // A FIFO is listed, never opened: with no writer an open would wait.
+  expected.insert(expected.end(), {"broken link", "loop link", "pipe other", "tofile link", "tosub link"});
+#endif
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entries, expected);
+
+  auto empty = files_.ListFolder(Path("TREE/sub"));
+  ASSERT_TRUE(empty.has_value()) << empty.error().description;
+  EXPECT_TRUE(empty->empty());
+  for (const char* notAFolder : {"MISSING", "TREE/TEN.STG"}) {
+    SCOPED_TRACE(notAFolder);
+    auto refused = files_.ListFolder(Path(notAFolder));
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_FALSE(refused.error().description.empty());
+  }
+}
+
+TEST_F(FolderLayer, FactsOfTellsWhereANameLeads) {
+  struct Row {
+    std::string name;
+    std::string kind;
+    std::uint64_t size;
+    std::int64_t modified;  // -1: not compared
+  };
+  std::vector<Row> rows = {
+      {"TEN.STG", "file", 10, kModified},
+      {kAccentedFile, "file", 8, -1},
+      {"sub", "folder", 0, -1},
+  };
+#ifndef _WIN32
+  rows.insert(rows.end(), {
+                              {"tofile", "file", 10, kModified},
+                              {"tosub", "folder", 0, -1},
+                              {"broken", "link", 0, 0},
+                              {"loop", "link", 0, 0},
+                              {"pipe", "other", 0, -1},
+                          });
+#endif
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto facts = files_.FactsOf(Path("TREE/" + row.name));
+    ASSERT_TRUE(facts.has_value()) << facts.error().description;
+    EXPECT_EQ(KindName(facts->kind), row.kind);
+    if (row.kind != "folder") {
+      EXPECT_EQ(facts->size, row.size);
+    }
+    if (row.modified >= 0) {
+      EXPECT_EQ(facts->modified, row.modified);
+    }
+  }
+  auto missing = files_.FactsOf(Path("TREE/MISSING.STG"));
+  ASSERT_FALSE(missing.has_value());
+  EXPECT_FALSE(missing.error().description.empty());
+}
+
+TEST_F(FolderLayer, RealPathGivesOneAnswerForEveryWayToAFolder) {
+  auto sub = files_.RealPath(Path("TREE/sub"));
+  ASSERT_TRUE(sub.has_value()) << sub.error().description;
+  std::vector<std::string> ways = {Path("TREE/sub/../sub"), Path("TREE/./sub")};
+#ifndef _WIN32
+  ways.push_back(Path("TREE/tosub"));
+#endif
+  for (const std::string& way : ways) {
+    SCOPED_TRACE(way);
+    auto real = files_.RealPath(way);
+    ASSERT_TRUE(real.has_value()) << real.error().description;
+    EXPECT_EQ(*real, *sub);
+  }
+  auto tree = files_.RealPath(Path("TREE"));
+  ASSERT_TRUE(tree.has_value()) << tree.error().description;
+  EXPECT_NE(*tree, *sub);
+  EXPECT_FALSE(files_.RealPath(Path("TREE/MISSING")).has_value());
+}
+
+TEST_F(FolderLayer, MakeFolderMakesOneFolderOrFindsItThere) {
+  const std::string made = "TREE/" + kAccentedFile + " folder";
+  auto first = files_.MakeFolder(Path(made));
+  ASSERT_TRUE(first.has_value()) << first.error().description;
+  EXPECT_TRUE(fs::is_directory(folder_ / PathFromUtf8(made)));
+  auto again = files_.MakeFolder(Path(made));
+  EXPECT_TRUE(again.has_value()) << "a folder already there is made";
+  for (const char* refused : {"TREE/TEN.STG", "TREE/MISSING/INNER"}) {
+    SCOPED_TRACE(refused);
+    auto failed = files_.MakeFolder(Path(refused));
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_FALSE(failed.error().description.empty());
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "TREE" / "MISSING"));
+  EXPECT_EQ(Read("TREE/TEN.STG"), "0123456789");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <new>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -14,9 +15,24 @@ Unexpected<FileError> InjectedFault(const char* step) {
 
 Unexpected<FileError> NoSuchFile() { return Unexpected{FileError{FileErrorKind::System, "No such file or directory"}}; }
 
+Unexpected<FileError> SystemError(const char* description) {
+  return Unexpected{FileError{FileErrorKind::System, description}};
+}
+
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+// The path with one "/" between names and none at the end, as a folder is
+// kept in memory.
+std::string Tidy(const std::string& path) {
+  std::string tidy;
+  for (const char c : path) {
+    if (c != '/' || tidy.empty() || tidy.back() != '/') tidy += c;
+  }
+  if (tidy.size() > 1 && tidy.back() == '/') tidy.pop_back();
+  return tidy;
 }
 
 }  // namespace
@@ -95,8 +111,57 @@ class FakeFileSystem::Memory final : public FileSystem {
   }
   Expected<Done, FileError> FlushFolder(const std::string&) override { return Done{}; }
   void Remove(const std::string& path) override { files_.erase(path); }
+  Expected<std::vector<FolderEntry>, FileError> ListFolder(const std::string& folder) override {
+    if (files_.count(Tidy(folder)) > 0) return SystemError("Not a directory");
+    if (!IsFolder(folder)) return NoSuchFile();
+    const std::string prefix = Tidy(folder) == "/" ? "/" : Tidy(folder) + "/";
+    std::map<std::string, EntryKind> names;
+    const auto add = [&](const std::string& path, EntryKind kind) {
+      if (!path.starts_with(prefix) || path.size() == prefix.size()) return;
+      const std::string rest = path.substr(prefix.size());
+      const std::size_t slash = rest.find('/');
+      names.emplace(rest.substr(0, slash), slash == std::string::npos ? kind : EntryKind::Folder);
+    };
+    for (const auto& [path, bytes] : files_) add(path, EntryKind::RegularFile);
+    for (const std::string& path : folders_) add(path, EntryKind::Folder);
+    std::vector<FolderEntry> entries;
+    for (const auto& [name, kind] : names) entries.push_back({name, kind});
+    return entries;
+  }
+  Expected<PathFacts, FileError> FactsOf(const std::string& path) override {
+    auto found = files_.find(path);
+    if (found != files_.end()) {
+      return PathFacts{EntryKind::RegularFile, found->second.size(), std::int64_t{Writes(path)} * 1'000'000'000};
+    }
+    if (IsFolder(path)) return PathFacts{EntryKind::Folder, 0, 0};
+    return NoSuchFile();
+  }
+  Expected<std::string, FileError> RealPath(const std::string& path) override {
+    if (files_.count(path) == 0 && !IsFolder(path)) return NoSuchFile();
+    return Tidy(path);
+  }
+  Expected<Done, FileError> MakeFolder(const std::string& folder) override {
+    const std::string made = Tidy(folder);
+    if (IsFolder(made)) return Done{};
+    if (files_.count(made) > 0) return SystemError("File exists");
+    if (!IsFolder(FolderOf(made))) return NoSuchFile();
+    folders_.insert(made);
+    return Done{};
+  }
 
  private:
+  // Made, or holding a file or a folder; the root and the current folder
+  // are always there.
+  bool IsFolder(const std::string& path) const {
+    const std::string folder = Tidy(path);
+    if (folder.empty() || folder == "/" || folder == "." || folders_.count(folder) > 0) return true;
+    const std::string prefix = folder + "/";
+    const auto file = files_.lower_bound(prefix);
+    if (file != files_.end() && file->first.starts_with(prefix)) return true;
+    const auto inner = folders_.lower_bound(prefix);
+    return inner != folders_.end() && inner->starts_with(prefix);
+  }
+
   struct Open {
     std::string path;
     std::string bytes;  // what a reading handle sees
@@ -107,6 +172,7 @@ class FakeFileSystem::Memory final : public FileSystem {
   }
 
   std::map<std::string, std::string> files_;
+  std::set<std::string> folders_;  // made, tidy
   std::map<std::string, int> writes_;
   std::map<std::string, bool> denied_;
   std::map<int, Open> open_;
@@ -251,5 +317,25 @@ Expected<Done, FileError> FakeFileSystem::FlushFolder(const std::string& folder)
 }
 
 void FakeFileSystem::Remove(const std::string& path) { real_.Remove(path); }
+
+Expected<std::vector<FolderEntry>, FileError> FakeFileSystem::ListFolder(const std::string& folder) {
+  if (Fails("ListFolder")) return InjectedFault("ListFolder");
+  return real_.ListFolder(folder);
+}
+
+Expected<PathFacts, FileError> FakeFileSystem::FactsOf(const std::string& path) {
+  if (Fails("FactsOf")) return InjectedFault("FactsOf");
+  return real_.FactsOf(path);
+}
+
+Expected<std::string, FileError> FakeFileSystem::RealPath(const std::string& path) {
+  if (Fails("RealPath")) return InjectedFault("RealPath");
+  return real_.RealPath(path);
+}
+
+Expected<Done, FileError> FakeFileSystem::MakeFolder(const std::string& folder) {
+  if (Fails("MakeFolder")) return InjectedFault("MakeFolder");
+  return real_.MakeFolder(folder);
+}
 
 }  // namespace gridvane::testing

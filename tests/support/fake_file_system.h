@@ -8,7 +8,10 @@
 //
 // In memory it can also play another program writing or deleting a setup
 // between the editor's looks at it. A file opened for reading keeps the
-// bytes it had, as an open file does when it is replaced.
+// bytes it had, as an open file does when it is replaced. Its folders are
+// those made and those a file lies in, "/" between names; it has no links,
+// and a file's modification time is the count of its whole writes, in
+// seconds.
 
 #include <cstddef>
 #include <functional>
@@ -98,6 +101,10 @@ class FakeFileSystem final : public FileSystem {
   Expected<Done, FileError> Rename(const std::string& from, const std::string& to) override;
   Expected<Done, FileError> FlushFolder(const std::string& folder) override;
   void Remove(const std::string& path) override;
+  Expected<std::vector<FolderEntry>, FileError> ListFolder(const std::string& folder) override;
+  Expected<PathFacts, FileError> FactsOf(const std::string& path) override;
+  Expected<std::string, FileError> RealPath(const std::string& path) override;
+  Expected<Done, FileError> MakeFolder(const std::string& folder) override;
 
  private:
   class Memory;

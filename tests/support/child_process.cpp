@@ -1,32 +1,15 @@
-#include "scratch.h"
+#include "support/child_process.h"
 
 #include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
 namespace gridvane::testing {
-
-ScratchFolder::ScratchFolder() : TempFolder("gridvane-reliability-") {
-  if (::geteuid() == 0 && ::chown(Path().c_str(), kNobody, kNobody) != 0) throw std::runtime_error("chown failed");
-}
-
-std::vector<std::string> Listing(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 ChildResult RunInChild(const std::function<int()>& work, int deadlineSeconds, bool asNobody) {
   const pid_t child = ::fork();
