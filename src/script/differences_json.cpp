@@ -1,4 +1,4 @@
-#include "editor/script/differences_json.h"
+#include "script/differences_json.h"
 
 #include "common/json_text.h"
 #include "editor/setup_comparison.h"

@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "common/utf8_console.h"
-#include "editor/script/script_driver.h"
-#include "editor/script/unexpected_failure.h"
+#include "script/script_driver.h"
+#include "script/unexpected_failure.h"
 
 int main() {
   gridvane::UseUtf8Console();

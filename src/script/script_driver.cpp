@@ -1,4 +1,4 @@
-#include "editor/script/script_driver.h"
+#include "script/script_driver.h"
 
 #include <charconv>
 #include <functional>
@@ -6,8 +6,8 @@
 #include <ostream>
 
 #include "common/json_reading.h"
-#include "editor/script/differences_json.h"
-#include "editor/script/state_json.h"
+#include "script/differences_json.h"
+#include "script/state_json.h"
 #include "model/track_table.h"
 
 namespace gridvane {
