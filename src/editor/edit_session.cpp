@@ -255,7 +255,7 @@ void EditSession::CompareWith() {
   dialog_.DialogTitle = title;
   if (!chosen) return;
 
-  auto setup = ReadComparedSetup(files_, path);
+  auto setup = ReadComparedTexts(files_, path);
   if (!setup) {
     Notice notice = setup.error();
     if (notice.title.empty()) notice.title = kApplicationTitle;
