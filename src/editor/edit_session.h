@@ -20,6 +20,7 @@
 #include "editor/editor.h"
 #include "editor/field_marks.h"
 #include "editor/platform.h"
+#include "editor/setup_comparison.h"
 #include "editor/window_state.h"
 #include "setupfile/file_system.h"
 
@@ -78,6 +79,10 @@ class EditSession {
   bool FieldDiffers(int field) const { return differs_.test(Target(field)); }
   bool MemoDiffers() const { return differs_.test(kMemoTarget); }
   const std::optional<ComparedTexts>& Compared() const { return compared_; }
+  // The boxes and the comments box compared with the compared setup as they
+  // now stand (a parameter differs when FieldDiffers does); nothing when not
+  // comparing. Every view of the differences reads this one.
+  std::optional<SetupComparison> Comparison() const;
   FieldMarks Marks(int field) const;
   std::string Tooltip(int field) const;
   std::string Description(int field) const;

@@ -251,7 +251,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
        }},
       {"differences", "", "prints the Differences window's list as one line of JSON",
        [](ScriptDriver& d, std::string_view, std::ostream& out) -> Result {
-         out << DifferencesJson(d.window_, d.session_) << '\n' << std::flush;
+         out << DifferencesJson(d.session_) << '\n' << std::flush;
          return std::nullopt;
        }},
   };
