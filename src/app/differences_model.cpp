@@ -33,11 +33,11 @@ void DifferencesModel::Show(const SetupComparison& comparison) {
   endResetModel();
 }
 
-void DifferencesModel::Renew(const ParameterComparison& parameter) {
+bool DifferencesModel::Renew(const ParameterComparison& parameter) {
   auto& shown = fields_.at(static_cast<std::size_t>(parameter.field));
   const int row = RowOf(parameter.field);
   if (!parameter.differs) {
-    if (!shown) return;
+    if (!shown) return false;
     beginRemoveRows(QModelIndex(), row, row);
     shown.reset();
     rows_.erase(rows_.begin() + row);
@@ -51,7 +51,10 @@ void DifferencesModel::Renew(const ParameterComparison& parameter) {
     shown = parameter;
     // The parameter's name stays; its values and differences change.
     emit dataChanged(index(row, kThis), index(row, kColumns - 1));
+  } else {
+    return false;
   }
+  return true;
 }
 
 int DifferencesModel::rowCount(const QModelIndex& parent) const {

@@ -28,8 +28,9 @@ class DifferencesModel final : public QAbstractTableModel {
   void Show(const SetupComparison& comparison);
   // One parameter after an edit: its row comes when it differs, goes when it
   // no longer does, and otherwise changes in place (dataChanged for that row
-  // alone), or not at all when its values are the same.
-  void Renew(const ParameterComparison& parameter);
+  // alone), or not at all when its values are the same. Returns whether the
+  // list changed.
+  bool Renew(const ParameterComparison& parameter);
   // The field a row shows, and the row that shows a field (-1 for none).
   int FieldOfRow(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
   int RowOfField(int field) const;

@@ -58,7 +58,7 @@ void DifferencesWindow::ShowComparison(const QString& path, const SetupCompariso
 }
 
 void DifferencesWindow::Renew(const ParameterComparison& parameter) {
-  model_->Renew(parameter);
+  if (!model_->Renew(parameter)) return;
   const int row = model_->RowOfField(parameter.field);
   if (row >= 0) WidenColumnsFor(row);
 }
