@@ -16,24 +16,45 @@ int DifferencesModel::RowOf(int field) const {
   return static_cast<int>(std::lower_bound(rows_.begin(), rows_.end(), field) - rows_.begin());
 }
 
-void DifferencesModel::Renew(int field, const ParameterComparison* comparison) {
-  auto& shown = fields_.at(static_cast<std::size_t>(field));
+int DifferencesModel::RowOfField(int field) const {
   const int row = RowOf(field);
-  if (!comparison) {
-    if (!shown) return;
+  return row < static_cast<int>(rows_.size()) && rows_[static_cast<std::size_t>(row)] == field ? row : -1;
+}
+
+void DifferencesModel::Show(const SetupComparison& comparison) {
+  beginResetModel();
+  rows_.clear();
+  for (std::size_t field = 0; field < fields_.size(); ++field) {
+    fields_[field].reset();
+    if (!comparison.parameters[field].differs) continue;
+    fields_[field] = comparison.parameters[field];
+    rows_.push_back(static_cast<int>(field));
+  }
+  endResetModel();
+}
+
+bool DifferencesModel::Renew(const ParameterComparison& parameter) {
+  auto& shown = fields_.at(static_cast<std::size_t>(parameter.field));
+  const int row = RowOf(parameter.field);
+  if (!parameter.differs) {
+    if (!shown) return false;
     beginRemoveRows(QModelIndex(), row, row);
     shown.reset();
     rows_.erase(rows_.begin() + row);
     endRemoveRows();
   } else if (!shown) {
     beginInsertRows(QModelIndex(), row, row);
-    shown = *comparison;
-    rows_.insert(rows_.begin() + row, field);
+    shown = parameter;
+    rows_.insert(rows_.begin() + row, parameter.field);
     endInsertRows();
-  } else {
-    shown = *comparison;
+  } else if (*shown != parameter) {
+    shown = parameter;
+    // The parameter's name stays; its values and differences change.
     emit dataChanged(index(row, kThis), index(row, kColumns - 1));
+  } else {
+    return false;
   }
+  return true;
 }
 
 int DifferencesModel::rowCount(const QModelIndex& parent) const {

@@ -24,10 +24,16 @@ class DifferencesModel final : public QAbstractTableModel {
 
   explicit DifferencesModel(QObject* parent);
 
-  // Shows `comparison` in its field's row, or removes the row when null.
-  void Renew(int field, const ParameterComparison* comparison);
-  // The field a row shows.
+  // Every differing parameter of a newly compared setup, in one reset.
+  void Show(const SetupComparison& comparison);
+  // One parameter after an edit: its row comes when it differs, goes when it
+  // no longer does, and otherwise changes in place (dataChanged for that row
+  // alone), or not at all when its values are the same. Returns whether the
+  // list changed.
+  bool Renew(const ParameterComparison& parameter);
+  // The field a row shows, and the row that shows a field (-1 for none).
   int FieldOfRow(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
+  int RowOfField(int field) const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -2,7 +2,9 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -23,6 +25,10 @@ DifferencesWindow::DifferencesWindow(QWidget* parent) : QWidget(parent, Qt::Wind
   sorted_ = new QSortFilterProxyModel(this);
   sorted_->setSourceModel(model_);
   sorted_->setSortRole(DifferencesModel::kSortRole);
+  // Sorted when a header is clicked or a setup compared, not as the user
+  // types: a dynamic sort would move the typed row and lay out the whole
+  // list again at every keystroke.
+  sorted_->setDynamicSortFilter(false);
   table_ = new QTableView(this);
   table_->setModel(sorted_);
   table_->verticalHeader()->hide();
@@ -31,7 +37,10 @@ DifferencesWindow::DifferencesWindow(QWidget* parent) : QWidget(parent, Qt::Wind
   // Sorted by parameter at first: the order of the boxes in the main window.
   table_->sortByColumn(DifferencesModel::kParameter, Qt::AscendingOrder);
   table_->setSortingEnabled(true);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The columns keep the widths they are given (fitted to a new comparison,
+  // widened for a renewed row): a header sizing itself to its contents would
+  // measure every cell and repaint at every keystroke.
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   layout->addWidget(table_);
 
   comments_ = new QLabel(this);
@@ -39,15 +48,19 @@ DifferencesWindow::DifferencesWindow(QWidget* parent) : QWidget(parent, Qt::Wind
   resize(520, 420);
 }
 
-void DifferencesWindow::SetFile(const QString& path) { file_->setText(QStringLiteral("Compared with: %1").arg(path)); }
+void DifferencesWindow::ShowComparison(const QString& path, const SetupComparison& comparison) {
+  file_->setText(QStringLiteral("Compared with: %1").arg(path));
+  model_->Show(comparison);
+  sorted_->sort(sorted_->sortColumn(), sorted_->sortOrder());
+  RenewComments(comparison.commentsDiffer);
+  table_->resizeColumnsToContents();
+  WidenToColumns();
+}
 
-void DifferencesWindow::Renew(int field, const std::string& thisText, const std::string* otherText) {
-  if (!otherText) {
-    model_->Renew(field, nullptr);
-    return;
-  }
-  const ParameterComparison comparison = CompareParameter(field, BoxValue(thisText), BoxValue(*otherText));
-  model_->Renew(field, &comparison);
+void DifferencesWindow::Renew(const ParameterComparison& parameter) {
+  if (!model_->Renew(parameter)) return;
+  const int row = model_->RowOfField(parameter.field);
+  if (row >= 0) WidenColumnsFor(row);
 }
 
 void DifferencesWindow::RenewComments(bool differ) {
@@ -55,5 +68,29 @@ void DifferencesWindow::RenewComments(bool differ) {
 }
 
 int DifferencesWindow::ShownRows() const { return model_->rowCount(); }
+
+void DifferencesWindow::WidenColumnsFor(int row) {
+  // Measures this row's cells alone, as resizeColumnsToContents() measures
+  // each cell (its size hint, and the grid line beside it).
+  QHeaderView& header = *table_->horizontalHeader();
+  const int grid = table_->showGrid() ? 1 : 0;
+  for (int column = 0; column < DifferencesModel::kColumns; ++column) {
+    const QModelIndex cell = sorted_->mapFromSource(model_->index(row, column));
+    const int needed = table_->sizeHintForIndex(cell).width() + grid;
+    if (needed > header.sectionSize(column)) header.resizeSection(column, needed);
+  }
+}
+
+void DifferencesWindow::WidenToColumns() {
+  // The columns, the table's frame, room for a vertical scroll bar (33 rows
+  // rarely fit) and the spacing a style may put before it, and the layout's
+  // margins.
+  const QMargins margins = layout()->contentsMargins();
+  const int scrollBar = table_->verticalScrollBar()->sizeHint().width() +
+                        table_->style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, table_);
+  const int wanted =
+      margins.left() + table_->horizontalHeader()->length() + 2 * table_->frameWidth() + scrollBar + margins.right();
+  if (width() < wanted) resize(wanted, height());
+}
 
 }  // namespace gridvane

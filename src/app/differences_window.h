@@ -1,11 +1,10 @@
 #pragma once
 // The "Differences" window: beside the main window, not modal, it lists
 // every parameter whose box differs from the compared setup, sortable by
-// any column, and whether the comments differ. The main window renews only
-// the rows that changed.
+// any column, and whether the comments differ. A new comparison fills and
+// sorts the list; an edit renews its parameter's row alone, where it stands.
 
 #include <QWidget>
-#include <string>
 
 class QLabel;
 class QSortFilterProxyModel;
@@ -14,6 +13,8 @@ class QTableView;
 namespace gridvane {
 
 class DifferencesModel;
+struct ParameterComparison;
+struct SetupComparison;
 
 class DifferencesWindow final : public QWidget {
   Q_OBJECT
@@ -21,11 +22,14 @@ class DifferencesWindow final : public QWidget {
  public:
   explicit DifferencesWindow(QWidget* parent);
 
-  // The compared file's path, shown above the list.
-  void SetFile(const QString& path);
-  // Field `field` holds `thisText`; `otherText` is the compared setup's
-  // text for it, or null when it does not differ (the row goes).
-  void Renew(int field, const std::string& thisText, const std::string* otherText);
+  // A newly compared setup: its path above the list, every parameter that
+  // differs, sorted by the column the user chose, and the comments' line;
+  // the columns fit their texts and the window is widened to show them all.
+  void ShowComparison(const QString& path, const SetupComparison& comparison);
+  // One parameter after an edit: its row comes, goes or changes where it
+  // stands. The list is sorted again only by a click on a column header or
+  // a new comparison, so that typing does not move rows about.
+  void Renew(const ParameterComparison& parameter);
   void RenewComments(bool differ);
 
   // The list as shown, sorted by the column the user chose.
@@ -36,6 +40,11 @@ class DifferencesWindow final : public QWidget {
   int ShownRows() const;
 
  private:
+  // Widens each column that the texts of the model's row `row` overflow.
+  void WidenColumnsFor(int row);
+  // Widens the window until every column shows without a horizontal scroll bar.
+  void WidenToColumns();
+
   QLabel* file_ = nullptr;
   DifferencesModel* model_ = nullptr;
   QSortFilterProxyModel* sorted_ = nullptr;

@@ -481,10 +481,11 @@ void SetupWindow::Apply(const WindowChanges& changes) {
 
 void SetupWindow::ApplyMarks(const WindowChanges& changes, const MarkChanges& marks) {
   const auto& compared = session_.Compared();
+  const std::optional<SetupComparison> comparison = session_.Comparison();
   if (marks.comparison) {
     stopCompareAction_->setEnabled(compared.has_value());
     differencesAction_->setEnabled(compared.has_value());
-    if (compared) Differences().SetFile(QtPath(compared->file));
+    if (compared) Differences().ShowComparison(QtPath(compared->file), *comparison);
   }
   for (int i = 0; i < kFieldCount; ++i) {
     const auto bit = static_cast<std::size_t>(i);
@@ -495,9 +496,7 @@ void SetupWindow::ApplyMarks(const WindowChanges& changes, const MarkChanges& ma
       const QString tip = Text(session_.Tooltip(i));
       if (box.toolTip() != tip) box.setToolTip(tip);
       box.ShowMarks(session_.FieldChanged(i), session_.FieldDiffers(i));
-      if (compared) {
-        Differences().Renew(i, state_.FieldText(i), session_.FieldDiffers(i) ? &compared->texts[bit] : nullptr);
-      }
+      if (comparison) Differences().Renew(comparison->parameters[bit]);
     }
     const QString description = Text(session_.Description(i));
     if (box.accessibleDescription() != description) box.setAccessibleDescription(description);
@@ -506,7 +505,7 @@ void SetupWindow::ApplyMarks(const WindowChanges& changes, const MarkChanges& ma
     if (memoMarks_ || session_.MemoChanged() || session_.MemoDiffers()) {
       MemoMarks().Show(session_.MemoChanged(), session_.MemoDiffers());
     }
-    if (compared) Differences().RenewComments(session_.MemoDiffers());
+    if (comparison) Differences().RenewComments(comparison->commentsDiffer);
   }
   undoAction_->setEnabled(session_.UndoCount() > 0);
   redoAction_->setEnabled(session_.RedoCount() > 0);

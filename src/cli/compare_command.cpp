@@ -132,7 +132,7 @@ void WriteJson(const CliContext& context, const SideBySide& grid, bool all) {
 
 int RunCompare(const CliContext& context, const std::vector<std::string>& paths, const CompareOptions& options) {
   // Every file is read, so that every unreadable one is reported at once.
-  std::vector<ComparedSetup> setups;
+  std::vector<SideBySideSetup> setups;
   bool readable = true;
   for (const std::string& path : paths) {
     const auto setup = ReadSetup(context, path);
@@ -140,7 +140,7 @@ int RunCompare(const CliContext& context, const std::vector<std::string>& paths,
       readable = false;
       continue;
     }
-    setups.push_back(ComparedSetup{path, StoredValues(setup->values), setup->comment});
+    setups.push_back(SideBySideSetup{path, StoredValues(setup->values), setup->comment});
   }
   if (!readable) return kExitTrouble;
 

@@ -255,7 +255,7 @@ void EditSession::CompareWith() {
   dialog_.DialogTitle = title;
   if (!chosen) return;
 
-  auto setup = ReadComparedSetup(files_, path);
+  auto setup = ReadComparedTexts(files_, path);
   if (!setup) {
     Notice notice = setup.error();
     if (notice.title.empty()) notice.title = kApplicationTitle;
@@ -289,6 +289,13 @@ std::string EditSession::Tooltip(int field) const {
 
 std::string EditSession::Description(int field) const {
   return FieldDescription(window_.FieldText(field), window_.FieldColour(field), Marks(field));
+}
+
+std::optional<SetupComparison> EditSession::Comparison() const {
+  if (!compared_) return std::nullopt;
+  std::array<std::string, kFieldCount> texts;
+  for (int field = 0; field < kFieldCount; ++field) texts[static_cast<std::size_t>(field)] = window_.FieldText(field);
+  return CompareBoxTexts(texts, window_.MemoText(), compared_->texts, compared_->memo);
 }
 
 MarkChanges EditSession::TakeMarkChanges() {

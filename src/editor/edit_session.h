@@ -15,11 +15,12 @@
 #include <string>
 #include <string_view>
 
-#include "editor/comparison.h"
+#include "editor/compared_texts.h"
 #include "editor/edit_history.h"
 #include "editor/editor.h"
 #include "editor/field_marks.h"
 #include "editor/platform.h"
+#include "editor/setup_comparison.h"
 #include "editor/window_state.h"
 #include "setupfile/file_system.h"
 
@@ -77,7 +78,11 @@ class EditSession {
   // not comparing).
   bool FieldDiffers(int field) const { return differs_.test(Target(field)); }
   bool MemoDiffers() const { return differs_.test(kMemoTarget); }
-  const std::optional<ComparedSetup>& Compared() const { return compared_; }
+  const std::optional<ComparedTexts>& Compared() const { return compared_; }
+  // The boxes and the comments box compared with the compared setup as they
+  // now stand (a parameter differs when FieldDiffers does); nothing when not
+  // comparing. Every view of the differences reads this one.
+  std::optional<SetupComparison> Comparison() const;
   FieldMarks Marks(int field) const;
   std::string Tooltip(int field) const;
   std::string Description(int field) const;
@@ -118,7 +123,7 @@ class EditSession {
   std::array<std::string, kTextTargets> known_;  // the texts as of the last action
   std::bitset<kTextTargets> changed_;
   std::bitset<kTextTargets> differs_;
-  std::optional<ComparedSetup> compared_;
+  std::optional<ComparedTexts> compared_;
   MarkChanges markChanges_;
 };
 

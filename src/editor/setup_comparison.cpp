@@ -48,6 +48,15 @@ SetupComparison CompareSetups(const FieldValues& thisValues, std::string_view th
   return comparison;
 }
 
+SetupComparison CompareBoxTexts(const std::array<std::string, kFieldCount>& thisTexts, std::string_view thisComment,
+                                const std::array<std::string, kFieldCount>& otherTexts, std::string_view otherComment) {
+  SetupComparison comparison = CompareSetups(BoxValues(thisTexts), thisComment, BoxValues(otherTexts), otherComment);
+  for (std::size_t i = 0; i < comparison.parameters.size(); ++i) {
+    comparison.parameters[i].differs = thisTexts[i] != otherTexts[i];
+  }
+  return comparison;
+}
+
 std::int64_t BoxValue(std::string_view text) {
   // Field box texts are digits with an optional leading "-", so their values
   // are whole; anything past 64 bits cannot come from a box and counts as 0.

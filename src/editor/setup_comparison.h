@@ -26,6 +26,8 @@ struct ParameterComparison {
   std::int64_t difference = 0;  // otherValue - thisValue, in stored units
   double realDifference = 0;    // the same in real units: hundredths or thousandths scaled by the field's decimals
   bool differs = false;
+
+  bool operator==(const ParameterComparison&) const = default;
 };
 
 struct SetupComparison {
@@ -41,6 +43,11 @@ ParameterComparison CompareParameter(int field, std::int64_t thisValue, std::int
 
 SetupComparison CompareSetups(const FieldValues& thisValues, std::string_view thisComment,
                               const FieldValues& otherValues, std::string_view otherComment);
+// Two setups as their boxes hold them: the values are the texts' BoxValue,
+// but a parameter differs whenever its texts do, as the box's marker shows
+// ("-" counts as 0 and still differs from "0").
+SetupComparison CompareBoxTexts(const std::array<std::string, kFieldCount>& thisTexts, std::string_view thisComment,
+                                const std::array<std::string, kFieldCount>& otherTexts, std::string_view otherComment);
 
 // The value a field box text counts as: its Number reading, as a save would
 // store it.

@@ -4,13 +4,13 @@
 
 namespace gridvane {
 
-SideBySide::SideBySide(const std::vector<ComparedSetup>& setups) {
+SideBySide::SideBySide(const std::vector<SideBySideSetup>& setups) {
   if (setups.size() < kFewestSideBySide || setups.size() > kMostSideBySide) {
     throw std::invalid_argument("side by side takes 2 to 8 setups");
   }
   for (int field = 0; field < kFieldCount; ++field) parameters_[static_cast<std::size_t>(field)].field = field;
-  const ComparedSetup& reference = setups.front();
-  for (const ComparedSetup& setup : setups) {
+  const SideBySideSetup& reference = setups.front();
+  for (const SideBySideSetup& setup : setups) {
     names_.push_back(setup.name);
     const SetupComparison comparison = CompareSetups(reference.values, reference.comment, setup.values, setup.comment);
     for (std::size_t field = 0; field < parameters_.size(); ++field) {

@@ -20,7 +20,7 @@ inline constexpr std::size_t kMostSideBySide = 8;
 // The row after the 33 parameters: the comment.
 inline constexpr int kCommentRow = kFieldCount;
 
-struct ComparedSetup {
+struct SideBySideSetup {
   std::string name;      // what its column is headed with, the file
   FieldValues values{};  // stored values by field
   std::string comment;
@@ -45,7 +45,7 @@ struct SideBySideComment {
 class SideBySide {
  public:
   // Throws std::invalid_argument for fewer than 2 or more than 8 setups.
-  explicit SideBySide(const std::vector<ComparedSetup>& setups);
+  explicit SideBySide(const std::vector<SideBySideSetup>& setups);
 
   std::size_t ColumnCount() const { return names_.size(); }
   const std::vector<std::string>& Names() const { return names_; }

@@ -301,6 +301,32 @@ TEST(Comparison, WithItselfMarksNothing) {
   EXPECT_FALSE(desk.session.MemoDiffers());
 }
 
+TEST(Comparison, TheSessionHandsOutTheBoxesComparedAsNumbers) {
+  Desk desk;
+  EXPECT_FALSE(desk.session.Comparison().has_value());
+  desk.DoAll({"click 5", "type -250", "memo same"});
+  desk.Compare(desk.SaveAs("numbers"));
+  desk.DoAll({"click 5", "type -270", "click 12", "type 1800"});
+
+  const std::optional<SetupComparison> comparison = desk.session.Comparison();
+  ASSERT_TRUE(comparison.has_value());
+  const ParameterComparison& camber = comparison->parameters[5];
+  EXPECT_EQ(camber.thisValue, -270);
+  EXPECT_EQ(camber.otherValue, -250);
+  EXPECT_EQ(DifferenceText(camber), "+20");  // other minus this
+  EXPECT_EQ(RealDifferenceText(camber), "+0.20");
+  for (int i = 0; i < kFieldCount; ++i) {
+    EXPECT_EQ(comparison->parameters[static_cast<std::size_t>(i)].differs, desk.session.FieldDiffers(i)) << i;
+  }
+  EXPECT_TRUE(comparison->parameters[12].differs);
+  EXPECT_FALSE(comparison->commentsDiffer);
+  desk.Do("memo changed");
+  EXPECT_TRUE(desk.session.Comparison()->commentsDiffer);
+
+  desk.session.StopComparing();
+  EXPECT_FALSE(desk.session.Comparison().has_value());
+}
+
 TEST(Comparison, WithAnUnreadableFileShowsTheOpenErrorAndChangesNothing) {
   Desk desk;
   desk.Compare(desk.SaveAs("firstsu"));

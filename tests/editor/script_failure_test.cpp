@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "editor/script/unexpected_failure.h"
+#include "script/unexpected_failure.h"
 
 namespace gridvane {
 namespace {

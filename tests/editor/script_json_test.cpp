@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "common/json_reading.h"
-#include "editor/script/script_driver.h"
-#include "editor/script/state_json.h"
+#include "script/script_driver.h"
+#include "script/state_json.h"
 
 namespace gridvane {
 namespace {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -95,6 +96,37 @@ TEST(SetupComparison, DiffersByTheCommentAlone) {
     const SetupComparison comparison = CompareSetups(values, c.thisComment, values, c.otherComment);
     EXPECT_EQ(comparison.commentsDiffer, c.differ) << c.thisComment << " / " << c.otherComment;
     EXPECT_EQ(comparison.Differs(), c.differ) << c.thisComment << " / " << c.otherComment;
+  }
+}
+
+TEST(SetupComparison, BoxTextsDifferWheneverTheirTextsDo) {
+  const struct {
+    const char* thisText;
+    const char* otherText;
+    std::int64_t difference;
+    bool differs;
+  } cases[] = {
+      // clang-format off
+      {"-270", "-250", 20, true},
+      {"-270", "-270", 0, false},
+      {"-", "0", 0, true},  // the same number, yet the box is marked
+      {"", "0", 0, true},
+      {"", "", 0, false},
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    std::array<std::string, kFieldCount> these{};
+    std::array<std::string, kFieldCount> others{};
+    these[5] = c.thisText;
+    others[5] = c.otherText;
+    const SetupComparison comparison = CompareBoxTexts(these, "note", others, "Note");
+    const ParameterComparison& camber = comparison.parameters[5];
+    EXPECT_EQ(camber.thisValue, BoxValue(c.thisText)) << c.thisText << " / " << c.otherText;
+    EXPECT_EQ(camber.otherValue, BoxValue(c.otherText)) << c.thisText << " / " << c.otherText;
+    EXPECT_EQ(camber.difference, c.difference) << c.thisText << " / " << c.otherText;
+    EXPECT_EQ(camber.differs, c.differs) << c.thisText << " / " << c.otherText;
+    EXPECT_FALSE(comparison.parameters[4].differs);
+    EXPECT_TRUE(comparison.commentsDiffer);
   }
 }
 

@@ -12,9 +12,9 @@ namespace gridvane {
 namespace {
 
 // A setup with a new window's values, some of them changed by field.
-ComparedSetup Compared(const std::string& name, const std::vector<std::pair<int, std::int64_t>>& changes = {},
+SideBySideSetup Compared(const std::string& name, const std::vector<std::pair<int, std::int64_t>>& changes = {},
                        const std::string& comment = "") {
-  ComparedSetup setup{name, BoxValues(testing::DefaultTexts()), comment};
+  SideBySideSetup setup{name, BoxValues(testing::DefaultTexts()), comment};
   for (const auto& [field, value] : changes) setup.values[static_cast<std::size_t>(field)] = value;
   return setup;
 }
@@ -85,7 +85,7 @@ TEST(SideBySide, TheCommentRowDiffersWhenAnyCommentDoes) {
 TEST(SideBySide, TakesTwoToEightSetups) {
   for (std::size_t count = 0; count <= 9; ++count) {
     SCOPED_TRACE(count);
-    const std::vector<ComparedSetup> setups(count, Compared("same"));
+    const std::vector<SideBySideSetup> setups(count, Compared("same"));
     if (count >= 2 && count <= 8) {
       EXPECT_EQ(SideBySide(setups).ColumnCount(), count);
       EXPECT_EQ(SideBySide(setups).Parameters()[kLfTire].columns.size(), count);

@@ -1,4 +1,4 @@
-#include "editor/script/state_json.h"
+#include "script/state_json.h"
 
 #include <cstdio>
 

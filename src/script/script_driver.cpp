@@ -1,14 +1,15 @@
-#include "editor/script/script_driver.h"
+#include "script/script_driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <istream>
 #include <ostream>
 
 #include "common/json_reading.h"
-#include "editor/script/differences_json.h"
-#include "editor/script/state_json.h"
 #include "model/track_table.h"
+#include "script/differences_json.h"
+#include "script/state_json.h"
 
 namespace gridvane {
 namespace {
@@ -61,10 +62,41 @@ std::optional<std::string> ScriptDriver::Execute(std::string_view line, std::ost
   const std::string_view argument = blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
   for (const Command& command : Commands()) {
     if (command.name != word) continue;
-    if (!command.takesArgument && !IsBlankOnly(argument)) return std::string(word) + " takes no argument";
+    if (command.argument.empty() && !IsBlankOnly(argument)) return std::string(word) + " takes no argument";
     return command.run(*this, argument, out);
   }
   return "unknown command \"" + std::string(line) + "\"";
+}
+
+std::string ScriptDriver::HelpText() {
+  auto usage = [](const Command& command) {
+    std::string text(command.name);
+    if (!command.argument.empty()) text += ' ' + std::string(command.argument);
+    return text;
+  };
+  std::size_t width = 0;
+  for (const Command& command : Commands()) width = std::max(width, usage(command).size());
+  std::string help =
+      "Usage: gridvane-script < SCRIPT\n"
+      "\n"
+      "Runs the Gridvane editor without a window. Reads one command per line from\n"
+      "standard input, each doing what a user does in the window, and writes the\n"
+      "window state to standard output as one line of JSON when state asks for it.\n"
+      "Blank lines and lines starting with \"#\" do nothing.\n"
+      "\n"
+      "Commands:\n";
+  for (const Command& command : Commands()) {
+    const std::string text = usage(command);
+    help += "  " + text + std::string(width - text.size() + 2, ' ') + std::string(command.help) + '\n';
+  }
+  help +=
+      "\n"
+      "Options:\n"
+      "  -h, --help    show this help and exit\n"
+      "\n"
+      "Exit status: 0 at the end of the input; 1 when an unexpected failure ends\n"
+      "it; 2 at the first line that is no command or has a wrong argument.\n";
+  return help;
 }
 
 void ScriptDriver::Act(const std::function<void()>& action) {
@@ -75,52 +107,52 @@ void ScriptDriver::Act(const std::function<void()>& action) {
 const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
   using Result = std::optional<std::string>;
   static const std::vector<Command> commands{
-      {"click", true,
+      {"click", "N", "clicks field box N (0 to 32)",
        [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
          const auto index = FieldIndex(argument);
          if (!index) return "click needs a field index from 0 to 32";
          d.Act([&] { d.session_.ClickField(*index); });
          return std::nullopt;
        }},
-      {"type", true,
+      {"type", "TEXT", "makes the edit box hold TEXT (type alone empties it)",
        [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
          d.Act([&] { d.session_.TypeInput(argument); });
          return std::nullopt;
        }},
-      {"up", false,
+      {"up", "", "presses \"+\"",
        [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
          d.Act([&] { d.session_.PressUp(); });
          return std::nullopt;
        }},
-      {"down", false,
+      {"down", "", "presses \"-\"",
        [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
          d.Act([&] { d.session_.PressDown(); });
          return std::nullopt;
        }},
-      {"memo", true,
+      {"memo", "JSON", "makes the comments box hold a JSON string, e.g. memo \"A\\r\\nB\"",
        [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
          const auto text = ParseJsonString(argument);
          if (!text) return "memo needs a JSON string literal";
          d.Act([&] { d.session_.EditMemo(*text); });
          return std::nullopt;
        }},
-      {"track", true,
+      {"track", "TEXT", "types in the track box until it holds TEXT",
        [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
          d.Act([&] { d.session_.TypeTrack(argument); });
          return std::nullopt;
        }},
-      {"pick", true,
+      {"pick", "NAME", "picks NAME from the track list",
        [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
          if (!IsListedTrack(argument)) return "pick needs a name from the track list";
          d.Act([&] { d.session_.PickTrack(argument); });
          return std::nullopt;
        }},
-      {"scroll", false,
+      {"scroll", "", "scrolls the track list",
        [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
          d.Act([&] { d.session_.ScrollTrack(); });
          return std::nullopt;
        }},
-      {"open", true,
+      {"open", "PATH", "File > Open, answering PATH",
        [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
          d.Act([&] {
            d.dialog_.answer = std::string(argument);
@@ -128,7 +160,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          });
          return std::nullopt;
        }},
-      {"save", true,
+      {"save", "PATH", "File > Save as, answering PATH",
        [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
          d.Act([&] {
            d.dialog_.answer = std::string(argument);
@@ -136,7 +168,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          });
          return std::nullopt;
        }},
-      {"open-cancel", false,
+      {"open-cancel", "", "File > Open, cancelled",
        [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
          d.Act([&] {
            d.dialog_.answer.reset();
@@ -144,7 +176,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          });
          return std::nullopt;
        }},
-      {"save-cancel", false,
+      {"save-cancel", "", "File > Save as, cancelled",
        [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
          d.Act([&] {
            d.dialog_.answer.reset();
@@ -152,45 +184,45 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          });
          return std::nullopt;
        }},
-      {"activate", false,
+      {"activate", "", "comes back to the window from another program",
        [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
          d.Act([&] { d.session_.Activate(); });
          return std::nullopt;
        }},
-      {"answer", true,
+      {"answer", "yes|no", "the answer to the next question (Yes unless told)",
        [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
          if (argument != "yes" && argument != "no") return "answer needs yes or no";
          d.Act([&] { d.toolkit_.nextAnswer = argument == "yes"; });
          return std::nullopt;
        }},
-      {"exit", false,
+      {"exit", "", "File > Exit; after it only state and differences answer",
        [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
          d.Act([&] { d.session_.Exit(); });
          return std::nullopt;
        }},
-      {"undo", false,
+      {"undo", "", "Edit > Undo",
        [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
          d.Act([&] { d.session_.Undo(); });
          return std::nullopt;
        }},
-      {"redo", false,
+      {"redo", "", "Edit > Redo",
        [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
          d.Act([&] { d.session_.Redo(); });
          return std::nullopt;
        }},
-      {"revert", true,
+      {"revert", "N", "\"Revert to Opened Value\" on field box N",
        [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
          const auto index = FieldIndex(argument);
          if (!index) return "revert needs a field index from 0 to 32";
          d.Act([&] { d.session_.Revert(*index); });
          return std::nullopt;
        }},
-      {"revert-all", false,
+      {"revert-all", "", "Edit > Revert All",
        [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
          d.Act([&] { d.session_.RevertAll(); });
          return std::nullopt;
        }},
-      {"compare", true,
+      {"compare", "PATH", "File > Compare With, answering PATH",
        [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
          d.Act([&] {
            d.dialog_.answer = std::string(argument);
@@ -198,7 +230,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          });
          return std::nullopt;
        }},
-      {"compare-cancel", false,
+      {"compare-cancel", "", "File > Compare With, cancelled",
        [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
          d.Act([&] {
            d.dialog_.answer.reset();
@@ -206,20 +238,20 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          });
          return std::nullopt;
        }},
-      {"compare-stop", false,
+      {"compare-stop", "", "File > Stop Comparing",
        [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
          d.Act([&] { d.session_.StopComparing(); });
          return std::nullopt;
        }},
-      {"state", false,
+      {"state", "", "prints the window state as one line of JSON",
        [](ScriptDriver& d, std::string_view, std::ostream& out) -> Result {
          out << StateJson(d.window_, d.editor_, d.session_, d.dialog_, d.toolkit_.messages) << '\n' << std::flush;
          d.toolkit_.messages.clear();
          return std::nullopt;
        }},
-      {"differences", false,
+      {"differences", "", "prints the Differences window's list as one line of JSON",
        [](ScriptDriver& d, std::string_view, std::ostream& out) -> Result {
-         out << DifferencesJson(d.window_, d.session_) << '\n' << std::flush;
+         out << DifferencesJson(d.session_) << '\n' << std::flush;
          return std::nullopt;
        }},
   };

@@ -1,4 +1,4 @@
-#include "editor/comparison.h"
+#include "editor/compared_texts.h"
 
 #include "common/number_text.h"
 #include "editor/file_messages.h"
@@ -7,10 +7,10 @@
 
 namespace gridvane {
 
-Expected<ComparedSetup, Notice> ReadComparedSetup(FileSystem& files, const std::string& path) {
+Expected<ComparedTexts, Notice> ReadComparedTexts(FileSystem& files, const std::string& path) {
   auto content = OpenFile(files, path);
   if (!content) return Unexpected{OpenFailureNotice(content.error())};
-  ComparedSetup setup;
+  ComparedTexts setup;
   setup.file = path;
   // The texts an open writes into the boxes; a stored value always lies
   // within its field's storage, so the validation after an open keeps them.

@@ -12,7 +12,7 @@
 
 namespace gridvane {
 
-struct ComparedSetup {
+struct ComparedTexts {
   std::string file;                              // the path as chosen
   std::array<std::string, kFieldCount> texts;    // what each field box would hold after opening it
   std::string memo;                              // what the comments box would hold
@@ -20,6 +20,6 @@ struct ComparedSetup {
 
 // Reads `path` by the rules of an open; the failure is the notice an open
 // shows.
-Expected<ComparedSetup, Notice> ReadComparedSetup(FileSystem& files, const std::string& path);
+Expected<ComparedTexts, Notice> ReadComparedTexts(FileSystem& files, const std::string& path);
 
 }  // namespace gridvane

@@ -36,13 +36,19 @@ class ScriptDriver {
   // program has ended, every command but `state` is read and ignored.
   std::optional<std::string> Execute(std::string_view line, std::ostream& out);
 
+  // What `gridvane-script --help` prints: the usage, then every command of
+  // the command table with what it does.
+  static std::string HelpText();
+
  private:
-  // One command of a script: its name, whether anything but blanks may
-  // follow it, and what it does with that argument (the error text when the
-  // argument is wrong).
+  // One command of a script: its name, what may follow it as the help names
+  // it (empty: nothing but blanks), what it does as the help tells it, and
+  // what it does with that argument (the error text when the argument is
+  // wrong).
   struct Command {
     std::string_view name;
-    bool takesArgument;
+    std::string_view argument;
+    std::string_view help;
     std::optional<std::string> (*run)(ScriptDriver& driver, std::string_view argument, std::ostream& out);
   };
   static const std::vector<Command>& Commands();

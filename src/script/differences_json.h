@@ -4,7 +4,6 @@
 #include <string>
 
 #include "editor/edit_session.h"
-#include "editor/window_state.h"
 
 namespace gridvane {
 
@@ -12,6 +11,6 @@ namespace gridvane {
 // {"name":..,"this":..,"other":..,"difference":"+20","real":"+0.20"}, ..],
 // "commentsDiffer":..}, a parameter for each box that differs from the
 // compared setup, in the boxes' order; "real" is "" for an unscaled field.
-std::string DifferencesJson(const WindowState& window, const EditSession& session);
+std::string DifferencesJson(const EditSession& session);
 
 }  // namespace gridvane

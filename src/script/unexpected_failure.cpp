@@ -1,4 +1,4 @@
-#include "editor/script/unexpected_failure.h"
+#include "script/unexpected_failure.h"
 
 #include <exception>
 #include <ostream>

@@ -1,0 +1,90 @@
+// "gridvane-script --help" as a shell runs it: the usage and every command
+// of the driver's command table, printed at once; the script on the input
+// is not read.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "script/script_driver.h"
+#include "support/run_program.h"
+
+namespace gridvane {
+namespace {
+
+constexpr const char* kHelp = R"(Usage: gridvane-script < SCRIPT
+
+Runs the Gridvane editor without a window. Reads one command per line from
+standard input, each doing what a user does in the window, and writes the
+window state to standard output as one line of JSON when state asks for it.
+Blank lines and lines starting with "#" do nothing.
+
+Commands:
+  click N         clicks field box N (0 to 32)
+  type TEXT       makes the edit box hold TEXT (type alone empties it)
+  up              presses "+"
+  down            presses "-"
+  memo JSON       makes the comments box hold a JSON string, e.g. memo "A\r\nB"
+  track TEXT      types in the track box until it holds TEXT
+  pick NAME       picks NAME from the track list
+  scroll          scrolls the track list
+  open PATH       File > Open, answering PATH
+  save PATH       File > Save as, answering PATH
+  open-cancel     File > Open, cancelled
+  save-cancel     File > Save as, cancelled
+  activate        comes back to the window from another program
+  answer yes|no   the answer to the next question (Yes unless told)
+  exit            File > Exit; after it only state and differences answer
+  undo            Edit > Undo
+  redo            Edit > Redo
+  revert N        "Revert to Opened Value" on field box N
+  revert-all      Edit > Revert All
+  compare PATH    File > Compare With, answering PATH
+  compare-cancel  File > Compare With, cancelled
+  compare-stop    File > Stop Comparing
+  state           prints the window state as one line of JSON
+  differences     prints the Differences window's list as one line of JSON
+
+Options:
+  -h, --help    show this help and exit
+
+Exit status: 0 at the end of the input; 1 when an unexpected failure ends
+it; 2 at the first line that is no command or has a wrong argument.
+)";
+
+// Runs gridvane-script with `args`, a `state` command waiting on its input;
+// standard output and standard error together.
+testing::ProgramRun RunWithScriptWaiting(const std::vector<std::string>& args) {
+  return testing::RunCommand("printf 'state\\n' | " + testing::CommandLine(GRIDVANE_SCRIPT_EXECUTABLE, args) + " 2>&1");
+}
+
+TEST(ScriptHelp, PrintsTheCommandsAndRunsNone) {
+  const std::vector<std::string> cases[] = {{"--help"}, {"-h"}, {"extra", "--help"}};
+  for (const auto& args : cases) {
+    const testing::ProgramRun run = RunWithScriptWaiting(args);
+    EXPECT_EQ(run.status, 0) << args.back();
+    EXPECT_EQ(run.out, kHelp) << args.back();
+  }
+  EXPECT_EQ(ScriptDriver::HelpText(), kHelp);
+}
+
+TEST(ScriptHelp, WithoutItTheScriptRuns) {
+  // The waiting `state` is answered.
+  const testing::ProgramRun run = RunWithScriptWaiting({});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("{\"fields\":[", 0), 0u) << run.out;
+}
+
+TEST(ScriptHelp, UnwritableHelpIsAFailure) {
+  // /dev/full takes no byte: the help is lost, so the program must not report success.
+  const std::string command = "'" GRIDVANE_SCRIPT_EXECUTABLE "' --help </dev/null >/dev/full 2>/dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+}  // namespace
+}  // namespace gridvane
