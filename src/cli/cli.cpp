@@ -39,7 +39,8 @@ int RunCli(const std::vector<std::string>& args, FileSystem& files, std::ostream
     case Command::History: return RunHistory(context, VersionStorePath(), parsed->files[0], parsed->json);
     case Command::Restore:
       return RunRestore(context, VersionStorePath(), parsed->files[0], parsed->files[1], parsed->force);
-    case Command::Export: return RunExport(context, parsed->files[0], *parsed->format, parsed->output);
+    case Command::Export:
+      return RunExport(context, parsed->files[0], *parsed->format, parsed->output, parsed->force);
     case Command::Import: return RunImport(context, parsed->files[0], parsed->files[1], parsed->force);
     case Command::List:
       return RunList(context, parsed->files[0], ListOptions{parsed->track, parsed->find, parsed->sort, parsed->json});

@@ -1,108 +1,76 @@
 #include "cli/cli_arguments.h"
 
 #include <string_view>
+#include <vector>
 
-#include "garage/side_by_side.h"
+#include "cli/cli_command.h"
 
 namespace gridvane::cli {
 namespace {
 
 bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 
-std::optional<Command> CommandByName(std::string_view name) {
-  if (name == "dump") return Command::Dump;
-  if (name == "check") return Command::Check;
-  if (name == "diff") return Command::Diff;
-  if (name == "compare") return Command::Compare;
-  if (name == "help") return Command::Help;
-  if (name == "list") return Command::List;
-  if (name == "history") return Command::History;
-  if (name == "restore") return Command::Restore;
-  if (name == "export") return Command::Export;
-  if (name == "import") return Command::Import;
-  return std::nullopt;
-}
-
-std::optional<std::string> FileCountError(const CliArguments& parsed) {
-  const std::size_t n = parsed.files.size();
-  switch (parsed.command) {
-    case Command::Dump:
-      if (n != 1) return "dump takes exactly one FILE";
-      break;
-    case Command::Check:
-      if (n == 0) return "check takes at least one FILE";
-      break;
-    case Command::Diff:
-      if (n != 2) return "diff takes exactly two FILEs, A and B";
-      break;
-    case Command::Compare:
-      if (n < kFewestSideBySide || n > kMostSideBySide) return "compare takes 2 to 8 FILEs";
-      break;
-    case Command::History:
-      if (n != 1) return "history takes exactly one FILE";
-      break;
-    case Command::Restore:
-      if (n != 2) return "restore takes a version ID and an OUT file";
-      break;
-    case Command::Export:
-      if (n != 1) return "export takes exactly one FILE";
-      if (!parsed.format) return "export needs --format sheet, text, json or csv";
-      if (*parsed.format != "sheet" && *parsed.format != "text" && *parsed.format != "json" &&
-          *parsed.format != "csv") {
-        return "unknown format '" + *parsed.format + "' (sheet, text, json or csv)";
-      }
-      break;
-    case Command::Import:
-      if (n != 2) return "import takes a JSON file and an OUT file";
-      break;
-    case Command::List:
-      if (n != 1) return "list takes exactly one FOLDER";
-      break;
-    case Command::Help:
-    case Command::None:
-      break;
+// The command's option that `arg` gives: its name alone, or for a long
+// option that takes a value, "--name=VALUE".
+const CliOption* OptionOf(const CliCommand& command, std::string_view arg) {
+  for (const CliOption& option : command.options) {
+    if (arg == option.name) return &option;
+    const bool takesEquals = option.text != nullptr && option.name.starts_with("--");
+    if (takesEquals && arg.size() > option.name.size() && arg.starts_with(option.name) &&
+        arg[option.name.size()] == '=') {
+      return &option;
+    }
   }
-  return std::nullopt;
-}
-
-// Where the value of an option that takes one goes, for the options the
-// command has; nothing for any other argument.
-std::optional<std::string>* ValueOption(CliArguments& parsed, std::string_view arg) {
-  const std::string_view name = arg.substr(0, arg.find('='));
-  const bool list = parsed.command == Command::List;
-  if (name == "--track" && (parsed.command == Command::Check || list)) return &parsed.track;
-  if (name == "--find" && list) return &parsed.find;
-  if (name == "--sort" && list) return &parsed.sort;
-  if (name == "--format" && parsed.command == Command::Export) return &parsed.format;
-  if (arg == "-o" && parsed.command == Command::Export) return &parsed.output;
   return nullptr;
 }
 
-std::string OptionValueName(std::string_view arg) {
-  if (arg == "--find") return "a TEXT";
-  if (arg == "--sort") return "a COLUMN";
-  if (arg == "--format") return "a FORMAT";
-  if (arg == "-o") return "an OUT file";
-  return "a track NAME";
+// The value's name in a message: "FORMAT" is a "format".
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+bool IsChoice(const std::vector<CliChoice>& choices, std::string_view value) {
+  for (const CliChoice& choice : choices) {
+    if (choice.name == value) return true;
+  }
+  return false;
+}
+
+// What the command still lacks once every argument is read: its number of
+// operands, then each option it needs or whose value must be a known word.
+std::optional<std::string> CompletenessError(const CliCommand& command, const CliArguments& parsed) {
+  const std::size_t n = parsed.files.size();
+  if (n < command.fewest || n > command.most) return std::string(command.countError);
+  for (const CliOption& option : command.options) {
+    if (option.text == nullptr) continue;
+    const std::optional<std::string>& value = parsed.*(option.text);
+    const std::vector<CliChoice> choices = option.choices ? option.choices() : std::vector<CliChoice>();
+    if (!value && option.required) {
+      std::string message = std::string(command.name) + " needs " + std::string(option.name);
+      if (!choices.empty()) {
+        message += ' ';
+        message += ChoiceNames(choices);
+      }
+      return message;
+    }
+    if (value && !choices.empty() && !IsChoice(choices, *value)) {
+      std::string message = "unknown ";
+      message += LowerCase(option.value) + " '" + *value + "' (" + ChoiceNames(choices) + ")";
+      return message;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
-const char* CommandName(Command command) {
-  switch (command) {
-    case Command::Dump: return "dump";
-    case Command::Check: return "check";
-    case Command::Diff: return "diff";
-    case Command::Compare: return "compare";
-    case Command::History: return "history";
-    case Command::Restore: return "restore";
-    case Command::Export: return "export";
-    case Command::Import: return "import";
-    case Command::Help: return "help";
-    case Command::List: return "list";
-    case Command::None: break;
-  }
-  return "";
+std::string_view CommandName(Command command) {
+  const CliCommand* entry = CommandOf(command);
+  return entry ? entry->name : std::string_view();
 }
 
 Expected<CliArguments, std::string> ParseArguments(const std::vector<std::string>& args) {
@@ -122,15 +90,15 @@ Expected<CliArguments, std::string> ParseArguments(const std::vector<std::string
     parsed.help = true;
     if (args.size() > 1) {
       // "help --help" asks for the help command's own help.
-      const auto command = IsHelp(args[1]) ? Command::Help : CommandByName(args[1]);
+      const CliCommand* command = IsHelp(args[1]) ? CommandOf(Command::Help) : CommandByName(args[1]);
       if (!command) return Unexpected{"unknown command '" + args[1] + "'"};
-      parsed.command = *command;
+      parsed.command = command->command;
     }
     return parsed;
   }
-  const auto command = CommandByName(first);
+  const CliCommand* command = CommandByName(first);
   if (!command) return Unexpected{"unknown command '" + first + "'"};
-  parsed.command = *command;
+  parsed.command = command->command;
 
   // The first mistake is kept but reported only when no --help follows.
   std::optional<std::string> mistake;
@@ -143,30 +111,23 @@ Expected<CliArguments, std::string> ParseArguments(const std::vector<std::string
       optionsEnded = true;
     } else if (IsHelp(arg)) {
       parsed.help = true;
-    } else if (arg == "--json" && (parsed.command == Command::Dump || parsed.command == Command::List ||
-                                   parsed.command == Command::History || parsed.command == Command::Compare)) {
-      parsed.json = true;
-    } else if (arg == "--all" && parsed.command == Command::Compare) {
-      parsed.all = true;
-    } else if (arg == "--force" && (parsed.command == Command::Restore || parsed.command == Command::Import)) {
-      parsed.force = true;
-    } else if (auto* value = ValueOption(parsed, arg)) {
-      // "--name VALUE" or "--name=VALUE".
-      const std::size_t equals = arg.find('=');
-      if (equals != std::string::npos) {
-        *value = arg.substr(equals + 1);
+    } else if (const CliOption* option = OptionOf(*command, arg)) {
+      if (option->flag) {
+        parsed.*(option->flag) = true;
+      } else if (arg.size() > option->name.size()) {
+        parsed.*(option->text) = arg.substr(option->name.size() + 1);
       } else if (k + 1 < args.size()) {
-        *value = args[++k];
+        parsed.*(option->text) = args[++k];
       } else if (!mistake) {
-        mistake = arg + " needs " + OptionValueName(arg);
+        mistake = arg + " needs " + std::string(option->missing);
       }
     } else if (!mistake) {
-      mistake = "unknown option '" + arg + "' for " + CommandName(parsed.command);
+      mistake = "unknown option '" + arg + "' for " + std::string(command->name);
     }
   }
   if (parsed.help) return parsed;
   if (mistake) return Unexpected{*mistake};
-  if (auto countError = FileCountError(parsed)) return Unexpected{*countError};
+  if (auto error = CompletenessError(*command, parsed)) return Unexpected{*error};
   return parsed;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The command line of gridvane-cli, parsed without touching any file.
+// The command line of gridvane-cli, parsed without touching any file, by
+// the command table (cli_command.h).
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/expected.h"
@@ -17,7 +19,7 @@ struct CliArguments {
   bool version = false;             // --version, given instead of a command
   bool json = false;                  // dump, compare, list and history --json
   bool all = false;                   // compare --all
-  bool force = false;                 // restore, import --force
+  bool force = false;                 // restore, import and export --force
   std::optional<std::string> track;   // check --track NAME, list --track NAME
   std::optional<std::string> find;    // list --find TEXT
   std::optional<std::string> sort;    // list --sort COLUMN
@@ -27,11 +29,12 @@ struct CliArguments {
 };
 
 // The arguments after the program's name. Fails with a one-line message for
-// the user on an unknown command or option, a missing option value or the
-// wrong number of files. A --help anywhere wins over every other mistake.
+// the user on an unknown command or option, a missing option value, the
+// wrong number of files, or a missing or unknown export format. A --help
+// anywhere wins over every other mistake.
 Expected<CliArguments, std::string> ParseArguments(const std::vector<std::string>& args);
 
 // The command's name as typed ("dump", "check", "diff", "compare", "list", ...).
-const char* CommandName(Command command);
+std::string_view CommandName(Command command);
 
 }  // namespace gridvane::cli

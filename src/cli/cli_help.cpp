@@ -1,5 +1,13 @@
 #include "cli/cli_help.h"
 
+#include <algorithm>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "cli/cli_command.h"
+#include "cli/cli_context.h"
+
 namespace gridvane::cli {
 namespace {
 
@@ -30,18 +38,17 @@ finds a difference; 2 when a file (for list, the folder) cannot be read or
 written, or the arguments are wrong.
 )";
 
-constexpr const char* kDumpHelp =
-    R"(Usage: gridvane-cli dump FILE [--json]
-
-Shows the 33 parameters of a setup by name with their stored values, the
+// Each command's help is its usage, the text here before its options
+// (`about`), its options from the command table, then the text after them
+// (`after`).
+constexpr const char* kDumpAbout =
+    R"(Shows the 33 parameters of a setup by name with their stored values, the
 name field and the comment. A parameter stored in hundredths or thousandths
 also shows its real value: a stored RF Camber of -270 is -2.70.
+)";
 
-Options:
-  --json        write JSON instead of text
-  -h, --help    show this help
-
-The JSON is one object:
+constexpr const char* kDumpAfter =
+    R"(The JSON is one object:
   "file"            the FILE as given
   "parameters"      33 objects in field order (0 to 32), each with
                     "field" (0 to 32), "name" ("LF Camber"), "value" (stored
@@ -54,54 +61,41 @@ The JSON is one object:
 Exit status: 0 success; 2 when FILE cannot be read.
 )";
 
-constexpr const char* kCheckHelp =
-    R"(Usage: gridvane-cli check FILE... [--track NAME]
-
-Judges every field of each setup as the window colours its box after opening
+constexpr const char* kCheckAbout =
+    R"(Judges every field of each setup as the window colours its box after opening
 the file: white or light grey is good, red or dark grey is not. The front
 spoiler and the stagger are judged against the track: the one named by
 --track, else the one found in the file's path as the window finds it, else
 none (both are then judged against 0).
+)";
 
-Options:
-  --track NAME  judge against this track (Atlanta, Bristol, Charlotte, ...;
-                case does not matter)
-  -h, --help    show this help
-
-Exit status: 0 when no field of any FILE would be red or dark grey; 1 when
+constexpr const char* kCheckAfter =
+    R"(Exit status: 0 when no field of any FILE would be red or dark grey; 1 when
 one would; 2 when a FILE cannot be read or the track is unknown (the other
 files are still checked).
 )";
 
-constexpr const char* kDiffHelp =
-    R"(Usage: gridvane-cli diff A B
-
-Shows the parameters whose values differ between setups A and B, with both
+constexpr const char* kDiffAbout =
+    R"(Shows the parameters whose values differ between setups A and B, with both
 values and the difference B - A (and the real values where the parameter is
 stored in hundredths or thousandths), and whether the comments differ.
+)";
 
-Options:
-  -h, --help    show this help
-
-Exit status: 0 when the setups agree; 1 when they differ; 2 when A or B
+constexpr const char* kDiffAfter =
+    R"(Exit status: 0 when the setups agree; 1 when they differ; 2 when A or B
 cannot be read.
 )";
 
-constexpr const char* kCompareHelp =
-    R"(Usage: gridvane-cli compare A B [C ...] [--all] [--json]
-
-Shows 2 to 8 setups side by side, A the reference: for each parameter where
+constexpr const char* kCompareAbout =
+    R"(Shows 2 to 8 setups side by side, A the reference: for each parameter where
 they differ, every setup's value (and its real value where the parameter is
 stored in hundredths or thousandths) and, after each setup but A, its
 difference from A (B - A, C - A, ...), then whether the comments differ.
 The files are named A, B, C, ... in the order given.
+)";
 
-Options:
-  --all         every parameter, also those where all setups agree
-  --json        write JSON instead of text
-  -h, --help    show this help
-
-The JSON is one object:
+constexpr const char* kCompareAfter =
+    R"(The JSON is one object:
   "files"    the files as given, A first
   "rows"     one object per parameter shown, each with "field" (0 to 32),
              "parameter" ("RF Camber"), "values" (the stored whole numbers,
@@ -116,42 +110,28 @@ Exit status: 0 success; 2 when a file cannot be read, or fewer than 2 or
 more than 8 files are given.
 )";
 
-constexpr const char* kHelpHelp =
-    R"(Usage: gridvane-cli help [COMMAND]
-
-Shows the help of gridvane-cli, or the help of COMMAND (dump, check, diff,
+constexpr const char* kHelpAbout =
+    R"(Shows the help of gridvane-cli, or the help of COMMAND (dump, check, diff,
 compare, list, history, restore, export, import or help), as 'gridvane-cli COMMAND
 --help' does.
-
-Options:
-  -h, --help    show this help
-
-Exit status: 0 success; 2 when COMMAND is unknown.
 )";
 
-constexpr const char* kListHelp =
-    R"(Usage: gridvane-cli list FOLDER [--track NAME] [--find TEXT] [--sort COLUMN] [--json]
+constexpr const char* kHelpAfter =
+    R"(Exit status: 0 success; 2 when COMMAND is unknown.
+)";
 
-Lists every setup file (a name ending in .stg or .st1, any case) in FOLDER
+constexpr const char* kListAbout =
+    R"(Lists every setup file (a name ending in .stg or .st1, any case) in FOLDER
 and the folders below it, one line each: the file, its track, the name field,
 the verdict, the modification time (UTC) and the first line of the comment,
 separated by tabs. The track is the one found in the file's path as the
 window finds it ("-" for none); the verdict counts the fields the window
 would colour red and dark grey at that track, or is the window's message for
 a file that cannot be opened as a setup. Nothing is written.
+)";
 
-Options:
-  --track NAME   only the setups of this track (case does not matter), or
-                 "none" for those whose path names no track
-  --find TEXT    only the setups whose path, name field or comment holds
-                 TEXT (case does not matter)
-  --sort COLUMN  sort by file (the default), track, name_field, comment,
-                 size, modified, red, dark_grey, error or a field number
-                 0 to 32; equal rows by file
-  --json         write JSON instead of text
-  -h, --help     show this help
-
-The JSON is one object:
+constexpr const char* kListAfter =
+    R"(The JSON is one object:
   "folder"  FOLDER as given
   "rows"    one object per setup, each with "file" (from FOLDER, "/"
             between folders), "track" (the track's name, or null),
@@ -165,97 +145,155 @@ its error); 2 when FOLDER cannot be read, or the track or column is unknown.
 A folder inside FOLDER that cannot be read is named on standard error.
 )";
 
-constexpr const char* kHistoryHelp =
-    R"(Usage: gridvane-cli history FILE [--json]
-
-Lists the versions of the setup at FILE that Gridvane has kept, newest
+constexpr const char* kHistoryAbout =
+    R"(Lists the versions of the setup at FILE that Gridvane has kept, newest
 first: each with its ID, its time (UTC), where it came from (opened, saved,
 changed by another program, seen in the garage), what changed against the
 version before it, and its label. FILE need not exist any more. The versions
 are read from the version store in the data folder ($GRIDVANE_DATA_DIR,
 else $XDG_DATA_HOME/gridvane, else ~/.local/share/gridvane); gridvane-cli
 never adds to it.
+)";
 
-Options:
-  --json        write JSON instead of text:
-                {"file", "versions": [{"id", "time", "source", "summary",
-                "label"}]} with "source" one of "opened", "saved",
-                "changed", "garage"
-  -h, --help    show this help
-
-Exit status: 0 success (also when no version is kept); 2 when the version
+constexpr const char* kHistoryAfter =
+    R"(Exit status: 0 success (also when no version is kept); 2 when the version
 store cannot be read.
 )";
 
-constexpr const char* kRestoreHelp =
-    R"(Usage: gridvane-cli restore ID OUT [--force]
-
-Writes the kept version ID (see history) to the setup file OUT by the rules
+constexpr const char* kRestoreAbout =
+    R"(Writes the kept version ID (see history) to the setup file OUT by the rules
 of a save: OUT must end in ".ST" and one more character. The version's bytes
 are written as they were kept, its name field included.
+)";
 
-Options:
-  --force       replace OUT when it exists
-  -h, --help    show this help
-
-Exit status: 0 success; 2 when no version ID is kept, OUT exists and
+constexpr const char* kRestoreAfter =
+    R"(Exit status: 0 success; 2 when no version ID is kept, OUT exists and
 --force is not given, or OUT cannot be written.
 )";
 
-constexpr const char* kExportHelp =
-    R"(Usage: gridvane-cli export FILE --format FORMAT [-o OUT]
-
-Writes the setup at FILE for sharing, to standard output or to OUT. FORMAT:
-  sheet   a setup sheet: one HTML page grouped as the window's boxes are,
-          each value with its real value and the colour the window gives
-          it, the track (found in FILE's path) and the comment; it prints
-          from a browser
-  text    a few lines for a chat: the track, the name and each parameter
-          that differs from the default setup, in real units
-  json    the JSON of dump --json with "schema": 1 (import reads it)
-  csv     parameter, stored value, real value
-
-Options:
-  --format FORMAT  sheet, text, json or csv
-  -o OUT           write to OUT (replaced when it exists)
-  -h, --help       show this help
-
-Exit status: 0 success; 2 when FILE cannot be read or OUT written.
+// The formats follow it, each with what it writes, from their table.
+constexpr const char* kExportAbout =
+    R"(Writes the setup at FILE for sharing, to standard output or to OUT. FORMAT:
 )";
 
-constexpr const char* kImportHelp =
-    R"(Usage: gridvane-cli import JSON OUT [--force]
+constexpr const char* kExportAfter =
+    R"(Exit status: 0 success; 2 when FILE cannot be read, OUT is FILE, OUT exists
+and --force is not given, or OUT cannot be written.
+)";
 
-Writes the setup file OUT from a JSON setup (the form of dump --json and
+constexpr const char* kImportAbout =
+    R"(Writes the setup file OUT from a JSON setup (the form of dump --json and
 export --format json), its name field as the JSON gives it. Every value is
 checked as typing it into the window would be: a whole number the file can
 store. A JSON that is no valid setup gets one message and no file.
+)";
 
-Options:
-  --force       replace OUT when it exists
-  -h, --help    show this help
-
-Exit status: 0 success; 2 when JSON is no valid setup, OUT exists and
+constexpr const char* kImportAfter =
+    R"(Exit status: 0 success; 2 when JSON is no valid setup, OUT exists and
 --force is not given, or OUT cannot be written.
 )";
 
-}  // namespace
+struct HelpProse {
+  const char* about;
+  const char* after;
+};
 
-const char* HelpText(Command command) {
+HelpProse ProseOf(Command command) {
   switch (command) {
-    case Command::Dump: return kDumpHelp;
-    case Command::Check: return kCheckHelp;
-    case Command::Diff: return kDiffHelp;
-    case Command::Compare: return kCompareHelp;
-    case Command::History: return kHistoryHelp;
-    case Command::Restore: return kRestoreHelp;
-    case Command::Export: return kExportHelp;
-    case Command::Import: return kImportHelp;
-    case Command::Help: return kHelpHelp;
-    case Command::List: return kListHelp;
+    case Command::Dump: return {kDumpAbout, kDumpAfter};
+    case Command::Check: return {kCheckAbout, kCheckAfter};
+    case Command::Diff: return {kDiffAbout, kDiffAfter};
+    case Command::Compare: return {kCompareAbout, kCompareAfter};
+    case Command::List: return {kListAbout, kListAfter};
+    case Command::History: return {kHistoryAbout, kHistoryAfter};
+    case Command::Restore: return {kRestoreAbout, kRestoreAfter};
+    case Command::Export: return {kExportAbout, kExportAfter};
+    case Command::Import: return {kImportAbout, kImportAfter};
+    case Command::Help: return {kHelpAbout, kHelpAfter};
     case Command::None: break;
   }
-  return kProgramHelp;
+  return {"", ""};
+}
+
+// The options' column is as wide as the longest name with its value, and
+// at least as wide as "--track NAME", plus two blanks.
+constexpr std::size_t kNarrowestOptionColumn = 12;
+constexpr CliOption kHelpOption{.name = "-h, --help", .help = "show this help"};
+
+std::string Label(const CliOption& option) {
+  std::string label(option.name);
+  if (!option.value.empty()) {
+    label += ' ';
+    label += option.value;
+  }
+  return label;
+}
+
+// "  LABEL  help" with the help's further lines under its first.
+void AddColumns(std::string& text, std::string_view label, std::string_view help, std::size_t width) {
+  text += "  ";
+  text += label;
+  text += std::string(width - label.size(), ' ');
+  for (std::size_t start = 0;;) {
+    const std::size_t end = help.find('\n', start);
+    text += help.substr(start, end - start);
+    text += '\n';
+    if (end == std::string_view::npos) break;
+    text += std::string(2 + width, ' ');
+    start = end + 1;
+  }
+}
+
+// "dump FILE [--json]": the options in brackets unless the command needs them.
+std::string Usage(const CliCommand& command) {
+  std::string usage(command.name);
+  if (!command.operands.empty()) {
+    usage += ' ';
+    usage += command.operands;
+  }
+  for (const CliOption& option : command.options) {
+    usage += option.required ? " " : " [";
+    usage += Label(option);
+    if (!option.required) usage += ']';
+  }
+  return usage;
+}
+
+// Each word an option's value may be, with what it means.
+void AddChoices(std::string& text, const std::vector<CliChoice>& choices) {
+  std::size_t longest = 0;
+  for (const CliChoice& choice : choices) longest = std::max(longest, choice.name.size());
+  for (const CliChoice& choice : choices) AddColumns(text, choice.name, choice.help, longest + 3);
+}
+
+void AddOptions(std::string& text, std::span<const CliOption> options) {
+  std::size_t longest = std::max(kNarrowestOptionColumn, Label(kHelpOption).size());
+  for (const CliOption& option : options) longest = std::max(longest, Label(option).size());
+  for (const CliOption& option : options) {
+    std::string help(option.help);
+    // An option whose value is one of a few words names them.
+    if (option.choices) {
+      if (!help.empty()) help += ' ';
+      help += ChoiceNames(option.choices());
+    }
+    AddColumns(text, Label(option), help, longest + 2);
+  }
+  AddColumns(text, Label(kHelpOption), kHelpOption.help, longest + 2);
+}
+
+}  // namespace
+
+std::string HelpText(Command command) {
+  const CliCommand* entry = CommandOf(command);
+  if (!entry) return kProgramHelp;
+  const HelpProse prose = ProseOf(command);
+  std::string text = std::string("Usage: ") + kProgramName + " " + Usage(*entry) + "\n\n" + prose.about;
+  for (const CliOption& option : entry->options) {
+    if (option.choices) AddChoices(text, option.choices());
+  }
+  text += "\nOptions:\n";
+  AddOptions(text, entry->options);
+  return text + "\n" + prose.after;
 }
 
 }  // namespace gridvane::cli

@@ -1,11 +1,13 @@
 #pragma once
 // The help texts of gridvane-cli and its commands.
 
+#include <string>
+
 #include "cli/cli_arguments.h"
 
 namespace gridvane::cli {
 
 // Command::None gives the program's own help.
-const char* HelpText(Command command);
+std::string HelpText(Command command);
 
 }  // namespace gridvane::cli

@@ -1,11 +1,14 @@
 #include "cli/history_command.h"
 
 #include <charconv>
+#include <filesystem>
 #include <iomanip>
+#include <system_error>
 
 #include "cli/setup_output.h"
 #include "common/full_path.h"
 #include "common/json_text.h"
+#include "common/utf8_path.h"
 #include "history/version_store.h"
 
 namespace gridvane::cli {
@@ -15,6 +18,16 @@ StoreOptions ReadingOnly() {
   StoreOptions options;
   options.readOnly = true;
   return options;
+}
+
+// Whether the store's failure only says that nothing has been kept yet: no
+// data folder, or no file where the store would be. A store that is there
+// but cannot be opened (unreadable, a socket) is trouble, which the store
+// reports as missing too when it is opened for reading.
+bool NoStoreYet(const std::string& storeFile, const StoreError& error) {
+  if (error.failure != StoreFailure::Missing) return false;
+  std::error_code unknown;
+  return storeFile.empty() || !std::filesystem::exists(PathFromUtf8(storeFile), unknown);
 }
 
 void WriteText(const CliContext& context, const std::string& file, const std::vector<VersionInfo>& versions) {
@@ -50,8 +63,7 @@ int RunHistory(const CliContext& context, const std::string& storeFile, const st
   VersionStore store(storeFile, ReadingOnly());
   const std::string file = FullPath(path);
   auto versions = store.List(path);
-  // No store yet: nothing has been kept, which is no trouble.
-  if (!versions && versions.error().failure != StoreFailure::Missing) {
+  if (!versions && !NoStoreYet(storeFile, versions.error())) {
     context.err << kProgramName << ": " << versions.error().message << '\n';
     return kExitTrouble;
   }

@@ -2,30 +2,21 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 
 #include "cli/terminal_text.h"
 #include "cli/track_argument.h"
 #include "common/json_text.h"
+#include "common/utc_time.h"
 #include "garage/garage.h"
 #include "garage/row_order.h"
 
 namespace gridvane::cli {
 namespace {
 
-// "2024-05-01T12:34:56Z": the modification time in UTC, to the second.
+// The modification time in UTC, to the second.
 std::string ModifiedText(std::int64_t sinceEpoch) {
   using namespace std::chrono;
-  const sys_time<seconds> time = floor<seconds>(sys_time<nanoseconds>(nanoseconds(sinceEpoch)));
-  const sys_days day = floor<days>(time);
-  const year_month_day date(day);
-  const hh_mm_ss clock(time - day);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                static_cast<int>(clock.seconds().count()));
-  return text;
+  return UtcTimeText(floor<seconds>(sys_time<nanoseconds>(nanoseconds(sinceEpoch))));
 }
 
 std::string Verdict(const GarageRow& row) {

@@ -3,15 +3,20 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/unexpected_failure.h"
 #include "common/program_arguments.h"
 #include "common/utf8_console.h"
 #include "setupfile/system_file_system.h"
 
 int main(int argc, char** argv) {
   gridvane::UseUtf8Console();
-  const std::vector<std::string> args = gridvane::ProgramArguments(argc, argv);
-  gridvane::SystemFileSystem files;
-  const int status = gridvane::cli::RunCli(args, files, std::cout, std::cerr);
+  const int status = gridvane::cli::ReportingUnexpectedFailure(
+      [&] {
+        const std::vector<std::string> args = gridvane::ProgramArguments(argc, argv);
+        gridvane::SystemFileSystem files;
+        return gridvane::cli::RunCli(args, files, std::cout, std::cerr);
+      },
+      std::cerr);
   std::cout.flush();
   // A result that could not be written (a full disk, a closed pipe) is no success.
   if (!std::cout && status == 0) return 2;

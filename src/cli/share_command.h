@@ -1,6 +1,6 @@
 #pragma once
-// gridvane-cli export FILE --format FORMAT [-o OUT] and import JSON OUT
-// [--force]: a setup shared and brought back.
+// gridvane-cli export FILE --format FORMAT [-o OUT] [--force] and import
+// JSON OUT [--force]: a setup shared and brought back.
 
 #include <optional>
 #include <string>
@@ -9,11 +9,12 @@
 
 namespace gridvane::cli {
 
-// Writes the setup at `path` as a sheet, text, json or csv (`format`, as
-// checked by the parser) to standard output or to `output`. Returns 0, or 2
-// when the setup cannot be read or `output` written.
+// Writes the setup at `path` in the export format named `format` (one of
+// the table's, as the parser checked) to standard output or to `output`
+// (see WriteExportOut). Returns 0, or 2 when the setup cannot be read or
+// `output` is not written.
 int RunExport(const CliContext& context, const std::string& path, const std::string& format,
-              const std::optional<std::string>& output);
+              const std::optional<std::string>& output, bool force);
 
 // Writes the setup file `out` from the JSON setup at `jsonPath`. Returns 0,
 // or 2 after one message when the JSON is no valid setup or `out` is not

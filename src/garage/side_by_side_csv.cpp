@@ -1,18 +1,9 @@
 #include "garage/side_by_side_csv.h"
 
+#include "common/csv_field.h"
+
 namespace gridvane {
 namespace {
-
-// A file name or a comment may hold a comma, a quote or a line end.
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
-}
 
 void AddLine(std::string& csv, const std::vector<std::string>& fields) {
   for (std::size_t k = 0; k < fields.size(); ++k) {

@@ -3,10 +3,10 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
+#include "common/utc_time.h"
 #include "common/utf8_path.h"
 #include "history/change_summary.h"
 #include "history/data_folder.h"
@@ -281,16 +281,8 @@ Expected<std::int64_t, StoreError> VersionStore::Label(std::int64_t id, std::str
 }
 
 std::string VersionTimeText(std::int64_t timeMs) {
-  const std::time_t seconds = static_cast<std::time_t>(timeMs / 1000);
-  std::tm utc{};
-#ifdef _WIN32
-  gmtime_s(&utc, &seconds);
-#else
-  gmtime_r(&seconds, &utc);
-#endif
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
+  using namespace std::chrono;
+  return UtcTimeText(floor<seconds>(sys_time<milliseconds>(milliseconds(timeMs))));
 }
 
 }  // namespace gridvane

@@ -6,6 +6,7 @@
 
 #include "common/colour_name.h"
 #include "common/comment_lines.h"
+#include "common/csv_field.h"
 #include "common/number_text.h"
 #include "model/real_value.h"
 
@@ -93,11 +94,11 @@ std::string ChatText(const SetupContent& setup, const SharedSetupInfo& info) {
 }
 
 std::string SetupCsv(const SetupContent& setup) {
-  // No parameter name holds a comma or a quote, so none needs quoting.
   std::string csv = "parameter,stored value,real value\n";
   for (int field = 0; field < kFieldCount; ++field) {
     const std::int64_t value = StoredValue(setup, field);
-    csv += std::string(Row(field).name) + "," + std::to_string(value) + "," + RealOf(value, field) + "\n";
+    csv += CsvField(Row(field).name) + "," + CsvField(std::to_string(value)) + "," + CsvField(RealOf(value, field)) +
+           "\n";
   }
   return csv;
 }

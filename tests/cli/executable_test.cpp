@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "cli_fixture.h"
 #include "support/file_bytes.h"
@@ -48,6 +49,18 @@ TEST(Executable, ExitStatusesAndStreams) {
     EXPECT_EQ(result.out.rfind(c.outStart, 0), 0u) << c.args[0] << "\n" << result.out;
     EXPECT_EQ(testing::ReadBytes(errFile), c.err) << c.args[0];
   }
+}
+
+// A folder given as import's JSON once ended the program with an exception
+// nothing caught (an abort, no word on standard error).
+TEST(Executable, ImportOfAFolderEndsWithAMessageAndTwo) {
+  TempFolder folder;
+  const std::string errFile = folder.Path("stderr.txt");
+  std::filesystem::create_directories(folder.Path("setups"));
+  const testing::ProgramRun result = RunExecutable({"import", folder.Path("setups"), folder.Path("OUT.STG")}, errFile);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(testing::ReadBytes(errFile), "gridvane-cli: " + folder.Path("setups") + ": cannot be read\n");
 }
 
 }  // namespace

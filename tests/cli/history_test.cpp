@@ -1,10 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "cli_fixture.h"
 #include "history/version_store.h"
 #include "support/file_bytes.h"
+
+#ifndef _WIN32
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "support/child_process.h"
+#endif
 
 namespace gridvane::cli {
 namespace {
@@ -94,6 +106,56 @@ TEST_F(History, ADamagedStoreIsOneMessageAndStatus2) {
   EXPECT_EQ(run.err.rfind("gridvane-cli: the version store " + storeFile_ + " is damaged or no version store", 0), 0u)
       << run.err;
 }
+
+#ifndef _WIN32
+// A store that is there but cannot be opened is trouble, not "no versions":
+// opened for reading, the store reports such a file as missing.
+TEST_F(History, AStoreThatCannotBeOpenedIsOneMessageAndStatus2) {
+  std::filesystem::create_directories(folder_.Path("data"));
+  // A socket where the store should be: no one, root included, opens it as a file.
+  sockaddr_un address{};
+  if (storeFile_.size() >= sizeof address.sun_path) GTEST_SKIP() << "the temporary folder's path is too long for a socket";
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, storeFile_.c_str(), storeFile_.size() + 1);
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  const int bound = ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  ::close(listener);
+  ASSERT_EQ(bound, 0);
+
+  for (const bool json : {false, true}) {
+    const auto run = json ? RunInProcess({"history", setup_, "--json"}) : RunInProcess({"history", setup_});
+    EXPECT_EQ(run.status, 2) << json;
+    EXPECT_EQ(run.out, "") << json;
+    EXPECT_EQ(run.err.rfind("gridvane-cli: the version store " + storeFile_ + " cannot be opened (", 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
+TEST_F(History, AnUnreadableStoreIsOneMessageAndStatus2) {
+  {
+    VersionStore store(storeFile_);
+    ASSERT_TRUE(store.Record(setup_, Bytes(1750), VersionSource::Opened));
+  }
+  ASSERT_EQ(::chmod(storeFile_.c_str(), 0), 0);
+  const std::string told = "gridvane-cli: the version store " + storeFile_ + " cannot be opened (";
+  // The permission bits do not bind root: the command runs in a child that
+  // is an ordinary user. Its exit code is the command's status, or that
+  // plus 10 when the output is not the one message.
+  const auto result = testing::RunInChild(
+      [&] {
+        const auto run = RunInProcess({"history", setup_});
+        const bool oneMessage = run.out.empty() && run.err.rfind(told, 0) == 0;
+        return oneMessage ? run.status : 10 + run.status;
+      },
+      30, true);
+  if (result.finished && result.exitCode == testing::kCannotDropPrivileges) {
+    GTEST_SKIP() << "cannot become an ordinary user";
+  }
+  ASSERT_TRUE(result.finished);
+  EXPECT_EQ(result.exitCode, 2);
+}
+#endif
 
 TEST_F(History, RestoreWritesTheVersionsBytesAndRefusesToReplaceWithoutForce) {
   std::int64_t id = 0;

@@ -89,6 +89,16 @@ TEST(Import, RefusesAnInvalidSetupWithOneMessageAndNoFile) {
   EXPECT_EQ(missing.err, "gridvane-cli: " + folder.Path("none.json") + ": cannot be read\n");
 }
 
+TEST(Import, AFolderGivenAsTheJsonCannotBeRead) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder.Path("setups"));
+  const std::string out = folder.Path("OUT.STG");
+  const auto run = RunInProcess({"import", folder.Path("setups"), out});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "gridvane-cli: " + folder.Path("setups") + ": cannot be read\n");
+  EXPECT_FALSE(std::filesystem::exists(out));
+}
+
 TEST(Import, RefusesToReplaceAFileWithoutForce) {
   TempFolder folder;
   const std::string setup = folder.Write("A.STG", BristolBytes());

@@ -110,5 +110,13 @@ TEST(SideBySideCsv, HoldsValuesRealValuesAndDifferencesWithNamesAndCommentsQuote
   EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 1 + kFieldCount + 1 + 1);  // the comment's own line end too
 }
 
+TEST(SideBySideCsv, ACommaInACommentKeepsTheCommentOneField) {
+  const SideBySide grid({Compared("a.stg", {}, "loose, on exit"), Compared("b.stg", {}, "tight")});
+  const std::string csv = SideBySideCsv(grid, true);
+  EXPECT_EQ(csv,
+            "Parameter,a.stg,a.stg real,b.stg,b.stg real,b.stg - a.stg\n"
+            "Comment,\"loose, on exit\",,tight,,differs\n");
+}
+
 }  // namespace
 }  // namespace gridvane

@@ -1,0 +1,160 @@
+#include "cli/cli_command.h"
+
+#include <limits>
+
+#include "cli/export_format.h"
+#include "garage/side_by_side.h"
+
+namespace gridvane::cli {
+namespace {
+
+constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
+
+constexpr CliOption kJson{.name = "--json", .flag = &CliArguments::json, .help = "write JSON instead of text"};
+constexpr CliOption kForce{.name = "--force", .flag = &CliArguments::force, .help = "replace OUT when it exists"};
+
+constexpr CliOption kDumpOptions[] = {kJson};
+
+constexpr CliOption kCheckOptions[] = {
+    {.name = "--track",
+     .value = "NAME",
+     .missing = "a track NAME",
+     .text = &CliArguments::track,
+     .help = "judge against this track (Atlanta, Bristol, Charlotte, ...;\ncase does not matter)"},
+};
+
+constexpr CliOption kCompareOptions[] = {
+    {.name = "--all", .flag = &CliArguments::all, .help = "every parameter, also those where all setups agree"},
+    kJson,
+};
+
+constexpr CliOption kListOptions[] = {
+    {.name = "--track",
+     .value = "NAME",
+     .missing = "a track NAME",
+     .text = &CliArguments::track,
+     .help = "only the setups of this track (case does not matter), or\n\"none\" for those whose path names no track"},
+    {.name = "--find",
+     .value = "TEXT",
+     .missing = "a TEXT",
+     .text = &CliArguments::find,
+     .help = "only the setups whose path, name field or comment holds\nTEXT (case does not matter)"},
+    {.name = "--sort",
+     .value = "COLUMN",
+     .missing = "a COLUMN",
+     .text = &CliArguments::sort,
+     .help = "sort by file (the default), track, name_field, comment,\nsize, modified, red, dark_grey, error or a field "
+             "number\n0 to 32; equal rows by file"},
+    kJson,
+};
+
+constexpr CliOption kHistoryOptions[] = {
+    {.name = "--json",
+     .flag = &CliArguments::json,
+     .help = "write JSON instead of text:\n{\"file\", \"versions\": [{\"id\", \"time\", \"source\", \"summary\",\n"
+             "\"label\"}]} with \"source\" one of \"opened\", \"saved\",\n\"changed\", \"garage\""},
+};
+
+constexpr CliOption kForceOptions[] = {kForce};
+
+constexpr CliOption kExportOptions[] = {
+    {.name = "--format",
+     .value = "FORMAT",
+     .missing = "a FORMAT",
+     .text = &CliArguments::format,
+     .required = true,
+     .choices = ExportFormatChoices},
+    {.name = "-o",
+     .value = "OUT",
+     .missing = "an OUT file",
+     .text = &CliArguments::output,
+     .help = "write to OUT, a file that does not exist yet"},
+    {.name = "--force", .flag = &CliArguments::force, .help = "replace OUT when it exists (never FILE itself)"},
+};
+
+constexpr CliCommand kCommands[] = {
+    {.command = Command::Dump,
+     .name = "dump",
+     .operands = "FILE",
+     .fewest = 1,
+     .most = 1,
+     .countError = "dump takes exactly one FILE",
+     .options = kDumpOptions},
+    {.command = Command::Check,
+     .name = "check",
+     .operands = "FILE...",
+     .fewest = 1,
+     .most = kAny,
+     .countError = "check takes at least one FILE",
+     .options = kCheckOptions},
+    {.command = Command::Diff,
+     .name = "diff",
+     .operands = "A B",
+     .fewest = 2,
+     .most = 2,
+     .countError = "diff takes exactly two FILEs, A and B"},
+    {.command = Command::Compare,
+     .name = "compare",
+     .operands = "A B [C ...]",
+     .fewest = kFewestSideBySide,
+     .most = kMostSideBySide,
+     .countError = "compare takes 2 to 8 FILEs",
+     .options = kCompareOptions},
+    {.command = Command::List,
+     .name = "list",
+     .operands = "FOLDER",
+     .fewest = 1,
+     .most = 1,
+     .countError = "list takes exactly one FOLDER",
+     .options = kListOptions},
+    {.command = Command::History,
+     .name = "history",
+     .operands = "FILE",
+     .fewest = 1,
+     .most = 1,
+     .countError = "history takes exactly one FILE",
+     .options = kHistoryOptions},
+    {.command = Command::Restore,
+     .name = "restore",
+     .operands = "ID OUT",
+     .fewest = 2,
+     .most = 2,
+     .countError = "restore takes a version ID and an OUT file",
+     .options = kForceOptions},
+    {.command = Command::Export,
+     .name = "export",
+     .operands = "FILE",
+     .fewest = 1,
+     .most = 1,
+     .countError = "export takes exactly one FILE",
+     .options = kExportOptions},
+    {.command = Command::Import,
+     .name = "import",
+     .operands = "JSON OUT",
+     .fewest = 2,
+     .most = 2,
+     .countError = "import takes a JSON file and an OUT file",
+     .options = kForceOptions},
+    // The parser reads help's operand itself: a COMMAND, never a file.
+    {.command = Command::Help, .name = "help", .operands = "[COMMAND]", .most = kAny},
+};
+
+}  // namespace
+
+std::span<const CliCommand> CliCommands() { return kCommands; }
+
+const CliCommand* CommandByName(std::string_view name) {
+  for (const CliCommand& command : kCommands) {
+    if (command.name == name) return &command;
+  }
+  return nullptr;
+}
+
+const CliCommand* CommandOf(Command command) {
+  for (const CliCommand& entry : kCommands) {
+    if (entry.command == command) return &entry;
+  }
+  return nullptr;
+}
+
+}  // namespace gridvane::cli

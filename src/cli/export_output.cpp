@@ -1,0 +1,45 @@
+#include "cli/export_output.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "cli/whole_file.h"
+#include "common/full_path.h"
+#include "common/utf8_path.h"
+
+namespace gridvane::cli {
+namespace {
+
+std::filesystem::path NormalPath(const std::string& path) { return PathFromUtf8(FullPath(path)).lexically_normal(); }
+
+// Whether the two paths name one file: the same path once made whole and
+// normal, or one file reached by two names (a symbolic or a hard link),
+// which the file layer cannot tell.
+bool SameFile(const std::string& a, const std::string& b) {
+  if (NormalPath(a) == NormalPath(b)) return true;
+  std::error_code unknown;
+  return std::filesystem::equivalent(PathFromUtf8(a), PathFromUtf8(b), unknown);
+}
+
+}  // namespace
+
+int WriteExportOut(const CliContext& context, const std::string& input, const std::string& out, std::string_view text,
+                   bool force) {
+  if (SameFile(input, out)) {
+    context.err << kProgramName << ": " << out << ": is the setup being exported; write to another file\n";
+    return kExitTrouble;
+  }
+  // The new file goes to the folder of a whole path, as a save's does.
+  auto target = context.files.InspectTarget(FullPath(out));
+  if (target && target->exists && !force) {
+    context.err << kProgramName << ": " << out << ": the file exists; give --force to replace it\n";
+    return kExitTrouble;
+  }
+  if (!target || !WriteWholeFile(context.files, *target, text)) {
+    context.err << kProgramName << ": " << out << ": cannot be written\n";
+    return kExitTrouble;
+  }
+  return kExitSuccess;
+}
+
+}  // namespace gridvane::cli

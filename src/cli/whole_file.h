@@ -1,0 +1,23 @@
+#pragma once
+// A whole file read or written through the file layer: the files
+// gridvane-cli reads and writes besides setups (import's JSON, export -o).
+
+#include <string>
+#include <string_view>
+
+#include "common/expected.h"
+#include "setupfile/file_error.h"
+#include "setupfile/file_system.h"
+
+namespace gridvane::cli {
+
+// Every byte of the regular file at `path`, to its end.
+Expected<std::string, FileError> ReadWholeFile(FileSystem& files, const std::string& path);
+
+// Makes `bytes` the whole content of the file at `target` (as InspectTarget
+// gave it): a new file in the target's folder, renamed over the target once
+// complete, so that a failure leaves the target as it was. An existing
+// target is replaced by a new file with the permissions of any new file.
+Expected<Done, FileError> WriteWholeFile(FileSystem& files, const TargetInfo& target, std::string_view bytes);
+
+}  // namespace gridvane::cli
