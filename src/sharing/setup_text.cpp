@@ -1,5 +1,6 @@
 #include "sharing/setup_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "common/csv_field.h"
 #include "common/number_text.h"
 #include "model/real_value.h"
+#include "setupfile/name_field_text.h"
 
 namespace gridvane {
 namespace {
@@ -35,9 +37,12 @@ std::string HtmlEscaped(std::string_view text) {
   return out;
 }
 
-// The box's back colour as CSS; the toolkit's default is the page's white.
+// The colour a box shows: the toolkit's default is the page's white.
+Colour Shown(Colour colour) { return colour == kDefaultColour ? kWhite : colour; }
+
+// The box's back colour as CSS.
 std::string CssColour(Colour colour) {
-  if (colour == kDefaultColour) colour = kWhite;
+  colour = Shown(colour);
   char css[8];
   std::snprintf(css, sizeof css, "#%02X%02X%02X", colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
   return css;
@@ -46,32 +51,168 @@ std::string CssColour(Colour colour) {
 // A red or dark grey box shows white text in the window.
 bool DarkBack(Colour colour) { return colour == kRed || colour == kDarkGrey; }
 
+// The back colour, and white text on a dark one, as a style attribute.
+std::string BoxStyle(Colour colour) {
+  return " style=\"background-color: " + CssColour(colour) + (DarkBack(colour) ? "; color: #FFFFFF" : "") + "\"";
+}
+
+// What each colour says, in a word that survives a black-and-white printer
+// (red and dark grey print alike), and the legend's explanation of it.
+struct Verdict {
+  Colour colour;
+  std::string_view word;
+  bool wrong;  // red or dark grey: printed bold
+  std::string_view meaning;
+};
+
+constexpr Verdict kVerdicts[] = {
+    {kWhite, "ok", false, "a valid value"},
+    {kLightGrey, "as expected", false, "an Indycar setting, unknown or stagger as the game expects it"},
+    {kRed, "INVALID", true, "out of range, off its step, or not the track's spoiler"},
+    {kDarkGrey, "UNEXPECTED", true, "an Indycar setting, unknown or stagger the game does not expect"},
+};
+
+// The verdict of a box's colour; nothing for a colour the window never gives.
+const Verdict* VerdictOf(Colour colour) {
+  for (const Verdict& verdict : kVerdicts) {
+    if (verdict.colour == Shown(colour)) return &verdict;
+  }
+  return nullptr;
+}
+
+// The verdict word for a box's colour, bold when it says the value is wrong.
+std::string VerdictHtml(Colour colour) {
+  const Verdict* verdict = VerdictOf(colour);
+  if (!verdict) return ColourName(colour);
+  return verdict->wrong ? "<b>" + std::string(verdict->word) + "</b>" : std::string(verdict->word);
+}
+
+// A captioned area of the window and its fields, in field order.
+struct SheetGroup {
+  std::string_view caption;
+  std::vector<int> fields;
+};
+
 // The captioned areas in the order the field table first names them.
-std::vector<std::string_view> Groups() {
-  std::vector<std::string_view> groups;
-  for (const FieldRow& row : kFieldRows) {
-    bool seen = false;
-    for (const auto group : groups) seen = seen || group == row.group;
-    if (!seen) groups.push_back(row.group);
+std::vector<SheetGroup> Groups() {
+  std::vector<SheetGroup> groups;
+  for (int field = 0; field < kFieldCount; ++field) {
+    SheetGroup* found = nullptr;
+    for (SheetGroup& group : groups) {
+      if (group.caption == Row(field).group) found = &group;
+    }
+    if (!found) found = &groups.emplace_back(SheetGroup{Row(field).group, {}});
+    found->fields.push_back(field);
   }
   return groups;
 }
 
+// Where the groups split into the sheet's two columns: the first group of
+// the right one, chosen so that the taller column (a line per field and per
+// caption) is as short as it can be, the left one taller on a tie.
+std::size_t ColumnSplit(const std::vector<SheetGroup>& groups) {
+  std::size_t total = 0;
+  for (const SheetGroup& group : groups) total += group.fields.size() + 1;
+  std::size_t best = 1;
+  std::size_t bestHeight = total;
+  std::size_t left = 0;
+  for (std::size_t split = 1; split < groups.size(); ++split) {
+    left += groups[split - 1].fields.size() + 1;
+    const std::size_t height = std::max(left, total - left);
+    if (height <= bestHeight) {
+      best = split;
+      bestHeight = height;
+    }
+  }
+  return best;
+}
+
+// One column of the sheet: the groups [first, last) as one table, a caption
+// row before each group's fields. A whole-number value fills the value and
+// the real value's cells, so that no cell stands empty.
+std::string ColumnTable(const SetupContent& setup, const std::array<Colour, kFieldCount>& colours,
+                        const std::vector<SheetGroup>& groups, std::size_t first, std::size_t last) {
+  std::string html =
+      "<table class=\"fields\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+      "<tr><th align=\"left\">Parameter</th><th colspan=\"2\">Value</th><th align=\"left\">Verdict</th></tr>\n";
+  for (std::size_t index = first; index < last; ++index) {
+    html +=
+        "<tr><th class=\"part\" colspan=\"4\" align=\"left\">" + HtmlEscaped(groups[index].caption) + "</th></tr>\n";
+    for (const int field : groups[index].fields) {
+      const Colour colour = colours[static_cast<std::size_t>(field)];
+      const std::int64_t value = StoredValue(setup, field);
+      const bool scaled = Row(field).decimals > 0;
+      html += "<tr><td>" + HtmlEscaped(Row(field).name) + "</td><td class=\"value\" align=\"right\"" +
+              (scaled ? "" : " colspan=\"2\"") + BoxStyle(colour) + " title=\"" + ColourName(Shown(colour)) + "\">" +
+              std::to_string(value) + "</td>";
+      if (scaled) html += "<td class=\"real\" align=\"right\">" + RealOf(value, field) + "</td>";
+      html += "<td class=\"verdict\">" + VerdictHtml(colour) + "</td></tr>\n";
+    }
+  }
+  return html + "</table>\n";
+}
+
+// How many boxes show `colour`.
+int CountOf(const std::array<Colour, kFieldCount>& colours, Colour colour) {
+  int count = 0;
+  for (const Colour shown : colours) count += Shown(shown) == colour ? 1 : 0;
+  return count;
+}
+
+// "INVALID (red)": a count's label at the top of the sheet.
+std::string CountLabel(Colour colour) { return std::string(VerdictOf(colour)->word) + " (" + ColourName(colour) + ")"; }
+
+std::string OrNone(const std::string& text) { return text.empty() ? std::string("none") : HtmlEscaped(text); }
+
+// The fields judged against the track, as "Front Spoiler and Stagger".
+std::string TrackCheckedNames() {
+  std::vector<std::string_view> names;
+  for (const FieldRow& row : kFieldRows) {
+    if (IsTrackChecked(row.rule)) names.push_back(row.name);
+  }
+  std::string text;
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    if (index > 0) text += index + 1 == names.size() ? " and " : ", ";
+    text += HtmlEscaped(names[index]);
+  }
+  return text;
+}
+
+// What each verdict word means, and which fields the track judges.
+std::string Legend() {
+  std::string html =
+      "<table class=\"legend\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+      "<tr><th class=\"part\" colspan=\"2\" align=\"left\">Verdicts</th></tr>\n";
+  for (const Verdict& verdict : kVerdicts) {
+    html += "<tr><td class=\"word\" width=\"32%\"" + BoxStyle(verdict.colour) + ">" + VerdictHtml(verdict.colour) +
+            "</td><td>" + ColourName(verdict.colour) + ": " + HtmlEscaped(verdict.meaning) + "</td></tr>\n";
+  }
+  return html + "<tr><td colspan=\"2\">" + TrackCheckedNames() +
+         " are judged against the track. A value stored in hundredths or thousandths has its real value beside "
+         "it.</td></tr>\n</table>\n";
+}
+
+// Sizes in points and a table layout, which Qt's rich text reads as a
+// browser does; the print rules are for browsers, which leave out back
+// colours unless told.
 constexpr const char* kSheetStyle = R"(<style>
-body { font-family: "Liberation Sans", Arial, sans-serif; margin: 1.5em; color: #000; background: #FFF; }
-h1 { font-size: 1.4em; margin: 0 0 0.2em 0; }
-p.track { margin: 0 0 1em 0; }
-div.groups { display: flex; flex-wrap: wrap; gap: 0.8em; }
-section { border: 1px solid #666; padding: 0.3em 0.6em; break-inside: avoid; }
-h2 { font-size: 1em; margin: 0 0 0.3em 0; }
+body { font-family: "Liberation Sans", Arial, sans-serif; font-size: 11pt; color: #000000; background-color: #FFFFFF; }
+h1 { font-size: 18pt; margin-top: 0; margin-bottom: 4px; }
+h2 { font-size: 13pt; margin-top: 10px; margin-bottom: 4px; }
 table { border-collapse: collapse; }
-td { padding: 0.1em 0.5em; border: 1px solid #BBB; }
-td.value, td.real { text-align: right; font-variant-numeric: tabular-nums; }
-span.key { display: inline-block; border: 1px solid #666; padding: 0 0.4em; margin-right: 0.4em; }
-pre.comment { white-space: pre-wrap; border: 1px solid #666; padding: 0.4em; }
+table.info td, table.fields td, table.fields th, table.legend td, table.legend th { border: 1px solid #808080; padding: 3px 6px; }
+table.info td.label { font-size: 9pt; }
+table.fields th.part, table.legend th.part { font-size: 12pt; padding-top: 5px; }
+table.layout, table.legend { margin-top: 10px; }
+table.legend td { font-size: 9pt; }
+td.word { white-space: nowrap; }
+td.value, td.real { text-align: right; }
+td.layout { vertical-align: top; }
+pre.comment { font-size: 11pt; white-space: pre-wrap; margin-top: 0; }
+@page { margin: 12mm; }
 @media print {
   body { margin: 0; }
-  td, span.key { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+  td, th { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 }
 </style>
 )";
@@ -108,30 +249,26 @@ std::string SetupSheet(const SetupContent& setup, const SharedSetupInfo& info,
   const std::string title = info.name.empty() ? std::string("Setup") : info.name;
   std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
                      HtmlEscaped(title) + " - setup sheet</title>\n" + kSheetStyle + "</head>\n<body>\n";
-  html += "<h1>" + HtmlEscaped(title) +
-          "</h1>\n<p class=\"track\">Track: " + HtmlEscaped(info.track.empty() ? std::string("none") : info.track) +
-          "</p>\n<div class=\"groups\">\n";
-  for (const std::string_view group : Groups()) {
-    html += "<section>\n<h2>" + HtmlEscaped(group) + "</h2>\n<table>\n";
-    for (int field = 0; field < kFieldCount; ++field) {
-      if (Row(field).group != group) continue;
-      const Colour colour = colours[static_cast<std::size_t>(field)];
-      const std::int64_t value = StoredValue(setup, field);
-      std::string style = "background: " + CssColour(colour);
-      if (DarkBack(colour)) style += "; color: #FFF";
-      html += "<tr><td>" + HtmlEscaped(Row(field).name) + "</td><td class=\"value\" style=\"" + style + "\" title=\"" +
-              ColourName(colour == kDefaultColour ? kWhite : colour) + "\">" + std::to_string(value) +
-              "</td><td class=\"real\">" + (Row(field).decimals > 0 ? RealOf(value, field) : std::string()) +
-              "</td></tr>\n";
-    }
-    html += "</table>\n</section>\n";
-  }
-  html += "</div>\n<p>";
-  for (const Colour colour : {kWhite, kLightGrey, kRed, kDarkGrey}) {
-    html += "<span class=\"key\" style=\"background: " + CssColour(colour) + (DarkBack(colour) ? "; color: #FFF" : "") +
-            "\">" + ColourName(colour) + "</span>";
-  }
-  html += "white and light grey are good, red and dark grey are not</p>\n";
+  html += "<h1>" + HtmlEscaped(title) + "</h1>\n";
+
+  html += "<table class=\"info\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
+  html += "<tr><td class=\"label\">Track</td><td><b>" + OrNone(info.track) +
+          "</b></td><td class=\"label\">Name field</td><td><b>" + OrNone(NameFieldText(setup.nameField)) +
+          "</b></td><td class=\"label\">Date</td><td><b>" + OrNone(info.date) + "</b></td></tr>\n";
+  html += "<tr><td class=\"label\">" + CountLabel(kRed) + "</td><td><b>" + std::to_string(CountOf(colours, kRed)) +
+          "</b></td><td class=\"label\">" + CountLabel(kDarkGrey) + "</td><td colspan=\"3\"><b>" +
+          std::to_string(CountOf(colours, kDarkGrey)) + "</b></td></tr>\n</table>\n";
+
+  // The legend goes under the right column, which the split leaves the
+  // shorter one, so that the page holds the comment too.
+  const std::vector<SheetGroup> groups = Groups();
+  const std::size_t split = ColumnSplit(groups);
+  html += "<table class=\"layout\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">\n";
+  html += "<tr><td class=\"layout\" width=\"50%\" valign=\"top\" style=\"padding-right: 6px\">\n" +
+          ColumnTable(setup, colours, groups, 0, split) +
+          "</td><td class=\"layout\" width=\"50%\" valign=\"top\" style=\"padding-left: 6px\">\n" +
+          ColumnTable(setup, colours, groups, split, groups.size()) + Legend() + "</td></tr>\n</table>\n";
+
   const std::string comment = CommentShown(setup.comment);
   html += "<h2>Comment</h2>\n<pre class=\"comment\">" + (comment.empty() ? std::string("none") : HtmlEscaped(comment)) +
           "</pre>\n</body>\n</html>\n";

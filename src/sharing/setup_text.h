@@ -12,11 +12,13 @@
 
 namespace gridvane {
 
-// Where a setup is shared from: the track it is for ("" for none) and the
-// setup's name (its file name).
+// Where a setup is shared from: the track it is for ("" for none), the
+// setup's name (its file name) and the day it is shared ("2024-05-01", the
+// date part of UtcTimeText; "" for none), which only the sheet shows.
 struct SharedSetupInfo {
   std::string track;
   std::string name;
+  std::string date;
 };
 
 // The track, the name, then one line per parameter whose value differs
@@ -28,11 +30,15 @@ std::string ChatText(const SetupContent& setup, const SharedSetupInfo& info);
 // order.
 std::string SetupCsv(const SetupContent& setup);
 
-// One HTML page: the track and the name, the parameters grouped as the
-// window's boxes are (tires, camber, shocks, ...), each with its stored and
-// real value on the back colour its box shows (`colours`, as the window
-// judged them), a key to the colours, and the comment. Simple CSS that
-// prints on one or two sheets.
+// One HTML page for paper: the name, then the track, the name field, the
+// date and how many fields are red and dark grey; the parameters in two
+// columns, grouped as the window's boxes are (tires, camber, shocks, ...),
+// each with its stored value on the back colour its box shows (`colours`, as
+// the window judged them), its real value when it is stored scaled, and that
+// verdict in a word ("ok", "as expected", "INVALID", "UNEXPECTED") that a
+// black-and-white printer keeps; a legend of the words; the comment. Tables
+// only (no flex, grid or floats), so that a browser and Qt's rich text both
+// print it, on one A4 or Letter page unless the comment is long.
 std::string SetupSheet(const SetupContent& setup, const SharedSetupInfo& info,
                        const std::array<Colour, kFieldCount>& colours);
 

@@ -1,0 +1,207 @@
+// The printed setup sheet: every verdict readable without colour, no cell
+// left empty, the name field, date and counts at the top, every parameter
+// once under its part of the car, and only what Qt's rich text lays out.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "common/colour.h"
+#include "common/number_text.h"
+#include "model/field_table.h"
+#include "sharing/setup_text.h"
+
+namespace gridvane {
+namespace {
+
+using Colours = std::array<Colour, kFieldCount>;
+
+// The setup a new window shows, with a name field and a comment.
+SetupContent DefaultSetup(std::string nameField = std::string("QUAL\0\0\0\0", 8), std::string comment = "tight") {
+  SetupContent setup;
+  for (std::size_t field = 0; field < kFieldRows.size(); ++field) {
+    setup.values[field] = NumberReading(kFieldRows[field].defaultText);
+  }
+  setup.nameField = std::move(nameField);
+  setup.comment = std::move(comment);
+  return setup;
+}
+
+Colours AllWhite() {
+  Colours colours;
+  colours.fill(kWhite);
+  return colours;
+}
+
+const SharedSetupInfo kInfo{"Bristol", "qual.stg", "2024-05-01"};
+
+// The rows of every table of class `tableClass`, each as the number of
+// columns its cells span.
+std::vector<int> RowWidths(const std::string& html, const std::string& tableClass) {
+  std::vector<int> widths;
+  const std::regex cell(R"(<t[dh]( [^>]*)?>)");
+  const std::regex span(R"re(colspan="(\d+)")re");
+  std::size_t at = 0;
+  while ((at = html.find("<table class=\"" + tableClass + "\"", at)) != std::string::npos) {
+    const std::size_t end = html.find("</table>", at);
+    std::size_t row = html.find("<tr>", at);
+    while (row < end) {
+      const std::size_t rowEnd = html.find("</tr>", row);
+      const std::string text = html.substr(row, rowEnd - row);
+      int width = 0;
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), cell); it != std::sregex_iterator(); ++it) {
+        std::smatch columns;
+        const std::string tag = it->str();
+        width += std::regex_search(tag, columns, span) ? std::stoi(columns[1]) : 1;
+      }
+      widths.push_back(width);
+      row = html.find("<tr>", rowEnd);
+    }
+    at = end;
+  }
+  return widths;
+}
+
+TEST(SetupSheet, ShowsEachVerdictInAWordBesideTheValue) {
+  struct Case {
+    int field;
+    Colour colour;
+    std::string row;
+  };
+  const Case cases[] = {
+      // The toolkit's default back colour is the page's white; a whole number fills both value cells.
+      {0, kDefaultColour,
+       "<tr><td>LF Tire</td><td class=\"value\" align=\"right\" colspan=\"2\" style=\"background-color: #FFFFFF\" "
+       "title=\"white\">50</td><td class=\"verdict\">ok</td></tr>"},
+      {5, kRed,
+       "<tr><td>RF Camber</td><td class=\"value\" align=\"right\" style=\"background-color: #FF0000; color: "
+       "#FFFFFF\" title=\"red\">-270</td><td class=\"real\" align=\"right\">-2.70</td><td "
+       "class=\"verdict\"><b>INVALID</b></td></tr>"},
+      {21, kLightGrey,
+       "<tr><td>Turbo Boast</td><td class=\"value\" align=\"right\" colspan=\"2\" style=\"background-color: "
+       "#C0C0C0\" title=\"light grey\">5</td><td class=\"verdict\">as expected</td></tr>"},
+      {32, kDarkGrey,
+       "<tr><td>Stagger</td><td class=\"value\" align=\"right\" style=\"background-color: #808080; color: #FFFFFF\" "
+       "title=\"dark grey\">1000</td><td class=\"real\" align=\"right\">1.000</td><td "
+       "class=\"verdict\"><b>UNEXPECTED</b></td></tr>"},
+  };
+  for (const Case& c : cases) {
+    Colours colours = AllWhite();
+    colours[static_cast<std::size_t>(c.field)] = c.colour;
+    const std::string html = SetupSheet(DefaultSetup(), kInfo, colours);
+    EXPECT_NE(html.find(c.row), std::string::npos) << c.row << "\n" << html;
+  }
+}
+
+TEST(SetupSheet, ExplainsEachVerdictWordInTheLegend) {
+  const std::string html = SetupSheet(DefaultSetup(), kInfo, AllWhite());
+  const char* rows[] = {
+      "<tr><td class=\"word\" width=\"32%\" style=\"background-color: #FFFFFF\">ok</td><td>white: a valid value"
+      "</td></tr>",
+      "<tr><td class=\"word\" width=\"32%\" style=\"background-color: #C0C0C0\">as expected</td><td>light grey: "
+      "an Indycar setting, ",
+      "<tr><td class=\"word\" width=\"32%\" style=\"background-color: #FF0000; color: #FFFFFF\"><b>INVALID</b></td>"
+      "<td>red: out of range",
+      "<tr><td class=\"word\" width=\"32%\" style=\"background-color: #808080; color: #FFFFFF\"><b>UNEXPECTED</b>"
+      "</td><td>dark grey: ",
+      // The fields judged against the track, named from the field table.
+      "<tr><td colspan=\"2\">Front Spoiler and Stagger are judged against the track.",
+  };
+  for (const char* row : rows) EXPECT_NE(html.find(row), std::string::npos) << row;
+}
+
+TEST(SetupSheet, HeadsThePageWithTheTrackNameFieldDateAndCounts) {
+  struct Case {
+    std::string name;
+    SharedSetupInfo info;
+    std::string nameField;
+    std::vector<std::pair<int, Colour>> colours;
+    std::vector<std::string> parts;
+  };
+  const Case cases[] = {
+      {"a red and two dark grey fields",
+       kInfo,
+       std::string("QUAL\0\0\0\0", 8),
+       {{23, kRed}, {32, kDarkGrey}, {21, kDarkGrey}, {0, kDefaultColour}, {6, kLightGrey}},
+       {"<h1>qual.stg</h1>",
+        "<tr><td class=\"label\">Track</td><td><b>Bristol</b></td><td class=\"label\">Name field</td><td><b>QUAL</b>"
+        "</td><td class=\"label\">Date</td><td><b>2024-05-01</b></td></tr>",
+        "<tr><td class=\"label\">INVALID (red)</td><td><b>1</b></td><td class=\"label\">UNEXPECTED (dark grey)</td>"
+        "<td colspan=\"3\"><b>2</b></td></tr>"}},
+      {"nothing to show: no track, name field, date or comment",
+       {"", "", ""},
+       std::string(8, '\0'),
+       {},
+       {"<h1>Setup</h1>", "<td class=\"label\">Track</td><td><b>none</b></td>",
+        "<td class=\"label\">Name field</td><td><b>none</b></td>", "<td class=\"label\">Date</td><td><b>none</b></td>",
+        "<td class=\"label\">INVALID (red)</td><td><b>0</b></td>",
+        "<td class=\"label\">UNEXPECTED (dark grey)</td><td colspan=\"3\"><b>0</b></td>"}},
+      {"text that is markup is shown, not obeyed",
+       {"<Bristol>", "a&b.stg", "2024-05-01"},
+       std::string("<A&B>\0\0\0", 8),
+       {},
+       {"<h1>a&amp;b.stg</h1>", "<td><b>&lt;Bristol&gt;</b></td>", "<td><b>&lt;A&amp;B&gt;</b></td>"}},
+  };
+  for (const Case& c : cases) {
+    Colours colours = AllWhite();
+    for (const auto& [field, colour] : c.colours) colours[static_cast<std::size_t>(field)] = colour;
+    const std::string html = SetupSheet(DefaultSetup(c.nameField), c.info, colours);
+    for (const std::string& part : c.parts) EXPECT_NE(html.find(part), std::string::npos) << c.name << ": " << part;
+  }
+}
+
+TEST(SetupSheet, LeavesNoCellEmptyAndEveryRowOfATableAsWideAsItsOthers) {
+  Colours mixed = AllWhite();
+  mixed[5] = kRed;
+  mixed[6] = kLightGrey;
+  mixed[32] = kDarkGrey;
+  const std::string sheets[] = {
+      SetupSheet(DefaultSetup(), kInfo, mixed),
+      SetupSheet(DefaultSetup(std::string(8, '\0'), ""), {"", "", ""}, AllWhite()),
+  };
+  const std::regex emptyCell(R"(<t[dh]( [^>]*)?>\s*</t[dh]>)");
+  for (const std::string& html : sheets) {
+    EXPECT_FALSE(std::regex_search(html, emptyCell)) << html;
+    EXPECT_EQ(RowWidths(html, "info"), std::vector<int>(2, 6));
+    EXPECT_EQ(RowWidths(html, "legend"), std::vector<int>(6, 2));
+    const std::vector<int> fieldRows = RowWidths(html, "fields");
+    EXPECT_EQ(fieldRows, std::vector<int>(fieldRows.size(), 4));
+    // A heading row in each of the two columns, a caption per part, a row per field.
+    EXPECT_GE(fieldRows.size(), static_cast<std::size_t>(2 + kFieldCount));
+  }
+}
+
+TEST(SetupSheet, ListsEveryParameterOnceUnderItsPartInTwoColumns) {
+  const std::string html = SetupSheet(DefaultSetup(), kInfo, AllWhite());
+  std::size_t columns = 0;
+  for (std::size_t at = 0; (at = html.find("<table class=\"fields\"", at)) != std::string::npos; ++at) ++columns;
+  EXPECT_EQ(columns, 2u);
+  for (const FieldRow& row : kFieldRows) {
+    const std::string name = "<tr><td>" + std::string(row.name) + "</td>";
+    const std::size_t at = html.find(name);
+    ASSERT_NE(at, std::string::npos) << row.name;
+    EXPECT_EQ(html.find(name, at + 1), std::string::npos) << row.name << " shown twice";
+    // The nearest caption above the field's row is its part's.
+    const std::size_t caption = html.rfind("<th class=\"part\"", at);
+    ASSERT_NE(caption, std::string::npos) << row.name;
+    const std::size_t text = html.find('>', caption) + 1;
+    EXPECT_EQ(html.substr(text, html.find('<', text) - text), std::string(row.group)) << row.name;
+  }
+  // The parts in the order the window's field table first names them.
+  EXPECT_LT(html.find(">Tires</th>"), html.find(">Camber</th>"));
+  EXPECT_LT(html.find(">Tire Compound</th>"), html.find(">Stagger</th>"));
+}
+
+TEST(SetupSheet, KeepsToTheLayoutQtRichTextPrints) {
+  const std::string html = SetupSheet(DefaultSetup(), kInfo, AllWhite());
+  for (const char* unsupported : {"flex", "grid", "float", "<div", "<section", "inline-block"}) {
+    EXPECT_EQ(html.find(unsupported), std::string::npos) << unsupported;
+  }
+  EXPECT_NE(html.find("<pre class=\"comment\">tight</pre>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gridvane
