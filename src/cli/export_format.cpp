@@ -1,8 +1,10 @@
 #include "cli/export_format.h"
 
+#include <chrono>
 #include <sstream>
 
 #include "common/full_path.h"
+#include "common/utc_time.h"
 #include "common/utf8_path.h"
 #include "editor/setup_judgement.h"
 #include "model/track_lookup.h"
@@ -12,10 +14,12 @@
 namespace gridvane::cli {
 namespace {
 
-// The track the window finds in the path, and the file's name.
+// The track the window finds in the path, the file's name and today's date
+// in UTC (the date part of the program's one UTC time text).
 SharedSetupInfo InfoOf(const Catalogue& catalogue, const std::string& path) {
   const int track = TrackFromPath(catalogue, FullPath(path));
-  return {std::string(catalogue.TrackName(track)), Utf8FromPath(PathFromUtf8(path).filename())};
+  const std::string now = UtcTimeText(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+  return {std::string(catalogue.TrackName(track)), Utf8FromPath(PathFromUtf8(path).filename()), now.substr(0, 10)};
 }
 
 std::string Sheet(const Catalogue& catalogue, const std::string& path, const SetupContent& setup) {
@@ -39,9 +43,10 @@ std::string Csv(const Catalogue&, const std::string&, const SetupContent& setup)
 constexpr ExportFormat kFormats[] = {
     {"sheet",
      "a setup sheet: one HTML page grouped as the window's boxes are,\n"
-     "each value with its real value and the colour the window gives\n"
-     "it, the track (found in FILE's path) and the comment; it prints\n"
-     "from a browser",
+     "each value with its real value, the colour the window gives it\n"
+     "and that verdict in a word; the track (found in FILE's path), the\n"
+     "name field, today's date (UTC), the counts of red and dark grey\n"
+     "fields and the comment; it prints from a browser",
      Sheet},
     {"text",
      "a few lines for a chat: the track, the name and each parameter\n"

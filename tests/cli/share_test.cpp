@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "cli_fixture.h"
+#include "common/utc_time.h"
 #include "setupfile/file_layout.h"
 #include "support/file_bytes.h"
 
@@ -50,30 +52,51 @@ TEST(Export, JsonIsTheDumpWithItsSchema) {
   EXPECT_EQ(run.out, "{\n  \"schema\": 1," + dump.out.substr(1));
 }
 
-TEST(Export, SheetGroupsTheBoxesWithTheirColoursAndComment) {
+// Today's date in UTC, as the sheet shows it.
+std::string Today() {
+  return UtcTimeText(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())).substr(0, 10);
+}
+
+TEST(Export, SheetShowsTheWindowsVerdictsInWordsWithTheNameFieldDateAndCounts) {
   TempFolder folder;
   const std::string path = folder.Write("bristol/quick.stg", BristolBytes());
   const std::string out = folder.Path("sheet.html");
+  const std::string before = Today();
   const auto run = RunInProcess({"export", path, "--format", "sheet", "-o", out});
+  const std::string after = Today();
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "");
   const std::string html = ReadBytes(out);
   const char* parts[] = {
-      "<p class=\"track\">Track: Bristol</p>",
-      "<h2>Tires</h2>",
-      "<h2>Camber</h2>",
-      "<h2>Tire Compound</h2>",
-      // A value in range is white; the 5th gear is an Indycar setting (light grey).
-      "<tr><td>RF Camber</td><td class=\"value\" style=\"background: #FFFFFF\" title=\"white\">-250</td>"
-      "<td class=\"real\">-2.50</td></tr>",
-      "<tr><td>5th Gear</td><td class=\"value\" style=\"background: #C0C0C0\" title=\"light grey\">320</td>",
-      // Bristol's front spoiler is not the defaults' 350: red.
-      "<tr><td>Front Spoiler</td><td class=\"value\" style=\"background: #FF0000; color: #FFF\" title=\"red\">350",
+      "<h1>quick.stg</h1>",
+      "<td class=\"label\">Track</td><td><b>Bristol</b></td>",
+      "<td class=\"label\">Name field</td><td><b>BRISTOL.</b></td>",
+      // Bristol's front spoiler is not the defaults' 350, nor its stagger the defaults' 1000.
+      "<td class=\"label\">INVALID (red)</td><td><b>1</b></td>",
+      "<td class=\"label\">UNEXPECTED (dark grey)</td><td colspan=\"3\"><b>1</b></td>",
+      "<th class=\"part\" colspan=\"4\" align=\"left\">Tires</th>",
+      "<th class=\"part\" colspan=\"4\" align=\"left\">Tire Compound</th>",
+      // A value in range is white and ok, with its real value beside it.
+      "<tr><td>RF Camber</td><td class=\"value\" align=\"right\" style=\"background-color: #FFFFFF\" "
+      "title=\"white\">-250</td><td class=\"real\" align=\"right\">-2.50</td><td class=\"verdict\">ok</td></tr>",
+      // A whole number fills both value cells; the 5th gear is an Indycar setting (light grey).
+      "<tr><td>5th Gear</td><td class=\"value\" align=\"right\" colspan=\"2\" style=\"background-color: #C0C0C0\" "
+      "title=\"light grey\">320</td><td class=\"verdict\">as expected</td></tr>",
+      "<tr><td>Front Spoiler</td><td class=\"value\" align=\"right\" style=\"background-color: #FF0000; color: "
+      "#FFFFFF\" title=\"red\">350</td><td class=\"real\" align=\"right\">3.50</td><td "
+      "class=\"verdict\"><b>INVALID</b></td></tr>",
+      "<tr><td>Stagger</td><td class=\"value\" align=\"right\" style=\"background-color: #808080; color: #FFFFFF\" "
+      "title=\"dark grey\">1000</td><td class=\"real\" align=\"right\">1.000</td><td "
+      "class=\"verdict\"><b>UNEXPECTED</b></td></tr>",
       "<pre class=\"comment\">loose on exit\n&lt;fast&gt; &amp; low</pre>",
       "@media print",
   };
   for (const char* part : parts) EXPECT_NE(html.find(part), std::string::npos) << part;
-  EXPECT_LT(html.find("<h2>Tires</h2>"), html.find("<h2>Camber</h2>"));
+  EXPECT_LT(html.find(">Tires</th>"), html.find(">Camber</th>"));
+  // The sheet is dated the day it was made (either side of midnight).
+  const bool dated = html.find("<td class=\"label\">Date</td><td><b>" + before + "</b></td>") != std::string::npos ||
+                     html.find("<td class=\"label\">Date</td><td><b>" + after + "</b></td>") != std::string::npos;
+  EXPECT_TRUE(dated) << html;
 }
 
 TEST(Import, RefusesAnInvalidSetupWithOneMessageAndNoFile) {
