@@ -33,8 +33,7 @@ bool IsListedTrack(std::string_view name) {
 
 }  // namespace
 
-ScriptDriver::ScriptDriver()
-    : editor_(window_, toolkit_, dialog_, files_), session_(window_, editor_, toolkit_, dialog_, files_) {
+ScriptDriver::ScriptDriver() : session_(toolkit_, dialog_, files_) {
   session_.Start();
 }
 
@@ -69,7 +68,7 @@ std::optional<std::string> ScriptDriver::Execute(std::string_view line, std::ost
 
 void ScriptDriver::Act(const std::function<void()>& action) {
   // After the program has ended only `state` and `differences` still answer.
-  if (!editor_.Ended()) action();
+  if (!session_.Core().Ended()) action();
 }
 
 const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
@@ -213,13 +212,13 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
        }},
       {"state", false,
        [](ScriptDriver& d, std::string_view, std::ostream& out) -> Result {
-         out << StateJson(d.window_, d.editor_, d.session_, d.dialog_, d.toolkit_.messages) << '\n' << std::flush;
+         out << StateJson(d.session_.Window(), d.session_.Core(), d.session_, d.dialog_, d.toolkit_.messages) << '\n' << std::flush;
          d.toolkit_.messages.clear();
          return std::nullopt;
        }},
       {"differences", false,
        [](ScriptDriver& d, std::string_view, std::ostream& out) -> Result {
-         out << DifferencesJson(d.window_, d.session_) << '\n' << std::flush;
+         out << DifferencesJson(d.session_.Window(), d.session_) << '\n' << std::flush;
          return std::nullopt;
        }},
   };
