@@ -48,11 +48,10 @@ constexpr Colour G = 0xC0C0C0;  // light grey
 // The field boxes as the Gridvane window shows them after start-up, by
 // field index.
 constexpr std::array<Box, 33> kBoxes{{
-    {"50", W},   {"50", W},   {"50", W},  {"50", W},   {"80", W},   {"-270", W}, {"0", G},    {"0", G},
-    {"90", W},   {"90", W},   {"90", W},  {"90", W},   {"1750", W}, {"1900", W}, {"10", W},   {"980", W},
-    {"780", W},  {"450", W},  {"370", W}, {"320", G},  {"280", G},  {"5", G},    {"0", G},    {"350", W},
-    {"4000", W}, {"9", W},    {"2200", W}, {"0", G},   {"1", G},    {"1", G},    {"0", G},    {"0", G},
-    {"1000", G},
+    {"50", W},  {"50", W},  {"50", W},  {"50", W},   {"80", W},   {"-270", W}, {"0", G},    {"0", G},   {"90", W},
+    {"90", W},  {"90", W},  {"90", W},  {"1750", W}, {"1900", W}, {"10", W},   {"980", W},  {"780", W}, {"450", W},
+    {"370", W}, {"320", G}, {"280", G}, {"5", G},    {"0", G},    {"350", W},  {"4000", W}, {"9", W},   {"2200", W},
+    {"0", G},   {"1", G},   {"1", G},   {"0", G},    {"0", G},    {"1000", G},
 }};
 
 constexpr const char* kTracks[] = {"Atlanta",      "Bristol",  "Charlotte", "Darlington", "Dover",     "Loudon",
@@ -133,8 +132,7 @@ int main(int argc, char* argv[]) {
   SetBackColour(*panel, 0x00FFFF);
   const int inside = panel->frameWidth();
   auto place = [inside](const gridvane::TwipsPlace& twips) { return TwipsRect(twips).translated(inside, inside); };
-  QLabel* part =
-      Label(*panel, "Stagger      (3 decimal places not shown)", place(gridvane::kPartLabelPlace), 0x00FFFF);
+  QLabel* part = Label(*panel, "Stagger      (3 decimal places not shown)", place(gridvane::kPartLabelPlace), 0x00FFFF);
   part->setFont(DesignFont(kSansSerifFamily, 7.8, true));
   gridvane::SetTextColour(*part, 0x000000);
 

@@ -69,14 +69,12 @@ void SetupWindow::dropEvent(QDropEvent* event) {
 bool SetupWindow::TakeDropFromBox(QEvent& event) {
   switch (event.type()) {
     case QEvent::DragEnter:
-    case QEvent::DragMove:
-      return TakeFileDrag(static_cast<QDropEvent&>(event));
+    case QEvent::DragMove: return TakeFileDrag(static_cast<QDropEvent&>(event));
     case QEvent::Drop:
       if (SingleLocalFile(static_cast<QDropEvent&>(event).mimeData()).isEmpty()) return false;
       dropEvent(&static_cast<QDropEvent&>(event));
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -99,8 +99,8 @@ void SetupWindow::BuildControls() {
   // Files dropped anywhere open; the boxes that take dropped text would
   // otherwise insert the file's name.
   setAcceptDrops(true);
-  for (QWidget* box : {static_cast<QWidget*>(txtInput_), static_cast<QWidget*>(cmbTrack_->lineEdit()),
-                       txtMemo_->viewport()}) {
+  for (QWidget* box :
+       {static_cast<QWidget*>(txtInput_), static_cast<QWidget*>(cmbTrack_->lineEdit()), txtMemo_->viewport()}) {
     box->installEventFilter(this);
   }
   // The text boxes' own undo would take the window's shortcuts.

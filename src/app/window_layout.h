@@ -23,9 +23,7 @@ struct TwipsPlace {
   int height;
 };
 
-inline QRect TwipsRect(const TwipsPlace& place) {
-  return TwipsRect(place.left, place.top, place.width, place.height);
-}
+inline QRect TwipsRect(const TwipsPlace& place) { return TwipsRect(place.left, place.top, place.width, place.height); }
 
 // The area below the menu bar.
 inline constexpr int kClientWidth = 8760;
@@ -42,20 +40,20 @@ struct FieldPlace {
   int width;
 };
 inline constexpr std::array<FieldPlace, kFieldCount> kFieldPlaces{{
-    {120, 960, 372},   {480, 960, 372},   {120, 1200, 372},  {480, 1200, 372},   // tires
-    {1080, 960, 492},  {1560, 960, 492},  {1080, 1200, 492}, {1560, 1200, 492},  // camber
-    {2280, 960, 372},  {2640, 960, 372},  {2280, 1200, 372}, {2640, 1200, 372},  // shocks
-    {3120, 360, 492},  {3120, 600, 492},  {3120, 1200, 492},                     // weights
-    {3960, 480, 492},  {3960, 720, 492},  {3960, 960, 492},                      // gears 1-3
-    {4440, 480, 492},  {4440, 720, 492},  {4440, 960, 492},                      // gears 4-6
-    {4200, 2640, 372},                                                           // turbo
-    {4920, 2400, 372},                                                           // unknown 1
-    {7080, 600, 492},  {7080, 840, 492},                                         // spoilers
-    {6120, 600, 372},                                                            // steering lock
-    {4200, 1800, 492},                                                           // fuel
-    {4920, 2640, 372},                                                           // unknown 2
-    {5040, 600, 372},  {5400, 600, 372},  {5040, 840, 372},  {5400, 840, 372},   // tire compound
-    {8040, 720, 492},                                                            // stagger
+    {120, 960, 372},   {480, 960, 372},  {120, 1200, 372},  {480, 1200, 372},   // tires
+    {1080, 960, 492},  {1560, 960, 492}, {1080, 1200, 492}, {1560, 1200, 492},  // camber
+    {2280, 960, 372},  {2640, 960, 372}, {2280, 1200, 372}, {2640, 1200, 372},  // shocks
+    {3120, 360, 492},  {3120, 600, 492}, {3120, 1200, 492},                     // weights
+    {3960, 480, 492},  {3960, 720, 492}, {3960, 960, 492},                      // gears 1-3
+    {4440, 480, 492},  {4440, 720, 492}, {4440, 960, 492},                      // gears 4-6
+    {4200, 2640, 372},                                                          // turbo
+    {4920, 2400, 372},                                                          // unknown 1
+    {7080, 600, 492},  {7080, 840, 492},                                        // spoilers
+    {6120, 600, 372},                                                           // steering lock
+    {4200, 1800, 492},                                                          // fuel
+    {4920, 2640, 372},                                                          // unknown 2
+    {5040, 600, 372},  {5400, 600, 372}, {5040, 840, 372},  {5400, 840, 372},   // tire compound
+    {8040, 720, 492},                                                           // stagger
 }};
 constexpr TwipsPlace FieldBoxPlace(int field) {
   const FieldPlace& place = kFieldPlaces[static_cast<std::size_t>(field)];

@@ -30,8 +30,8 @@ void SetupWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QtText(kFileMenu));
   file->setObjectName(QStringLiteral("mnuFile"));
   menus_.open = item(file, "mnuOpen", kOpenItem, {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { session_.Open(); });
-  menus_.compare = item(file, "mnuCompare", kCompareItem, {QKeySequence(Qt::CTRL | Qt::Key_D)},
-                        [this] { session_.CompareWith(); });
+  menus_.compare =
+      item(file, "mnuCompare", kCompareItem, {QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] { session_.CompareWith(); });
   menus_.stopCompare = item(file, "mnuStopCompare", kStopComparingItem, {}, [this] { session_.StopComparing(); });
   menus_.differences = item(file, "mnuDifferences", kDifferencesItem, {}, [this] {
     Differences().show();
@@ -54,13 +54,13 @@ void SetupWindow::BuildMenus() {
   edit->addSeparator();
   menus_.nextField = item(edit, "mnuNextField", kNextFieldItem, {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
                           [this] { SelectNeighbour(+1); });
-  menus_.previousField = item(edit, "mnuPreviousField", kPreviousFieldItem,
-                              {QKeySequence(Qt::CTRL | Qt::Key_PageUp)}, [this] { SelectNeighbour(-1); });
+  menus_.previousField = item(edit, "mnuPreviousField", kPreviousFieldItem, {QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+                              [this] { SelectNeighbour(-1); });
 
   menus_.field = new QMenu(this);
   menus_.field->setObjectName(QStringLiteral("mnuField"));
-  menus_.revertField = item(menus_.field, "mnuRevertField", kRevertFieldItem, {},
-                            [this] { session_.Revert(fieldMenuIndex_); });
+  menus_.revertField =
+      item(menus_.field, "mnuRevertField", kRevertFieldItem, {}, [this] { session_.Revert(fieldMenuIndex_); });
 }
 
 QMenu* SetupWindow::FieldMenu(int field) {

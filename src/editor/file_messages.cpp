@@ -47,8 +47,7 @@ Notice TrackTestErrorNotice(std::string_view description) {
 }
 
 Notice ReloadQuestion() {
-  return Notice{"The setup file has been changed by another program. Reload it?", "File Changed",
-                NoticeIcon::Question};
+  return Notice{"The setup file has been changed by another program. Reload it?", "File Changed", NoticeIcon::Question};
 }
 
 Notice FileGoneNotice() {
@@ -57,12 +56,11 @@ Notice FileGoneNotice() {
 }
 
 Notice ReplaceQuestion() {
-  return Notice{"The setup file has been changed by another program since it was opened. Replace it?",
-                "File Changed", NoticeIcon::Question};
+  return Notice{"The setup file has been changed by another program since it was opened. Replace it?", "File Changed",
+                NoticeIcon::Question};
 }
 
-std::string RangeLine(std::string_view min, std::string_view max, std::string_view realMin,
-                      std::string_view realMax) {
+std::string RangeLine(std::string_view min, std::string_view max, std::string_view realMin, std::string_view realMax) {
   if (realMin.empty()) return Joined({"Range: ", min, " to ", max});
   return Joined({"Range: ", min, " to ", max, " (", realMin, " to ", realMax, ")"});
 }

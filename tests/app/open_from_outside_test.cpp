@@ -60,8 +60,9 @@ QStringList Seen(const Session& s) {
          << s.window.Field(i).toolTip();
   }
   seen << s.window.Input().text() << s.window.HexView().text() << s.window.PartLabel().text()
-       << s.window.Track().currentText() << s.window.Memo().toPlainText() << QString::fromStdString(s.window.Core().FileName())
-       << QString::number(s.window.Core().CurrentField()) << QString::number(s.window.Core().ValidationCount());
+       << s.window.Track().currentText() << s.window.Memo().toPlainText()
+       << QString::fromStdString(s.window.Core().FileName()) << QString::number(s.window.Core().CurrentField())
+       << QString::number(s.window.Core().ValidationCount());
   for (const Notice& notice : s.toolkit.messages) seen << QString::fromStdString(notice.title + "|" + notice.text);
   return seen;
 }

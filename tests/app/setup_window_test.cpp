@@ -3,6 +3,8 @@
 // message boxes are recorded instead of shown, the files are real files in
 // a temporary folder.
 
+#include "app/setup_window.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -23,15 +25,14 @@
 #include <QTest>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
-#include <optional>
 #include <vector>
 
 #include "app/field_box.h"
 #include "app/look.h"
 #include "app/qt_toolkit.h"
-#include "app/setup_window.h"
 #include "app/track_box.h"
 #include "app/window_layout.h"
 #include "setupfile/system_file_system.h"

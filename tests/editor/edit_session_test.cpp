@@ -1,13 +1,14 @@
 // The opened values, the undo history, the reverts and the comparison, as
 // the user reaches them: every action goes through the edit session.
 
+#include "editor/edit_session.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
-#include "editor/edit_session.h"
 #include "editor/file_messages.h"
 #include "editor_fixture.h"
 

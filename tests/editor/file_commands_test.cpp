@@ -75,8 +75,8 @@ TEST_F(FileCommands, SaveRightAfterStartUpWritesTheDefaultSetup) {
   EXPECT_EQ(ReadBytes(path), kDefaultSetup);
   // The save dialog under its own caption, starting wherever it was.
   ASSERT_EQ(dialog.shown.size(), 1u);
-  EXPECT_EQ(dialog.shown[0], (FileRequest{"", "STG Files (*.stg)|*.stg|All Files (*.*)|*.*|St1 Files (*.st1)|*.st1",
-                                          "", FileRequest::Action::Save, FileRequest::Target::File}));
+  EXPECT_EQ(dialog.shown[0], (FileRequest{"", "STG Files (*.stg)|*.stg|All Files (*.*)|*.*|St1 Files (*.st1)|*.st1", "",
+                                          FileRequest::Action::Save, FileRequest::Target::File}));
   EXPECT_EQ(editor.FileName(), path);
 }
 
@@ -95,8 +95,8 @@ TEST_F(FileCommands, OpenAppliesEveryValueAndTheComment) {
   }
   EXPECT_EQ(window.MemoText(), "A\r\nB");
   ASSERT_EQ(dialog.shown.size(), 1u);
-  EXPECT_EQ(dialog.shown[0], (FileRequest{"", "STG Files (*.stg)|*.stg|All Files (*.*)|*.*|St1 Files (*.st1)|*.st1",
-                                          "", FileRequest::Action::Open, FileRequest::Target::File}));
+  EXPECT_EQ(dialog.shown[0], (FileRequest{"", "STG Files (*.stg)|*.stg|All Files (*.*)|*.*|St1 Files (*.st1)|*.st1", "",
+                                          FileRequest::Action::Open, FileRequest::Target::File}));
   EXPECT_EQ(editor.FileName(), path);
 }
 

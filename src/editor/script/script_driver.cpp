@@ -33,9 +33,7 @@ bool IsListedTrack(std::string_view name) {
 
 }  // namespace
 
-ScriptDriver::ScriptDriver() : session_(toolkit_, dialog_, files_) {
-  session_.Start();
-}
+ScriptDriver::ScriptDriver() : session_(toolkit_, dialog_, files_) { session_.Start(); }
 
 int ScriptDriver::Run(std::istream& in, std::ostream& out, std::ostream& err) {
   std::string line;
@@ -212,7 +210,8 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
        }},
       {"state", false,
        [](ScriptDriver& d, std::string_view, std::ostream& out) -> Result {
-         out << StateJson(d.session_.Window(), d.session_.Core(), d.session_, d.dialog_, d.toolkit_.messages) << '\n' << std::flush;
+         out << StateJson(d.session_.Window(), d.session_.Core(), d.session_, d.dialog_, d.toolkit_.messages) << '\n'
+             << std::flush;
          d.toolkit_.messages.clear();
          return std::nullopt;
        }},
