@@ -47,12 +47,24 @@ constexpr Colour W = 0xFFFFFF;  // white
 constexpr Colour G = 0xC0C0C0;  // light grey
 // The field boxes as the Gridvane window shows them after start-up, by
 // field index.
+// clang-format off
 constexpr std::array<Box, 33> kBoxes{{
-    {"50", W},  {"50", W},  {"50", W},  {"50", W},   {"80", W},   {"-270", W}, {"0", G},    {"0", G},   {"90", W},
-    {"90", W},  {"90", W},  {"90", W},  {"1750", W}, {"1900", W}, {"10", W},   {"980", W},  {"780", W}, {"450", W},
-    {"370", W}, {"320", G}, {"280", G}, {"5", G},    {"0", G},    {"350", W},  {"4000", W}, {"9", W},   {"2200", W},
-    {"0", G},   {"1", G},   {"1", G},   {"0", G},    {"0", G},    {"1000", G},
+    {"50", W},   {"50", W},   {"50", W},  {"50", W},  // tires
+    {"80", W},   {"-270", W}, {"0", G},   {"0", G},   // camber
+    {"90", W},   {"90", W},   {"90", W},  {"90", W},  // shocks
+    {"1750", W}, {"1900", W}, {"10", W},              // weights
+    {"980", W},  {"780", W},  {"450", W},             // gears 1-3
+    {"370", W},  {"320", G},  {"280", G},             // gears 4-6
+    {"5", G},                                         // turbo
+    {"0", G},                                         // unknown 1
+    {"350", W},  {"4000", W},                         // spoilers
+    {"9", W},                                         // steering lock
+    {"2200", W},                                      // fuel
+    {"0", G},                                         // unknown 2
+    {"1", G},    {"1", G},    {"0", G},   {"0", G},   // tire compound
+    {"1000", G},                                      // stagger
 }};
+// clang-format on
 
 constexpr const char* kTracks[] = {"Atlanta",      "Bristol",  "Charlotte", "Darlington", "Dover",     "Loudon",
                                    "Martinsville", "Michigan", "N. Wilkes", "Phoenix",    "Pocono",    "Richmond",
