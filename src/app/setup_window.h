@@ -25,7 +25,6 @@
 #include "editor/window_state.h"
 #include "model/field_table.h"
 
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
