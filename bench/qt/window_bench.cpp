@@ -28,7 +28,7 @@
 #include "app/qt_toolkit.h"
 #include "app/setup_window.h"
 #include "app/track_box.h"
-#include "app/twips.h"
+#include "app/window_layout.h"
 #include "setupfile/system_file_system.h"
 #include "support/fake_dialog.h"
 
@@ -145,7 +145,7 @@ void WindowBench::bareLineEdit() {
   QWidget top;
   top.resize(SetupWindow::ClientSize());
   auto* edit = new QLineEdit(&top);
-  edit->setGeometry(TwipsRect(120, 480, 2652, 396));
+  edit->setGeometry(TwipsRect(kInputPlace));
   edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   edit->setFont(DesignFont(kArialFamily, 13.8, true));
   edit->setText(QStringLiteral("1000"));
@@ -223,9 +223,9 @@ void WindowBench::keystrokeComparing() {
   QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("setups"))));
   const std::string path = QFile::encodeName(folder.filePath(QStringLiteral("setups/compare.stg"))).toStdString();
   dialog_.answers.push_back(path);
-  W().SaveAction().trigger();
+  W().Menus().save->trigger();
   dialog_.answers.push_back(path);
-  W().CompareAction().trigger();
+  W().Menus().compare->trigger();
   QVERIFY(W().Session().Compared().has_value());
   QVERIFY(W().Differences().isVisible());
   QVERIFY(QTest::qWaitForWindowExposed(&W().Differences()));

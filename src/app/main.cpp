@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <span>
 
+#include "app/app_messages.h"
 #include "app/gridvane_start.h"
 #include "app/program_options.h"
 

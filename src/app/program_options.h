@@ -12,8 +12,7 @@ enum class ProgramOption { None, Help, Version };
 // program's name; None starts the window.
 ProgramOption FindProgramOption(std::span<const char* const> arguments);
 
-// What the option prints, ending in a line end.
-const char* ProgramHelpText();
-const char* ProgramVersionText();
+// What the options print is ProgramHelpText and ProgramVersionText
+// (app/app_messages.h).
 
 }  // namespace gridvane

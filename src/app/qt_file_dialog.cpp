@@ -11,7 +11,9 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "app/app_messages.h"
 #include "app/path_text.h"
+#include "app/qt_text.h"
 
 namespace gridvane {
 namespace {
@@ -100,32 +102,39 @@ QStringList QtFileDialog::NameFilters(const std::string& filter) {
   return filters;
 }
 
-bool QtFileDialog::ShowOpen() { return Show(false); }
-
-bool QtFileDialog::ShowSave() { return Show(true); }
-
-bool QtFileDialog::Show(bool save) {
+std::optional<std::string> QtFileDialog::Ask(const FileRequest& request) {
   if (!dialog_) {
     dialog_ = new QFileDialog(parent_);
     FitDetailColumns(*dialog_);
   }
   QFileDialog& dialog = *dialog_;
+  // The dialog is kept between requests: every request sets all it uses.
+  const bool folder = request.target == FileRequest::Target::Folder;
+  const bool save = request.action == FileRequest::Action::Save && !folder;
+  // A folder is chosen among those there are, for a save as for an open;
+  // the dialog can make a new one.
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  // The flags the editor sets (a hidden read-only check box, long file
-  // names) describe what Qt's dialog does anyway: any name may be typed, and
-  // an existing file is replaced without a question.
-  dialog.setFileMode(QFileDialog::AnyFile);
+  // Any file name may be typed, and an existing file is replaced without a
+  // question: the command checks the name and asks what it must.
+  dialog.setFileMode(folder ? QFileDialog::Directory : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::ShowDirsOnly, folder);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   dialog.setDefaultSuffix(QString());
-  // Qt's own captions unless the command names its own.
-  dialog.setWindowTitle(DialogTitle.empty() ? (save ? QFileDialog::tr("Save As") : QFileDialog::tr("Open"))
-                                            : QString::fromUtf8(DialogTitle.c_str()));
+  // Qt's own captions unless the request names its own.
+  const QString ownTitle = folder ? FolderDialogTitle() : save ? SaveDialogTitle() : OpenDialogTitle();
+  dialog.setWindowTitle(request.title.empty() ? ownTitle : QtText(request.title));
 
-  const QStringList filters = NameFilters(Filter);
+  const QStringList filters = folder ? QStringList() : NameFilters(request.filter);
   dialog.setNameFilters(filters);
-  if (FilterIndex >= 1 && FilterIndex <= filters.size()) dialog.selectNameFilter(filters.at(FilterIndex - 1));
+  if (!filters.isEmpty()) dialog.selectNameFilter(filters.first());
 
-  if (!FileName.empty()) dialog.selectFile(QtPath(FileName));
+  if (!request.start.empty()) {
+    if (folder) {
+      dialog.setDirectory(QtPath(request.start));
+    } else {
+      dialog.selectFile(QtPath(request.start));
+    }
+  }
 
   const int answer = dialog.exec();
   // The dialog is kept for the next use; a completion list that was open
@@ -133,12 +142,10 @@ bool QtFileDialog::Show(bool save) {
   for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
     if (completer->popup()) completer->popup()->hide();
   }
-  if (answer != QDialog::Accepted) return false;
+  if (answer != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
-  if (chosen.isEmpty()) return false;
-  FileName = CorePath(chosen.first());
-  FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
-  return true;
+  if (chosen.isEmpty()) return std::nullopt;
+  return CorePath(chosen.first());
 }
 
 }  // namespace gridvane

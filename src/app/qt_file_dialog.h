@@ -1,6 +1,6 @@
 #pragma once
-// The common open/save dialog on QFileDialog. The Qt dialog is made on
-// first use and kept, so it remembers its folder between uses.
+// The file dialog on QFileDialog. The Qt dialog is made on first use and
+// kept, so it remembers its folder between uses.
 
 #include <QFileDialog>
 #include <QPointer>
@@ -21,15 +21,12 @@ class QtFileDialog final : public FileDialog {
   // The window the dialog is modal to.
   void SetParent(QWidget* parent) { parent_ = parent; }
 
-  bool ShowOpen() override;
-  bool ShowSave() override;
+  std::optional<std::string> Ask(const FileRequest& request) override;
 
   // "description|pattern|..." as Qt's name filters ("description (pattern)").
   static QStringList NameFilters(const std::string& filter);
 
  private:
-  bool Show(bool save);
-
   QWidget* parent_;
   // Owned by the parent window when there is one, so it may be gone first.
   QPointer<QFileDialog> dialog_;

@@ -1,26 +1,34 @@
 #pragma once
 // frmSetup, the program's one window: every control at its designed place,
-// bound to the editor core. The window owns the window state and the
-// editor; the platform (toolkit, file dialog, file system) comes from
-// outside so that tests can replace the dialogs and the message boxes.
+// bound to the editor core. The window owns the edit session (and with it
+// the window state and the editor); the platform (toolkit, file dialog,
+// file system) comes from outside so that tests can replace the dialogs
+// and the message boxes.
+//
+// Its parts, each in a file of its own:
+//  - setup_window.cpp: the notifications into the session and applying
+//    what changed to the widgets;
+//  - window_layout.h: where every control stands;
+//  - window_form.cpp: building the controls;
+//  - window_menus.cpp: the menus, their shortcuts and commands;
+//  - open_from_outside.cpp: opening a file named on the command line or
+//    dropped on the window.
 
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
 #include <functional>
 
+#include "app/window_menus.h"
 #include "editor/edit_session.h"
 #include "editor/editor.h"
 #include "editor/window_state.h"
 #include "model/field_table.h"
 
-class QAction;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QMenu;
 
 namespace gridvane {
 
@@ -53,9 +61,9 @@ class SetupWindow : public QMainWindow {
   void SetTopTwips(int twips);
   void SetLeftTwips(int twips);
 
-  const Editor& Core() const { return editor_; }
+  const Editor& Core() const { return session_.Core(); }
   const EditSession& Session() const { return session_; }
-  const WindowState& State() const { return state_; }
+  const WindowState& State() const { return session_.Window(); }
 
   // The controls, for the toolkit and for tests.
   FieldBox& Field(int index) const { return *fields_.at(static_cast<std::size_t>(index)); }
@@ -67,17 +75,7 @@ class SetupWindow : public QMainWindow {
   TrackBox& Track() const { return *cmbTrack_; }
   QPlainTextEdit& Memo() const { return *txtMemo_; }
   QWidget& WorkPanel() const { return *boxWork_; }
-  QAction& OpenAction() const { return *openAction_; }
-  QAction& SaveAction() const { return *saveAction_; }
-  QAction& ExitAction() const { return *exitAction_; }
-  QAction& CompareAction() const { return *compareAction_; }
-  QAction& StopCompareAction() const { return *stopCompareAction_; }
-  QAction& DifferencesAction() const { return *differencesAction_; }
-  QAction& UndoAction() const { return *undoAction_; }
-  QAction& RedoAction() const { return *redoAction_; }
-  QAction& RevertAllAction() const { return *revertAllAction_; }
-  QAction& NextFieldAction() const { return *nextFieldAction_; }
-  QAction& PreviousFieldAction() const { return *previousFieldAction_; }
+  const WindowMenus& Menus() const { return menus_; }
   // The comments box's corner marks, made on first use.
   ChangeMarks& MemoMarks();
   // The "Differences" window, made on first use.
@@ -95,43 +93,53 @@ class SetupWindow : public QMainWindow {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
-  // The text boxes would take a dropped file as text; the window takes it.
+  // The text boxes would keep the window's shortcuts and take a dropped
+  // file as text; the window takes both.
   bool eventFilter(QObject* watched, QEvent* event) override;
   // The window becoming active again runs WindowActivated, through the edit
   // session.
   void changeEvent(QEvent* event) override;
 
  private:
-  void BuildMenu();
-  void BuildControls();
-  void BuildWorkPanel(QWidget& client);
-  // Writes the given parts of the window state to their widgets.
-  void Apply(const WindowChanges& changes);
-  // Renews the markers, tooltips, descriptions and differences of the boxes
-  // whose text, colour or marks changed.
-  void ApplyMarks(const WindowChanges& changes, const MarkChanges& marks);
-  // Ctrl+Page Down and Ctrl+Page Up: the next or previous box, wrapping.
-  void SelectNeighbour(int direction);
-  void ShowFieldMenu(int field, const QPoint& globalPos);
-  // Whether a key press is one of the window's menu shortcuts, which the
-  // text boxes must leave to the window.
-  bool IsWindowShortcut(const QKeyEvent& key) const;
+  // Notifications and applying state (setup_window.cpp).
+
   // Runs one notification of the core and then shows what it changed. A
   // failure that escapes the core is reported ("Unexpected error: ...") and
   // the window carries on.
   void Notify(const std::function<void()>& handler);
   // Whether a widget's change signal comes from the user.
   bool Listening() const;
-
+  // Writes the given parts of the window state to their widgets.
+  void Apply(const WindowChanges& changes);
+  // Renews the markers, tooltips, descriptions and differences of the boxes
+  // whose text, colour or marks changed.
+  void ApplyMarks(const WindowChanges& changes, const MarkChanges& marks);
   void InputEdited(const QString& text);
   void TrackEdited(const QString& text);
   void TrackPicked(int index);
   void MemoEdited();
+
+  // Building the form (window_form.cpp).
+  void BuildControls();
+  void BuildWorkPanel(QWidget& client);
+
+  // Menus and shortcuts (window_menus.cpp).
+  void BuildMenus();
+  // Ctrl+Page Down and Ctrl+Page Up: the next or previous box, wrapping.
+  void SelectNeighbour(int direction);
+  void ShowFieldMenu(int field, const QPoint& globalPos);
+  // A key press that is one of the window's menu shortcuts, on its way to a
+  // text box: left to the window (true), so that the box keeps nothing of it.
+  bool LeaveShortcutToWindow(QEvent& event) const;
+
+  // Opening from outside (open_from_outside.cpp).
+
+  // A drag or drop of one local file on a text box, taken by the window
+  // (true) instead of the box.
+  bool TakeDropFromBox(QEvent& event);
   // Opens a file named outside the open dialog: what "&Open" does after it.
   void OpenOutside(const QString& path);
 
-  WindowState state_;
-  Editor editor_;
   EditSession session_;
   // True while the window writes to its widgets, so that their change
   // signals do not travel back into the core.
@@ -148,22 +156,10 @@ class SetupWindow : public QMainWindow {
   QPushButton* cmdDown_ = nullptr;
   TrackBox* cmbTrack_ = nullptr;
   QPlainTextEdit* txtMemo_ = nullptr;
-  QAction* openAction_ = nullptr;
-  QAction* saveAction_ = nullptr;
-  QAction* exitAction_ = nullptr;
-  QAction* compareAction_ = nullptr;
-  QAction* stopCompareAction_ = nullptr;
-  QAction* differencesAction_ = nullptr;
-  QAction* undoAction_ = nullptr;
-  QAction* redoAction_ = nullptr;
-  QAction* revertAllAction_ = nullptr;
-  QAction* nextFieldAction_ = nullptr;
-  QAction* previousFieldAction_ = nullptr;
+  WindowMenus menus_;
+  int fieldMenuIndex_ = -1;
   ChangeMarks* memoMarks_ = nullptr;
   DifferencesWindow* differences_ = nullptr;
-  QMenu* fieldMenu_ = nullptr;
-  QAction* revertFieldAction_ = nullptr;
-  int fieldMenuIndex_ = -1;
 };
 
 }  // namespace gridvane

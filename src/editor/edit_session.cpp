@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "editor/field_tooltip.h"
+#include "editor/file_messages.h"
 
 namespace gridvane {
 
-EditSession::EditSession(WindowState& window, Editor& editor, Toolkit& toolkit, FileDialog& dialog,
-                         FileSystem& files)
-    : window_(window), editor_(editor), toolkit_(toolkit), dialog_(dialog), files_(files) {}
+EditSession::EditSession(Toolkit& toolkit, FileDialog& dialog, FileSystem& files)
+    : window_(), editor_(window_, toolkit, dialog, files), toolkit_(toolkit), dialog_(dialog), files_(files) {}
 
 void EditSession::Start() {
   editor_.Form_Load();
@@ -227,35 +227,17 @@ void EditSession::Replay(const EditStep& step, bool backwards) {
 void EditSession::CompareWith() {
   if (editor_.Ended()) return;
   history_.EndRun();
-  // The dialog is the open dialog under another caption; what it proposes
-  // and remembers for "&Open" and "&Save as" stays as it was.
-  const bool cancelError = dialog_.CancelError;
-  const long flags = dialog_.Flags;
-  const std::string filter = dialog_.Filter;
-  const int filterIndex = dialog_.FilterIndex;
-  const std::string fileName = dialog_.FileName;
-  const std::string title = dialog_.DialogTitle;
-  bool chosen = false;
+  // The open dialog under its own caption; what "&Open" and "&Save as"
+  // propose stays as it was.
+  std::optional<std::string> path;
   try {
-    dialog_.CancelError = true;
-    dialog_.Flags = kOpenFlags;
-    dialog_.Filter = kSetupFilter;
-    dialog_.FilterIndex = 1;
-    dialog_.DialogTitle = kCompareDialogTitle;
-    chosen = dialog_.ShowOpen();
+    path = dialog_.Ask(editor_.SetupFileRequest(FileRequest::Action::Open, kCompareDialogTitle));
   } catch (const std::exception&) {
-    chosen = false;
+    return;  // a dialog that cannot be shown is a cancel here
   }
-  const std::string path = dialog_.FileName;
-  dialog_.CancelError = cancelError;
-  dialog_.Flags = flags;
-  dialog_.Filter = filter;
-  dialog_.FilterIndex = filterIndex;
-  dialog_.FileName = fileName;
-  dialog_.DialogTitle = title;
-  if (!chosen) return;
+  if (!path) return;
 
-  auto setup = ReadComparedTexts(files_, path);
+  auto setup = ReadComparedTexts(files_, *path);
   if (!setup) {
     Notice notice = setup.error();
     if (notice.title.empty()) notice.title = kApplicationTitle;

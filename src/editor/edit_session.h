@@ -5,6 +5,9 @@
 // markers to renew. Undo, redo and the reverts work through the same
 // editing path as the user: a click on a box, then the edit box receiving
 // the text.
+// The session owns the window state and the editor: a front (the Qt window,
+// the scripted driver, a test) makes one session on its platform and reads
+// the window state from it.
 
 #include <array>
 #include <bitset>
@@ -26,9 +29,6 @@
 
 namespace gridvane {
 
-// The caption of the dialog that picks the setup to compare with.
-inline constexpr const char* kCompareDialogTitle = "Compare With";
-
 // What a view must renew besides what the window state reports.
 struct MarkChanges {
   std::bitset<kTextTargets> marks;  // a box's markers, tooltip and description; kMemoTarget the comments box
@@ -39,9 +39,17 @@ struct MarkChanges {
 
 class EditSession {
  public:
-  EditSession(WindowState& window, Editor& editor, Toolkit& toolkit, FileDialog& dialog, FileSystem& files);
+  // The designed window state and its editor, on the given platform.
+  EditSession(Toolkit& toolkit, FileDialog& dialog, FileSystem& files);
   EditSession(const EditSession&) = delete;
   EditSession& operator=(const EditSession&) = delete;
+
+  // The window state a view shows, and the editor beneath the session, for
+  // a front to read; what the user does goes through the actions below.
+  WindowState& Window() { return window_; }
+  const WindowState& Window() const { return window_; }
+  Editor& Core() { return editor_; }
+  const Editor& Core() const { return editor_; }
 
   // The load notification; the texts after it are the first baseline.
   void Start();
@@ -113,8 +121,8 @@ class EditSession {
   void PutBack(int field, const std::string& text);
   void Replay(const EditStep& step, bool backwards);
 
-  WindowState& window_;
-  Editor& editor_;
+  WindowState window_;
+  Editor editor_;  // after the window state, which it binds to and must not outlive
   Toolkit& toolkit_;
   FileDialog& dialog_;
   FileSystem& files_;

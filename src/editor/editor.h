@@ -16,12 +16,6 @@
 
 namespace gridvane {
 
-// What the open and save dialogs offer: description and pattern pairs.
-inline constexpr const char* kSetupFilter = "STG Files (*.stg)|*.stg|All Files (*.*)|*.*|St1 Files (*.st1)|*.st1";
-// Dialog flags: hide the read-only check box (open); long file names (save).
-inline constexpr long kOpenFlags = 4;
-inline constexpr long kSaveFlags = 0x200000;
-
 class Editor {
  public:
   // Binds the edit box's and the track box's change handlers to
@@ -58,6 +52,13 @@ class Editor {
   // drop): FileName becomes `path`, then everything "&Open" does once its
   // dialog has answered. "&Open" itself ends here.
   void OpenPath(const std::string& path);
+
+  // The path the open and save dialogs propose: the last one chosen in them
+  // or opened from outside ("" until then). The track is recognised from it.
+  const std::string& FileName() const { return fileName_; }
+  // What a dialog that picks a setup file asks: the setup files' filter,
+  // starting at FileName.
+  FileRequest SetupFileRequest(FileRequest::Action action, std::string_view title = {}) const;
 
   // Tells the user of a failure that escaped a notification ("Unexpected
   // error: " and its description); the window carries on.
@@ -106,6 +107,7 @@ class Editor {
   Toolkit& toolkit_;
   FileDialog& dialog_;
   FileSystem* files_;  // null in an editor that reads no files
+  std::string fileName_;
   FileWatch watch_;
   // True while WindowActivated runs: the window can become active again
   // behind its own question, and a change is raised once.

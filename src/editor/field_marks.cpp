@@ -2,27 +2,22 @@
 
 #include "common/colour_name.h"
 #include "editor/field_tooltip.h"
+#include "editor/file_messages.h"
 #include "editor/setup_comparison.h"
 
 namespace gridvane {
 namespace {
 
-std::string WithReal(std::string_view text, const std::string& real) {
-  std::string shown(text);
-  if (!real.empty()) shown += " (real " + real + ")";
-  return shown;
-}
-
-// `from` and `to` are the values the difference runs between: to minus from.
-void AddMark(std::string& tip, int field, std::string_view from, std::string_view to, std::string_view markValue,
-             const char* valueCaption, const char* differenceCaption) {
+// The lines of one mark: its value, then the difference from `from` to
+// `to` (to minus from), each in real units too where the field is scaled.
+std::string MarkLines(int field, std::string_view from, std::string_view to, std::string_view markValue,
+                      std::string (*valueLine)(std::string_view), std::string (*differenceLine)(std::string_view)) {
   const ParameterComparison comparison = CompareParameter(field, BoxValue(from), BoxValue(to));
-  tip += "\n";
-  tip += valueCaption;
-  tip += ": " + WithReal(markValue, RealValueText(field, BoxValue(markValue)));
-  tip += "\n";
-  tip += differenceCaption;
-  tip += ": " + WithReal(DifferenceText(comparison), RealDifferenceText(comparison));
+  std::string lines(1, '\n');
+  lines += valueLine(WithRealValue(markValue, RealValueText(field, BoxValue(markValue))));
+  lines += '\n';
+  lines += differenceLine(WithRealValue(DifferenceText(comparison), RealDifferenceText(comparison)));
+  return lines;
 }
 
 }  // namespace
@@ -31,15 +26,15 @@ std::string MarkedFieldTooltip(int field, std::string_view text, FieldMarks mark
   std::string lines;
   // The change runs from the opened value to the box's; the difference, as
   // everywhere, from the box's to the compared value (other minus this).
-  if (marks.opened) AddMark(lines, field, *marks.opened, text, *marks.opened, "Opened value", "Changed by");
-  if (marks.other) AddMark(lines, field, text, *marks.other, *marks.other, "Compared value", "Difference");
+  if (marks.opened) lines += MarkLines(field, *marks.opened, text, *marks.opened, OpenedValueLine, ChangedByLine);
+  if (marks.other) lines += MarkLines(field, text, *marks.other, *marks.other, ComparedValueLine, DifferenceLine);
   return FieldTooltip(field, text, lines);
 }
 
 std::string FieldDescription(std::string_view text, Colour colour, FieldMarks marks) {
-  std::string description = "Value " + std::string(text) + ", " + ColourName(colour);
-  if (marks.opened) description += "; opened value " + *marks.opened;
-  if (marks.other) description += "; compared value " + *marks.other;
+  std::string description = ValueDescription(text, ColourName(colour));
+  if (marks.opened) description += OpenedValueDescription(*marks.opened);
+  if (marks.other) description += ComparedValueDescription(*marks.other);
   return description;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/number_text.h"
+#include "editor/file_messages.h"
 #include "model/field_table.h"
 #include "model/real_value.h"
 
@@ -22,19 +23,25 @@ std::string FieldTooltip(int field, std::string_view text, std::string_view mark
   const FieldRow& row = kFieldRows.at(field < 0 ? kFieldRows.size() : static_cast<std::size_t>(field));
   const int places = row.decimals;
 
+  const bool scaled = places > 0;
   std::string tip(row.label);
-  tip += "\nRange: " + NumberText(row.min) + " to " + NumberText(row.max);
-  if (places > 0) tip += " (" + Real(row.min, places) + " to " + Real(row.max, places) + ")";
-  tip += "\nStep: " + NumberText(row.step);
-  if (places > 0) tip += " (" + Real(row.step, places) + ")";
+  tip += '\n';
+  tip += RangeLine(NumberText(row.min), NumberText(row.max), scaled ? Real(row.min, places) : "",
+                   scaled ? Real(row.max, places) : "");
+  tip += '\n';
+  tip += StepLine(NumberText(row.step), scaled ? Real(row.step, places) : "");
   // The front spoiler's and the stagger's colours come from the track box.
-  if (IsTrackChecked(row.rule)) tip += "\nChecked against the track's value, not the range";
+  if (IsTrackChecked(row.rule)) {
+    tip += '\n';
+    tip += kTrackCheckedLine;
+  }
   tip += marks;
-  if (places > 0) {
+  if (scaled) {
     // What a save would store: the Number reading of the text.
     const double value = NumberReading(text);
     if (std::trunc(value) == value && std::fabs(value) <= kExactWholeLimit) {
-      tip += "\nReal value: " + Real(value, places);
+      tip += '\n';
+      tip += RealValueLine(Real(value, places));
     }
   }
   return tip;

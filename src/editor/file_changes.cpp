@@ -5,18 +5,9 @@
 #include <string>
 
 #include "editor/editor.h"
+#include "editor/file_messages.h"
 
 namespace gridvane {
-namespace {
-
-const Notice kReloadQuestion{"The setup file has been changed by another program. Reload it?", "File Changed",
-                             NoticeIcon::Question};
-const Notice kGoneNotice{"The setup file has been deleted or moved by another program.", "File Changed",
-                         NoticeIcon::Information};
-const Notice kReplaceQuestion{"The setup file has been changed by another program since it was opened. Replace it?",
-                              "File Changed", NoticeIcon::Question};
-
-}  // namespace
 
 void Editor::WindowActivated() {
   if (ended_ || checkingFile_) return;
@@ -25,9 +16,9 @@ void Editor::WindowActivated() {
     switch (watch_.NewChange(Files())) {
       case FileChange::Changed:
         // Yes opens it as "&Open" does once its dialog has answered.
-        if (AskYesNo(kReloadQuestion)) OpenPath(std::string(watch_.Path()));
+        if (AskYesNo(ReloadQuestion())) OpenPath(std::string(watch_.Path()));
         break;
-      case FileChange::Gone: ShowMessage(kGoneNotice); break;
+      case FileChange::Gone: ShowMessage(FileGoneNotice()); break;
       case FileChange::None: break;
     }
   } catch (const std::exception& failure) {
@@ -39,7 +30,7 @@ void Editor::WindowActivated() {
 
 bool Editor::MayReplace(const std::string& path) {
   if (!watch_.SaveWouldReplaceChange(Files(), path)) return true;
-  return AskYesNo(kReplaceQuestion);
+  return AskYesNo(ReplaceQuestion());
 }
 
 }  // namespace gridvane

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <exception>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/number_text.h"
 #include "editor/editor.h"
@@ -14,29 +16,29 @@
 
 namespace gridvane {
 
+FileRequest Editor::SetupFileRequest(FileRequest::Action action, std::string_view title) const {
+  return FileRequest{std::string(title), kSetupFilter, fileName_, action, FileRequest::Target::File};
+}
+
 void Editor::mnuOpen_Click() {
   if (ended_) return;
-  dialog_.CancelError = true;
-  std::string path;
+  std::optional<std::string> path;
   try {
-    dialog_.Flags = kOpenFlags;
-    dialog_.Filter = kSetupFilter;
-    dialog_.FilterIndex = 1;
-    if (!dialog_.ShowOpen()) return;  // cancelled: nothing is read or validated
-    path = dialog_.FileName;
+    path = dialog_.Ask(SetupFileRequest(FileRequest::Action::Open));
   } catch (const std::exception& failure) {
     ReportUnexpected(failure.what());
     return;
   }
+  if (!path) return;  // cancelled: nothing is read or validated
   // The rest is what an open from the command line or a drop does.
-  OpenPath(path);
+  OpenPath(*path);
 }
 
 void Editor::OpenPath(const std::string& path) {
   if (ended_) return;
   try {
-    // TrackTest reads the path from the dialog, and "&Save as" proposes it.
-    dialog_.FileName = path;
+    // TrackTest reads the path from here, and "&Save as" proposes it.
+    fileName_ = path;
     if (ReadIntoWindow(path)) {
       TrackTest();
       if (ended_) return;
@@ -50,15 +52,13 @@ void Editor::OpenPath(const std::string& path) {
 
 void Editor::mnuSave_Click() {
   if (ended_) return;
-  dialog_.CancelError = true;
   try {
-    dialog_.Flags = kSaveFlags;
-    dialog_.Filter = kSetupFilter;
-    dialog_.FilterIndex = 1;
-    if (!dialog_.ShowSave()) return;  // cancelled: nothing is written or validated
-    const std::string path = dialog_.FileName;
-    if (!MayReplace(path)) return;  // No: nothing is written or validated, as after a cancel
-    WriteFromWindow(path);
+    const std::optional<std::string> path = dialog_.Ask(SetupFileRequest(FileRequest::Action::Save));
+    if (!path) return;  // cancelled: nothing is written or validated
+    // Proposed next time, even when the save is refused or fails.
+    fileName_ = *path;
+    if (!MayReplace(*path)) return;  // No: nothing is written or validated, as after a cancel
+    WriteFromWindow(*path);
     // Also after a refused or failed save.
     TotalValidCheck();
   } catch (const std::exception& failure) {
@@ -106,8 +106,7 @@ void Editor::WriteFromWindow(const std::string& path) {
 
 void Editor::TrackTest() {
   try {
-    const std::string path = dialog_.FileName;
-    const int k = TrackFromPath(catalogue_, path);
+    const int k = TrackFromPath(catalogue_, fileName_);
     if (k >= 1 && k <= kTrackCount) {
       // Runs cmbTrack_Change, and with it a full validation, when the track
       // box held another name.
@@ -115,11 +114,10 @@ void Editor::TrackTest() {
       window_.SetTrackText(name);
     }
     if (k == 0) {
-      ShowMessage(Notice{"Track name not found!  Please set the Track Name in upper left corner!", "Unknown Track",
-                         NoticeIcon::Information});
+      ShowMessage(UnknownTrackNotice());
     }
   } catch (const std::exception& failure) {
-    ShowMessage(Notice{std::string("Track test error") + failure.what(), "", NoticeIcon::None});
+    ShowMessage(TrackTestErrorNotice(failure.what()));
     EndProgram();
   }
 }

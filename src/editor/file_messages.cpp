@@ -1,8 +1,19 @@
 #include "editor/file_messages.h"
 
-#include <string>
+#include <initializer_list>
 
 namespace gridvane {
+namespace {
+
+// The parts one after another, appended in place: GCC 12 at -O3 warns
+// falsely (-Wrestrict) on a literal added to a temporary string.
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (const std::string_view part : parts) text += part;
+  return text;
+}
+
+}  // namespace
 
 Notice OpenFailureNotice(const FileError&) {
   return Notice{"Error in opening file!", "Open File Error", NoticeIcon::Exclamation};
@@ -23,7 +34,63 @@ Notice SaveFailureNotice(const FileError& error) {
 }
 
 Notice UnexpectedErrorNotice(std::string_view description) {
-  return Notice{"Unexpected error: " + std::string(description), "", NoticeIcon::Exclamation};
+  return Notice{Joined({"Unexpected error: ", description}), "", NoticeIcon::Exclamation};
 }
+
+Notice UnknownTrackNotice() {
+  return Notice{"Track name not found!  Please set the Track Name in upper left corner!", "Unknown Track",
+                NoticeIcon::Information};
+}
+
+Notice TrackTestErrorNotice(std::string_view description) {
+  return Notice{Joined({"Track test error", description}), "", NoticeIcon::None};
+}
+
+Notice ReloadQuestion() {
+  return Notice{"The setup file has been changed by another program. Reload it?", "File Changed", NoticeIcon::Question};
+}
+
+Notice FileGoneNotice() {
+  return Notice{"The setup file has been deleted or moved by another program.", "File Changed",
+                NoticeIcon::Information};
+}
+
+Notice ReplaceQuestion() {
+  return Notice{"The setup file has been changed by another program since it was opened. Replace it?", "File Changed",
+                NoticeIcon::Question};
+}
+
+std::string RangeLine(std::string_view min, std::string_view max, std::string_view realMin, std::string_view realMax) {
+  if (realMin.empty()) return Joined({"Range: ", min, " to ", max});
+  return Joined({"Range: ", min, " to ", max, " (", realMin, " to ", realMax, ")"});
+}
+
+std::string StepLine(std::string_view step, std::string_view realStep) {
+  if (realStep.empty()) return Joined({"Step: ", step});
+  return Joined({"Step: ", step, " (", realStep, ")"});
+}
+
+std::string RealValueLine(std::string_view real) { return Joined({"Real value: ", real}); }
+
+std::string WithRealValue(std::string_view value, std::string_view real) {
+  if (real.empty()) return std::string(value);
+  return Joined({value, " (real ", real, ")"});
+}
+
+std::string OpenedValueLine(std::string_view value) { return Joined({"Opened value: ", value}); }
+
+std::string ChangedByLine(std::string_view difference) { return Joined({"Changed by: ", difference}); }
+
+std::string ComparedValueLine(std::string_view value) { return Joined({"Compared value: ", value}); }
+
+std::string DifferenceLine(std::string_view difference) { return Joined({"Difference: ", difference}); }
+
+std::string ValueDescription(std::string_view text, std::string_view colourName) {
+  return Joined({"Value ", text, ", ", colourName});
+}
+
+std::string OpenedValueDescription(std::string_view value) { return Joined({"; opened value ", value}); }
+
+std::string ComparedValueDescription(std::string_view value) { return Joined({"; compared value ", value}); }
 
 }  // namespace gridvane

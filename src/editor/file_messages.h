@@ -1,13 +1,29 @@
 #pragma once
-// The messages the window shows for a failed open or save, and for a
-// failure that nothing else caught; gridvane-cli prints the same texts.
+// Every text the editor core shows the user, each written once and named,
+// so that a translation has one place to go: the message boxes and
+// questions, the file dialogs' filter and captions, and the lines of a
+// field box's tooltip and description. gridvane-cli prints the same texts
+// for a failed open or save. A field's name and description are the field
+// table's (model/field_table.h); the application's title is kApplicationTitle
+// (common/notice.h).
 
+#include <string>
 #include <string_view>
 
 #include "common/notice.h"
 #include "setupfile/file_error.h"
 
 namespace gridvane {
+
+// The file dialogs.
+
+// What the open, save and compare dialogs offer: description and pattern pairs.
+inline constexpr const char* kSetupFilter = "STG Files (*.stg)|*.stg|All Files (*.*)|*.*|St1 Files (*.st1)|*.st1";
+// The caption of the dialog that picks the setup to compare with.
+inline constexpr const char* kCompareDialogTitle = "Compare With";
+
+// Message boxes and questions. An empty title is filled in with the
+// application's title when the notice is shown.
 
 // "Error in opening file!", whatever the failure.
 Notice OpenFailureNotice(const FileError& error);
@@ -16,5 +32,44 @@ Notice OpenFailureNotice(const FileError& error);
 Notice SaveFailureNotice(const FileError& error);
 // "Unexpected error: " and the description, under the application's title.
 Notice UnexpectedErrorNotice(std::string_view description);
+// An opened file's path names no track: the user is asked to set it.
+Notice UnknownTrackNotice();
+// "Track test error" followed at once by the failure's description, under
+// the application's title and with no icon.
+Notice TrackTestErrorNotice(std::string_view description);
+// Another program has rewritten the setup the editor remembers: reload it?
+Notice ReloadQuestion();
+// Another program has deleted or moved it away.
+Notice FileGoneNotice();
+// "&Save as" would write over another program's change: replace it?
+Notice ReplaceQuestion();
+
+// A field box's tooltip, line by line, each without its line end.
+
+// "Range: -300 to 300", then " (-3.00 to 3.00)" when the real values are
+// given.
+std::string RangeLine(std::string_view min, std::string_view max, std::string_view realMin = {},
+                      std::string_view realMax = {});
+// "Step: 5", then " (0.05)" when the real step is given.
+std::string StepLine(std::string_view step, std::string_view realStep = {});
+// For the front spoiler and the stagger, judged against the track box.
+inline constexpr std::string_view kTrackCheckedLine = "Checked against the track's value, not the range";
+// "Real value: -2.70".
+std::string RealValueLine(std::string_view real);
+// "-270 (real -2.70)", or the value alone when it has no real value.
+std::string WithRealValue(std::string_view value, std::string_view real);
+// The marks' lines, each taking its value as WithRealValue gives it:
+// "Opened value: ...", "Changed by: ...", "Compared value: ...",
+// "Difference: ...".
+std::string OpenedValueLine(std::string_view value);
+std::string ChangedByLine(std::string_view difference);
+std::string ComparedValueLine(std::string_view value);
+std::string DifferenceLine(std::string_view difference);
+
+// A field box's description for a screen reader: "Value 50, white", then
+// "; opened value 45" and "; compared value 55" for the marks it has.
+std::string ValueDescription(std::string_view text, std::string_view colourName);
+std::string OpenedValueDescription(std::string_view value);
+std::string ComparedValueDescription(std::string_view value);
 
 }  // namespace gridvane

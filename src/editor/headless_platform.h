@@ -32,19 +32,17 @@ class RecordingToolkit final : public Toolkit {
   void QueueLeftArrow() override {}
 };
 
-// Chooses `answer` when shown, or cancels when it holds nothing.
+// Chooses `answer` when asked, or cancels when it holds nothing.
 class ScriptedDialog final : public FileDialog {
  public:
   std::optional<std::string> answer;
+  // The last request asked, for the scripted driver's state; nothing
+  // before the first.
+  std::optional<FileRequest> lastRequest;
 
-  bool ShowOpen() override { return Answer(); }
-  bool ShowSave() override { return Answer(); }
-
- private:
-  bool Answer() {
-    if (!answer) return false;
-    FileName = *answer;
-    return true;
+  std::optional<std::string> Ask(const FileRequest& request) override {
+    lastRequest = request;
+    return answer;
   }
 };
 

@@ -1,34 +1,28 @@
 #pragma once
-// What the editing logic asks of the platform: the common file dialog, the
+// What the editing logic asks of the platform: the file dialog, the
 // message boxes and questions, the window's placement, focus and ending the
 // program.
 // The Qt window implements these; tests and the scripted driver fake them.
 
+#include <optional>
 #include <string>
 
 #include "common/notice.h"
+#include "editor/file_request.h"
 
 namespace gridvane {
 
-// The common open/save dialog. Its properties keep their values between
-// uses; FileName is the full path chosen last and is proposed next time.
+// The file dialog: modal, asked one request at a time. What a command
+// proposes next time (the path last opened or saved) is the command's to
+// remember; the dialog itself keeps at most the folder it showed last.
 class FileDialog {
  public:
   virtual ~FileDialog() = default;
 
-  bool CancelError = false;
-  long Flags = 0;
-  std::string Filter;  // "description|pattern|description|pattern..."
-  int FilterIndex = 0;  // 1 selects the first pair
-  std::string FileName;
-  std::string DialogTitle;  // the caption; empty for the dialog's own ("Open", "Save As")
-
-  // Show the dialog (modal). On a choice, FileName holds the chosen path and
-  // the call returns true; on cancel it returns false and FileName stays.
-  // A cancel is this false result, never an exception, so that the calling
-  // command ends silently, as a trapped cancel (CancelError) always did.
-  virtual bool ShowOpen() = 0;
-  virtual bool ShowSave() = 0;
+  // Shows the dialog for `request`: the path chosen, or nothing when the
+  // user cancels. A cancel is this empty answer, never an exception, so
+  // that the asking command ends silently.
+  virtual std::optional<std::string> Ask(const FileRequest& request) = 0;
 };
 
 class Toolkit {

@@ -34,10 +34,7 @@ bool IsListedTrack(std::string_view name) {
 
 }  // namespace
 
-ScriptDriver::ScriptDriver()
-    : editor_(window_, toolkit_, dialog_, files_), session_(window_, editor_, toolkit_, dialog_, files_) {
-  session_.Start();
-}
+ScriptDriver::ScriptDriver() : session_(toolkit_, dialog_, files_) { session_.Start(); }
 
 int ScriptDriver::Run(std::istream& in, std::ostream& out, std::ostream& err) {
   std::string line;
@@ -101,7 +98,7 @@ std::string ScriptDriver::HelpText() {
 
 void ScriptDriver::Act(const std::function<void()>& action) {
   // After the program has ended only `state` and `differences` still answer.
-  if (!editor_.Ended()) action();
+  if (!session_.Core().Ended()) action();
 }
 
 const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
@@ -245,7 +242,8 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
        }},
       {"state", "", "prints the window state as one line of JSON",
        [](ScriptDriver& d, std::string_view, std::ostream& out) -> Result {
-         out << StateJson(d.window_, d.editor_, d.session_, d.dialog_, d.toolkit_.messages) << '\n' << std::flush;
+         out << StateJson(d.session_.Window(), d.session_.Core(), d.session_, d.dialog_, d.toolkit_.messages) << '\n'
+             << std::flush;
          d.toolkit_.messages.clear();
          return std::nullopt;
        }},

@@ -55,11 +55,9 @@ class ScriptDriver {
   // Runs a command's action, unless the program has ended.
   void Act(const std::function<void()>& action);
 
-  WindowState window_;
   RecordingToolkit toolkit_;
   ScriptedDialog dialog_;
   SystemFileSystem files_;
-  Editor editor_;
   EditSession session_;
 };
 

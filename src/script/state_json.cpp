@@ -5,6 +5,15 @@
 #include "common/json_text.h"
 
 namespace gridvane {
+namespace {
+
+// The dialog as the scripts have always shown it, in the common dialog's
+// words: its flags hide the read-only box when opening and take long names
+// when saving, and a cancel is trapped.
+constexpr long kOpenFlags = 4;
+constexpr long kSaveFlags = 0x200000;
+
+}  // namespace
 
 std::string ColourText(Colour colour) {
   if (colour > 0xFFFFFF) return "default";
@@ -24,7 +33,7 @@ std::string IconText(NoticeIcon icon) {
 }
 
 std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
-                      const FileDialog& dialog, const std::vector<Notice>& messages) {
+                      const ScriptedDialog& dialog, const std::vector<Notice>& messages) {
   const auto& compared = session.Compared();
   std::string json = "{\"fields\":[";
   for (int i = 0; i < kFieldCount; ++i) {
@@ -40,11 +49,14 @@ std::string StateJson(const WindowState& window, const Editor& editor, const Edi
   json += ",\"memo\":" + JsonString(window.MemoText());
   json += ",\"current\":" + std::to_string(editor.CurrentField());
   json += ",\"switching\":" + std::to_string(editor.SwitchingField());
-  json += ",\"dialog\":{\"fileName\":" + JsonString(dialog.FileName);
-  json += ",\"filter\":" + JsonString(dialog.Filter);
-  json += ",\"filterIndex\":" + std::to_string(dialog.FilterIndex);
-  json += ",\"flags\":" + std::to_string(dialog.Flags);
-  json += std::string(",\"cancelError\":") + (dialog.CancelError ? "true" : "false") + '}';
+  // The path the next open or save proposes, and the last request asked.
+  const std::optional<FileRequest>& asked = dialog.lastRequest;
+  const bool saving = asked && asked->action == FileRequest::Action::Save;
+  json += ",\"dialog\":{\"fileName\":" + JsonString(editor.FileName());
+  json += ",\"filter\":" + JsonString(asked ? asked->filter : std::string());
+  json += ",\"filterIndex\":" + std::to_string(asked ? 1 : 0);
+  json += ",\"flags\":" + std::to_string(!asked ? 0 : saving ? kSaveFlags : kOpenFlags);
+  json += std::string(",\"cancelError\":") + (asked ? "true" : "false") + '}';
   json += ",\"messages\":[";
   for (std::size_t k = 0; k < messages.size(); ++k) {
     if (k > 0) json += ',';

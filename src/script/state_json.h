@@ -7,7 +7,7 @@
 #include "common/notice.h"
 #include "editor/edit_session.h"
 #include "editor/editor.h"
-#include "editor/platform.h"
+#include "editor/headless_platform.h"
 #include "editor/window_state.h"
 
 namespace gridvane {
@@ -24,6 +24,6 @@ std::string IconText(NoticeIcon icon);
 //  "dialog":{..},"messages":[..],"ended":..,"memoChanged":..,"undo":..,
 //  "redo":..,"compare":null|{"file":..,"memo":..}} without a line end.
 std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
-                      const FileDialog& dialog, const std::vector<Notice>& messages);
+                      const ScriptedDialog& dialog, const std::vector<Notice>& messages);
 
 }  // namespace gridvane

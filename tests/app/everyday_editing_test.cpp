@@ -202,21 +202,21 @@ void EverydayEditingTest::markersLeaveTheBackColours() {
 }
 
 void EverydayEditingTest::revertAllFromTheMenu() {
-  QVERIFY(!W().RevertAllAction().isEnabled());
-  QVERIFY(!W().UndoAction().isEnabled());
+  QVERIFY(!W().Menus().revertAll->isEnabled());
+  QVERIFY(!W().Menus().undo->isEnabled());
   Click(0);
   TypeIntoInput("45");
   Click(26);
   TypeIntoInput("2000");
   Click(9);
-  QVERIFY(W().RevertAllAction().isEnabled());
-  W().RevertAllAction().trigger();
+  QVERIFY(W().Menus().revertAll->isEnabled());
+  W().Menus().revertAll->trigger();
   QCOMPARE(W().Field(0).text(), QString("50"));
   QCOMPARE(W().Field(26).text(), QString("2200"));
   QCOMPARE(W().Core().CurrentField(), 9);
   QVERIFY(!W().Field(0).Marks().isVisible());
-  QVERIFY(!W().RevertAllAction().isEnabled());
-  W().UndoAction().trigger();
+  QVERIFY(!W().Menus().revertAll->isEnabled());
+  W().Menus().undo->trigger();
   QCOMPARE(W().Field(0).text(), QString("45"));
   QCOMPARE(W().Field(26).text(), QString("2000"));
 }
@@ -229,15 +229,15 @@ void EverydayEditingTest::comparisonMarksAndDifferencesFollowEdits() {
   const std::string other = Path("setups/otherst.stg");
   QDir().mkpath(folder_->filePath("setups"));
   dialog_.answers.push_back(other);
-  W().SaveAction().trigger();
-  W().UndoAction().trigger();  // the comment
-  W().UndoAction().trigger();  // camber back to -270
+  W().Menus().save->trigger();
+  W().Menus().undo->trigger();  // the comment
+  W().Menus().undo->trigger();  // camber back to -270
 
-  QVERIFY(!W().StopCompareAction().isEnabled());
+  QVERIFY(!W().Menus().stopCompare->isEnabled());
   dialog_.answers.push_back(other);
-  W().CompareAction().trigger();
+  W().Menus().compare->trigger();
   QCOMPARE(dialog_.shown.back().title, std::string("Compare With"));
-  QVERIFY(W().StopCompareAction().isEnabled());
+  QVERIFY(W().Menus().stopCompare->isEnabled());
   QVERIFY(W().Field(5).Marks().Compared());
   QVERIFY(!W().Field(4).Marks().Compared());
   QVERIFY(W().MemoMarks().Compared());
@@ -264,10 +264,10 @@ void EverydayEditingTest::comparisonMarksAndDifferencesFollowEdits() {
   QVERIFY(!W().Field(5).Marks().Opened());  // -250 is also what was saved
   QVERIFY(W().Field(0).Marks().Opened());
 
-  W().StopCompareAction().trigger();
+  W().Menus().stopCompare->trigger();
   QVERIFY(!differences.isVisible());
   QVERIFY(!W().Field(0).Marks().Compared());
-  QVERIFY(!W().StopCompareAction().isEnabled());
+  QVERIFY(!W().Menus().stopCompare->isEnabled());
 }
 
 void EverydayEditingTest::accessibleNamesAndDescriptions() {

@@ -60,8 +60,9 @@ QStringList Seen(const Session& s) {
          << s.window.Field(i).toolTip();
   }
   seen << s.window.Input().text() << s.window.HexView().text() << s.window.PartLabel().text()
-       << s.window.Track().currentText() << s.window.Memo().toPlainText() << QString::fromStdString(s.dialog.FileName)
-       << QString::number(s.window.Core().CurrentField()) << QString::number(s.window.Core().ValidationCount());
+       << s.window.Track().currentText() << s.window.Memo().toPlainText()
+       << QString::fromStdString(s.window.Core().FileName()) << QString::number(s.window.Core().CurrentField())
+       << QString::number(s.window.Core().ValidationCount());
   for (const Notice& notice : s.toolkit.messages) seen << QString::fromStdString(notice.title + "|" + notice.text);
   return seen;
 }
@@ -168,7 +169,7 @@ void OpenFromOutsideTest::commandLineOpensAsOpenDoes() {
 
   Session menu;
   menu.dialog.answers.push_back(QFile::encodeName(path).toStdString());
-  menu.window.OpenAction().trigger();
+  menu.window.Menus().open->trigger();
 
   Session started;
   started.window.OpenFromCommandLine({QStringLiteral("gridvane"), path});
@@ -196,7 +197,7 @@ void OpenFromOutsideTest::commandLineTakesRelativePathFromCurrentFolder() {
   QVERIFY(started.toolkit.messages.empty());
   QCOMPARE(started.window.Track().currentText(), QString("Bristol"));
   // Paths, not strings: Windows writes its own separator.
-  QCOMPARE(QDir::fromNativeSeparators(QString::fromStdString(started.dialog.FileName)),
+  QCOMPARE(QDir::fromNativeSeparators(QString::fromStdString(started.window.Core().FileName())),
            QDir(folder_->path()).absoluteFilePath("BRISTOL/X.STG"));
   QCOMPARE(started.window.Field(0).text(), QString("45"));
   QCOMPARE(BackOf(started.window.Field(23)), kWhite);  // 400 at Bristol
@@ -215,7 +216,7 @@ void OpenFromOutsideTest::dropOpensAsOpenDoes() {
   const QString path = Write("BRISTOL/X.STG", Fixture());
   Session menu;
   menu.dialog.answers.push_back(QFile::encodeName(path).toStdString());
-  menu.window.OpenAction().trigger();
+  menu.window.Menus().open->trigger();
 
   Session dropped;
   QMimeData data;

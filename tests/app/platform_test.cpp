@@ -2,6 +2,7 @@
 // looked at while it is open and then answered as a user would.
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -19,7 +20,7 @@
 #include "app/qt_file_dialog.h"
 #include "app/qt_toolkit.h"
 #include "app/setup_window.h"
-#include "editor/editor.h"
+#include "editor/file_messages.h"
 #include "setupfile/file_system.h"
 #include "setupfile/system_file_system.h"
 #include "support/qt/fake_qt_toolkit.h"
@@ -49,7 +50,9 @@ class PlatformTest : public QObject {
  private slots:
   void initTestCase() { ApplyLook(); }
   void saveDialogProposesLastPathAndAsksNothing();
-  void cancelledOpenKeepsFileName();
+  void cancelledOpenAnswersNothing();
+  void captionsFollowEachRequest();
+  void folderRequestChoosesAFolder();
   void dialogMayOutliveItsWindow();
   void dialogShowsItsColumnsWhole();
   void toolkitMayOutliveItsWindow();
@@ -67,16 +70,14 @@ void PlatformTest::saveDialogProposesLastPathAndAsksNothing() {
   QtFileDialog dialog(&owner);
   QVERIFY(owner.findChildren<QFileDialog*>().isEmpty());  // made on first use only
 
-  dialog.CancelError = true;
-  dialog.Flags = kSaveFlags;
-  dialog.Filter = kSetupFilter;
-  dialog.FilterIndex = 1;
-  dialog.FileName = QFile::encodeName(old).toStdString();
+  const FileRequest request{"", kSetupFilter, QFile::encodeName(old).toStdString(), FileRequest::Action::Save,
+                            FileRequest::Target::File};
   const QString chosen = folder.filePath("NEW.ST1");
   WhenOpen([&](QWidget& modal) {
     auto* qt = qobject_cast<QFileDialog*>(&modal);
     QVERIFY(qt);
     QCOMPARE(qt->acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(qt->windowTitle(), QString("Save As"));
     QCOMPARE(qt->nameFilters(), QStringList({"STG Files (*.stg)", "All Files (*)", "St1 Files (*.st1)"}));
     QCOMPARE(qt->selectedNameFilter(), QString("STG Files (*.stg)"));
     QCOMPARE(qt->selectedFiles(), QStringList({old}));
@@ -85,18 +86,17 @@ void PlatformTest::saveDialogProposesLastPathAndAsksNothing() {
     qt->selectFile(chosen);
     QMetaObject::invokeMethod(qt, "accept");
   });
-  QVERIFY(dialog.ShowSave());
-  QCOMPARE(QString::fromStdString(dialog.FileName), chosen);
+  const std::optional<std::string> answer = dialog.Ask(request);
+  QVERIFY(answer);
+  QCOMPARE(QString::fromStdString(*answer), chosen);
   QCOMPARE(owner.findChildren<QFileDialog*>().size(), 1);
 }
 
-void PlatformTest::cancelledOpenKeepsFileName() {
+void PlatformTest::cancelledOpenAnswersNothing() {
   QWidget owner;
   QtFileDialog dialog(&owner);
-  dialog.Flags = kOpenFlags;
-  dialog.Filter = kSetupFilter;
-  dialog.FilterIndex = 1;
-  dialog.FileName = "/nowhere/LAST.STG";
+  const FileRequest request{"", kSetupFilter, "/nowhere/LAST.STG", FileRequest::Action::Open,
+                            FileRequest::Target::File};
   for (int use = 0; use < 2; ++use) {
     WhenOpen([](QWidget& modal) {
       auto* qt = qobject_cast<QFileDialog*>(&modal);
@@ -105,10 +105,56 @@ void PlatformTest::cancelledOpenKeepsFileName() {
       QCOMPARE(qt->fileMode(), QFileDialog::AnyFile);  // no existing file demanded
       qt->reject();
     });
-    QVERIFY(!dialog.ShowOpen());
-    QCOMPARE(dialog.FileName, std::string("/nowhere/LAST.STG"));
+    QVERIFY(!dialog.Ask(request));
   }
   QCOMPARE(owner.findChildren<QFileDialog*>().size(), 1);  // kept between uses
+}
+
+void PlatformTest::captionsFollowEachRequest() {
+  // One dialog for every request, as in the program: each shows its own
+  // caption, never the one before.
+  QWidget owner;
+  QtFileDialog dialog(&owner);
+  const struct {
+    FileRequest::Action action;
+    FileRequest::Target target;
+    const char* title;
+    const char* shown;
+  } rows[] = {
+      {FileRequest::Action::Open, FileRequest::Target::File, "Compare With", "Compare With"},
+      {FileRequest::Action::Open, FileRequest::Target::File, "", "Open"},
+      {FileRequest::Action::Save, FileRequest::Target::File, "", "Save As"},
+      {FileRequest::Action::Open, FileRequest::Target::Folder, "", "Find Directory"},
+      {FileRequest::Action::Open, FileRequest::Target::File, "", "Open"},
+  };
+  for (const auto& row : rows) {
+    QString seen;
+    WhenOpen([&](QWidget& modal) { seen = modal.windowTitle(); });
+    QVERIFY(!dialog.Ask(FileRequest{row.title, kSetupFilter, "", row.action, row.target}));
+    QCOMPARE(seen, QString(row.shown));
+  }
+}
+
+void PlatformTest::folderRequestChoosesAFolder() {
+  QTemporaryDir folder;
+  QVERIFY(QDir(folder.path()).mkpath("SETUPS/BRISTOL"));
+  QWidget owner;
+  QtFileDialog dialog(&owner);
+  const FileRequest request{"", "", QFile::encodeName(folder.filePath("SETUPS")).toStdString(),
+                            FileRequest::Action::Open, FileRequest::Target::Folder};
+  const QString chosen = folder.filePath("SETUPS/BRISTOL");
+  WhenOpen([&](QWidget& modal) {
+    auto* qt = qobject_cast<QFileDialog*>(&modal);
+    QVERIFY(qt);
+    QCOMPARE(qt->fileMode(), QFileDialog::Directory);
+    QVERIFY(qt->testOption(QFileDialog::ShowDirsOnly));
+    QCOMPARE(qt->directory().absolutePath(), QDir(folder.filePath("SETUPS")).absolutePath());
+    qt->selectFile(chosen);
+    QMetaObject::invokeMethod(qt, "accept");
+  });
+  const std::optional<std::string> answer = dialog.Ask(request);
+  QVERIFY(answer);
+  QCOMPARE(QDir(QString::fromStdString(*answer)).absolutePath(), QDir(chosen).absolutePath());
 }
 
 void PlatformTest::dialogMayOutliveItsWindow() {
@@ -118,7 +164,7 @@ void PlatformTest::dialogMayOutliveItsWindow() {
   auto owner = std::make_unique<QWidget>();
   dialog.SetParent(owner.get());
   WhenOpen([](QWidget& modal) { QMetaObject::invokeMethod(&modal, "reject"); });
-  QVERIFY(!dialog.ShowOpen());
+  QVERIFY(!dialog.Ask(FileRequest{}));
   QCOMPARE(owner->findChildren<QFileDialog*>().size(), 1);
   owner.reset();  // takes the Qt dialog with it; ~QtFileDialog must not delete it again
 }
@@ -131,9 +177,8 @@ void PlatformTest::dialogShowsItsColumnsWhole() {
   file.write(QByteArray(175, '\0'));  // shown as "175 bytes"
   file.close();
   QtFileDialog dialog;
-  dialog.Filter = kSetupFilter;
-  dialog.FilterIndex = 1;
-  dialog.FileName = QFile::encodeName(setup).toStdString();
+  const FileRequest request{"", kSetupFilter, QFile::encodeName(setup).toStdString(), FileRequest::Action::Open,
+                            FileRequest::Target::File};
   bool looked = false;
   WhenOpen([&](QWidget& modal) {
     auto* details = modal.findChild<QTreeView*>(QStringLiteral("treeView"));
@@ -151,7 +196,7 @@ void PlatformTest::dialogShowsItsColumnsWhole() {
     }
     looked = true;
   });
-  QVERIFY(!dialog.ShowOpen());
+  QVERIFY(!dialog.Ask(request));
   QVERIFY(looked);
 }
 

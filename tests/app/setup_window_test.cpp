@@ -3,6 +3,8 @@
 // message boxes are recorded instead of shown, the files are real files in
 // a temporary folder.
 
+#include "app/setup_window.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -23,16 +25,16 @@
 #include <QTest>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
-#include <optional>
 #include <vector>
 
 #include "app/field_box.h"
 #include "app/look.h"
 #include "app/qt_toolkit.h"
-#include "app/setup_window.h"
 #include "app/track_box.h"
+#include "app/window_layout.h"
 #include "setupfile/system_file_system.h"
 #include "support/fake_dialog.h"
 #include "support/qt/event_counter.h"
@@ -63,6 +65,7 @@ class SetupWindowTest : public QObject {
 
   void startUpGeometry_data();
   void startUpGeometry();
+  void everyBoxAndCaptionStandsWhereTheLayoutPutsIt();
   void startUpWindow();
   void startUpColours();
   void startUpWorkPanel();
@@ -155,6 +158,20 @@ void SetupWindowTest::startUpGeometry() {
   const auto* widget = W().findChild<QWidget*>(name);
   QVERIFY2(widget, qPrintable(name));
   QCOMPARE(widget->geometry(), pixels);
+}
+
+void SetupWindowTest::everyBoxAndCaptionStandsWhereTheLayoutPutsIt() {
+  for (int i = 0; i < kFieldCount; ++i) QCOMPARE(W().Field(i).geometry(), TwipsRect(FieldBoxPlace(i)));
+  for (const CaptionPlace& caption : kCaptions) {
+    const auto* label = W().findChild<QLabel*>(caption.name);
+    QVERIFY2(label, caption.name);
+    QCOMPARE(label->geometry(), TwipsRect(caption.place));
+    QCOMPARE(label->text(), QString::fromUtf8(caption.text.data(), static_cast<qsizetype>(caption.text.size())));
+    if (caption.box != kNoBox) QCOMPARE(label->buddy(), static_cast<QWidget*>(&W().Field(caption.box)));
+  }
+  QCOMPARE(W().Track().geometry(), TwipsRect(kTrackBoxPlace));
+  QCOMPARE(W().Memo().geometry(), TwipsRect(kMemoPlace));
+  QCOMPARE(W().WorkPanel().geometry(), TwipsRect(kWorkPanelPlace));
 }
 
 void SetupWindowTest::startUpWindow() {
@@ -469,22 +486,21 @@ void SetupWindowTest::saveThenOpenShowsFileAndTrack() {
   W().Memo().moveCursor(QTextCursor::End);
   QTest::keyClicks(&W().Memo(), "saved");
   dialog_.answers.push_back(path);
-  W().SaveAction().trigger();
+  W().Menus().save->trigger();
   QVERIFY(toolkit_.messages.empty());
   QVERIFY(QFile::exists(QString::fromStdString(path)));
-  QCOMPARE(dialog_.shown.back().open, false);
-  QCOMPARE(dialog_.shown.back().flags, 0x200000L);
-  QCOMPARE(dialog_.shown.back().filterIndex, 1);
+  QCOMPARE(dialog_.shown.back().action, FileRequest::Action::Save);
+  QCOMPARE(dialog_.shown.back().target, FileRequest::Target::File);
+  QCOMPARE(dialog_.shown.back().title, std::string());
   QCOMPARE(W().Core().CurrentField(), std::int16_t{32});
 
   // A fresh window opens it: the boxes, the comment and the track follow.
   MakeWindow();
   dialog_.answers.push_back(path);
-  W().OpenAction().trigger();
-  QCOMPARE(dialog_.shown.back().open, true);
-  QCOMPARE(dialog_.shown.back().flags, 4L);
-  QCOMPARE(dialog_.shown.back().cancelError, true);
-  QCOMPARE(dialog_.shown.back().proposed, path);  // the dialog keeps the last path
+  W().Menus().open->trigger();
+  QCOMPARE(dialog_.shown.back().action, FileRequest::Action::Open);
+  QCOMPARE(dialog_.shown.back().target, FileRequest::Target::File);
+  QCOMPARE(dialog_.shown.back().start, std::string());  // the proposal is the window's, not the dialog's
   QVERIFY(toolkit_.messages.empty());
   QCOMPARE(W().Field(12).text(), QString("1950"));
   QCOMPARE(BackOf(W().Field(12)), kRed);
@@ -493,16 +509,21 @@ void SetupWindowTest::saveThenOpenShowsFileAndTrack() {
   QCOMPARE(BackOf(W().Field(23)), kRed);
   QCOMPARE(BackOf(W().Field(32)), kDarkGrey);
   QCOMPARE(W().Input().text(), QString("1000"));
+
+  // "&Save as" then proposes the opened file.
+  dialog_.answers.push_back(std::nullopt);
+  W().Menus().save->trigger();
+  QCOMPARE(dialog_.shown.back().start, path);
 }
 
 void SetupWindowTest::openWithoutTrackKeyShowsMessage() {
   const std::string path = QFile::encodeName(folder_->filePath("PLAIN.STG")).toStdString();
   dialog_.answers.push_back(path);
-  W().SaveAction().trigger();
+  W().Menus().save->trigger();
   QVERIFY(toolkit_.messages.empty());
 
   dialog_.answers.push_back(path);
-  W().OpenAction().trigger();
+  W().Menus().open->trigger();
   QCOMPARE(toolkit_.messages.size(), std::size_t{1});
   QCOMPARE(toolkit_.messages[0].title, std::string("Unknown Track"));
   QCOMPARE(toolkit_.messages[0].text,
@@ -512,7 +533,7 @@ void SetupWindowTest::openWithoutTrackKeyShowsMessage() {
 
   // A name the save rule refuses: its message, and nothing written.
   dialog_.answers.push_back(QFile::encodeName(folder_->filePath("notes.txt")).toStdString());
-  W().SaveAction().trigger();
+  W().Menus().save->trigger();
   QCOMPARE(toolkit_.messages.size(), std::size_t{2});
   QCOMPARE(toolkit_.messages[1].title, std::string("File Extention Error"));
   QVERIFY(!QFile::exists(folder_->filePath("notes.txt")));
@@ -521,8 +542,8 @@ void SetupWindowTest::openWithoutTrackKeyShowsMessage() {
 void SetupWindowTest::cancelledDialogChangesNothing() {
   Click(9);
   const long validations = W().Core().ValidationCount();
-  W().OpenAction().trigger();  // no answer prepared: the user cancels
-  W().SaveAction().trigger();
+  W().Menus().open->trigger();  // no answer prepared: the user cancels
+  W().Menus().save->trigger();
   QCOMPARE(dialog_.shown.size(), std::size_t{2});
   QVERIFY(toolkit_.messages.empty());
   QCOMPARE(W().Core().ValidationCount(), validations);
@@ -533,13 +554,13 @@ void SetupWindowTest::cancelledDialogChangesNothing() {
 void SetupWindowTest::exitEndsProgram() {
   Click(0);
   QTest::keyClicks(&W().Input(), "7");
-  W().ExitAction().trigger();
+  W().Menus().exit->trigger();
   QCOMPARE(toolkit_.ends, 1);
   QVERIFY(!W().isVisible());
   QVERIFY(W().Core().Ended());
   // Nothing reaches the core any more.
   const long validations = W().Core().ValidationCount();
-  W().OpenAction().trigger();
+  W().Menus().open->trigger();
   QCOMPARE(dialog_.shown.size(), std::size_t{0});
   QCOMPARE(W().Core().ValidationCount(), validations);
 }
@@ -548,7 +569,7 @@ void SetupWindowTest::failureInANotificationIsToldAndTheWindowCarriesOn() {
   const QString path = folder_->filePath("ATLANTA.STG");
   const std::string file = QFile::encodeName(path).toStdString();
   dialog_.answers.push_back(file);
-  W().SaveAction().trigger();
+  W().Menus().save->trigger();
   QFile saved(path);
   QVERIFY(saved.open(QIODevice::ReadOnly));
   const QByteArray before = saved.readAll();
@@ -572,7 +593,7 @@ void SetupWindowTest::failureInANotificationIsToldAndTheWindowCarriesOn() {
   QTest::mouseClick(&W().UpButton(), Qt::LeftButton);
   QCOMPARE(W().Field(13).text(), QString("1905"));
   dialog_.answers.push_back(file);
-  W().SaveAction().trigger();
+  W().Menus().save->trigger();
   QCOMPARE(toolkit_.messages.size(), std::size_t{1});
   QVERIFY(saved.open(QIODevice::ReadOnly));
   QVERIFY(saved.readAll() != before);

@@ -7,7 +7,7 @@
 #include "app/input_caret.h"
 #include "app/memo_text.h"
 #include "app/qt_file_dialog.h"
-#include "editor/editor.h"
+#include "editor/file_messages.h"
 #include "support/qt/qt_test_main.h"
 
 using namespace gridvane;

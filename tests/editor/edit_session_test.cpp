@@ -1,13 +1,15 @@
 // The opened values, the undo history, the reverts and the comparison, as
 // the user reaches them: every action goes through the edit session.
 
+#include "editor/edit_session.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
-#include "editor/edit_session.h"
+#include "editor/file_messages.h"
 #include "editor_fixture.h"
 
 namespace gridvane::testing {
@@ -17,9 +19,7 @@ const Notice kOpenError{"Error in opening file!", "Open File Error", NoticeIcon:
 
 // A started window with its session, and a folder for its files.
 struct Desk {
-  Desk() : editor(window, toolkit, dialog, files), session(window, editor, toolkit, dialog, files) {
-    session.Start();
-  }
+  Desk() : session(toolkit, dialog, files) { session.Start(); }
 
   // One user action, written as the scripted driver's commands: "click N",
   // "type TEXT", "up", "down", "memo TEXT", "track TEXT", "undo", "redo",
@@ -70,12 +70,12 @@ struct Desk {
   Snapshot Snap() const { return testing::Snap(window, editor); }
 
   TempFolder folder;
-  WindowState window;
   FakeToolkit toolkit;
   FakeDialog dialog;
   SystemFileSystem files;
-  Editor editor;
   EditSession session;
+  const WindowState& window = session.Window();
+  const Editor& editor = session.Core();
 };
 
 TEST(EditHistoryRuns, MergeRunsOfOneFieldAndOfTheCommentOnly) {
@@ -257,7 +257,7 @@ TEST(Comparison, MarksEveryBoxThatDiffersFromTheOtherSetupAndFollowsEdits) {
   desk.Open(desk.SaveAs("thisone"));
   desk.toolkit.messages.clear();
   desk.dialog.shown.clear();
-  const std::string proposed = desk.dialog.FileName;
+  const std::string proposed = desk.editor.FileName();
 
   desk.Compare(other);
   ASSERT_TRUE(desk.session.Compared().has_value());
@@ -272,13 +272,16 @@ TEST(Comparison, MarksEveryBoxThatDiffersFromTheOtherSetupAndFollowsEdits) {
   EXPECT_TRUE(desk.session.MemoDiffers());
   // The open dialog under its own caption; what "&Save as" proposes stays.
   ASSERT_EQ(desk.dialog.shown.size(), 1u);
-  EXPECT_TRUE(desk.dialog.shown[0].open);
-  EXPECT_EQ(desk.dialog.shown[0].filter, kSetupFilter);
-  EXPECT_EQ(desk.dialog.shown[0].flags, kOpenFlags);
-  EXPECT_EQ(desk.dialog.shown[0].filterIndex, 1);
-  EXPECT_EQ(desk.dialog.FileName, proposed);
-  EXPECT_EQ(desk.dialog.DialogTitle, "");
+  EXPECT_EQ(desk.dialog.shown[0], (FileRequest{"Compare With", kSetupFilter, proposed, FileRequest::Action::Open,
+                                               FileRequest::Target::File}));
+  EXPECT_EQ(desk.editor.FileName(), proposed);
   EXPECT_TRUE(desk.toolkit.messages.empty());
+  // The next open asks under the dialog's own caption again.
+  desk.dialog.answers.push_back(std::nullopt);
+  desk.session.Open();
+  ASSERT_EQ(desk.dialog.shown.size(), 2u);
+  EXPECT_EQ(desk.dialog.shown[1].title, "");
+  EXPECT_EQ(desk.dialog.shown[1].start, proposed);
 
   desk.DoAll({"click 26", "type 2000"});
   EXPECT_FALSE(desk.session.FieldDiffers(26));

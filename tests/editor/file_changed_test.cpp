@@ -129,7 +129,7 @@ TEST_F(FileChanged, YesReloadsAsOpenDoes) {
   EXPECT_EQ(window.FieldText(0), "45");
   EXPECT_EQ(window.MemoText(), "hard");
   EXPECT_EQ(window.TrackText(), "Bristol");  // recognised from the path again
-  EXPECT_EQ(dialog.FileName, kPath);
+  EXPECT_EQ(editor.FileName(), kPath);
   EXPECT_TRUE(dialog.shown.empty());
 
   // The reloaded file is now the one remembered: nothing more to ask.
@@ -324,7 +324,7 @@ namespace {
 
 // Through the edit session, as the window and gridvane-script run it.
 struct SessionDesk {
-  SessionDesk() : editor(window, toolkit, dialog, files), session(window, editor, toolkit, dialog, files) {
+  SessionDesk() : session(toolkit, dialog, files) {
     session.Start();
     files.Put(kPath, kOpened);
     dialog.answers.push_back(kPath);
@@ -333,12 +333,11 @@ struct SessionDesk {
     session.TypeInput("4");
     session.TypeInput("47");
   }
-  WindowState window;
   FakeToolkit toolkit;
   FakeDialog dialog;
   FakeFileSystem files;
-  Editor editor;
   EditSession session;
+  const WindowState& window = session.Window();
 };
 
 TEST(FileChangedSession, ComingBackWithNothingToAskKeepsTheTypingRun) {

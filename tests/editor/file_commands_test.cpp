@@ -73,14 +73,11 @@ TEST_F(FileCommands, SaveRightAfterStartUpWritesTheDefaultSetup) {
   editor.mnuSave_Click();
   EXPECT_TRUE(toolkit.messages.empty());
   EXPECT_EQ(ReadBytes(path), kDefaultSetup);
+  // The save dialog under its own caption, starting wherever it was.
   ASSERT_EQ(dialog.shown.size(), 1u);
-  const FakeDialog::Shown& shown = dialog.shown[0];
-  EXPECT_FALSE(shown.open);
-  EXPECT_TRUE(shown.cancelError);
-  EXPECT_EQ(shown.flags, 0x200000);
-  EXPECT_EQ(shown.filter, "STG Files (*.stg)|*.stg|All Files (*.*)|*.*|St1 Files (*.st1)|*.st1");
-  EXPECT_EQ(shown.filterIndex, 1);
-  EXPECT_EQ(shown.proposed, "");
+  EXPECT_EQ(dialog.shown[0], (FileRequest{"", "STG Files (*.stg)|*.stg|All Files (*.*)|*.*|St1 Files (*.st1)|*.st1", "",
+                                          FileRequest::Action::Save, FileRequest::Target::File}));
+  EXPECT_EQ(editor.FileName(), path);
 }
 
 TEST_F(FileCommands, OpenAppliesEveryValueAndTheComment) {
@@ -98,11 +95,9 @@ TEST_F(FileCommands, OpenAppliesEveryValueAndTheComment) {
   }
   EXPECT_EQ(window.MemoText(), "A\r\nB");
   ASSERT_EQ(dialog.shown.size(), 1u);
-  EXPECT_TRUE(dialog.shown[0].open);
-  EXPECT_TRUE(dialog.shown[0].cancelError);
-  EXPECT_EQ(dialog.shown[0].flags, 4);
-  EXPECT_EQ(dialog.shown[0].filter, "STG Files (*.stg)|*.stg|All Files (*.*)|*.*|St1 Files (*.st1)|*.st1");
-  EXPECT_EQ(dialog.shown[0].filterIndex, 1);
+  EXPECT_EQ(dialog.shown[0], (FileRequest{"", "STG Files (*.stg)|*.stg|All Files (*.*)|*.*|St1 Files (*.st1)|*.st1", "",
+                                          FileRequest::Action::Open, FileRequest::Target::File}));
+  EXPECT_EQ(editor.FileName(), path);
 }
 
 // The track from the opened file's path, and how many full validations follow.
@@ -189,9 +184,9 @@ TEST_F(FileCommands, CancelledDialogChangesNothing) {
     EXPECT_EQ(editor.CurrentField(), 3);
     EXPECT_EQ(ValidationsSinceForget(), 0);
     EXPECT_TRUE(toolkit.calls.empty());
-    EXPECT_EQ(dialog.FileName, "");
+    EXPECT_EQ(editor.FileName(), "");
     ASSERT_EQ(dialog.shown.size(), 1u);
-    EXPECT_TRUE(dialog.shown[0].cancelError);
+    EXPECT_EQ(dialog.shown[0].action, open ? FileRequest::Action::Open : FileRequest::Action::Save);
   }
 }
 
@@ -262,7 +257,7 @@ TEST_F(FileCommands, SaveProposesTheOpenedFileAndWritesIntoIt) {
   dialog.answers.push_back(path);  // the user accepts the proposed name
   editor.mnuSave_Click();
   ASSERT_EQ(dialog.shown.size(), 2u);
-  EXPECT_EQ(dialog.shown[1].proposed, path);
+  EXPECT_EQ(dialog.shown[1].start, path);
   EXPECT_TRUE(toolkit.messages.empty());
   const std::string bytes = ReadBytes(path);
   ASSERT_EQ(bytes.size(), 147u);

@@ -90,8 +90,8 @@ TEST_P(OpenPathLikeOpen, LeavesTheWindowAsOpenDoes) {
   EXPECT_EQ(outside.editor.ValidationCount() - outside.validationsBefore,
             menu.editor.ValidationCount() - menu.validationsBefore);
   EXPECT_EQ(outside.window.DeepestInputChange(), menu.window.DeepestInputChange());
-  EXPECT_EQ(outside.dialog.FileName, path);
-  EXPECT_EQ(menu.dialog.FileName, path);
+  EXPECT_EQ(outside.editor.FileName(), path);
+  EXPECT_EQ(menu.editor.FileName(), path);
   EXPECT_TRUE(outside.dialog.shown.empty()) << "no dialog is shown";
   EXPECT_EQ(outside.editor.CurrentField(), 32);
   // Nothing is created or changed on disk by an open.
@@ -137,7 +137,7 @@ TEST_F(OpenPath, FailedOpenShowsItsMessageAndStillValidates) {
   EXPECT_EQ(window.TrackText(), before.track) << "no track recognition after a failed read";
   EXPECT_EQ(window.FieldText(0), before.texts[0]);
   EXPECT_EQ(ValidationsSinceForget(), FullValidationCost(window, window.InputText()));
-  EXPECT_EQ(dialog.FileName, path);
+  EXPECT_EQ(editor.FileName(), path);
 }
 
 TEST_F(OpenPath, PathWithoutTrackKeyShowsTheUnknownTrackMessage) {
@@ -155,7 +155,7 @@ TEST_F(OpenPath, SaveAsThenProposesTheOpenedPath) {
   dialog.answers.push_back(std::nullopt);
   editor.mnuSave_Click();
   ASSERT_EQ(dialog.shown.size(), 1u);
-  EXPECT_EQ(dialog.shown[0].proposed, path);
+  EXPECT_EQ(dialog.shown[0].start, path);
 }
 
 TEST_F(OpenPath, FailureInTrackTestEndsTheProgram) {
@@ -178,7 +178,7 @@ TEST_F(OpenPath, DoesNothingOnceTheProgramHasEnded) {
   editor.OpenPath(path);
   EXPECT_EQ(Snap(window, editor), before);
   EXPECT_TRUE(toolkit.calls.empty());
-  EXPECT_EQ(dialog.FileName, "");
+  EXPECT_EQ(editor.FileName(), "");
   EXPECT_EQ(ValidationsSinceForget(), 0);
 }
 

@@ -112,11 +112,11 @@ struct EditorExerciser::Impl {
   FakeFileSystem& files;
   // What the checks read through: no step counted, no fault met.
   FileSystem& real;
-  WindowState window;
   RecordingToolkit toolkit;
   ScriptedDialog dialog;
-  Editor editor{window, toolkit, dialog, files};
-  EditSession session{window, editor, toolkit, dialog, files};
+  EditSession session{toolkit, dialog, files};
+  WindowState& window = session.Window();
+  Editor& editor = session.Core();
   ExerciseCounts counts;
   std::deque<std::string> log;
   bool exitChosen = false;
@@ -539,7 +539,7 @@ struct EditorExerciser::Impl {
       opens_ = editor.CompletedOpens();
       openedTexts_ = AllTexts();
       historyCapped_ = false;
-      watched_ = dialog.FileName;
+      watched_ = editor.FileName();
       if (lastCommand_ == Command::Activate) {
         ++counts.reloads;
         auto content = gridvane::OpenFile(real, watched_);
@@ -554,7 +554,7 @@ struct EditorExerciser::Impl {
     }
     if (editor.CompletedSaves() != saves_) {
       saves_ = editor.CompletedSaves();
-      watched_ = dialog.FileName;
+      watched_ = editor.FileName();
     }
     if (session.UndoCount() >= EditHistory::kKeptSteps) historyCapped_ = true;
     return std::nullopt;

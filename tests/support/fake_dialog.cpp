@@ -6,18 +6,16 @@
 
 namespace gridvane::testing {
 
-bool FakeDialog::Show(bool open) {
-  shown.push_back({open, CancelError, Flags, Filter, FilterIndex, FileName, DialogTitle});
+std::optional<std::string> FakeDialog::Ask(const FileRequest& request) {
+  shown.push_back(request);
   if (failure) throw std::runtime_error(*failure);
   if (answers.empty()) {
     Surprise("a dialog was shown that the test did not expect");
-    return false;
+    return std::nullopt;
   }
-  const std::optional<std::string> answer = answers.front();
+  std::optional<std::string> answer = answers.front();
   answers.pop_front();
-  if (!answer) return false;
-  FileName = *answer;
-  return true;
+  return answer;
 }
 
 }  // namespace gridvane::testing

@@ -1,7 +1,7 @@
 #pragma once
-// The one file dialog double: answers each ShowOpen/ShowSave with the next
-// queued answer (a path, or nothing for a cancel), or throws when told to,
-// and records the properties each use was shown with.
+// The one file dialog double: answers each request with the next queued
+// answer (a path, or nothing for a cancel), or throws when told to, and
+// records every request it was asked.
 
 #include <deque>
 #include <optional>
@@ -14,29 +14,16 @@ namespace gridvane::testing {
 
 class FakeDialog final : public FileDialog {
  public:
-  struct Shown {
-    bool open;  // ShowOpen, not ShowSave
-    bool cancelError;
-    long flags;
-    std::string filter;
-    int filterIndex;
-    std::string proposed;  // FileName as the dialog opened
-    std::string title;
-  };
   // The answers, oldest first. With none left a use is a surprise
   // (support/surprise.h) and cancels.
   std::deque<std::optional<std::string>> answers;
-  // Every use, oldest first.
-  std::vector<Shown> shown;
+  // Every request asked, oldest first.
+  std::vector<FileRequest> shown;
   // When set, every use throws std::runtime_error with this text, as a
   // dialog that cannot be made would.
   std::optional<std::string> failure;
 
-  bool ShowOpen() override { return Show(true); }
-  bool ShowSave() override { return Show(false); }
-
- private:
-  bool Show(bool open);
+  std::optional<std::string> Ask(const FileRequest& request) override;
 };
 
 }  // namespace gridvane::testing

@@ -1,0 +1,31 @@
+#include "app/app_messages.h"
+
+#include <QFileDialog>
+
+namespace gridvane {
+
+QString OpenDialogTitle() { return QFileDialog::tr("Open"); }
+
+QString SaveDialogTitle() { return QFileDialog::tr("Save As"); }
+
+QString FolderDialogTitle() { return QFileDialog::tr("Find Directory"); }
+
+const char* ProgramHelpText() {
+  return R"(Usage: gridvane [FILE]
+
+Opens the car setup FILE (.stg, .st1) in the Gridvane window, or starts with
+no setup open. The window shows the 33 parameters of a setup, coloured by the
+rules of each, edits them one at a time and saves the setup back byte for
+byte. gridvane-cli reads, checks and compares setups without the window.
+
+Options:
+  -h, --help    show this help and exit
+  --version     show the version and exit
+
+Qt's standard options, such as -platform NAME, are accepted as well.
+)";
+}
+
+const char* ProgramVersionText() { return "gridvane " GRIDVANE_VERSION "\n"; }
+
+}  // namespace gridvane

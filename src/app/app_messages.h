@@ -1,0 +1,61 @@
+#pragma once
+// Every text the window itself puts on the screen, each written once and
+// named, so that a translation has one place to go: the menus, the
+// captions and accessible names of the controls, the file dialog's own
+// captions, and what "gridvane --help" and "--version" print. The message
+// boxes and tooltips come from the editor core (editor/file_messages.h);
+// a field's name and its group's caption are the field table's
+// (model/field_table.h); the window's title is kApplicationTitle.
+
+#include <QString>
+#include <string_view>
+
+namespace gridvane {
+
+// The menus, in the order they show.
+inline constexpr const char* kFileMenu = "&File";
+inline constexpr const char* kOpenItem = "&Open";
+inline constexpr const char* kCompareItem = "Compare &With...";
+inline constexpr const char* kStopComparingItem = "Stop &Comparing";
+inline constexpr const char* kDifferencesItem = "&Differences";
+inline constexpr const char* kSaveItem = "&Save as";
+inline constexpr const char* kExitItem = "E&xit";
+inline constexpr const char* kEditMenu = "&Edit";
+inline constexpr const char* kUndoItem = "&Undo";
+inline constexpr const char* kRedoItem = "&Redo";
+inline constexpr const char* kRevertAllItem = "Revert &All";
+inline constexpr const char* kNextFieldItem = "&Next Field";
+inline constexpr const char* kPreviousFieldItem = "&Previous Field";
+// The field box's context menu.
+inline constexpr const char* kRevertFieldItem = "Revert to Opened Value";
+
+// The captions that are no group's name.
+inline constexpr std::string_view kCrossCaption = "Cross";
+inline constexpr std::string_view kTrackCaption = "Track";
+inline constexpr std::string_view kCommentsCaption = "Comments";
+inline constexpr const char* kDecimalCaption = "Decimal";
+inline constexpr const char* kHexCaption = "Hex";
+inline constexpr const char* kStepUpCaption = "+";
+inline constexpr const char* kStepDownCaption = "-";
+
+// The accessible names of the controls a screen reader cannot name from a
+// caption or a field (a field box's name is its field's).
+inline constexpr const char* kTrackBoxName = "Track";
+inline constexpr const char* kCommentsBoxName = "Comments";
+inline constexpr const char* kInputName = "Decimal value";
+inline constexpr const char* kHexViewName = "Hex value";
+inline constexpr const char* kStepUpName = "Step up";
+inline constexpr const char* kStepDownName = "Step down";
+
+// The file dialog's own captions, for a request that names none: Qt's
+// words, in Qt's own translations.
+QString OpenDialogTitle();
+QString SaveDialogTitle();
+QString FolderDialogTitle();
+
+// What "gridvane --help" and "gridvane --version" print, each ending in a
+// line end.
+const char* ProgramHelpText();
+const char* ProgramVersionText();
+
+}  // namespace gridvane

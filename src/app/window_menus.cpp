@@ -1,0 +1,101 @@
+// The window's menus and their shortcuts: every menu item, with its
+// caption (app_messages.h), its keys and the command it runs. A new menu
+// item is one line in BuildMenus.
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <utility>
+
+#include "app/app_messages.h"
+#include "app/differences_window.h"
+#include "app/qt_text.h"
+#include "app/setup_window.h"
+
+namespace gridvane {
+
+void SetupWindow::BuildMenus() {
+  // Each item runs its command as a notification of the core.
+  auto item = [this](QMenu* menu, const char* name, const char* text, QList<QKeySequence> keys,
+                     std::function<void()> command) {
+    QAction* action = menu->addAction(QtText(text));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] { Notify(command); });
+    return action;
+  };
+
+  QMenu* file = menuBar()->addMenu(QtText(kFileMenu));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  menus_.open = item(file, "mnuOpen", kOpenItem, {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { session_.Open(); });
+  menus_.compare =
+      item(file, "mnuCompare", kCompareItem, {QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] { session_.CompareWith(); });
+  menus_.stopCompare = item(file, "mnuStopCompare", kStopComparingItem, {}, [this] { session_.StopComparing(); });
+  menus_.differences = item(file, "mnuDifferences", kDifferencesItem, {}, [this] {
+    Differences().show();
+    Differences().raise();
+  });
+  menus_.save = item(file, "mnuSave", kSaveItem,
+                     {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                     [this] { session_.Save(); });
+  file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
+  // No shortcut ends the program.
+  menus_.exit = item(file, "mnuExit", kExitItem, {}, [this] { session_.Exit(); });
+
+  QMenu* edit = menuBar()->addMenu(QtText(kEditMenu));
+  edit->setObjectName(QStringLiteral("mnuEdit"));
+  menus_.undo = item(edit, "mnuUndo", kUndoItem, {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { session_.Undo(); });
+  menus_.redo = item(edit, "mnuRedo", kRedoItem,
+                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                     [this] { session_.Redo(); });
+  menus_.revertAll = item(edit, "mnuRevertAll", kRevertAllItem, {}, [this] { session_.RevertAll(); });
+  edit->addSeparator();
+  menus_.nextField = item(edit, "mnuNextField", kNextFieldItem, {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+                          [this] { SelectNeighbour(+1); });
+  menus_.previousField = item(edit, "mnuPreviousField", kPreviousFieldItem, {QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+                              [this] { SelectNeighbour(-1); });
+
+  menus_.field = new QMenu(this);
+  menus_.field->setObjectName(QStringLiteral("mnuField"));
+  menus_.revertField =
+      item(menus_.field, "mnuRevertField", kRevertFieldItem, {}, [this] { session_.Revert(fieldMenuIndex_); });
+}
+
+QMenu* SetupWindow::FieldMenu(int field) {
+  fieldMenuIndex_ = field;
+  menus_.revertField->setEnabled(session_.FieldChanged(field));
+  return menus_.field;
+}
+
+void SetupWindow::ShowFieldMenu(int field, const QPoint& globalPos) {
+  if (tearingDown_ || session_.Core().Ended()) return;
+  FieldMenu(field)->popup(globalPos);
+}
+
+void SetupWindow::SelectNeighbour(int direction) {
+  const int current = session_.Core().CurrentField();
+  int next = current < 0 ? (direction > 0 ? 0 : kFieldCount - 1) : (current + direction + kFieldCount) % kFieldCount;
+  session_.ClickField(static_cast<std::int16_t>(next));
+}
+
+bool SetupWindow::LeaveShortcutToWindow(QEvent& event) const {
+  if (event.type() != QEvent::ShortcutOverride) return false;
+  const QKeySequence pressed(static_cast<const QKeyEvent&>(event).keyCombination());
+  // Every item of the menu bar's menus, so that a new item's keys count at once.
+  for (const QAction* menu : menuBar()->actions()) {
+    if (!menu->menu()) continue;
+    for (const QAction* action : menu->menu()->actions()) {
+      for (const QKeySequence& shortcut : action->shortcuts()) {
+        if (shortcut.matches(pressed) != QKeySequence::ExactMatch) continue;
+        // Left unaccepted, the key goes to the window's shortcut.
+        event.ignore();
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace gridvane
