@@ -12,9 +12,9 @@ namespace gridvane {
 // into the rows after it. The `changed` rows kept their path and were read
 // again, because their size or modification time changed.
 struct RescanChanges {
-  std::vector<std::size_t> removed;  // positions in the rows before the rescan, ascending
-  std::vector<std::size_t> added;    // positions in the rows after it, ascending
-  std::vector<std::size_t> changed;  // likewise
+  std::vector<std::size_t> removed = {};  // positions in the rows before the rescan, ascending
+  std::vector<std::size_t> added = {};    // positions in the rows after it, ascending
+  std::vector<std::size_t> changed = {};  // likewise
 
   friend bool operator==(const RescanChanges&, const RescanChanges&) = default;
 };
