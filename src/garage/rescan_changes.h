@@ -7,8 +7,8 @@
 
 namespace gridvane {
 
-// Removing the `removed` rows from the rows before the rescan (from the last
-// up) and then inserting the `added` ones (from the first down) turns them
+// Removing the `removed` rows from the rows before the rescan, the last
+// first, and then inserting the `added` ones, the first first, turns them
 // into the rows after it. The `changed` rows kept their path and were read
 // again, because their size or modification time changed.
 struct RescanChanges {

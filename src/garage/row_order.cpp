@@ -45,7 +45,8 @@ int Compared(const T& a, const T& b) {
 }
 
 // Paths ignoring case, character by character without a copy (sorting
-// calls it for every pair it looks at); paths equal so are taken byte by byte.
+// calls it for every pair it looks at); two that differ only in case, byte
+// by byte, so that no two paths tie.
 int ComparedPaths(std::string_view a, std::string_view b) {
   std::size_t i = 0;
   std::size_t j = 0;
