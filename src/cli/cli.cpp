@@ -22,7 +22,7 @@ int RunCli(const std::vector<std::string>& args, FileSystem& files, std::ostream
     return kExitTrouble;
   }
   if (parsed->help) {
-    out << HelpText(parsed->command);
+    out << (parsed->topic != HelpTopic::None ? HelpText(parsed->topic) : HelpText(parsed->command));
     return kExitSuccess;
   }
   if (parsed->version) {
@@ -43,7 +43,8 @@ int RunCli(const std::vector<std::string>& args, FileSystem& files, std::ostream
       return RunExport(context, parsed->files[0], *parsed->format, parsed->output, parsed->force);
     case Command::Import: return RunImport(context, parsed->files[0], parsed->files[1], parsed->force);
     case Command::List:
-      return RunList(context, parsed->files[0], ListOptions{parsed->track, parsed->find, parsed->sort, parsed->json});
+      return RunList(context, parsed->files[0],
+                     ListOptions{parsed->track, parsed->find, parsed->sort, parsed->descending, parsed->json});
     case Command::Help:
     case Command::None: break;
   }

@@ -89,6 +89,8 @@ Expected<CliArguments, std::string> ParseArguments(const std::vector<std::string
   if (first == "help") {
     parsed.help = true;
     if (args.size() > 1) {
+      parsed.topic = HelpTopicByName(args[1]);
+      if (parsed.topic != HelpTopic::None) return parsed;
       // "help --help" asks for the help command's own help.
       const CliCommand* command = IsHelp(args[1]) ? CommandOf(Command::Help) : CommandByName(args[1]);
       if (!command) return Unexpected{"unknown command '" + args[1] + "'"};

@@ -13,13 +13,18 @@ namespace gridvane::cli {
 
 enum class Command { None, Dump, Check, Diff, Compare, List, History, Restore, Export, Import, Help };
 
+// A subject that `help` explains besides the commands.
+enum class HelpTopic { None, Tracks };
+
 struct CliArguments {
-  Command command = Command::None;  // None: the program's own help or version
-  bool help = false;                // --help: the help of the command (or program)
-  bool version = false;             // --version, given instead of a command
+  Command command = Command::None;    // None: the program's own help or version
+  bool help = false;                  // --help: the help of the command (or program)
+  bool version = false;               // --version, given instead of a command
+  HelpTopic topic = HelpTopic::None;  // help TOPIC, instead of a command's help
   bool json = false;                  // dump, compare, list and history --json
   bool all = false;                   // compare --all
   bool force = false;                 // restore, import and export --force
+  bool descending = false;            // list --desc
   std::optional<std::string> track;   // check --track NAME, list --track NAME
   std::optional<std::string> find;    // list --find TEXT
   std::optional<std::string> sort;    // list --sort COLUMN

@@ -43,8 +43,11 @@ constexpr CliOption kListOptions[] = {
      .value = "COLUMN",
      .missing = "a COLUMN",
      .text = &CliArguments::sort,
-     .help = "sort by file (the default), track, name_field, comment,\nsize, modified, red, dark_grey, error or a field "
-             "number\n0 to 32; equal rows by file"},
+     .help = "sort by file (the default; case does not matter), track,\nname_field, comment, size, modified, red, "
+             "dark_grey, error\nor a field number 0 to 32; equal rows by file"},
+    {.name = "--desc",
+     .flag = &CliArguments::descending,
+     .help = "sort the other way round: largest, latest or last first"},
     kJson,
 };
 
@@ -156,5 +159,7 @@ const CliCommand* CommandOf(Command command) {
   }
   return nullptr;
 }
+
+HelpTopic HelpTopicByName(std::string_view name) { return name == "tracks" ? HelpTopic::Tracks : HelpTopic::None; }
 
 }  // namespace gridvane::cli

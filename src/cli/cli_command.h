@@ -32,4 +32,8 @@ const CliCommand* CommandByName(std::string_view name);
 // The entry of `command`; nothing for Command::None.
 const CliCommand* CommandOf(Command command);
 
+// The subject that `help NAME` explains when NAME is no command: "tracks";
+// HelpTopic::None for any other name.
+HelpTopic HelpTopicByName(std::string_view name);
+
 }  // namespace gridvane::cli

@@ -7,6 +7,7 @@
 
 #include "cli/cli_command.h"
 #include "cli/cli_context.h"
+#include "garage/track_key_hint.h"
 
 namespace gridvane::cli {
 namespace {
@@ -28,6 +29,7 @@ Commands:
                                 a setup as a sheet, chat text, JSON or CSV
   import JSON OUT [--force]     a setup file made from JSON
   help [COMMAND]                this help, or the help of a command
+  help tracks                   how a setup's track is found: each track's key
 
 Options:
   -h, --help    show this help; after a command, that command's help
@@ -113,7 +115,8 @@ more than 8 files are given.
 constexpr const char* kHelpAbout =
     R"(Shows the help of gridvane-cli, or the help of COMMAND (dump, check, diff,
 compare, list, history, restore, export, import or help), as 'gridvane-cli COMMAND
---help' does.
+--help' does. 'gridvane-cli help tracks' shows how a setup's track is found in
+its path, with each track's key.
 )";
 
 constexpr const char* kHelpAfter =
@@ -124,10 +127,13 @@ constexpr const char* kListAbout =
     R"(Lists every setup file (a name ending in .stg or .st1, any case) in FOLDER
 and the folders below it, one line each: the file, its track, the name field,
 the verdict, the modification time (UTC) and the first line of the comment,
-separated by tabs. The track is the one found in the file's path as the
-window finds it ("-" for none); the verdict counts the fields the window
-would colour red and dark grey at that track, or is the window's message for
-a file that cannot be opened as a setup. Nothing is written.
+separated by tabs. The track is the one whose key is found in the file's
+path, as the window finds it ("-" for none; a key is not always the track's
+name: see 'gridvane-cli help tracks'); the verdict counts the fields the
+window would colour red and dark grey at that track, or is the window's
+message for a file that cannot be opened as a setup, followed by the reason
+in brackets, as in: Error in opening file! (too short: 11 bytes of the 144
+every setup has). Nothing is written.
 )";
 
 constexpr const char* kListAfter =
@@ -138,11 +144,25 @@ constexpr const char* kListAfter =
             "name_field", "comment" (its first line), "size" (bytes),
             "modified" ("2024-05-01T12:34:56Z"), "red", "dark_grey",
             "error" (null, or the window's message when the file cannot be
-            opened) and "values" (the 33 stored whole numbers by field)
+            opened), "reason" (null, or why it cannot: {"kind", "text"},
+            "kind" one of "missing", "empty", "too_short",
+            "not_a_regular_file", "no_permission", "link_loop",
+            "not_a_setup", "other") and "values" (the 33 stored whole
+            numbers by field)
+
+Sorted by name_field, comment, red, dark_grey or a field, the setups that
+cannot be read come last, with --desc too: they hold nothing to sort by.
 
 Exit status: 0, also when some setups cannot be read (each is listed with
 its error); 2 when FOLDER cannot be read, or the track or column is unknown.
 A folder inside FOLDER that cannot be read is named on standard error.
+)";
+
+// After the track keys, which the garage words for the window too.
+constexpr const char* kTracksAfter =
+    R"(
+check --track and list --track take a track's name, not its key (case does
+not matter); list --track none keeps the setups whose path holds no key.
 )";
 
 constexpr const char* kHistoryAbout =
@@ -282,6 +302,15 @@ void AddOptions(std::string& text, std::span<const CliOption> options) {
 }
 
 }  // namespace
+
+std::string HelpText(HelpTopic topic) {
+  switch (topic) {
+    case HelpTopic::Tracks:
+      return std::string("Usage: ") + kProgramName + " help tracks\n\n" + TrackKeysText() + kTracksAfter;
+    case HelpTopic::None: break;
+  }
+  return kProgramHelp;
+}
 
 std::string HelpText(Command command) {
   const CliCommand* entry = CommandOf(command);

@@ -20,7 +20,7 @@ std::string ModifiedText(std::int64_t sinceEpoch) {
 }
 
 std::string Verdict(const GarageRow& row) {
-  if (row.error) return *row.error;
+  if (row.error) return *row.error + " (" + Printable(row.reason.text) + ")";
   if (row.red == 0 && row.darkGrey == 0) return "OK";
   return std::to_string(row.red) + " red, " + std::to_string(row.darkGrey) + " dark grey";
 }
@@ -50,7 +50,14 @@ void WriteJson(const CliContext& context, const Garage& garage, const std::vecto
         << ", \"name_field\": " << JsonString(row.nameField) << ", \"comment\": " << JsonString(row.comment)
         << ", \"size\": " << row.size << ", \"modified\": " << JsonString(ModifiedText(row.modified))
         << ", \"red\": " << row.red << ", \"dark_grey\": " << row.darkGrey
-        << ", \"error\": " << (row.error ? JsonString(*row.error) : std::string("null")) << ", \"values\": [";
+        << ", \"error\": " << (row.error ? JsonString(*row.error) : std::string("null")) << ", \"reason\": ";
+    if (row.reason.kind == UnreadableKind::None) {
+      out << "null";
+    } else {
+      out << "{\"kind\": " << JsonString(UnreadableKindKey(row.reason.kind))
+          << ", \"text\": " << JsonString(row.reason.text) << '}';
+    }
+    out << ", \"values\": [";
     for (std::size_t field = 0; field < row.values.size(); ++field) {
       out << (field > 0 ? ", " : "") << static_cast<std::int64_t>(row.values[field]);
     }
@@ -92,7 +99,7 @@ int RunList(const CliContext& context, const std::string& folder, const ListOpti
     context.err << kProgramName << ": " << folder << '/' << problem.relative
                 << ": cannot read the folder: " << problem.description << '\n';
   }
-  const std::vector<std::size_t> shown = ShownRows(garage.Rows(), filter, sort);
+  const std::vector<std::size_t> shown = ShownRows(garage.Rows(), filter, sort, options.descending);
   if (options.json) {
     WriteJson(context, garage, shown);
   } else {

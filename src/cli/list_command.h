@@ -1,5 +1,5 @@
 #pragma once
-// gridvane-cli list FOLDER [--track NAME] [--find TEXT] [--sort COLUMN] [--json]
+// gridvane-cli list FOLDER [--track NAME] [--find TEXT] [--sort COLUMN] [--desc] [--json]
 
 #include <optional>
 #include <string>
@@ -12,6 +12,7 @@ struct ListOptions {
   std::optional<std::string> track;  // a track's name, or "none"
   std::optional<std::string> find;
   std::optional<std::string> sort;  // a column key or a field number
+  bool descending = false;
   bool json = false;
 };
 

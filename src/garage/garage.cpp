@@ -12,11 +12,7 @@
 namespace gridvane {
 namespace {
 
-std::string FirstLine(const std::string& memo) {
-  std::string shown = CommentShown(memo);
-  shown.resize(std::min(shown.size(), shown.find('\n')));
-  return shown;
-}
+std::string FirstLine(const std::string& shown) { return shown.substr(0, shown.find('\n')); }
 
 }  // namespace
 
@@ -27,10 +23,11 @@ Expected<Done, std::string> Garage::Scan(const std::string& folder) {
   fullFolder_ = FullPath(folder);
   rows_.clear();
   unreadableFolders_.clear();
-  return Rescan();
+  if (auto scanned = Rescan(); !scanned) return Unexpected{scanned.error()};
+  return Done{};
 }
 
-Expected<Done, std::string> Garage::Rescan() {
+Expected<RescanChanges, std::string> Garage::Rescan() {
   auto found = FindSetupFiles(files_, folder_);
   if (!found) {
     rows_.clear();
@@ -38,18 +35,25 @@ Expected<Done, std::string> Garage::Rescan() {
     return Unexpected{found.error()};
   }
   // Both lists are in path order, so one pass pairs each file with its earlier row.
+  RescanChanges changes;
   std::vector<GarageRow> rows;
   rows.reserve(found->files.size());
-  auto earlier = rows_.begin();
+  std::size_t earlier = 0;
   for (const FoundFile& file : found->files) {
-    while (earlier != rows_.end() && earlier->file < file.relative) ++earlier;
-    const bool unchanged = earlier != rows_.end() && earlier->file == file.relative && earlier->size == file.size &&
-                           earlier->modified == file.modified;
-    rows.push_back(unchanged ? std::move(*earlier) : ReadRow(file));
+    while (earlier < rows_.size() && rows_[earlier].file < file.relative) changes.removed.push_back(earlier++);
+    const bool known = earlier < rows_.size() && rows_[earlier].file == file.relative;
+    if (known && rows_[earlier].size == file.size && rows_[earlier].modified == file.modified) {
+      rows.push_back(std::move(rows_[earlier]));
+    } else {
+      (known ? changes.changed : changes.added).push_back(rows.size());
+      rows.push_back(ReadRow(file));
+    }
+    if (known) ++earlier;
   }
+  while (earlier < rows_.size()) changes.removed.push_back(earlier++);
   rows_ = std::move(rows);
   unreadableFolders_ = std::move(found->unreadableFolders);
-  return Done{};
+  return changes;
 }
 
 std::string Garage::FullPathOf(const GarageRow& row) const { return fullFolder_ + "/" + row.file; }
@@ -64,10 +68,12 @@ GarageRow Garage::ReadRow(const FoundFile& found) {
   auto setup = OpenFile(files_, path);
   if (!setup) {
     row.error = OpenFailureNotice(setup.error()).text;
+    row.reason = WhyUnreadable(files_, path, found.kind, setup.error());
     return row;
   }
   row.nameField = NameFieldText(setup->nameField);
-  row.comment = FirstLine(setup->comment);
+  row.wholeComment = CommentShown(setup->comment);
+  row.comment = FirstLine(row.wholeComment);
   row.values = setup->values;
   const SetupJudgement judged = judge_.Judge(*setup, catalogue_.TrackName(row.track));
   for (const Colour colour : judged.colours) {

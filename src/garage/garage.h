@@ -9,6 +9,7 @@
 #include "common/expected.h"
 #include "editor/setup_judgement.h"
 #include "garage/garage_row.h"
+#include "garage/rescan_changes.h"
 #include "garage/setup_files_found.h"
 #include "model/catalogue.h"
 #include "setupfile/file_system.h"
@@ -26,9 +27,10 @@ class Garage {
   // then the garage is empty.
   Expected<Done, std::string> Scan(const std::string& folder);
   // Lists the folder again: reads only the files that are new or whose
-  // size or modification time changed, and drops the rows of files gone.
-  // When the folder can no longer be listed, every row goes.
-  Expected<Done, std::string> Rescan();
+  // size or modification time changed, drops the rows of files gone, and
+  // tells which rows those were. When the folder can no longer be listed,
+  // every row goes.
+  Expected<RescanChanges, std::string> Rescan();
 
   const std::string& Folder() const { return folder_; }
   // In byte order of their paths.

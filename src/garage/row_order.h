@@ -26,14 +26,21 @@ std::optional<SortColumn> SortColumnByKey(std::string_view key);
 
 struct RowFilter {
   std::optional<int> track;  // only rows of this track (0: rows with none); every row when absent
-  std::string text;          // found, ignoring case, in the path, the name field or the comment
+  std::string text;          // found, ignoring case, in the path, the name field or any line of the comment
 };
 
 bool RowShown(const GarageRow& row, const RowFilter& filter);
 
-// Positions in `rows` of the rows the filter lets through, sorted by the
-// column (tracks by name, no track first; a row without an error before
-// one with), ties by path in byte order whichever the direction.
+// Whether row `a` comes before row `b` sorted by the column: paths ignoring
+// case (then byte by byte, so that no two paths tie), tracks by name with no
+// track first, a row without an error before one with (errors by message,
+// then by reason), numbers as numbers; ties by path whichever the
+// direction. In a column read from inside the file (name field, comment,
+// red, dark grey, a field) a row that could not be read has nothing to
+// show, so it comes after every row that could, whichever the direction.
+bool RowBefore(const GarageRow& a, const GarageRow& b, SortColumn sort, bool descending);
+
+// Positions in `rows` of the rows the filter lets through, in RowBefore's order.
 std::vector<std::size_t> ShownRows(const std::vector<GarageRow>& rows, const RowFilter& filter, SortColumn sort = {},
                                    bool descending = false);
 

@@ -67,7 +67,7 @@ Expected<FoundFiles, std::string> FindSetupFiles(FileSystem& files, const std::s
       if (facts->kind == EntryKind::Folder) {
         if (current.depth < kMaxDepth) pending.push_back({Joined(current.relative, entry.name), current.depth + 1});
       } else if (setupName) {
-        found.files.push_back({Joined(current.relative, entry.name), facts->size, facts->modified});
+        found.files.push_back({Joined(current.relative, entry.name), facts->size, facts->modified, facts->kind});
       }
     }
   }

@@ -16,9 +16,10 @@ namespace gridvane {
 bool HasSetupName(std::string_view name);
 
 struct FoundFile {
-  std::string relative;       // from the tree's folder, "/" between names
-  std::uint64_t size = 0;     // 0 when the name leads nowhere (a broken link)
-  std::int64_t modified = 0;  // nanoseconds since 1970 (UTC); 0 likewise
+  std::string relative;                     // from the tree's folder, "/" between names
+  std::uint64_t size = 0;                   // 0 when the name leads nowhere (a broken link)
+  std::int64_t modified = 0;                // nanoseconds since 1970 (UTC); 0 likewise
+  EntryKind kind = EntryKind::RegularFile;  // what the name leads to: Link when nowhere
 };
 
 // A folder inside the tree that could not be listed, and why.

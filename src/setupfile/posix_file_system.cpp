@@ -20,12 +20,22 @@
 namespace gridvane {
 namespace {
 
+SystemCause CauseOf(int error) {
+  switch (error) {
+    case ENOENT: return SystemCause::NoSuchName;
+    case EACCES:
+    case EPERM: return SystemCause::NoPermission;
+    case ELOOP: return SystemCause::LinkLoop;
+    default: return SystemCause::Other;
+  }
+}
+
 Unexpected<FileError> SystemError(int error) {
-  return Unexpected{FileError{FileErrorKind::System, std::strerror(error)}};
+  return Unexpected{FileError{FileErrorKind::System, std::strerror(error), CauseOf(error)}};
 }
 
 Unexpected<FileError> NotARegularFile() {
-  return Unexpected{FileError{FileErrorKind::System, "Not a regular file"}};
+  return Unexpected{FileError{FileErrorKind::System, "Not a regular file", SystemCause::NotARegularFile}};
 }
 
 // A descriptor this file opens for a moment, closed on every way out.

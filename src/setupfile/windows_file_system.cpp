@@ -35,8 +35,18 @@ std::string ErrorText(DWORD error) {
   return text;
 }
 
+SystemCause CauseOf(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return SystemCause::NoSuchName;
+    case ERROR_ACCESS_DENIED: return SystemCause::NoPermission;
+    case ERROR_CANT_RESOLVE_FILENAME: return SystemCause::LinkLoop;
+    default: return SystemCause::Other;
+  }
+}
+
 Unexpected<FileError> SystemError(DWORD error) {
-  return Unexpected{FileError{FileErrorKind::System, ErrorText(error)}};
+  return Unexpected{FileError{FileErrorKind::System, ErrorText(error), CauseOf(error)}};
 }
 Unexpected<FileError> LastError() { return SystemError(::GetLastError()); }
 
@@ -51,19 +61,21 @@ Unexpected<FileError> FolderError(DWORD error) {
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
     case ERROR_BAD_PATHNAME:
-    case ERROR_FILENAME_EXCED_RANGE: return Unexpected{FileError{FileErrorKind::System, std::strerror(ENOENT)}};
+    case ERROR_FILENAME_EXCED_RANGE:
+      return Unexpected{FileError{FileErrorKind::System, std::strerror(ENOENT), SystemCause::NoSuchName}};
     case ERROR_DIRECTORY: return Unexpected{FileError{FileErrorKind::System, std::strerror(ENOTDIR)}};
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-    case ERROR_WRITE_PROTECT: return Unexpected{FileError{FileErrorKind::System, std::strerror(EACCES)}};
+    case ERROR_WRITE_PROTECT:
+      return Unexpected{FileError{FileErrorKind::System, std::strerror(EACCES), SystemCause::NoPermission}};
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS: return Unexpected{FileError{FileErrorKind::System, std::strerror(EEXIST)}};
     default: return SystemError(error);
   }
 }
 Unexpected<FileError> NotARegularFile() {
-  return Unexpected{FileError{FileErrorKind::System, "Not a regular file"}};
+  return Unexpected{FileError{FileErrorKind::System, "Not a regular file", SystemCause::NotARegularFile}};
 }
 
 std::wstring Wide(const std::string& path) { return Utf16FromUtf8(path); }

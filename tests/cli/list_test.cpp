@@ -48,7 +48,8 @@ TEST(List, OneLinePerSetupWithTrackVerdictAndComment) {
   EXPECT_EQ(run.out,
             "atlanta/race.stg\tAtlanta\tRACE.STG\tOK\t2024-05-01T12:34:56Z\tLong run\n"
             "bristol/qual.st1\tBristol\tRACE.STG\t2 red, 1 dark grey\t2024-05-01T12:34:56Z\tQualifying\n"
-            "broken.stg\t-\t\tError in opening file!\t2024-05-01T12:34:56Z\t\n"
+            "broken.stg\t-\t\tError in opening file! (too short: 11 bytes of the 144 every setup has)\t"
+            "2024-05-01T12:34:56Z\t\n"
             "loose.STG\t-\tRACE.STG\t1 red, 1 dark grey\t2024-05-01T12:34:56Z\t\n");
   // The verdicts are check's, at the same tracks.
   const struct {
@@ -83,12 +84,13 @@ TEST(List, JsonHasTheRowsKeysAndTheStoredValues) {
                          "\",\n  \"rows\": [\n"
                          "    {\"file\": \"atlanta/race.stg\", \"track\": \"Atlanta\", \"name_field\": \"RACE.STG\", "
                          "\"comment\": \"Long \\\"run\\\"\", \"size\": 166, \"modified\": \"2024-05-01T12:34:56Z\", "
-                         "\"red\": 0, \"dark_grey\": 0, \"error\": null, \"values\": [" +
+                         "\"red\": 0, \"dark_grey\": 0, \"error\": null, \"reason\": null, \"values\": [" +
                          values +
                          "]},\n"
                          "    {\"file\": \"broken.stg\", \"track\": null, \"name_field\": \"\", \"comment\": \"\", "
                          "\"size\": 11, \"modified\": \"2024-05-01T12:34:56Z\", \"red\": 0, \"dark_grey\": 0, "
-                         "\"error\": \"Error in opening file!\", \"values\": [" +
+                         "\"error\": \"Error in opening file!\", \"reason\": {\"kind\": \"too_short\", \"text\": "
+                         "\"too short: 11 bytes of the 144 every setup has\"}, \"values\": [" +
                          zeros + "]}\n  ]\n}\n");
 
   TempFolder empty;
@@ -106,10 +108,16 @@ TEST(List, TrackFindAndSortChooseAndOrderTheRows) {
       {{"--track=none"}, {"broken.stg", "loose.STG"}},
       {{"--find", "QUALIF"}, {"bristol/qual.st1"}},
       {{"--find", "race.stg"}, {"atlanta/race.stg", "bristol/qual.st1", "loose.STG"}},  // the name field too
-      {{"--sort", "dark_grey"}, {"atlanta/race.stg", "broken.stg", "bristol/qual.st1", "loose.STG"}},
-      {{"--sort", "red"}, {"atlanta/race.stg", "broken.stg", "loose.STG", "bristol/qual.st1"}},
-      {{"--sort", "14"}, {"broken.stg", "atlanta/race.stg", "loose.STG", "bristol/qual.st1"}},  // cross weight
+      {{"--find", "SECOND line"}, {"atlanta/race.stg"}},                                // the comment's second line
+      // broken.stg holds no setup: where a column is read from the file, it comes last either way.
+      {{"--sort", "dark_grey"}, {"atlanta/race.stg", "bristol/qual.st1", "loose.STG", "broken.stg"}},
+      {{"--sort", "red"}, {"atlanta/race.stg", "loose.STG", "bristol/qual.st1", "broken.stg"}},
+      {{"--sort", "red", "--desc"}, {"bristol/qual.st1", "loose.STG", "atlanta/race.stg", "broken.stg"}},
+      {{"--sort", "14"}, {"atlanta/race.stg", "loose.STG", "bristol/qual.st1", "broken.stg"}},  // cross weight
       {{"--sort", "error", "--track", "none"}, {"loose.STG", "broken.stg"}},
+      {{"--sort", "error", "--desc"}, {"broken.stg", "atlanta/race.stg", "bristol/qual.st1", "loose.STG"}},
+      {{"--desc"}, {"loose.STG", "broken.stg", "bristol/qual.st1", "atlanta/race.stg"}},
+      {{"--sort=size", "--desc"}, {"atlanta/race.stg", "bristol/qual.st1", "loose.STG", "broken.stg"}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args{"list", garage.folder.Path("")};
@@ -121,6 +129,63 @@ TEST(List, TrackFindAndSortChooseAndOrderTheRows) {
     for (std::string line; std::getline(lines, line);) files.push_back(line.substr(0, line.find('\t')));
     EXPECT_EQ(files, c.files) << c.options[0] << ' ' << c.options.back();
   }
+}
+
+// File names sort as people read them, whatever their case.
+TEST(List, FileNamesSortIgnoringCase) {
+  TempFolder folder;
+  for (const char* name : {"b.stg", "C.stg", "a.STG", "Bristol/race.stg", "atlanta/race.stg"}) {
+    folder.Write(name, WithField(0, "41"));
+  }
+  const struct {
+    std::vector<std::string> options;
+    std::vector<std::string> files;
+  } cases[] = {
+      {{}, {"a.STG", "atlanta/race.stg", "b.stg", "Bristol/race.stg", "C.stg"}},
+      {{"--desc"}, {"C.stg", "Bristol/race.stg", "b.stg", "atlanta/race.stg", "a.STG"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"list", folder.Path("")};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const auto run = RunInProcess(args);
+    EXPECT_EQ(run.status, 0);
+    std::vector<std::string> files;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) files.push_back(line.substr(0, line.find('\t')));
+    EXPECT_EQ(files, c.files) << c.options.size();
+  }
+}
+
+// Each setup that cannot be read says why, in the text and in the JSON.
+TEST(List, EachSetupThatCannotBeReadSaysWhy) {
+  TempFolder folder;
+  const std::string setup = WithField(0, "41", "comment");  // 151 bytes
+  std::string negative = setup;
+  negative.replace(140, 4, std::string("\xFF\xFF\xFF\xFF", 4));  // comment length -1
+  const struct {
+    const char* file;
+    std::string bytes;
+    const char* kind;
+    const char* text;
+  } cases[] = {
+      {"cut.stg", setup.substr(0, 150), "too_short", "too short: 150 bytes of the 151 its comment length asks for"},
+      {"empty.stg", "", "empty", "empty"},
+      {"negative.stg", negative, "not_a_setup", "not a setup: its comment length is outside 0 to 32767"},
+      {"short.stg", setup.substr(0, 143), "too_short", "too short: 143 bytes of the 144 every setup has"},
+  };
+  for (const auto& c : cases) SetModified(folder.Write(c.file, c.bytes));
+  const auto text = RunInProcess({"list", folder.Path("")});
+  const auto json = RunInProcess({"list", folder.Path(""), "--json"});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(json.status, 0);
+  std::string expected;
+  for (const auto& c : cases) {
+    expected += std::string(c.file) + "\t-\t\tError in opening file! (" + c.text + ")\t2024-05-01T12:34:56Z\t\n";
+    const std::string reason = std::string("\"error\": \"Error in opening file!\", \"reason\": {\"kind\": \"") +
+                               c.kind + "\", \"text\": \"" + c.text + "\"}, \"values\": [0, ";
+    EXPECT_NE(json.out.find(reason), std::string::npos) << c.file << '\n' << json.out;
+  }
+  EXPECT_EQ(text.out, expected);
 }
 
 TEST(List, AnUnknownTrackOrColumnOrAFolderThatCannotBeReadGivesTwo) {

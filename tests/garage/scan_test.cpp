@@ -243,5 +243,119 @@ TEST(Scan, AFileVanishingOrChangingMidScanKeepsItsRowUntilTheRescan) {
   EXPECT_EQ(files.ReadOpens().at(a), 2) << "its size changed since the first read";
 }
 
+// Every way a setup name can fail to be a setup gives its own reason, beside
+// the open's one message.
+TEST(Scan, ARowThatCannotBeReadSaysWhy) {
+  TempFolder folder;
+  const std::string setup = SetupBytes("comment");  // 144 + 7 bytes
+  std::string negative = setup;
+  negative.replace(140, 4, std::string("\xFF\xFF\xFF\xFF", 4));  // comment length -1
+  folder.Write("good.stg", setup);
+  folder.Write("empty.stg", "");
+  folder.Write("short.stg", setup.substr(0, 100));
+  folder.Write("cut.stg", setup.substr(0, setup.size() - 2));
+  folder.Write("negative.stg", negative);
+  const std::string gone = folder.Write("gone.stg", setup);
+  ASSERT_EQ(::mkfifo((folder / "pipe.stg").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/null", folder / "device.stg");
+  std::filesystem::create_symlink("nowhere.stg", folder / "broken.stg");
+  std::filesystem::create_symlink("self.stg", folder / "self.stg");
+
+  PosixFileSystem posix;
+  FakeFileSystem files{posix};
+  // Listed, then deleted before it is read.
+  files.OnOpenForReading([&](const std::string& path) {
+    if (path.ends_with("/gone.stg")) std::filesystem::remove(gone);
+  });
+  Garage garage(files);
+  ASSERT_TRUE(garage.Scan(folder.Path()));
+
+  const struct {
+    const char* file;
+    UnreadableKind kind;
+    const char* text;
+  } cases[] = {
+      {"broken.stg", UnreadableKind::Missing, "a link to a missing file"},
+      {"cut.stg", UnreadableKind::TooShort, "too short: 149 bytes of the 151 its comment length asks for"},
+      {"device.stg", UnreadableKind::NotARegularFile, "not a regular file"},
+      {"empty.stg", UnreadableKind::Empty, "empty"},
+      {"gone.stg", UnreadableKind::Missing, "missing"},
+      {"good.stg", UnreadableKind::None, ""},
+      {"negative.stg", UnreadableKind::NotASetup, "not a setup: its comment length is outside 0 to 32767"},
+      {"pipe.stg", UnreadableKind::NotARegularFile, "not a regular file"},
+      {"self.stg", UnreadableKind::LinkLoop, "a link loop"},
+      {"short.stg", UnreadableKind::TooShort, "too short: 100 bytes of the 144 every setup has"},
+  };
+  ASSERT_EQ(garage.Rows().size(), std::size(cases));
+  for (const auto& c : cases) {
+    const GarageRow* row = RowOf(garage, c.file);
+    ASSERT_NE(row, nullptr) << c.file;
+    EXPECT_EQ(row->reason, (UnreadableReason{c.kind, c.text})) << c.file;
+    const bool read = c.kind == UnreadableKind::None;
+    EXPECT_EQ(row->error, read ? std::nullopt : std::optional<std::string>("Error in opening file!")) << c.file;
+  }
+  EXPECT_EQ(files.WriteOpens(), 0);
+  EXPECT_EQ(files.OpenHandles(), 0);
+}
+
+// A failure that is none of those keeps the system's words.
+TEST(Scan, ARowThatCannotBeReadForAnotherReasonKeepsTheSystemsWords) {
+  FakeFileSystem files;
+  files.Put("/garage/locked.stg", SetupBytes());
+  files.Deny("/garage/locked.stg");
+  files.Put("/garage/faulty.stg", SetupBytes());
+  // The open of faulty.stg is the first step counted from there on.
+  files.OnOpenForReading([&](const std::string& path) {
+    if (path.ends_with("/faulty.stg")) files.FailAt(1);
+  });
+  Garage garage(files);
+  ASSERT_TRUE(garage.Scan("/garage"));
+  ASSERT_EQ(garage.Rows().size(), 2u);
+  EXPECT_EQ(garage.Rows()[0].reason, (UnreadableReason{UnreadableKind::Other, "Injected fault in OpenForReading"}));
+  EXPECT_EQ(garage.Rows()[1].reason, (UnreadableReason{UnreadableKind::NoPermission, "no permission to read"}));
+}
+
+// Permission bits bind only for an unprivileged user, so the scan runs as one.
+TEST(Scan, AFileThisUserMayNotReadSaysSo) {
+  testing::ScratchFolder folder;
+  const std::string locked = folder.Write("locked.stg", SetupBytes());
+  ::chmod(locked.c_str(), 0);
+  const auto result = testing::RunInChild(
+      [&] {
+        PosixFileSystem files;
+        Garage garage(files);
+        if (!garage.Scan(folder.Path()) || garage.Rows().size() != 1) return 1;
+        const UnreadableReason expected{UnreadableKind::NoPermission, "no permission to read"};
+        return garage.Rows()[0].reason == expected ? 0 : 2;
+      },
+      30, ::geteuid() == 0);
+  ASSERT_TRUE(result.finished);
+  if (result.exitCode == testing::kCannotDropPrivileges) GTEST_SKIP() << "cannot run as an unprivileged user";
+  EXPECT_EQ(result.exitCode, 0);
+}
+
+// The list shows the comment's first line; a search looks in all of it.
+TEST(Scan, TheRowHoldsTheWholeCommentAndItsFirstLine) {
+  const struct {
+    const char* comment;  // as the window holds it
+    const char* firstLine;
+    const char* whole;
+  } cases[] = {
+      {"", "", ""},
+      {"one line", "one line", "one line"},
+      {"first\r\nsecond\r\nthird", "first", "first\nsecond\nthird"},
+      {"\r\nafter an empty line", "", "\nafter an empty line"},
+  };
+  for (const auto& c : cases) {
+    FakeFileSystem files;
+    files.Put("/garage/a.stg", SetupBytes(c.comment));
+    Garage garage(files);
+    ASSERT_TRUE(garage.Scan("/garage"));
+    ASSERT_EQ(garage.Rows().size(), 1u);
+    EXPECT_EQ(garage.Rows()[0].comment, c.firstLine) << c.comment;
+    EXPECT_EQ(garage.Rows()[0].wholeComment, c.whole) << c.comment;
+  }
+}
+
 }  // namespace
 }  // namespace gridvane

@@ -99,7 +99,7 @@ TEST_F(SetupFileOnDisk, OpenNeverCreatesOrChangesAFile) {
   EXPECT_EQ(content.error().kind, FileErrorKind::System);
   EXPECT_FALSE(content.error().description.empty());
 #else
-  EXPECT_EQ(content.error(), (FileError{FileErrorKind::System, "No such file or directory"}));
+  EXPECT_EQ(content.error(), (FileError{FileErrorKind::System, "No such file or directory", SystemCause::NoSuchName}));
 #endif
   EXPECT_FALSE(fs::exists(missing));
 
@@ -114,7 +114,7 @@ TEST_F(SetupFileOnDisk, OpenNeverCreatesOrChangesAFile) {
 TEST_F(SetupFileOnDisk, OpenRefusesAFolder) {
   auto content = OpenFile(files_, Path("SETUPS"));
   ASSERT_FALSE(content.has_value());
-  EXPECT_EQ(content.error(), (FileError{FileErrorKind::System, "Not a regular file"}));
+  EXPECT_EQ(content.error(), (FileError{FileErrorKind::System, "Not a regular file", SystemCause::NotARegularFile}));
 }
 
 }  // namespace

@@ -13,7 +13,9 @@ Unexpected<FileError> InjectedFault(const char* step) {
   return Unexpected{FileError{FileErrorKind::System, std::string("Injected fault in ") + step}};
 }
 
-Unexpected<FileError> NoSuchFile() { return Unexpected{FileError{FileErrorKind::System, "No such file or directory"}}; }
+Unexpected<FileError> NoSuchFile() {
+  return Unexpected{FileError{FileErrorKind::System, "No such file or directory", SystemCause::NoSuchName}};
+}
 
 Unexpected<FileError> SystemError(const char* description) {
   return Unexpected{FileError{FileErrorKind::System, description}};
@@ -65,7 +67,9 @@ class FakeFileSystem::Memory final : public FileSystem {
   Expected<int, FileError> OpenForReading(const std::string& path) override {
     auto found = files_.find(path);
     if (found == files_.end()) return NoSuchFile();
-    if (denied_[path]) return Unexpected{FileError{FileErrorKind::System, "Permission denied"}};
+    if (denied_[path]) {
+      return Unexpected{FileError{FileErrorKind::System, "Permission denied", SystemCause::NoPermission}};
+    }
     return Opened(Open{path, found->second});
   }
   Expected<std::string, FileError> ReadAt(int handle, std::size_t offset, std::size_t count) override {
