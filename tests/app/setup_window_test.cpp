@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
 #include <QLabel>
@@ -274,9 +275,16 @@ void SetupWindowTest::fonts() {
       {&W().DownButton(), 12.0, true}, {&W().HexView(), 12.0, true},      {&W().Field(0), 8.0, false},
       {&W().Memo(), 8.0, false},       {W().findChild<QLabel*>("lblTire"), 8.0, false},
   };
+#ifdef _WIN32
+  // Windows has Arial; a Wine prefix maps it to Liberation Sans.
+  const QString installed =
+      QFontDatabase::hasFamily(QStringLiteral("Arial")) ? QStringLiteral("Arial") : QStringLiteral("Liberation Sans");
+#else
+  const QString installed = QStringLiteral("Liberation Sans");
+#endif
   for (const Expected& row : rows) {
     const QFontInfo info(row.widget->font());
-    QCOMPARE(info.family(), QString("Liberation Sans"));  // installed, not a substitute
+    QCOMPARE(info.family(), installed);  // installed, not a fallback
     QCOMPARE(row.widget->font().pointSizeF(), row.points);
     QCOMPARE(info.bold(), row.bold);
     QVERIFY(!info.italic());

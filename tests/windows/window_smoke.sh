@@ -27,6 +27,8 @@ if [ "${ACCENTED:-0}" = 1 ]; then
   name="Crème brûlée"
 fi
 mkdir -p "$folder"
+# The versions the window records go into the work folder, not the user's.
+export GRIDVANE_DATA_DIR="$work/data"
 opened="$folder/$name.stg"
 cp "$setup" "$opened"
 

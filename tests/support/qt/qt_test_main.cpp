@@ -1,6 +1,8 @@
 #include "support/qt/qt_test_main.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
 #include <QTest>
 #include <cstdio>
 #include <cstring>
@@ -24,8 +26,24 @@ bool RegisterQtTest(const char* name, std::function<std::unique_ptr<QObject>()> 
 }
 
 int RunQtTests(int argc, char** argv) {
+#ifdef _WIN32
+  // The offscreen platform reads fonts with FreeType from a folder of its
+  // own, by default one inside Qt's prefix; the system's fonts are in the
+  // Windows folder's Fonts.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR") && !qEnvironmentVariableIsEmpty("WINDIR")) {
+    qputenv("QT_QPA_FONTDIR", qgetenv("WINDIR") + "\\Fonts");
+  }
+#endif
   QApplication app(argc, argv);
   app.setAttribute(Qt::AA_Use96Dpi, true);
+#ifdef _WIN32
+  // Where Arial is mapped to Liberation Sans (Wine's prefix for the tests),
+  // Windows' own platform follows the mapping; FreeType does not know it.
+  if (!QFontDatabase::hasFamily(QStringLiteral("Arial")) &&
+      QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))) {
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+  }
+#endif
   const auto found = argc > 1 ? Registry().find(argv[1]) : Registry().end();
   if (found == Registry().end()) {
     std::fprintf(stderr, "Usage: %s CLASS [QTEST OPTIONS]\nClasses:\n", argv[0]);
