@@ -11,6 +11,13 @@ namespace gridvane {
 EditSession::EditSession(Toolkit& toolkit, FileDialog& dialog, FileSystem& files)
     : window_(), editor_(window_, toolkit, dialog, files), toolkit_(toolkit), dialog_(dialog), files_(files) {}
 
+EditSession::EditSession(Toolkit& toolkit, FileDialog& dialog, FileSystem& files, VersionRecorder& recorder)
+    : window_(),
+      editor_(window_, toolkit, dialog, files, recorder),
+      toolkit_(toolkit),
+      dialog_(dialog),
+      files_(files) {}
+
 void EditSession::Start() {
   editor_.Form_Load();
   for (int t = 0; t < kTextTargets; ++t) known_[static_cast<std::size_t>(t)] = TextOf(t);

@@ -24,6 +24,7 @@
 #include "editor/field_marks.h"
 #include "editor/platform.h"
 #include "editor/setup_comparison.h"
+#include "editor/version_recorder.h"
 #include "editor/window_state.h"
 #include "setupfile/file_system.h"
 
@@ -39,8 +40,15 @@ struct MarkChanges {
 
 class EditSession {
  public:
-  // The designed window state and its editor, on the given platform.
+  // The designed window state and its editor, on the given platform,
+  // keeping no history.
   EditSession(Toolkit& toolkit, FileDialog& dialog, FileSystem& files);
+  // The same, handing every version of a setup the session sees to
+  // `recorder`: the file as each open read it ("opened"), as each
+  // successful save left it ("saved"), and as another program rewrote the
+  // remembered file once that is noticed ("changed"). The recorder must
+  // outlive the session.
+  EditSession(Toolkit& toolkit, FileDialog& dialog, FileSystem& files, VersionRecorder& recorder);
   EditSession(const EditSession&) = delete;
   EditSession& operator=(const EditSession&) = delete;
 
