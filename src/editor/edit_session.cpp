@@ -186,17 +186,31 @@ void EditSession::RevertAll() {
     history_.EndRun();
     return;
   }
-  Act(EditRun{}, [&] {
-    const int selected = editor_.CurrentField();
-    bool clicked = false;
-    for (int i = 0; i < kFieldCount && !editor_.Ended(); ++i) {
-      if (!FieldChanged(i)) continue;
-      PutBack(i, baseline_[static_cast<std::size_t>(i)]);
-      clicked = true;
-    }
-    if (MemoChanged()) window_.SetMemoText(baseline_[kMemoTarget]);
-    if (clicked && selected >= 0) editor_.txtF_Click(static_cast<std::int16_t>(selected));
-  });
+  // Copied: the baseline is the session's own, and the texts put back are
+  // those of this moment.
+  const std::array<std::string, kTextTargets> opened = baseline_;
+  Act(EditRun{}, [&] { PutTexts(opened); });
+}
+
+void EditSession::PutSetup(const SetupContent& setup) {
+  const ComparedTexts shown = TextsOf({}, setup);
+  std::array<std::string, kTextTargets> texts;
+  for (int i = 0; i < kFieldCount; ++i) texts[static_cast<std::size_t>(i)] = shown.texts[static_cast<std::size_t>(i)];
+  texts[kMemoTarget] = shown.memo;
+  Act(EditRun{}, [&] { PutTexts(texts); });
+}
+
+void EditSession::PutTexts(const std::array<std::string, kTextTargets>& texts) {
+  const int selected = editor_.CurrentField();
+  bool clicked = false;
+  for (int i = 0; i < kFieldCount && !editor_.Ended(); ++i) {
+    const std::string& text = texts[static_cast<std::size_t>(i)];
+    if (window_.FieldText(i) == text) continue;
+    PutBack(i, text);
+    clicked = true;
+  }
+  if (window_.MemoText() != texts[kMemoTarget]) window_.SetMemoText(texts[kMemoTarget]);
+  if (clicked && selected >= 0) editor_.txtF_Click(static_cast<std::int16_t>(selected));
 }
 
 void EditSession::Undo() {

@@ -27,6 +27,7 @@
 #include "editor/version_recorder.h"
 #include "editor/window_state.h"
 #include "setupfile/file_system.h"
+#include "setupfile/setup_content.h"
 
 namespace gridvane {
 
@@ -81,6 +82,12 @@ class EditSession {
   void Redo();
   void Revert(int field);  // "Revert to Opened Value" on that box; nothing when it is not marked
   void RevertAll();
+  // Puts a setup's values and comment (an imported one, a kept version)
+  // into the boxes as one step of the undo history, each value through the
+  // edit box as typing puts it there, so that it is checked and coloured
+  // alike. The track, the opened values and the files stay as they are:
+  // nothing is written until "Save as".
+  void PutSetup(const SetupContent& setup);
   void CompareWith();
   void StopComparing();
 
@@ -127,6 +134,9 @@ class EditSession {
   void TakeBaseline();
   // The click and the edit box receiving `text`, as a user would.
   void PutBack(int field, const std::string& text);
+  // Puts back every box and the comment whose text differs from `texts`,
+  // then selects again the box that was selected.
+  void PutTexts(const std::array<std::string, kTextTargets>& texts);
   void Replay(const EditStep& step, bool backwards);
 
   WindowState window_;

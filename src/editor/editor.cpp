@@ -16,8 +16,7 @@ VersionRecorder& NoHistory() {
 
 }  // namespace
 
-Editor::Editor(WindowState& window, Toolkit& toolkit, FileDialog& dialog, FileSystem& files,
-               VersionRecorder& recorder)
+Editor::Editor(WindowState& window, Toolkit& toolkit, FileDialog& dialog, FileSystem& files, VersionRecorder& recorder)
     : Editor(window, toolkit, dialog) {
   files_ = &files;
   recorder_ = &recorder;

@@ -64,11 +64,13 @@ TEST(VersionRecording, AnOpenThatFailsOrIsCancelledRecordsNothing) {
     std::function<void(RecordingDesk&)> open;
   } cases[] = {
       {"no such file", [](RecordingDesk& d) { d.Open("/sim/missing.stg"); }},
-      {"too short for its comment", [](RecordingDesk& d) {
+      {"too short for its comment",
+       [](RecordingDesk& d) {
          d.files.Put("/sim/short.stg", kOpened.substr(0, 146));
          d.Open("/sim/short.stg");
        }},
-      {"cancelled", [](RecordingDesk& d) {
+      {"cancelled",
+       [](RecordingDesk& d) {
          d.dialog.answers.push_back(std::nullopt);
          d.session.Open();
        }},

@@ -8,8 +8,7 @@ void FakeRecorder::Record(const std::string& path, std::string_view bytes, Versi
 
 std::ostream& operator<<(std::ostream& out, const FakeRecorder::Kept& kept) {
   // The source by its number: its words live in the history library, which the kit does not link.
-  return out << "source " << static_cast<int>(kept.source) << ' ' << kept.path << ", " << kept.bytes.size()
-             << " bytes";
+  return out << "source " << static_cast<int>(kept.source) << ' ' << kept.path << ", " << kept.bytes.size() << " bytes";
 }
 
 }  // namespace gridvane::testing
