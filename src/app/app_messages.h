@@ -29,6 +29,36 @@ inline constexpr const char* kPreviousFieldItem = "&Previous Field";
 // The field box's context menu.
 inline constexpr const char* kRevertFieldItem = "Revert to Opened Value";
 
+// The version history, sharing and printing: their menu items, the
+// History window's texts and the status bar's line when history is off.
+// An export format's own name and its files' filter are the format
+// table's (sharing/export_format.h).
+inline constexpr const char* kHistoryItem = "&History...";
+inline constexpr const char* kImportItem = "&Import...";
+inline constexpr const char* kExportMenu = "&Export";
+inline constexpr const char* kPrintItem = "&Print...";
+inline constexpr const char* kCopyAsTextItem = "Copy as &Text";
+inline constexpr const char* kHistoryTitle = "History";
+inline constexpr const char* kHistoryTimeColumn = "Time";
+inline constexpr const char* kHistorySourceColumn = "Source";
+inline constexpr const char* kHistorySummaryColumn = "Summary";
+inline constexpr const char* kHistoryLabelColumn = "Label";
+inline constexpr const char* kHistoryCompareButton = "&Compare";
+inline constexpr const char* kHistoryRestoreButton = "&Restore";
+inline constexpr const char* kHistoryTryAgainButton = "&Try Again";
+inline constexpr const char* kHistoryNoSetup = "No setup is open: its versions show once one is opened or saved.";
+// The import dialog's caption and filter, and an export dialog's caption
+// before the format's name ("Export Setup Sheet").
+inline constexpr const char* kImportDialogTitle = "Import";
+inline constexpr const char* kImportFilter = "JSON Files (*.json)|*.json|All Files (*.*)|*.*";
+inline constexpr const char* kExportDialogTitle = "Export ";
+// "History is off: " and the store's message.
+QString HistoryOffText(const QString& message);
+// "The versions cannot be read: " and the store's message.
+QString HistoryUnreadableText(const QString& message);
+// "The label cannot be kept: " and the store's message.
+QString LabelNotKeptText(const QString& message);
+
 // The captions that are no group's name.
 inline constexpr std::string_view kCrossCaption = "Cross";
 inline constexpr std::string_view kTrackCaption = "Track";

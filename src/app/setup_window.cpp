@@ -22,6 +22,7 @@
 #include "app/qt_text.h"
 #include "app/qt_toolkit.h"
 #include "app/track_box.h"
+#include "app/window_history.h"
 #include "app/window_layout.h"
 
 // The icon lives in this static library; naming its resource here links it
@@ -43,12 +44,27 @@ WindowChanges Everything() {
 }  // namespace
 
 SetupWindow::SetupWindow(QtToolkit& toolkit, FileDialog& dialog, FileSystem& files, QWidget* parent)
-    : QMainWindow(parent), session_(toolkit, dialog, files) {
+    : QMainWindow(parent), toolkit_(toolkit), dialog_(dialog), files_(files), session_(toolkit, dialog, files) {
+  Build();
+}
+
+SetupWindow::SetupWindow(QtToolkit& toolkit, FileDialog& dialog, FileSystem& files, WindowHistory& history,
+                         QWidget* parent)
+    : QMainWindow(parent),
+      toolkit_(toolkit),
+      dialog_(dialog),
+      files_(files),
+      history_(&history),
+      session_(toolkit, dialog, files, history) {
+  Build();
+}
+
+void SetupWindow::Build() {
   InitWindowResources();
   setObjectName(QStringLiteral("frmSetup"));
   setWindowTitle(QString::fromLatin1(kApplicationTitle));
   setWindowIcon(QIcon(QStringLiteral(":/gridvane/gridvane.png")));
-  toolkit.Attach(this);
+  toolkit_.Attach(this);
 
   BuildMenus();
   BuildControls();
@@ -69,6 +85,7 @@ SetupWindow::SetupWindow(QtToolkit& toolkit, FileDialog& dialog, FileSystem& fil
   ApplyMarks(Everything(), allMarks);
   // The work panel shows the stagger after start-up; typing goes there.
   txtInput_->setFocus(Qt::OtherFocusReason);
+  if (history_) connect(history_, &WindowHistory::Failed, this, &SetupWindow::ShowHistoryOff);
 }
 
 SetupWindow::~SetupWindow() {

@@ -12,7 +12,9 @@
 //  - window_form.cpp: building the controls;
 //  - window_menus.cpp: the menus, their shortcuts and commands;
 //  - open_from_outside.cpp: opening a file named on the command line or
-//    dropped on the window.
+//    dropped on the window;
+//  - window_versions.cpp: the version history (the History window, the
+//    status bar line when history is off).
 
 #include <QMainWindow>
 #include <QStringList>
@@ -37,14 +39,20 @@ class DifferencesWindow;
 class FieldBox;
 class QtToolkit;
 class TrackBox;
+class WindowHistory;
 
 class SetupWindow : public QMainWindow {
   Q_OBJECT
 
  public:
   // Builds the window with its designed values and runs the load
-  // notification; the window is then ready to be shown.
+  // notification; the window is then ready to be shown. It keeps no
+  // history.
   SetupWindow(QtToolkit& toolkit, FileDialog& dialog, FileSystem& files, QWidget* parent = nullptr);
+  // The same, handing every version the session sees to `history`, which
+  // the History window reads; `history` must outlive the window.
+  SetupWindow(QtToolkit& toolkit, FileDialog& dialog, FileSystem& files, WindowHistory& history,
+              QWidget* parent = nullptr);
   ~SetupWindow() override;
 
   // Brings the widgets up to date with what the core changed since the
@@ -101,6 +109,9 @@ class SetupWindow : public QMainWindow {
   void changeEvent(QEvent* event) override;
 
  private:
+  // Building the window, after the members are made (setup_window.cpp).
+  void Build();
+
   // Notifications and applying state (setup_window.cpp).
 
   // Runs one notification of the core and then shows what it changed. A
@@ -140,6 +151,15 @@ class SetupWindow : public QMainWindow {
   // Opens a file named outside the open dialog: what "&Open" does after it.
   void OpenOutside(const QString& path);
 
+  // The version history (window_versions.cpp).
+
+  // History has turned off: the status bar tells why, once.
+  void ShowHistoryOff(const QString& message);
+
+  QtToolkit& toolkit_;
+  FileDialog& dialog_;
+  FileSystem& files_;
+  WindowHistory* history_ = nullptr;  // none in a window that keeps no history
   EditSession session_;
   // True while the window writes to its widgets, so that their change
   // signals do not travel back into the core.
@@ -160,6 +180,8 @@ class SetupWindow : public QMainWindow {
   int fieldMenuIndex_ = -1;
   ChangeMarks* memoMarks_ = nullptr;
   DifferencesWindow* differences_ = nullptr;
+  // Whether the status bar has been made: the window grew by its height.
+  bool statusShown_ = false;
 };
 
 }  // namespace gridvane
