@@ -138,6 +138,7 @@ void SetupWindow::ShowChanges() {
   const MarkChanges marks = session_.TakeMarkChanges();
   Apply(changes);
   ApplyMarks(changes, marks);
+  FollowSetupInHistory();
 }
 
 void SetupWindow::Apply(const WindowChanges& changes) {

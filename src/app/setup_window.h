@@ -37,6 +37,7 @@ namespace gridvane {
 class ChangeMarks;
 class DifferencesWindow;
 class FieldBox;
+class HistoryWindow;
 class QtToolkit;
 class TrackBox;
 class WindowHistory;
@@ -88,6 +89,9 @@ class SetupWindow : public QMainWindow {
   ChangeMarks& MemoMarks();
   // The "Differences" window, made on first use.
   DifferencesWindow& Differences();
+  // The "History" window, made on first use; only in a window that keeps
+  // history (History() is null otherwise).
+  HistoryWindow* History();
   // The field box context menu as it would open for box `field`, for tests;
   // the window shows it on a right click.
   QMenu* FieldMenu(int field);
@@ -155,6 +159,11 @@ class SetupWindow : public QMainWindow {
 
   // History has turned off: the status bar tells why, once.
   void ShowHistoryOff(const QString& message);
+  // "Try Again" in the History window: a new recorder, and the status bar's
+  // line goes.
+  void TryHistoryAgain();
+  // The History window lists the setup now open, after an open or a save.
+  void FollowSetupInHistory();
 
   QtToolkit& toolkit_;
   FileDialog& dialog_;
@@ -180,6 +189,7 @@ class SetupWindow : public QMainWindow {
   int fieldMenuIndex_ = -1;
   ChangeMarks* memoMarks_ = nullptr;
   DifferencesWindow* differences_ = nullptr;
+  HistoryWindow* historyWindow_ = nullptr;
   // Whether the status bar has been made: the window grew by its height.
   bool statusShown_ = false;
 };

@@ -11,6 +11,7 @@
 
 #include "app/app_messages.h"
 #include "app/differences_window.h"
+#include "app/history_window.h"
 #include "app/qt_text.h"
 #include "app/setup_window.h"
 
@@ -40,6 +41,15 @@ void SetupWindow::BuildMenus() {
   menus_.save = item(file, "mnuSave", kSaveItem,
                      {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                      [this] { session_.Save(); });
+  // The versions kept of the open setup: none in a window that keeps no history.
+  QAction* history = item(file, "mnuHistory", kHistoryItem, {QKeySequence(Qt::CTRL | Qt::Key_H)}, [this] {
+    HistoryWindow* versions = History();
+    if (!versions) return;
+    if (versions->isVisible()) versions->Reload();
+    versions->show();
+    versions->raise();
+  });
+  history->setEnabled(history_ != nullptr);
   file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
   // No shortcut ends the program.
   menus_.exit = item(file, "mnuExit", kExitItem, {}, [this] { session_.Exit(); });

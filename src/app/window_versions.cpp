@@ -2,12 +2,37 @@
 // that tells when history has turned off.
 
 #include <QStatusBar>
+#include <string>
+#include <utility>
 
 #include "app/app_messages.h"
+#include "app/history_window.h"
 #include "app/setup_window.h"
 #include "app/window_history.h"
 
 namespace gridvane {
+
+HistoryWindow* SetupWindow::History() {
+  if (!history_) return nullptr;
+  if (!historyWindow_) {
+    HistoryWindow::Commands commands;
+    commands.setupPath = [this] { return session_.SetupPath(); };
+    // Both as the user's actions: through a notification, then shown.
+    commands.restore = [this](const SetupContent& setup) { Notify([&] { session_.PutSetup(setup); }); };
+    commands.compare = [this](const SetupContent& setup, const std::string& name) {
+      Notify([&] { session_.CompareWithSetup(setup, name); });
+    };
+    commands.tryAgain = [this] { TryHistoryAgain(); };
+    historyWindow_ = new HistoryWindow(*history_, std::move(commands), this);
+  }
+  return historyWindow_;
+}
+
+void SetupWindow::FollowSetupInHistory() {
+  if (historyWindow_ && historyWindow_->isVisible() && historyWindow_->ShownPath() != session_.SetupPath()) {
+    historyWindow_->Reload();
+  }
+}
 
 void SetupWindow::ShowHistoryOff(const QString& message) {
   if (tearingDown_) return;
@@ -18,6 +43,12 @@ void SetupWindow::ShowHistoryOff(const QString& message) {
     resize(width(), height() + added);
   }
   statusBar()->showMessage(HistoryOffText(message));
+}
+
+void SetupWindow::TryHistoryAgain() {
+  if (!history_) return;
+  history_->TryAgain();
+  if (statusShown_) statusBar()->clearMessage();
 }
 
 }  // namespace gridvane

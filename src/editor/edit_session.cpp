@@ -85,6 +85,7 @@ void EditSession::Activate() {
     // Reloaded: as after "&Open", nothing to undo and new opened values.
     history_.Clear();
     TakeBaseline();
+    setupPath_ = editor_.FileName();
     return;
   }
   // Usually nothing changed, and a run of typing goes on across the visit
@@ -157,7 +158,10 @@ void EditSession::FileCommand(const std::function<void()>& command) {
   } else {
     history_.Record(std::move(step), EditRun{});
   }
-  if (editor_.CompletedOpens() != opens || editor_.CompletedSaves() != saves) TakeBaseline();
+  if (editor_.CompletedOpens() != opens || editor_.CompletedSaves() != saves) {
+    TakeBaseline();
+    setupPath_ = editor_.FileName();
+  }
 }
 
 void EditSession::TakeBaseline() {
@@ -265,7 +269,17 @@ void EditSession::CompareWith() {
     toolkit_.ShowMessage(notice);
     return;
   }
-  compared_ = std::move(*setup);
+  SetCompared(std::move(*setup));
+}
+
+void EditSession::CompareWithSetup(const SetupContent& setup, std::string name) {
+  if (editor_.Ended()) return;
+  history_.EndRun();
+  SetCompared(TextsOf(std::move(name), setup));
+}
+
+void EditSession::SetCompared(ComparedTexts setup) {
+  compared_ = std::move(setup);
   for (int t = 0; t < kTextTargets; ++t) RenewMarks(t);
   markChanges_.comparison = true;
 }

@@ -89,7 +89,14 @@ class EditSession {
   // nothing is written until "Save as".
   void PutSetup(const SetupContent& setup);
   void CompareWith();
+  // Sets another setup beside this one as "Compare With" does, from its
+  // content (a kept version) shown under `name`; nothing is read.
+  void CompareWithSetup(const SetupContent& setup, std::string name);
   void StopComparing();
+
+  // The setup file last opened or saved, whose versions a history shows;
+  // empty until one is. A failed open or save leaves it as it was.
+  const std::string& SetupPath() const { return setupPath_; }
 
   // The baseline and the marks.
   const std::string& OpenedText(int field) const { return baseline_.at(Target(field)); }
@@ -138,6 +145,8 @@ class EditSession {
   // then selects again the box that was selected.
   void PutTexts(const std::array<std::string, kTextTargets>& texts);
   void Replay(const EditStep& step, bool backwards);
+  // Sets `setup` beside this one and renews every mark.
+  void SetCompared(ComparedTexts setup);
 
   WindowState window_;
   Editor editor_;  // after the window state, which it binds to and must not outlive
@@ -150,6 +159,7 @@ class EditSession {
   std::bitset<kTextTargets> changed_;
   std::bitset<kTextTargets> differs_;
   std::optional<ComparedTexts> compared_;
+  std::string setupPath_;
   MarkChanges markChanges_;
 };
 
