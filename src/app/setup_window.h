@@ -14,7 +14,9 @@
 //  - open_from_outside.cpp: opening a file named on the command line or
 //    dropped on the window;
 //  - window_versions.cpp: the version history (the History window, the
-//    status bar line when history is off).
+//    status bar line when history is off);
+//  - window_sharing.cpp: importing, exporting, printing and copying the
+//    setup.
 
 #include <QMainWindow>
 #include <QStringList>
@@ -30,12 +32,14 @@
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 
 namespace gridvane {
 
 class ChangeMarks;
 class DifferencesWindow;
+struct ExportFormat;
 class FieldBox;
 class HistoryWindow;
 class QtToolkit;
@@ -92,6 +96,9 @@ class SetupWindow : public QMainWindow {
   // The "History" window, made on first use; only in a window that keeps
   // history (History() is null otherwise).
   HistoryWindow* History();
+  // Prints the setup sheet of the boxes on `printer` (File > Print... once
+  // its dialog has answered); false after telling the user why it could not.
+  bool PrintSheet(QPrinter& printer);
   // The field box context menu as it would open for box `field`, for tests;
   // the window shows it on a right click.
   QMenu* FieldMenu(int field);
@@ -164,6 +171,13 @@ class SetupWindow : public QMainWindow {
   void TryHistoryAgain();
   // The History window lists the setup now open, after an open or a save.
   void FollowSetupInHistory();
+
+  // Sharing the setup (window_sharing.cpp): File > Import..., Export,
+  // Print... and Edit > Copy as Text.
+  void ImportSetup();
+  void ExportSetup(const ExportFormat& format);
+  void PrintSetup();
+  void CopySetupAsText();
 
   QtToolkit& toolkit_;
   FileDialog& dialog_;

@@ -5,6 +5,7 @@
 
 #include "editor/field_tooltip.h"
 #include "editor/file_messages.h"
+#include "setupfile/save_path.h"
 
 namespace gridvane {
 
@@ -313,6 +314,18 @@ std::optional<SetupComparison> EditSession::Comparison() const {
   std::array<std::string, kFieldCount> texts;
   for (int field = 0; field < kFieldCount; ++field) texts[static_cast<std::size_t>(field)] = window_.FieldText(field);
   return CompareBoxTexts(texts, window_.MemoText(), compared_->texts, compared_->memo);
+}
+
+Expected<SetupContent, SetupError> EditSession::SetupInBoxes() const {
+  std::array<std::string, kFieldCount> texts;
+  for (int field = 0; field < kFieldCount; ++field) texts[static_cast<std::size_t>(field)] = window_.FieldText(field);
+  std::string nameField;
+  if (!setupPath_.empty()) {
+    if (auto name = SaveNameField(setupPath_)) nameField = std::move(*name);
+  }
+  auto bytes = EncodeSetup(texts, window_.MemoText(), nameField);
+  if (!bytes) return Unexpected{bytes.error()};
+  return DecodeSetup(*bytes);
 }
 
 MarkChanges EditSession::TakeMarkChanges() {

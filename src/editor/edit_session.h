@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/expected.h"
 #include "editor/compared_texts.h"
 #include "editor/edit_history.h"
 #include "editor/editor.h"
@@ -27,6 +28,7 @@
 #include "editor/version_recorder.h"
 #include "editor/window_state.h"
 #include "setupfile/file_system.h"
+#include "setupfile/setup_codec.h"
 #include "setupfile/setup_content.h"
 
 namespace gridvane {
@@ -97,6 +99,11 @@ class EditSession {
   // The setup file last opened or saved, whose versions a history shows;
   // empty until one is. A failed open or save leaves it as it was.
   const std::string& SetupPath() const { return setupPath_; }
+  // The setup the boxes hold, as a save to SetupPath would write it and an
+  // open would read it back: its name field that file's (none before one
+  // is opened or saved). Fails as that save would on a comment the file
+  // cannot hold. What an export, a copy or a print of the window shows.
+  Expected<SetupContent, SetupError> SetupInBoxes() const;
 
   // The baseline and the marks.
   const std::string& OpenedText(int field) const { return baseline_.at(Target(field)); }

@@ -242,21 +242,29 @@ void SetupWindowTest::startUpTrackMemoAndMenu() {
   QCOMPARE(menus[0]->text(), QString("&File"));
   QCOMPARE(menus[1]->text(), QString("&Edit"));
   const QList<QAction*> items = menus.first()->menu()->actions();
-  QCOMPARE(items.size(), 8);
+  QCOMPARE(items.size(), 11);
   QCOMPARE(items[0]->text(), QString("&Open"));
   QCOMPARE(items[1]->text(), QString("Compare &With..."));
   QCOMPARE(items[2]->text(), QString("Stop &Comparing"));
   QCOMPARE(items[3]->text(), QString("&Differences"));
   QCOMPARE(items[4]->text(), QString("&Save as"));
   QCOMPARE(items[5]->text(), QString("&History..."));
-  QVERIFY(items[6]->isSeparator());
-  QCOMPARE(items[7]->text(), QString("E&xit"));
+  QCOMPARE(items[6]->text(), QString("&Import..."));
+  QCOMPARE(items[7]->text(), QString("&Export"));
+  QVERIFY(items[7]->menu());
+  QStringList formats;
+  for (const QAction* format : items[7]->menu()->actions()) formats << format->text();
+  QCOMPARE(formats, QStringList({"Setup Sheet...", "Chat Text...", "JSON...", "CSV..."}));
+  QCOMPARE(items[8]->text(), QString("&Print..."));
+  QVERIFY(items[9]->isSeparator());
+  QCOMPARE(items[10]->text(), QString("E&xit"));
   QCOMPARE(items[0]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+O")}));
   QCOMPARE(items[1]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+D")}));
   QCOMPARE(items[4]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+S"), QKeySequence("Ctrl+Shift+S")}));
   QCOMPARE(items[5]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+H")}));
   QVERIFY(!items[5]->isEnabled());  // this window keeps no history
-  QVERIFY(items[7]->shortcuts().isEmpty());
+  QCOMPARE(items[8]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+P")}));
+  QVERIFY(items[10]->shortcuts().isEmpty());
   QVERIFY(!items[2]->isEnabled());
   const QList<QAction*> edit = menus[1]->menu()->actions();
   QCOMPARE(edit[0]->text(), QString("&Undo"));
@@ -264,6 +272,7 @@ void SetupWindowTest::startUpTrackMemoAndMenu() {
   QCOMPARE(edit[1]->text(), QString("&Redo"));
   QCOMPARE(edit[1]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
   QCOMPARE(edit[2]->text(), QString("Revert &All"));
+  QCOMPARE(edit[3]->text(), QString("Copy as &Text"));
 }
 
 void SetupWindowTest::fonts() {
