@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <functional>
 #include <istream>
 #include <ostream>
 
 #include "common/json_reading.h"
+#include "editor/file_messages.h"
+#include "history/data_folder.h"
 #include "model/track_table.h"
 #include "script/differences_json.h"
 #include "script/state_json.h"
+#include "setupfile/setup_codec.h"
+#include "sharing/export_format.h"
+#include "sharing/session_export.h"
+#include "sharing/setup_import.h"
 
 namespace gridvane {
 namespace {
@@ -32,9 +39,49 @@ bool IsListedTrack(std::string_view name) {
   return false;
 }
 
+std::optional<std::int64_t> VersionId(std::string_view text) {
+  std::int64_t id = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (ec != std::errc() || end != text.data() + text.size() || id <= 0) return std::nullopt;
+  return id;
+}
+
+// Whether the versions are kept: only in a store the environment names.
+bool KeepsHistory() {
+  const char* folder = std::getenv("GRIDVANE_DATA_DIR");
+  return folder && *folder;
+}
+
 }  // namespace
 
-ScriptDriver::ScriptDriver() : session_(toolkit_, dialog_, files_) { session_.Start(); }
+ScriptDriver::ScriptDriver()
+    : recorder_(KeepsHistory() ? std::make_unique<QueuedRecorder>(VersionStorePath()) : nullptr),
+      store_(KeepsHistory() ? std::make_unique<VersionStore>(VersionStorePath()) : nullptr),
+      session_(toolkit_, dialog_, files_, recorder_ ? static_cast<VersionRecorder&>(*recorder_) : noHistory_) {
+  session_.Start();
+}
+
+std::vector<VersionInfo> ScriptDriver::Versions() {
+  if (!recorder_ || session_.SetupPath().empty()) return {};
+  recorder_->Flush();
+  auto versions = store_->List(session_.SetupPath());
+  return versions ? std::move(*versions) : std::vector<VersionInfo>{};
+}
+
+std::optional<std::string> ScriptDriver::KeptSetup(std::string_view command, std::string_view argument,
+                                                   std::int64_t& id, SetupContent& setup) {
+  const auto number = VersionId(argument);
+  if (!number) return std::string(command) + " needs a version ID (a number state's versions show)";
+  if (!recorder_) return std::string(command) + ": no history is kept (GRIDVANE_DATA_DIR is not set)";
+  recorder_->Flush();
+  const auto version = store_->Get(*number);
+  if (!version) return std::string(command) + ": " + version.error().message;
+  auto content = DecodeSetup(version->bytes);
+  if (!content) return std::string(command) + ": " + content.error().description;
+  id = *number;
+  setup = std::move(*content);
+  return std::nullopt;
+}
 
 int ScriptDriver::Run(std::istream& in, std::ostream& out, std::ostream& err) {
   std::string line;
@@ -79,7 +126,8 @@ std::string ScriptDriver::HelpText() {
       "Runs the Gridvane editor without a window. Reads one command per line from\n"
       "standard input, each doing what a user does in the window, and writes the\n"
       "window state to standard output as one line of JSON when state asks for it.\n"
-      "Blank lines and lines starting with \"#\" do nothing.\n"
+      "Blank lines and lines starting with \"#\" do nothing. The versions of each setup\n"
+      "are kept in the store of GRIDVANE_DATA_DIR when that is set, and none otherwise.\n"
       "\n"
       "Commands:\n";
   for (const Command& command : Commands()) {
@@ -240,9 +288,65 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          d.Act([&] { d.session_.StopComparing(); });
          return std::nullopt;
        }},
+      {"restore-version", "ID", "History > Restore on version ID: one step to undo",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         std::int64_t id = 0;
+         SetupContent setup;
+         if (auto error = d.KeptSetup("restore-version", argument, id, setup)) return error;
+         d.Act([&] { d.session_.PutSetup(setup); });
+         return std::nullopt;
+       }},
+      {"compare-version", "ID", "History > Compare on version ID",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         std::int64_t id = 0;
+         SetupContent setup;
+         if (auto error = d.KeptSetup("compare-version", argument, id, setup)) return error;
+         d.Act([&] { d.session_.CompareWithSetup(setup, KeptVersionName(d.session_.SetupPath(), id)); });
+         return std::nullopt;
+       }},
+      {"label-version", "ID TEXT", "gives version ID the label TEXT (none: takes it away)",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         const std::size_t blank = argument.find(' ');
+         const auto id = VersionId(argument.substr(0, blank));
+         if (!id) return "label-version needs a version ID (a number state's versions show)";
+         if (!d.recorder_) return "label-version: no history is kept (GRIDVANE_DATA_DIR is not set)";
+         const std::string_view text =
+             blank == std::string_view::npos ? std::string_view() : argument.substr(blank + 1);
+         if (d.session_.Core().Ended()) return std::nullopt;
+         d.recorder_->Flush();
+         if (auto labelled = d.store_->Label(*id, text); !labelled) return "label-version: " + labelled.error().message;
+         return std::nullopt;
+       }},
+      {"import", "PATH", "File > Import, answering PATH",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         d.Act([&] {
+           const auto setup = ImportSetupFile(d.files_, std::string(argument));
+           if (setup) {
+             d.session_.PutSetup(*setup);
+           } else {
+             d.toolkit_.ShowMessage(ImportFailureNotice(setup.error()));
+           }
+         });
+         return std::nullopt;
+       }},
+      {"export", "FORMAT PATH", "File > Export as FORMAT (sheet, text, json or csv), answering PATH",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         const std::size_t blank = argument.find(' ');
+         const ExportFormat* format = ExportFormatNamed(argument.substr(0, blank));
+         if (!format || blank == std::string_view::npos || IsBlankOnly(argument.substr(blank + 1))) {
+           return "export needs a FORMAT (sheet, text, json or csv) and a PATH";
+         }
+         const std::string path(argument.substr(blank + 1));
+         d.Act([&] {
+           if (auto failure = ExportBoxesTo(d.session_, *format, d.files_, path)) d.toolkit_.ShowMessage(*failure);
+         });
+         return std::nullopt;
+       }},
       {"state", "", "prints the window state as one line of JSON",
        [](ScriptDriver& d, std::string_view, std::ostream& out) -> Result {
-         out << StateJson(d.session_.Window(), d.session_.Core(), d.session_, d.dialog_, d.toolkit_.messages) << '\n'
+         out << StateJson(d.session_.Window(), d.session_.Core(), d.session_, d.dialog_, d.toolkit_.messages,
+                          d.Versions())
+             << '\n'
              << std::flush;
          d.toolkit_.messages.clear();
          return std::nullopt;

@@ -9,6 +9,7 @@
 #include "editor/editor.h"
 #include "editor/headless_platform.h"
 #include "editor/window_state.h"
+#include "history/version_store.h"
 
 namespace gridvane {
 
@@ -22,8 +23,11 @@ std::string IconText(NoticeIcon icon);
 // {"fields":[{"text":..,"colour":..,"changed":..,"other":..} x33],"input":..,
 //  "hex":..,"part":..,"track":..,"memo":..,"current":..,"switching":..,
 //  "dialog":{..},"messages":[..],"ended":..,"memoChanged":..,"undo":..,
-//  "redo":..,"compare":null|{"file":..,"memo":..}} without a line end.
+//  "redo":..,"compare":null|{"file":..,"memo":..},"versions":[{"id":..,
+//  "source":..,"summary":..,"label":..}]} without a line end; `versions`
+//  are the open setup's, newest first.
 std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
-                      const ScriptedDialog& dialog, const std::vector<Notice>& messages);
+                      const ScriptedDialog& dialog, const std::vector<Notice>& messages,
+                      const std::vector<VersionInfo>& versions);
 
 }  // namespace gridvane
