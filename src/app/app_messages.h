@@ -45,7 +45,7 @@ inline constexpr const char* kHistorySummaryColumn = "Summary";
 inline constexpr const char* kHistoryLabelColumn = "Label";
 inline constexpr const char* kHistoryCompareButton = "&Compare";
 inline constexpr const char* kHistoryRestoreButton = "&Restore";
-inline constexpr const char* kHistoryTryAgainButton = "&Try Again";
+inline constexpr const char* kHistoryTryAgainButton = "&Try again";
 inline constexpr const char* kHistoryNoSetup = "No setup is open: its versions show once one is opened or saved.";
 // The import dialog's caption and filter, and an export dialog's caption
 // before the format's name ("Export Setup Sheet").

@@ -5,7 +5,7 @@
 // store at once. "Compare" sets the chosen version beside the setup as
 // "Compare With" does; "Restore" puts its values and comment into the
 // boxes as one step to undo, writing nothing. While history is off the
-// window says why and offers "Try Again". A list that cannot be read, a
+// window says why and offers "Try again". A list that cannot be read, a
 // label that cannot be kept, a version that cannot be read: one line says
 // so, and nothing waits on the store longer than WindowHistory's wait.
 

@@ -166,7 +166,7 @@ class SetupWindow : public QMainWindow {
 
   // History has turned off: the status bar tells why, once.
   void ShowHistoryOff(const QString& message);
-  // "Try Again" in the History window: a new recorder, and the status bar's
+  // "Try again" in the History window: a new recorder, and the status bar's
   // line goes.
   void TryHistoryAgain();
   // The History window lists the setup now open, after an open or a save.

@@ -1,6 +1,7 @@
 // The window's version history: the History window and the status bar line
 // that tells when history has turned off.
 
+#include <QLayout>
 #include <QStatusBar>
 #include <string>
 #include <utility>
@@ -36,13 +37,15 @@ void SetupWindow::FollowSetupInHistory() {
 
 void SetupWindow::ShowHistoryOff(const QString& message) {
   if (tearingDown_) return;
-  if (!statusShown_) {
-    // Made on first use, below the client area, which keeps its designed size.
-    statusShown_ = true;
-    const int added = statusBar()->sizeHint().height();
-    resize(width(), height() + added);
-  }
+  const int clientHeight = centralWidget()->height();
   statusBar()->showMessage(HistoryOffText(message));
+  if (statusShown_) return;
+  // Made on first use, below the client area: the window grows by what the
+  // status bar took, so that the client area keeps its designed size.
+  statusShown_ = true;
+  layout()->activate();
+  const int taken = clientHeight - centralWidget()->height();
+  if (taken > 0) resize(width(), height() + taken);
 }
 
 void SetupWindow::TryHistoryAgain() {
