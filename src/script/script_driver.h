@@ -16,6 +16,8 @@
 #include "editor/editor.h"
 #include "editor/headless_platform.h"
 #include "editor/window_state.h"
+#include "garage/garage_browser.h"
+#include "garage/side_by_side.h"
 #include "setupfile/system_file_system.h"
 
 namespace gridvane {
@@ -54,11 +56,19 @@ class ScriptDriver {
   static const std::vector<Command>& Commands();
   // Runs a command's action, unless the program has ended.
   void Act(const std::function<void()>& action);
+  // The garage commands': the garage's row shown at `position` (0 first),
+  // or nothing; the error text when no garage is open.
+  std::optional<std::string> NeedGarage(std::string_view command) const;
+  std::optional<std::size_t> ShownRow(std::string_view position) const;
 
   RecordingToolkit toolkit_;
   ScriptedDialog dialog_;
   SystemFileSystem files_;
   EditSession session_;
+  // The garage once `garage` has named its folder, and the side-by-side
+  // comparison last set up.
+  std::optional<GarageBrowser> garage_;
+  std::optional<SideBySide> sideBySide_;
 };
 
 }  // namespace gridvane

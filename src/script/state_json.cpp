@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "common/json_text.h"
+#include "garage/side_by_side_json.h"
+#include "script/garage_json.h"
 
 namespace gridvane {
 namespace {
@@ -33,7 +35,8 @@ std::string IconText(NoticeIcon icon) {
 }
 
 std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
-                      const ScriptedDialog& dialog, const std::vector<Notice>& messages) {
+                      const ScriptedDialog& dialog, const std::vector<Notice>& messages, const GarageBrowser* garage,
+                      const SideBySide* sideBySide) {
   const auto& compared = session.Compared();
   std::string json = "{\"fields\":[";
   for (int i = 0; i < kFieldCount; ++i) {
@@ -69,6 +72,8 @@ std::string StateJson(const WindowState& window, const Editor& editor, const Edi
   json += ",\"redo\":" + std::to_string(session.RedoCount());
   json += ",\"compare\":";
   json += compared ? "{\"file\":" + JsonString(compared->file) + ",\"memo\":" + JsonString(compared->memo) + '}' : "null";
+  json += ",\"garage\":" + GarageJson(garage);
+  if (sideBySide) json += ",\"side_by_side\":" + SideBySideJson(*sideBySide, /*differencesOnly=*/false);
   json += '}';
   return json;
 }
