@@ -35,6 +35,7 @@ namespace gridvane {
 class ChangeMarks;
 class DifferencesWindow;
 class FieldBox;
+class GarageWindow;
 class QtToolkit;
 class TrackBox;
 
@@ -80,6 +81,8 @@ class SetupWindow : public QMainWindow {
   ChangeMarks& MemoMarks();
   // The "Differences" window, made on first use.
   DifferencesWindow& Differences();
+  // The "Garage" window, made on first use.
+  GarageWindow& Garage();
   // The field box context menu as it would open for box `field`, for tests;
   // the window shows it on a right click.
   QMenu* FieldMenu(int field);
@@ -141,6 +144,11 @@ class SetupWindow : public QMainWindow {
   void OpenOutside(const QString& path);
 
   EditSession session_;
+  // The platform, for the Garage window, which opens setups, asks questions
+  // and reads folders of its own.
+  QtToolkit& toolkit_;
+  FileDialog& dialog_;
+  FileSystem& files_;
   // True while the window writes to its widgets, so that their change
   // signals do not travel back into the core.
   bool updating_ = false;
@@ -160,6 +168,7 @@ class SetupWindow : public QMainWindow {
   int fieldMenuIndex_ = -1;
   ChangeMarks* memoMarks_ = nullptr;
   DifferencesWindow* differences_ = nullptr;
+  GarageWindow* garage_ = nullptr;
 };
 
 }  // namespace gridvane
