@@ -16,6 +16,7 @@
 #include "app/colours.h"
 #include "app/differences_window.h"
 #include "app/field_box.h"
+#include "app/garage_window.h"
 #include "app/input_caret.h"
 #include "app/memo_text.h"
 #include "app/path_text.h"
@@ -110,6 +111,19 @@ ChangeMarks& SetupWindow::MemoMarks() {
 DifferencesWindow& SetupWindow::Differences() {
   if (!differences_) differences_ = new DifferencesWindow(this);
   return *differences_;
+}
+
+GarageWindow& SetupWindow::Garage() {
+  if (!garage_) {
+    // Opening a row is a notification of this window, on its session.
+    garage_ = new GarageWindow(
+        toolkit_, dialog_, files_,
+        [this](const GarageBrowser& browser, std::size_t row) {
+          Notify([&] { browser.Open(session_, toolkit_, row); });
+        },
+        this);
+  }
+  return *garage_;
 }
 
 bool SetupWindow::Listening() const { return !updating_ && !tearingDown_; }

@@ -41,6 +41,7 @@ class ChangeMarks;
 class DifferencesWindow;
 struct ExportFormat;
 class FieldBox;
+class GarageWindow;
 class HistoryWindow;
 class QtToolkit;
 class TrackBox;
@@ -99,6 +100,8 @@ class SetupWindow : public QMainWindow {
   // Prints the setup sheet of the boxes on `printer` (File > Print... once
   // its dialog has answered); false after telling the user why it could not.
   bool PrintSheet(QPrinter& printer);
+  // The "Garage" window, made on first use.
+  GarageWindow& Garage();
   // The field box context menu as it would open for box `field`, for tests;
   // the window shows it on a right click.
   QMenu* FieldMenu(int field);
@@ -179,6 +182,8 @@ class SetupWindow : public QMainWindow {
   void PrintSetup();
   void CopySetupAsText();
 
+  // The platform, also for sharing and for the Garage window, which opens
+  // setups, asks questions and reads folders of its own.
   QtToolkit& toolkit_;
   FileDialog& dialog_;
   FileSystem& files_;
@@ -204,6 +209,7 @@ class SetupWindow : public QMainWindow {
   ChangeMarks* memoMarks_ = nullptr;
   DifferencesWindow* differences_ = nullptr;
   HistoryWindow* historyWindow_ = nullptr;
+  GarageWindow* garage_ = nullptr;
   // Whether the status bar has been made: the window grew by its height.
   bool statusShown_ = false;
 };

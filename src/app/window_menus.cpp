@@ -12,6 +12,7 @@
 
 #include "app/app_messages.h"
 #include "app/differences_window.h"
+#include "app/garage_window.h"
 #include "app/history_window.h"
 #include "app/qt_text.h"
 #include "app/setup_window.h"
@@ -40,6 +41,9 @@ void SetupWindow::BuildMenus() {
     Differences().show();
     Differences().raise();
   });
+  // The garage: every setup of a folder, in a window of its own.
+  menus_.garage =
+      item(file, "mnuGarage", kGarageItem, {QKeySequence(Qt::CTRL | Qt::Key_G)}, [this] { Garage().ShowGarage(); });
   menus_.save = item(file, "mnuSave", kSaveItem,
                      {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                      [this] { session_.Save(); });

@@ -22,6 +22,8 @@
 #include "editor/headless_platform.h"
 #include "editor/null_version_recorder.h"
 #include "editor/window_state.h"
+#include "garage/garage_browser.h"
+#include "garage/side_by_side.h"
 #include "history/queued_recorder.h"
 #include "history/version_store.h"
 #include "setupfile/setup_content.h"
@@ -71,6 +73,10 @@ class ScriptDriver {
   // the error text when there is none.
   std::optional<std::string> KeptSetup(std::string_view command, std::string_view argument, std::int64_t& id,
                                        SetupContent& setup);
+  // The garage commands': the garage's row shown at `position` (0 first),
+  // or nothing; the error text when no garage is open.
+  std::optional<std::string> NeedGarage(std::string_view command) const;
+  std::optional<std::size_t> ShownRow(std::string_view position) const;
 
   RecordingToolkit toolkit_;
   ScriptedDialog dialog_;
@@ -81,6 +87,10 @@ class ScriptDriver {
   std::unique_ptr<QueuedRecorder> recorder_;
   std::unique_ptr<VersionStore> store_;
   EditSession session_;
+  // The garage once `garage` has named its folder, and the side-by-side
+  // comparison last set up.
+  std::optional<GarageBrowser> garage_;
+  std::optional<SideBySide> sideBySide_;
 };
 
 }  // namespace gridvane

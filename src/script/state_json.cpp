@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "common/json_text.h"
+#include "garage/side_by_side_json.h"
+#include "script/garage_json.h"
 
 namespace gridvane {
 namespace {
@@ -34,7 +36,8 @@ std::string IconText(NoticeIcon icon) {
 
 std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
                       const ScriptedDialog& dialog, const std::vector<Notice>& messages,
-                      const std::vector<VersionInfo>& versions) {
+                      const std::vector<VersionInfo>& versions, const GarageBrowser* garage,
+                      const SideBySide* sideBySide) {
   const auto& compared = session.Compared();
   std::string json = "{\"fields\":[";
   for (int i = 0; i < kFieldCount; ++i) {
@@ -78,7 +81,9 @@ std::string StateJson(const WindowState& window, const Editor& editor, const Edi
     json += "{\"id\":" + std::to_string(version.id) + ",\"source\":" + JsonString(SourceName(version.source)) +
             ",\"summary\":" + JsonString(version.summary) + ",\"label\":" + JsonString(version.label) + '}';
   }
-  json += "]}";
+  json += "],\"garage\":" + GarageJson(garage);
+  if (sideBySide) json += ",\"side_by_side\":" + SideBySideJson(*sideBySide, /*differencesOnly=*/false);
+  json += '}';
   return json;
 }
 
