@@ -10,6 +10,14 @@ QString SaveDialogTitle() { return QFileDialog::tr("Save As"); }
 
 QString FolderDialogTitle() { return QFileDialog::tr("Find Directory"); }
 
+QString HistoryOffText(const QString& message) { return QStringLiteral("History is off: %1").arg(message); }
+
+QString HistoryUnreadableText(const QString& message) {
+  return QStringLiteral("The versions cannot be read: %1").arg(message);
+}
+
+QString LabelNotKeptText(const QString& message) { return QStringLiteral("The label cannot be kept: %1").arg(message); }
+
 const char* ProgramHelpText() {
   return R"(Usage: gridvane [FILE]
 

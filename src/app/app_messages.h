@@ -29,6 +29,69 @@ inline constexpr const char* kPreviousFieldItem = "&Previous Field";
 // The field box's context menu.
 inline constexpr const char* kRevertFieldItem = "Revert to Opened Value";
 
+// The version history, sharing and printing: their menu items, the
+// History window's texts and the status bar's line when history is off.
+// An export format's own name and its files' filter are the format
+// table's (sharing/export_format.h).
+inline constexpr const char* kHistoryItem = "&History...";
+inline constexpr const char* kImportItem = "&Import...";
+inline constexpr const char* kExportMenu = "&Export";
+inline constexpr const char* kPrintItem = "&Print...";
+inline constexpr const char* kCopyAsTextItem = "Copy as &Text";
+inline constexpr const char* kHistoryTitle = "History";
+inline constexpr const char* kHistoryTimeColumn = "Time";
+inline constexpr const char* kHistorySourceColumn = "Source";
+inline constexpr const char* kHistorySummaryColumn = "Summary";
+inline constexpr const char* kHistoryLabelColumn = "Label";
+inline constexpr const char* kHistoryCompareButton = "&Compare";
+inline constexpr const char* kHistoryRestoreButton = "&Restore";
+inline constexpr const char* kHistoryTryAgainButton = "&Try again";
+inline constexpr const char* kHistoryNoSetup = "No setup is open: its versions show once one is opened or saved.";
+// The import dialog's caption and filter, and an export dialog's caption
+// before the format's name ("Export Setup Sheet").
+inline constexpr const char* kImportDialogTitle = "Import";
+inline constexpr const char* kImportFilter = "JSON Files (*.json)|*.json|All Files (*.*)|*.*";
+inline constexpr const char* kExportDialogTitle = "Export ";
+// "History is off: " and the store's message.
+QString HistoryOffText(const QString& message);
+// "The versions cannot be read: " and the store's message.
+QString HistoryUnreadableText(const QString& message);
+// "The label cannot be kept: " and the store's message.
+QString LabelNotKeptText(const QString& message);
+
+// The Garage window: its menu item, caption, controls and columns; the
+// folder dialog's caption; its copy dialog and the side-by-side window.
+// (Its message boxes and questions are the garage core's, garage_messages.h.)
+inline constexpr const char* kGarageItem = "&Garage...";
+inline constexpr const char* kGarageTitle = "Garage";
+inline constexpr const char* kGarageFolderTitle = "Garage Folder";
+inline constexpr const char* kGarageTrackColumn = "Track";
+inline constexpr const char* kGarageFileColumn = "File";
+inline constexpr const char* kGarageNameFieldColumn = "Name Field";
+inline constexpr const char* kGarageCommentColumn = "Comment";
+inline constexpr const char* kGarageModifiedColumn = "Modified";
+inline constexpr const char* kGarageVerdictColumn = "Verdict";
+inline constexpr const char* kGarageNoTrack = "No track";
+inline constexpr const char* kGarageAllTracks = "All tracks";
+inline constexpr const char* kGarageTrackListName = "Track";
+inline constexpr const char* kGarageSearchName = "Search";
+inline constexpr const char* kGarageSearchHint = "Search the paths, name fields and comments";
+inline constexpr const char* kGarageFolderButton = "Change &Folder...";
+inline constexpr const char* kGarageCompareButton = "Compare &Side by Side";
+inline constexpr const char* kGarageCopyButton = "&Copy to Tracks...";
+inline constexpr const char* kGarageCancelButton = "Cancel";
+inline constexpr const char* kGarageReading = "Reading the setups of %1";
+inline constexpr const char* kGarageCancelled = "Reading cancelled: %1 setups of %2";
+inline constexpr const char* kGarageShown = "%1 of %2 setups in %3";
+inline constexpr const char* kCopyDialogTitle = "Copy to Tracks";
+inline constexpr const char* kCopyDialogPrompt = "Copy %1 into the folders of these tracks:";
+inline constexpr const char* kSideBySideTitle = "Side by Side";
+inline constexpr const char* kSideBySideCommentRow = "Comment";
+inline constexpr const char* kDifferencesOnlySwitch = "&Differences only";
+inline constexpr const char* kCopyAsCsvButton = "Copy as &CSV";
+// A cell's tooltip beside the first setup: "+20 (+0.20) against A.STG".
+inline constexpr const char* kSideBySideAgainst = "%1 against %2";
+
 // The captions that are no group's name.
 inline constexpr std::string_view kCrossCaption = "Cross";
 inline constexpr std::string_view kTrackCaption = "Track";

@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "app/look.h"
+#include "history/data_folder.h"
 
 namespace gridvane {
 
@@ -13,6 +14,8 @@ void PrepareApplication() {
   ApplyLook();
 }
 
-GridvaneStart::GridvaneStart() : window(toolkit, dialog, files) { dialog.SetParent(&window); }
+GridvaneStart::GridvaneStart() : history(VersionStorePath()), window(toolkit, dialog, files, history) {
+  dialog.SetParent(&window);
+}
 
 }  // namespace gridvane

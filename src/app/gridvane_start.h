@@ -7,6 +7,7 @@
 #include "app/qt_file_dialog.h"
 #include "app/qt_toolkit.h"
 #include "app/setup_window.h"
+#include "app/window_history.h"
 #include "setupfile/system_file_system.h"
 
 namespace gridvane {
@@ -15,13 +16,16 @@ namespace gridvane {
 void PrepareApplication();
 
 // The window and its platform. Members are destroyed in reverse order: the
-// window (which owns the Qt dialog) goes first.
+// window (which owns the Qt dialog) goes first, then the history, which
+// writes what is still queued.
 struct GridvaneStart {
   GridvaneStart();
 
   SystemFileSystem files;
   QtFileDialog dialog;
   QtToolkit toolkit;
+  // The version store in the data folder ($GRIDVANE_DATA_DIR when set).
+  WindowHistory history;
   SetupWindow window;
 };
 

@@ -16,12 +16,14 @@
 #include "app/colours.h"
 #include "app/differences_window.h"
 #include "app/field_box.h"
+#include "app/garage_window.h"
 #include "app/input_caret.h"
 #include "app/memo_text.h"
 #include "app/path_text.h"
 #include "app/qt_text.h"
 #include "app/qt_toolkit.h"
 #include "app/track_box.h"
+#include "app/window_history.h"
 #include "app/window_layout.h"
 
 // The icon lives in this static library; naming its resource here links it
@@ -43,12 +45,27 @@ WindowChanges Everything() {
 }  // namespace
 
 SetupWindow::SetupWindow(QtToolkit& toolkit, FileDialog& dialog, FileSystem& files, QWidget* parent)
-    : QMainWindow(parent), session_(toolkit, dialog, files) {
+    : QMainWindow(parent), toolkit_(toolkit), dialog_(dialog), files_(files), session_(toolkit, dialog, files) {
+  Build();
+}
+
+SetupWindow::SetupWindow(QtToolkit& toolkit, FileDialog& dialog, FileSystem& files, WindowHistory& history,
+                         QWidget* parent)
+    : QMainWindow(parent),
+      toolkit_(toolkit),
+      dialog_(dialog),
+      files_(files),
+      history_(&history),
+      session_(toolkit, dialog, files, history) {
+  Build();
+}
+
+void SetupWindow::Build() {
   InitWindowResources();
   setObjectName(QStringLiteral("frmSetup"));
   setWindowTitle(QString::fromLatin1(kApplicationTitle));
   setWindowIcon(QIcon(QStringLiteral(":/gridvane/gridvane.png")));
-  toolkit.Attach(this);
+  toolkit_.Attach(this);
 
   BuildMenus();
   BuildControls();
@@ -69,6 +86,7 @@ SetupWindow::SetupWindow(QtToolkit& toolkit, FileDialog& dialog, FileSystem& fil
   ApplyMarks(Everything(), allMarks);
   // The work panel shows the stagger after start-up; typing goes there.
   txtInput_->setFocus(Qt::OtherFocusReason);
+  if (history_) connect(history_, &WindowHistory::Failed, this, &SetupWindow::ShowHistoryOff);
 }
 
 SetupWindow::~SetupWindow() {
@@ -93,6 +111,19 @@ ChangeMarks& SetupWindow::MemoMarks() {
 DifferencesWindow& SetupWindow::Differences() {
   if (!differences_) differences_ = new DifferencesWindow(this);
   return *differences_;
+}
+
+GarageWindow& SetupWindow::Garage() {
+  if (!garage_) {
+    // Opening a row is a notification of this window, on its session.
+    garage_ = new GarageWindow(
+        toolkit_, dialog_, files_,
+        [this](const GarageBrowser& browser, std::size_t row) {
+          Notify([&] { browser.Open(session_, toolkit_, row); });
+        },
+        this);
+  }
+  return *garage_;
 }
 
 bool SetupWindow::Listening() const { return !updating_ && !tearingDown_; }
@@ -121,6 +152,7 @@ void SetupWindow::ShowChanges() {
   const MarkChanges marks = session_.TakeMarkChanges();
   Apply(changes);
   ApplyMarks(changes, marks);
+  FollowSetupInHistory();
 }
 
 void SetupWindow::Apply(const WindowChanges& changes) {

@@ -12,7 +12,11 @@
 //  - window_form.cpp: building the controls;
 //  - window_menus.cpp: the menus, their shortcuts and commands;
 //  - open_from_outside.cpp: opening a file named on the command line or
-//    dropped on the window.
+//    dropped on the window;
+//  - window_versions.cpp: the version history (the History window, the
+//    status bar line when history is off);
+//  - window_sharing.cpp: importing, exporting, printing and copying the
+//    setup.
 
 #include <QMainWindow>
 #include <QStringList>
@@ -28,23 +32,33 @@
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 
 namespace gridvane {
 
 class ChangeMarks;
 class DifferencesWindow;
+struct ExportFormat;
 class FieldBox;
+class GarageWindow;
+class HistoryWindow;
 class QtToolkit;
 class TrackBox;
+class WindowHistory;
 
 class SetupWindow : public QMainWindow {
   Q_OBJECT
 
  public:
   // Builds the window with its designed values and runs the load
-  // notification; the window is then ready to be shown.
+  // notification; the window is then ready to be shown. It keeps no
+  // history.
   SetupWindow(QtToolkit& toolkit, FileDialog& dialog, FileSystem& files, QWidget* parent = nullptr);
+  // The same, handing every version the session sees to `history`, which
+  // the History window reads; `history` must outlive the window.
+  SetupWindow(QtToolkit& toolkit, FileDialog& dialog, FileSystem& files, WindowHistory& history,
+              QWidget* parent = nullptr);
   ~SetupWindow() override;
 
   // Brings the widgets up to date with what the core changed since the
@@ -80,6 +94,14 @@ class SetupWindow : public QMainWindow {
   ChangeMarks& MemoMarks();
   // The "Differences" window, made on first use.
   DifferencesWindow& Differences();
+  // The "History" window, made on first use; only in a window that keeps
+  // history (History() is null otherwise).
+  HistoryWindow* History();
+  // Prints the setup sheet of the boxes on `printer` (File > Print... once
+  // its dialog has answered); false after telling the user why it could not.
+  bool PrintSheet(QPrinter& printer);
+  // The "Garage" window, made on first use.
+  GarageWindow& Garage();
   // The field box context menu as it would open for box `field`, for tests;
   // the window shows it on a right click.
   QMenu* FieldMenu(int field);
@@ -101,6 +123,9 @@ class SetupWindow : public QMainWindow {
   void changeEvent(QEvent* event) override;
 
  private:
+  // Building the window, after the members are made (setup_window.cpp).
+  void Build();
+
   // Notifications and applying state (setup_window.cpp).
 
   // Runs one notification of the core and then shows what it changed. A
@@ -140,6 +165,29 @@ class SetupWindow : public QMainWindow {
   // Opens a file named outside the open dialog: what "&Open" does after it.
   void OpenOutside(const QString& path);
 
+  // The version history (window_versions.cpp).
+
+  // History has turned off: the status bar tells why, once.
+  void ShowHistoryOff(const QString& message);
+  // "Try again" in the History window: a new recorder, and the status bar's
+  // line goes.
+  void TryHistoryAgain();
+  // The History window lists the setup now open, after an open or a save.
+  void FollowSetupInHistory();
+
+  // Sharing the setup (window_sharing.cpp): File > Import..., Export,
+  // Print... and Edit > Copy as Text.
+  void ImportSetup();
+  void ExportSetup(const ExportFormat& format);
+  void PrintSetup();
+  void CopySetupAsText();
+
+  // The platform, also for sharing and for the Garage window, which opens
+  // setups, asks questions and reads folders of its own.
+  QtToolkit& toolkit_;
+  FileDialog& dialog_;
+  FileSystem& files_;
+  WindowHistory* history_ = nullptr;  // none in a window that keeps no history
   EditSession session_;
   // True while the window writes to its widgets, so that their change
   // signals do not travel back into the core.
@@ -160,6 +208,10 @@ class SetupWindow : public QMainWindow {
   int fieldMenuIndex_ = -1;
   ChangeMarks* memoMarks_ = nullptr;
   DifferencesWindow* differences_ = nullptr;
+  HistoryWindow* historyWindow_ = nullptr;
+  GarageWindow* garage_ = nullptr;
+  // Whether the status bar has been made: the window grew by its height.
+  bool statusShown_ = false;
 };
 
 }  // namespace gridvane

@@ -7,12 +7,16 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <string>
 #include <utility>
 
 #include "app/app_messages.h"
 #include "app/differences_window.h"
+#include "app/garage_window.h"
+#include "app/history_window.h"
 #include "app/qt_text.h"
 #include "app/setup_window.h"
+#include "sharing/export_format.h"
 
 namespace gridvane {
 
@@ -37,9 +41,32 @@ void SetupWindow::BuildMenus() {
     Differences().show();
     Differences().raise();
   });
+  // The garage: every setup of a folder, in a window of its own.
+  menus_.garage =
+      item(file, "mnuGarage", kGarageItem, {QKeySequence(Qt::CTRL | Qt::Key_G)}, [this] { Garage().ShowGarage(); });
   menus_.save = item(file, "mnuSave", kSaveItem,
                      {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                      [this] { session_.Save(); });
+  // The versions kept of the open setup: none in a window that keeps no history.
+  QAction* history = item(file, "mnuHistory", kHistoryItem, {QKeySequence(Qt::CTRL | Qt::Key_H)}, [this] {
+    HistoryWindow* versions = History();
+    if (!versions) return;
+    if (versions->isVisible()) versions->Reload();
+    versions->show();
+    versions->raise();
+  });
+  history->setEnabled(history_ != nullptr);
+  // Sharing the setup: brought in from JSON, written out in each format of
+  // the export table, printed as its sheet.
+  item(file, "mnuImport", kImportItem, {}, [this] { ImportSetup(); });
+  QMenu* exports = file->addMenu(QtText(kExportMenu));
+  exports->setObjectName(QStringLiteral("mnuExport"));
+  for (const ExportFormat& format : ExportFormats()) {
+    const std::string name = "mnuExport_" + std::string(format.name);
+    const std::string caption = std::string(format.title) + "...";
+    item(exports, name.c_str(), caption.c_str(), {}, [this, &format] { ExportSetup(format); });
+  }
+  item(file, "mnuPrint", kPrintItem, {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { PrintSetup(); });
   file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
   // No shortcut ends the program.
   menus_.exit = item(file, "mnuExit", kExitItem, {}, [this] { session_.Exit(); });
@@ -51,6 +78,7 @@ void SetupWindow::BuildMenus() {
                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
                      [this] { session_.Redo(); });
   menus_.revertAll = item(edit, "mnuRevertAll", kRevertAllItem, {}, [this] { session_.RevertAll(); });
+  item(edit, "mnuCopyAsText", kCopyAsTextItem, {}, [this] { CopySetupAsText(); });
   edit->addSeparator();
   menus_.nextField = item(edit, "mnuNextField", kNextFieldItem, {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
                           [this] { SelectNeighbour(+1); });

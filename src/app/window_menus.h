@@ -16,6 +16,7 @@ struct WindowMenus {
   QAction* compare = nullptr;
   QAction* stopCompare = nullptr;
   QAction* differences = nullptr;
+  QAction* garage = nullptr;
   QAction* save = nullptr;
   QAction* exit = nullptr;
   // "&Edit".

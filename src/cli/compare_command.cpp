@@ -6,6 +6,7 @@
 #include "cli/terminal_text.h"
 #include "common/json_text.h"
 #include "garage/side_by_side.h"
+#include "garage/side_by_side_json.h"
 #include "model/field_table.h"
 #include "model/real_value.h"
 
@@ -14,8 +15,6 @@ namespace {
 
 // "A", "B", ... as the columns are called in the text.
 std::string Letter(std::size_t column) { return std::string(1, static_cast<char>('A' + column)); }
-
-int Decimals(int field) { return kFieldRows[static_cast<std::size_t>(field)].decimals; }
 
 std::string ValueText(int field, std::int64_t value) {
   const std::string real = RealValueText(field, value);
@@ -76,56 +75,20 @@ void WriteText(const CliContext& context, const SideBySide& grid, bool all) {
   out << '\n';
 }
 
-template <typename Each>
-void WriteJsonList(std::ostream& out, std::size_t count, Each each) {
-  out << '[';
-  for (std::size_t k = 0; k < count; ++k) {
-    if (k > 0) out << ", ";
-    each(k);
-  }
-  out << ']';
-}
-
 void WriteJson(const CliContext& context, const SideBySide& grid, bool all) {
   std::ostream& out = context.out;
   const std::size_t columns = grid.ColumnCount();
-  out << "{\n  \"files\": ";
-  WriteJsonList(out, columns, [&](std::size_t k) { out << JsonString(grid.Names()[k]); });
-  out << ",\n  \"rows\": [";
+  out << "{\n  \"files\": [";
+  for (std::size_t k = 0; k < columns; ++k) out << (k > 0 ? ", " : "") << JsonString(grid.Names()[k]);
+  out << "],\n  \"rows\": [";
   bool first = true;
   for (const int shown : grid.ShownRows(!all)) {
     if (shown == kCommentRow) continue;
-    const SideBySideRow& row = grid.Parameters()[static_cast<std::size_t>(shown)];
-    const int places = Decimals(row.field);
-    out << (first ? "\n" : ",\n");
+    out << (first ? "\n" : ",\n") << "    " << SideBySideRowJson(grid.Parameters()[static_cast<std::size_t>(shown)]);
     first = false;
-    out << "    {\"field\": " << row.field
-        << ", \"parameter\": " << JsonString(kFieldRows[static_cast<std::size_t>(row.field)].name) << ", \"values\": ";
-    WriteJsonList(out, columns, [&](std::size_t k) { out << row.columns[k].otherValue; });
-    out << ", \"real\": ";
-    if (places > 0) {
-      WriteJsonList(out, columns, [&](std::size_t k) { out << ScaledText(row.columns[k].otherValue, places); });
-    } else {
-      out << "null";
-    }
-    out << ", \"differences\": ";
-    WriteJsonList(out, columns, [&](std::size_t k) { out << row.columns[k].difference; });
-    out << ", \"real_differences\": ";
-    if (places > 0) {
-      WriteJsonList(out, columns, [&](std::size_t k) { out << ScaledText(row.columns[k].difference, places); });
-    } else {
-      out << "null";
-    }
-    out << ", \"differs\": " << (row.differs ? "true" : "false") << '}';
   }
   out << (first ? "],\n" : "\n  ],\n");
-
-  const SideBySideComment& comment = grid.Comment();
-  out << "  \"comment\": {\"values\": ";
-  WriteJsonList(out, columns, [&](std::size_t k) { out << JsonString(comment.texts[k]); });
-  out << ", \"differences\": ";
-  WriteJsonList(out, columns, [&](std::size_t k) { out << (comment.differsFromReference[k] ? "true" : "false"); });
-  out << ", \"differs\": " << (comment.differs ? "true" : "false") << "}\n}\n";
+  out << "  \"comment\": " << SideBySideCommentJson(grid.Comment()) << "\n}\n";
 }
 
 }  // namespace

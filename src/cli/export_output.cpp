@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "cli/whole_file.h"
 #include "common/full_path.h"
 #include "common/utf8_path.h"
+#include "sharing/whole_file.h"
 
 namespace gridvane::cli {
 namespace {

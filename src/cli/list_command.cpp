@@ -1,29 +1,14 @@
 #include "cli/list_command.h"
 
-#include <chrono>
-#include <cstdint>
-
 #include "cli/terminal_text.h"
 #include "cli/track_argument.h"
 #include "common/json_text.h"
-#include "common/utc_time.h"
 #include "garage/garage.h"
+#include "garage/garage_row_text.h"
 #include "garage/row_order.h"
 
 namespace gridvane::cli {
 namespace {
-
-// The modification time in UTC, to the second.
-std::string ModifiedText(std::int64_t sinceEpoch) {
-  using namespace std::chrono;
-  return UtcTimeText(floor<seconds>(sys_time<nanoseconds>(nanoseconds(sinceEpoch))));
-}
-
-std::string Verdict(const GarageRow& row) {
-  if (row.error) return *row.error + " (" + Printable(row.reason.text) + ")";
-  if (row.red == 0 && row.darkGrey == 0) return "OK";
-  return std::to_string(row.red) + " red, " + std::to_string(row.darkGrey) + " dark grey";
-}
 
 // FILE, track, name field, verdict, modified, comment, tab-separated so
 // that a script can cut the columns; "-" for no track.
@@ -32,7 +17,8 @@ void WriteText(const CliContext& context, const Garage& garage, const std::vecto
     const GarageRow& row = garage.Rows()[k];
     const std::string_view track = context.catalogue.TrackName(row.track);
     context.out << Printable(row.file) << '\t' << (track.empty() ? "-" : track) << '\t' << Printable(row.nameField)
-                << '\t' << Verdict(row) << '\t' << ModifiedText(row.modified) << '\t' << Printable(row.comment) << '\n';
+                << '\t' << Printable(VerdictText(row)) << '\t' << ModifiedText(row.modified) << '\t'
+                << Printable(row.comment) << '\n';
   }
 }
 
@@ -41,27 +27,8 @@ void WriteJson(const CliContext& context, const Garage& garage, const std::vecto
   out << "{\n  \"folder\": " << JsonString(garage.Folder()) << ",\n  \"rows\": [";
   bool first = true;
   for (const std::size_t k : shown) {
-    const GarageRow& row = garage.Rows()[k];
-    out << (first ? "\n" : ",\n");
+    out << (first ? "\n" : ",\n") << "    " << GarageRowJson(garage.Rows()[k], context.catalogue);
     first = false;
-    const std::string_view track = context.catalogue.TrackName(row.track);
-    out << "    {\"file\": " << JsonString(row.file)
-        << ", \"track\": " << (track.empty() ? std::string("null") : JsonString(track))
-        << ", \"name_field\": " << JsonString(row.nameField) << ", \"comment\": " << JsonString(row.comment)
-        << ", \"size\": " << row.size << ", \"modified\": " << JsonString(ModifiedText(row.modified))
-        << ", \"red\": " << row.red << ", \"dark_grey\": " << row.darkGrey
-        << ", \"error\": " << (row.error ? JsonString(*row.error) : std::string("null")) << ", \"reason\": ";
-    if (row.reason.kind == UnreadableKind::None) {
-      out << "null";
-    } else {
-      out << "{\"kind\": " << JsonString(UnreadableKindKey(row.reason.kind))
-          << ", \"text\": " << JsonString(row.reason.text) << '}';
-    }
-    out << ", \"values\": [";
-    for (std::size_t field = 0; field < row.values.size(); ++field) {
-      out << (field > 0 ? ", " : "") << static_cast<std::int64_t>(row.values[field]);
-    }
-    out << "]}";
   }
   out << (first ? "]\n}\n" : "\n  ]\n}\n");
 }

@@ -3,8 +3,8 @@
 #include "cli/export_format.h"
 #include "cli/export_output.h"
 #include "cli/setup_output.h"
-#include "cli/whole_file.h"
 #include "sharing/setup_import.h"
+#include "sharing/whole_file.h"
 
 namespace gridvane::cli {
 
@@ -14,7 +14,7 @@ int RunExport(const CliContext& context, const std::string& path, const std::str
   if (!exported) return kExitTrouble;  // not reached: the parser takes only a format of the table
   const auto setup = ReadSetup(context, path);
   if (!setup) return kExitTrouble;
-  const std::string text = exported->write(context.catalogue, path, *setup);
+  const std::string text = exported->write(*setup, ExportSourceOfFile(context.catalogue, path));
   if (!output) {
     context.out << text;
     return kExitSuccess;

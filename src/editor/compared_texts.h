@@ -9,6 +9,7 @@
 #include "common/notice.h"
 #include "model/field_table.h"
 #include "setupfile/file_system.h"
+#include "setupfile/setup_content.h"
 
 namespace gridvane {
 
@@ -17,6 +18,10 @@ struct ComparedTexts {
   std::array<std::string, kFieldCount> texts;    // what each field box would hold after opening it
   std::string memo;                              // what the comments box would hold
 };
+
+// The texts the boxes would hold once `setup` is opened, under the name
+// `file`.
+ComparedTexts TextsOf(std::string file, const SetupContent& setup);
 
 // Reads `path` by the rules of an open; the failure is the notice an open
 // shows.

@@ -5,11 +5,19 @@
 
 #include "editor/field_tooltip.h"
 #include "editor/file_messages.h"
+#include "setupfile/save_path.h"
 
 namespace gridvane {
 
 EditSession::EditSession(Toolkit& toolkit, FileDialog& dialog, FileSystem& files)
     : window_(), editor_(window_, toolkit, dialog, files), toolkit_(toolkit), dialog_(dialog), files_(files) {}
+
+EditSession::EditSession(Toolkit& toolkit, FileDialog& dialog, FileSystem& files, VersionRecorder& recorder)
+    : window_(),
+      editor_(window_, toolkit, dialog, files, recorder),
+      toolkit_(toolkit),
+      dialog_(dialog),
+      files_(files) {}
 
 void EditSession::Start() {
   editor_.Form_Load();
@@ -78,6 +86,7 @@ void EditSession::Activate() {
     // Reloaded: as after "&Open", nothing to undo and new opened values.
     history_.Clear();
     TakeBaseline();
+    setupPath_ = editor_.FileName();
     return;
   }
   // Usually nothing changed, and a run of typing goes on across the visit
@@ -150,7 +159,10 @@ void EditSession::FileCommand(const std::function<void()>& command) {
   } else {
     history_.Record(std::move(step), EditRun{});
   }
-  if (editor_.CompletedOpens() != opens || editor_.CompletedSaves() != saves) TakeBaseline();
+  if (editor_.CompletedOpens() != opens || editor_.CompletedSaves() != saves) {
+    TakeBaseline();
+    setupPath_ = editor_.FileName();
+  }
 }
 
 void EditSession::TakeBaseline() {
@@ -179,17 +191,31 @@ void EditSession::RevertAll() {
     history_.EndRun();
     return;
   }
-  Act(EditRun{}, [&] {
-    const int selected = editor_.CurrentField();
-    bool clicked = false;
-    for (int i = 0; i < kFieldCount && !editor_.Ended(); ++i) {
-      if (!FieldChanged(i)) continue;
-      PutBack(i, baseline_[static_cast<std::size_t>(i)]);
-      clicked = true;
-    }
-    if (MemoChanged()) window_.SetMemoText(baseline_[kMemoTarget]);
-    if (clicked && selected >= 0) editor_.txtF_Click(static_cast<std::int16_t>(selected));
-  });
+  // Copied: the baseline is the session's own, and the texts put back are
+  // those of this moment.
+  const std::array<std::string, kTextTargets> opened = baseline_;
+  Act(EditRun{}, [&] { PutTexts(opened); });
+}
+
+void EditSession::PutSetup(const SetupContent& setup) {
+  const ComparedTexts shown = TextsOf({}, setup);
+  std::array<std::string, kTextTargets> texts;
+  for (int i = 0; i < kFieldCount; ++i) texts[static_cast<std::size_t>(i)] = shown.texts[static_cast<std::size_t>(i)];
+  texts[kMemoTarget] = shown.memo;
+  Act(EditRun{}, [&] { PutTexts(texts); });
+}
+
+void EditSession::PutTexts(const std::array<std::string, kTextTargets>& texts) {
+  const int selected = editor_.CurrentField();
+  bool clicked = false;
+  for (int i = 0; i < kFieldCount && !editor_.Ended(); ++i) {
+    const std::string& text = texts[static_cast<std::size_t>(i)];
+    if (window_.FieldText(i) == text) continue;
+    PutBack(i, text);
+    clicked = true;
+  }
+  if (window_.MemoText() != texts[kMemoTarget]) window_.SetMemoText(texts[kMemoTarget]);
+  if (clicked && selected >= 0) editor_.txtF_Click(static_cast<std::int16_t>(selected));
 }
 
 void EditSession::Undo() {
@@ -244,7 +270,17 @@ void EditSession::CompareWith() {
     toolkit_.ShowMessage(notice);
     return;
   }
-  compared_ = std::move(*setup);
+  SetCompared(std::move(*setup));
+}
+
+void EditSession::CompareWithSetup(const SetupContent& setup, std::string name) {
+  if (editor_.Ended()) return;
+  history_.EndRun();
+  SetCompared(TextsOf(std::move(name), setup));
+}
+
+void EditSession::SetCompared(ComparedTexts setup) {
+  compared_ = std::move(setup);
   for (int t = 0; t < kTextTargets; ++t) RenewMarks(t);
   markChanges_.comparison = true;
 }
@@ -278,6 +314,18 @@ std::optional<SetupComparison> EditSession::Comparison() const {
   std::array<std::string, kFieldCount> texts;
   for (int field = 0; field < kFieldCount; ++field) texts[static_cast<std::size_t>(field)] = window_.FieldText(field);
   return CompareBoxTexts(texts, window_.MemoText(), compared_->texts, compared_->memo);
+}
+
+Expected<SetupContent, SetupError> EditSession::SetupInBoxes() const {
+  std::array<std::string, kFieldCount> texts;
+  for (int field = 0; field < kFieldCount; ++field) texts[static_cast<std::size_t>(field)] = window_.FieldText(field);
+  std::string nameField;
+  if (!setupPath_.empty()) {
+    if (auto name = SaveNameField(setupPath_)) nameField = std::move(*name);
+  }
+  auto bytes = EncodeSetup(texts, window_.MemoText(), nameField);
+  if (!bytes) return Unexpected{bytes.error()};
+  return DecodeSetup(*bytes);
 }
 
 MarkChanges EditSession::TakeMarkChanges() {

@@ -18,14 +18,18 @@
 #include <string>
 #include <string_view>
 
+#include "common/expected.h"
 #include "editor/compared_texts.h"
 #include "editor/edit_history.h"
 #include "editor/editor.h"
 #include "editor/field_marks.h"
 #include "editor/platform.h"
 #include "editor/setup_comparison.h"
+#include "editor/version_recorder.h"
 #include "editor/window_state.h"
 #include "setupfile/file_system.h"
+#include "setupfile/setup_codec.h"
+#include "setupfile/setup_content.h"
 
 namespace gridvane {
 
@@ -39,8 +43,15 @@ struct MarkChanges {
 
 class EditSession {
  public:
-  // The designed window state and its editor, on the given platform.
+  // The designed window state and its editor, on the given platform,
+  // keeping no history.
   EditSession(Toolkit& toolkit, FileDialog& dialog, FileSystem& files);
+  // The same, handing every version of a setup the session sees to
+  // `recorder`: the file as each open read it ("opened"), as each
+  // successful save left it ("saved"), and as another program rewrote the
+  // remembered file once that is noticed ("changed"). The recorder must
+  // outlive the session.
+  EditSession(Toolkit& toolkit, FileDialog& dialog, FileSystem& files, VersionRecorder& recorder);
   EditSession(const EditSession&) = delete;
   EditSession& operator=(const EditSession&) = delete;
 
@@ -73,8 +84,26 @@ class EditSession {
   void Redo();
   void Revert(int field);  // "Revert to Opened Value" on that box; nothing when it is not marked
   void RevertAll();
+  // Puts a setup's values and comment (an imported one, a kept version)
+  // into the boxes as one step of the undo history, each value through the
+  // edit box as typing puts it there, so that it is checked and coloured
+  // alike. The track, the opened values and the files stay as they are:
+  // nothing is written until "Save as".
+  void PutSetup(const SetupContent& setup);
   void CompareWith();
+  // Sets another setup beside this one as "Compare With" does, from its
+  // content (a kept version) shown under `name`; nothing is read.
+  void CompareWithSetup(const SetupContent& setup, std::string name);
   void StopComparing();
+
+  // The setup file last opened or saved, whose versions a history shows;
+  // empty until one is. A failed open or save leaves it as it was.
+  const std::string& SetupPath() const { return setupPath_; }
+  // The setup the boxes hold, as a save to SetupPath would write it and an
+  // open would read it back: its name field that file's (none before one
+  // is opened or saved). Fails as that save would on a comment the file
+  // cannot hold. What an export, a copy or a print of the window shows.
+  Expected<SetupContent, SetupError> SetupInBoxes() const;
 
   // The baseline and the marks.
   const std::string& OpenedText(int field) const { return baseline_.at(Target(field)); }
@@ -119,7 +148,12 @@ class EditSession {
   void TakeBaseline();
   // The click and the edit box receiving `text`, as a user would.
   void PutBack(int field, const std::string& text);
+  // Puts back every box and the comment whose text differs from `texts`,
+  // then selects again the box that was selected.
+  void PutTexts(const std::array<std::string, kTextTargets>& texts);
   void Replay(const EditStep& step, bool backwards);
+  // Sets `setup` beside this one and renews every mark.
+  void SetCompared(ComparedTexts setup);
 
   WindowState window_;
   Editor editor_;  // after the window state, which it binds to and must not outlive
@@ -132,6 +166,7 @@ class EditSession {
   std::bitset<kTextTargets> changed_;
   std::bitset<kTextTargets> differs_;
   std::optional<ComparedTexts> compared_;
+  std::string setupPath_;
   MarkChanges markChanges_;
 };
 

@@ -3,16 +3,30 @@
 #include <stdexcept>
 
 #include "editor/file_messages.h"
+#include "editor/null_version_recorder.h"
 
 namespace gridvane {
+namespace {
 
-Editor::Editor(WindowState& window, Toolkit& toolkit, FileDialog& dialog, FileSystem& files)
-    : Editor(window, toolkit, dialog) {
-  files_ = &files;
+// The recorder of every editor that keeps no history; it holds nothing.
+VersionRecorder& NoHistory() {
+  static NullVersionRecorder none;
+  return none;
 }
 
+}  // namespace
+
+Editor::Editor(WindowState& window, Toolkit& toolkit, FileDialog& dialog, FileSystem& files, VersionRecorder& recorder)
+    : Editor(window, toolkit, dialog) {
+  files_ = &files;
+  recorder_ = &recorder;
+}
+
+Editor::Editor(WindowState& window, Toolkit& toolkit, FileDialog& dialog, FileSystem& files)
+    : Editor(window, toolkit, dialog, files, NoHistory()) {}
+
 Editor::Editor(WindowState& window, Toolkit& toolkit, FileDialog& dialog)
-    : window_(window), toolkit_(toolkit), dialog_(dialog), files_(nullptr) {
+    : window_(window), toolkit_(toolkit), dialog_(dialog), files_(nullptr), recorder_(&NoHistory()) {
   window_.OnInputChange([this] { txtInput_Change(); });
   window_.OnTrackChange([this] { cmbTrack_Change(); });
 }

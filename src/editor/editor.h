@@ -9,6 +9,7 @@
 
 #include "editor/file_watch.h"
 #include "editor/platform.h"
+#include "editor/version_recorder.h"
 #include "editor/window_state.h"
 #include "model/catalogue.h"
 #include "setupfile/file_system.h"
@@ -19,7 +20,12 @@ namespace gridvane {
 class Editor {
  public:
   // Binds the edit box's and the track box's change handlers to
-  // txtInput_Change and cmbTrack_Change.
+  // txtInput_Change and cmbTrack_Change. Every version of a setup the editor
+  // sees goes to `recorder`: the bytes read by each open, the bytes a save
+  // leaves in the file, and what another program wrote into the remembered
+  // file once that is noticed.
+  Editor(WindowState& window, Toolkit& toolkit, FileDialog& dialog, FileSystem& files, VersionRecorder& recorder);
+  // The same, keeping no history.
   Editor(WindowState& window, Toolkit& toolkit, FileDialog& dialog, FileSystem& files);
   // An editor that only shows and judges setups read elsewhere: it has no
   // file system, and a file command that reaches one reports an unexpected
@@ -107,6 +113,7 @@ class Editor {
   Toolkit& toolkit_;
   FileDialog& dialog_;
   FileSystem* files_;  // null in an editor that reads no files
+  VersionRecorder* recorder_;
   std::string fileName_;
   FileWatch watch_;
   // True while WindowActivated runs: the window can become active again

@@ -13,8 +13,12 @@ void Editor::WindowActivated() {
   if (ended_ || checkingFile_) return;
   checkingFile_ = true;
   try {
-    switch (watch_.NewChange(Files())) {
+    FileStamp found;
+    switch (watch_.NewChange(Files(), &found)) {
       case FileChange::Changed:
+        // Kept before the question: what the other program wrote is a
+        // version whatever the answer.
+        recorder_->Record(watch_.Path(), found.bytes, VersionSource::Changed);
         // Yes opens it as "&Open" does once its dialog has answered.
         if (AskYesNo(ReloadQuestion())) OpenPath(std::string(watch_.Path()));
         break;
@@ -29,7 +33,10 @@ void Editor::WindowActivated() {
 }
 
 bool Editor::MayReplace(const std::string& path) {
-  if (!watch_.SaveWouldReplaceChange(Files(), path)) return true;
+  FileStamp found;
+  if (!watch_.SaveWouldReplaceChange(Files(), path, &found)) return true;
+  // Kept before the question, since Yes writes over it.
+  recorder_->Record(path, found.bytes, VersionSource::Changed);
   return AskYesNo(ReplaceQuestion());
 }
 

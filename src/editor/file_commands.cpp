@@ -80,6 +80,7 @@ bool Editor::ReadIntoWindow(const std::string& path) {
     ShowMessage(OpenFailureNotice(content.error()));
     return false;
   }
+  recorder_->Record(path, stamp.bytes, VersionSource::Opened);
   watch_.Remember(path, std::move(stamp));
   ShowSetup(*content);
   ++completedOpens_;
@@ -102,6 +103,9 @@ void Editor::WriteFromWindow(const std::string& path) {
   }
   ++completedSaves_;
   watch_.RememberSaved(Files(), path);
+  // The version is what the file holds now, read back; a file that cannot
+  // be read back leaves no version, as it leaves nothing remembered.
+  if (const auto& saved = watch_.Stamp()) recorder_->Record(path, saved->bytes, VersionSource::Saved);
 }
 
 void Editor::TrackTest() {

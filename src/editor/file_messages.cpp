@@ -60,6 +60,19 @@ Notice ReplaceQuestion() {
                 NoticeIcon::Question};
 }
 
+std::string KeptVersionName(std::string_view path, std::int64_t id) {
+  const std::string number = std::to_string(id);
+  return Joined({path, ", version ", number});
+}
+
+Notice ImportFailureNotice(std::string_view reason) {
+  return Notice{Joined({"The setup cannot be imported: ", reason}), "Import", NoticeIcon::Exclamation};
+}
+
+Notice ExportFailureNotice(std::string_view reason) {
+  return Notice{Joined({"The setup cannot be exported: ", reason}), "Export", NoticeIcon::Exclamation};
+}
+
 std::string RangeLine(std::string_view min, std::string_view max, std::string_view realMin, std::string_view realMax) {
   if (realMin.empty()) return Joined({"Range: ", min, " to ", max});
   return Joined({"Range: ", min, " to ", max, " (", realMin, " to ", realMax, ")"});

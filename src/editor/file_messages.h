@@ -7,6 +7,7 @@
 // table's (model/field_table.h); the application's title is kApplicationTitle
 // (common/notice.h).
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,15 @@ Notice ReloadQuestion();
 Notice FileGoneNotice();
 // "&Save as" would write over another program's change: replace it?
 Notice ReplaceQuestion();
+
+// The version history and sharing a setup.
+
+// A kept version set beside the setup: "/sim/race.stg, version 12".
+std::string KeptVersionName(std::string_view path, std::int64_t id);
+// "The setup cannot be imported: " and why (the import's own words).
+Notice ImportFailureNotice(std::string_view reason);
+// "The setup cannot be exported: " and why.
+Notice ExportFailureNotice(std::string_view reason);
 
 // A field box's tooltip, line by line, each without its line end.
 

@@ -38,7 +38,7 @@ void FileWatch::RememberSaved(FileSystem& files, const std::string& path) {
   Remember(path, std::move(*stamp));
 }
 
-FileChange FileWatch::NewChange(FileSystem& files) {
+FileChange FileWatch::NewChange(FileSystem& files, FileStamp* found) {
   if (!stamp_) return FileChange::None;
   FileStamp read;
   const Sight sight = Look(files, path_, read);
@@ -53,13 +53,17 @@ FileChange FileWatch::NewChange(FileSystem& files) {
   if (raised_ && raisedState_ == now) return FileChange::None;
   raised_ = true;
   raisedState_ = now;
-  return now ? FileChange::Changed : FileChange::Gone;
+  if (!now) return FileChange::Gone;
+  if (found) *found = std::move(*now);
+  return FileChange::Changed;
 }
 
-bool FileWatch::SaveWouldReplaceChange(FileSystem& files, const std::string& path) const {
+bool FileWatch::SaveWouldReplaceChange(FileSystem& files, const std::string& path, FileStamp* found) const {
   if (!stamp_ || path != path_) return false;
   FileStamp now;
-  return Look(files, path_, now) == Sight::Read && now != *stamp_;
+  if (Look(files, path_, now) != Sight::Read || now == *stamp_) return false;
+  if (found) *found = std::move(now);
+  return true;
 }
 
 }  // namespace gridvane

@@ -25,17 +25,22 @@ class FileWatch {
 
   // The remembered path; empty while nothing has been opened or saved.
   const std::string& Path() const { return path_; }
+  // What the remembered file held when it was opened or saved; nothing
+  // while nothing is remembered.
+  const std::optional<FileStamp>& Stamp() const { return stamp_; }
 
   // How the remembered file stands now: Gone when its path names no file
   // any more. A file that is there but cannot be read tells nothing (None).
   // A change the user has already been asked or told about by an earlier
   // call comes back as None, so that each change is raised once; a file
-  // that is back as it was resets this.
-  FileChange NewChange(FileSystem& files);
+  // that is back as it was resets this. On Changed, `found`, when given,
+  // receives what the file holds now.
+  FileChange NewChange(FileSystem& files, FileStamp* found = nullptr);
 
   // Whether a save to `path` would replace what another program wrote into
-  // the remembered file. A file that is gone holds nothing to lose.
-  bool SaveWouldReplaceChange(FileSystem& files, const std::string& path) const;
+  // the remembered file. A file that is gone holds nothing to lose. When it
+  // would, `found`, when given, receives what the file holds now.
+  bool SaveWouldReplaceChange(FileSystem& files, const std::string& path, FileStamp* found = nullptr) const;
 
  private:
   std::string path_;

@@ -1,28 +1,24 @@
 #include "garage/garage.h"
 
+#include <algorithm>
 #include <utility>
 
-#include "common/comment_lines.h"
-#include "common/full_path.h"
-#include "editor/file_messages.h"
-#include "model/track_lookup.h"
-#include "setupfile/name_field_text.h"
-#include "setupfile/setup_file.h"
+#include "garage/listing_changes.h"
 
 namespace gridvane {
 namespace {
 
-std::string FirstLine(const std::string& shown) { return shown.substr(0, shown.find('\n')); }
+// Whether `row` was read from `file` as it is now.
+bool ReadFrom(const GarageRow& row, const FoundFile& file) {
+  return row.file == file.relative && row.size == file.size && row.modified == file.modified;
+}
 
 }  // namespace
 
 Garage::Garage(FileSystem& files, const Catalogue& catalogue) : files_(files), catalogue_(catalogue) {}
 
 Expected<Done, std::string> Garage::Scan(const std::string& folder) {
-  folder_ = folder;
-  fullFolder_ = FullPath(folder);
-  rows_.clear();
-  unreadableFolders_.clear();
+  Reset(folder);
   if (auto scanned = Rescan(); !scanned) return Unexpected{scanned.error()};
   return Done{};
 }
@@ -34,53 +30,66 @@ Expected<RescanChanges, std::string> Garage::Rescan() {
     unreadableFolders_.clear();
     return Unexpected{found.error()};
   }
-  // Both lists are in path order, so one pass pairs each file with its earlier row.
-  RescanChanges changes;
+  return Take(std::move(*found));
+}
+
+void Garage::Reset(const std::string& folder) {
+  folder_ = folder;
+  reader_.emplace(files_, catalogue_, folder);
+  rows_.clear();
+  unreadableFolders_.clear();
+}
+
+std::vector<FoundFile> Garage::Listed() const {
+  std::vector<FoundFile> listed;
+  listed.reserve(rows_.size());
+  for (const GarageRow& row : rows_) listed.push_back({row.file, row.size, row.modified});
+  return listed;
+}
+
+RescanChanges Garage::Take(FoundFiles listing, std::vector<GarageRow> read) {
+  if (!reader_) reader_.emplace(files_, catalogue_, folder_);
+  RescanChanges changes = ListingChanges(Listed(), listing.files);
+  std::sort(read.begin(), read.end(), [](const GarageRow& a, const GarageRow& b) { return a.file < b.file; });
+  auto readAhead = read.begin();
+  // The row of a file added or changed: the one read elsewhere when it was
+  // read from the file as listed, else read now.
+  auto fresh = [&](const FoundFile& file) {
+    while (readAhead != read.end() && readAhead->file < file.relative) ++readAhead;
+    if (readAhead != read.end() && ReadFrom(*readAhead, file)) return std::move(*readAhead++);
+    return reader_->Read(file);
+  };
+
+  // Replays the changes on the rows in one pass: both lists are in path order.
   std::vector<GarageRow> rows;
-  rows.reserve(found->files.size());
+  rows.reserve(listing.files.size());
   std::size_t earlier = 0;
-  for (const FoundFile& file : found->files) {
-    while (earlier < rows_.size() && rows_[earlier].file < file.relative) changes.removed.push_back(earlier++);
-    const bool known = earlier < rows_.size() && rows_[earlier].file == file.relative;
-    if (known && rows_[earlier].size == file.size && rows_[earlier].modified == file.modified) {
-      rows.push_back(std::move(rows_[earlier]));
-    } else {
-      (known ? changes.changed : changes.added).push_back(rows.size());
-      rows.push_back(ReadRow(file));
+  auto removed = changes.removed.begin();
+  auto added = changes.added.begin();
+  auto changed = changes.changed.begin();
+  for (std::size_t k = 0; k < listing.files.size(); ++k) {
+    while (removed != changes.removed.end() && *removed == earlier) {
+      ++removed;
+      ++earlier;
     }
-    if (known) ++earlier;
+    if (added != changes.added.end() && *added == k) {
+      ++added;
+      rows.push_back(fresh(listing.files[k]));
+    } else if (changed != changes.changed.end() && *changed == k) {
+      ++changed;
+      ++earlier;
+      rows.push_back(fresh(listing.files[k]));
+    } else {
+      rows.push_back(std::move(rows_[earlier++]));
+    }
   }
-  while (earlier < rows_.size()) changes.removed.push_back(earlier++);
   rows_ = std::move(rows);
-  unreadableFolders_ = std::move(found->unreadableFolders);
+  unreadableFolders_ = std::move(listing.unreadableFolders);
   return changes;
 }
 
-std::string Garage::FullPathOf(const GarageRow& row) const { return fullFolder_ + "/" + row.file; }
-
-GarageRow Garage::ReadRow(const FoundFile& found) {
-  GarageRow row;
-  row.file = found.relative;
-  row.size = found.size;
-  row.modified = found.modified;
-  const std::string path = folder_ + "/" + found.relative;
-  row.track = TrackFromPath(catalogue_, fullFolder_ + "/" + found.relative);
-  auto setup = OpenFile(files_, path);
-  if (!setup) {
-    row.error = OpenFailureNotice(setup.error()).text;
-    row.reason = WhyUnreadable(files_, path, found.kind, setup.error());
-    return row;
-  }
-  row.nameField = NameFieldText(setup->nameField);
-  row.wholeComment = CommentShown(setup->comment);
-  row.comment = FirstLine(row.wholeComment);
-  row.values = setup->values;
-  const SetupJudgement judged = judge_.Judge(*setup, catalogue_.TrackName(row.track));
-  for (const Colour colour : judged.colours) {
-    if (colour == kRed) ++row.red;
-    if (colour == kDarkGrey) ++row.darkGrey;
-  }
-  return row;
+std::string Garage::FullPathOf(const GarageRow& row) const {
+  return (reader_ ? reader_->FullFolder() : folder_) + "/" + row.file;
 }
 
 }  // namespace gridvane

@@ -3,12 +3,13 @@
 // it and judged as the window judges it after the open. It writes nothing
 // (copies to other tracks are copy_to_tracks.h's).
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/expected.h"
-#include "editor/setup_judgement.h"
 #include "garage/garage_row.h"
+#include "garage/garage_row_reader.h"
 #include "garage/rescan_changes.h"
 #include "garage/setup_files_found.h"
 #include "model/catalogue.h"
@@ -32,6 +33,21 @@ class Garage {
   // every row goes.
   Expected<RescanChanges, std::string> Rescan();
 
+  // Scan and Rescan in two halves, for a front that lists the folder and
+  // reads its files elsewhere (on a worker thread, with a GarageRowReader of
+  // its own) and hands the garage what it found:
+  // Forgets every row and takes `folder` as the garage's, listing nothing.
+  void Reset(const std::string& folder);
+  // The files of the rows as found when last read, in path order: what a
+  // new listing is compared with (ListingChanges).
+  std::vector<FoundFile> Listed() const;
+  // Makes the rows those of `listing` (the folder's listing, or the first
+  // files of it, in path order): a row whose file kept its size and
+  // modification time stays; the row of a file added or changed is taken
+  // from `read` (matched by file, size and time), or else read here. Tells
+  // what changed, as Rescan does.
+  RescanChanges Take(FoundFiles listing, std::vector<GarageRow> read = {});
+
   const std::string& Folder() const { return folder_; }
   // In byte order of their paths.
   const std::vector<GarageRow>& Rows() const { return rows_; }
@@ -41,13 +57,10 @@ class Garage {
   std::string FullPathOf(const GarageRow& row) const;
 
  private:
-  GarageRow ReadRow(const FoundFile& found);
-
   FileSystem& files_;
   const Catalogue& catalogue_;
-  SetupJudge judge_;
   std::string folder_;
-  std::string fullFolder_;  // the folder made whole, where tracks are looked for
+  std::optional<GarageRowReader> reader_;  // of folder_
   std::vector<GarageRow> rows_;
   std::vector<FolderProblem> unreadableFolders_;
 };

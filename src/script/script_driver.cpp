@@ -2,14 +2,22 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <functional>
 #include <istream>
 #include <ostream>
 
 #include "common/json_reading.h"
+#include "editor/file_messages.h"
+#include "history/data_folder.h"
+#include "model/track_lookup.h"
 #include "model/track_table.h"
 #include "script/differences_json.h"
 #include "script/state_json.h"
+#include "setupfile/setup_codec.h"
+#include "sharing/export_format.h"
+#include "sharing/session_export.h"
+#include "sharing/setup_import.h"
 
 namespace gridvane {
 namespace {
@@ -32,9 +40,82 @@ bool IsListedTrack(std::string_view name) {
   return false;
 }
 
+std::optional<std::int64_t> VersionId(std::string_view text) {
+  std::int64_t id = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (ec != std::errc() || end != text.data() + text.size() || id <= 0) return std::nullopt;
+  return id;
+}
+
+// Whether the versions are kept: only in a store the environment names.
+bool KeepsHistory() {
+  const char* folder = std::getenv("GRIDVANE_DATA_DIR");
+  return folder && *folder;
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  for (std::size_t start = text.find_first_not_of(' '); start != std::string_view::npos;) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    words.push_back(text.substr(start, end - start));
+    start = text.find_first_not_of(' ', end);
+  }
+  return words;
+}
+
+// The tracks named one after another, a name of several words ("Watkins
+// Glen") taken whole: at each word the longest run of words that names a
+// track, ignoring case. Nothing when a word starts no track's name.
+std::optional<std::vector<int>> TrackNames(const std::vector<std::string_view>& words) {
+  constexpr std::size_t kLongestName = 3;  // words in a track's name at most
+  std::vector<int> tracks;
+  for (std::size_t k = 0; k < words.size();) {
+    int track = 0;
+    std::size_t length = std::min(kLongestName, words.size() - k);
+    while (length > 0) {
+      std::string name(words[k]);
+      for (std::size_t j = 1; j < length; ++j) name.append(" ").append(words[k + j]);
+      track = TrackNumber(kCatalogue, name);
+      if (track != 0) break;
+      --length;
+    }
+    if (track == 0) return std::nullopt;
+    tracks.push_back(track);
+    k += length;
+  }
+  return tracks;
+}
+
 }  // namespace
 
-ScriptDriver::ScriptDriver() : session_(toolkit_, dialog_, files_) { session_.Start(); }
+ScriptDriver::ScriptDriver()
+    : recorder_(KeepsHistory() ? std::make_unique<QueuedRecorder>(VersionStorePath()) : nullptr),
+      store_(KeepsHistory() ? std::make_unique<VersionStore>(VersionStorePath()) : nullptr),
+      session_(toolkit_, dialog_, files_, recorder_ ? static_cast<VersionRecorder&>(*recorder_) : noHistory_) {
+  session_.Start();
+}
+
+std::vector<VersionInfo> ScriptDriver::Versions() {
+  if (!recorder_ || session_.SetupPath().empty()) return {};
+  recorder_->Flush();
+  auto versions = store_->List(session_.SetupPath());
+  return versions ? std::move(*versions) : std::vector<VersionInfo>{};
+}
+
+std::optional<std::string> ScriptDriver::KeptSetup(std::string_view command, std::string_view argument,
+                                                   std::int64_t& id, SetupContent& setup) {
+  const auto number = VersionId(argument);
+  if (!number) return std::string(command) + " needs a version ID (a number state's versions show)";
+  if (!recorder_) return std::string(command) + ": no history is kept (GRIDVANE_DATA_DIR is not set)";
+  recorder_->Flush();
+  const auto version = store_->Get(*number);
+  if (!version) return std::string(command) + ": " + version.error().message;
+  auto content = DecodeSetup(version->bytes);
+  if (!content) return std::string(command) + ": " + content.error().description;
+  id = *number;
+  setup = std::move(*content);
+  return std::nullopt;
+}
 
 int ScriptDriver::Run(std::istream& in, std::ostream& out, std::ostream& err) {
   std::string line;
@@ -79,7 +160,8 @@ std::string ScriptDriver::HelpText() {
       "Runs the Gridvane editor without a window. Reads one command per line from\n"
       "standard input, each doing what a user does in the window, and writes the\n"
       "window state to standard output as one line of JSON when state asks for it.\n"
-      "Blank lines and lines starting with \"#\" do nothing.\n"
+      "Blank lines and lines starting with \"#\" do nothing. The versions of each setup\n"
+      "are kept in the store of GRIDVANE_DATA_DIR when that is set, and none otherwise.\n"
       "\n"
       "Commands:\n";
   for (const Command& command : Commands()) {
@@ -99,6 +181,20 @@ std::string ScriptDriver::HelpText() {
 void ScriptDriver::Act(const std::function<void()>& action) {
   // After the program has ended only `state` and `differences` still answer.
   if (!session_.Core().Ended()) action();
+}
+
+std::optional<std::string> ScriptDriver::NeedGarage(std::string_view command) const {
+  if (garage_) return std::nullopt;
+  return std::string(command) + " needs a garage: garage FOLDER first";
+}
+
+std::optional<std::size_t> ScriptDriver::ShownRow(std::string_view position) const {
+  std::size_t k = 0;
+  auto [end, ec] = std::from_chars(position.data(), position.data() + position.size(), k);
+  if (ec != std::errc() || end != position.data() + position.size()) return std::nullopt;
+  const std::vector<std::size_t> shown = garage_->Shown();
+  if (k >= shown.size()) return std::nullopt;
+  return shown[k];
 }
 
 const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
@@ -240,9 +336,160 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          d.Act([&] { d.session_.StopComparing(); });
          return std::nullopt;
        }},
+      {"restore-version", "ID", "History > Restore on version ID: one step to undo",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         std::int64_t id = 0;
+         SetupContent setup;
+         if (auto error = d.KeptSetup("restore-version", argument, id, setup)) return error;
+         d.Act([&] { d.session_.PutSetup(setup); });
+         return std::nullopt;
+       }},
+      {"compare-version", "ID", "History > Compare on version ID",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         std::int64_t id = 0;
+         SetupContent setup;
+         if (auto error = d.KeptSetup("compare-version", argument, id, setup)) return error;
+         d.Act([&] { d.session_.CompareWithSetup(setup, KeptVersionName(d.session_.SetupPath(), id)); });
+         return std::nullopt;
+       }},
+      {"label-version", "ID TEXT", "gives version ID the label TEXT (none: takes it away)",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         const std::size_t blank = argument.find(' ');
+         const auto id = VersionId(argument.substr(0, blank));
+         if (!id) return "label-version needs a version ID (a number state's versions show)";
+         if (!d.recorder_) return "label-version: no history is kept (GRIDVANE_DATA_DIR is not set)";
+         const std::string_view text =
+             blank == std::string_view::npos ? std::string_view() : argument.substr(blank + 1);
+         if (d.session_.Core().Ended()) return std::nullopt;
+         d.recorder_->Flush();
+         if (auto labelled = d.store_->Label(*id, text); !labelled) return "label-version: " + labelled.error().message;
+         return std::nullopt;
+       }},
+      {"import", "PATH", "File > Import, answering PATH",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         d.Act([&] {
+           const auto setup = ImportSetupFile(d.files_, std::string(argument));
+           if (setup) {
+             d.session_.PutSetup(*setup);
+           } else {
+             d.toolkit_.ShowMessage(ImportFailureNotice(setup.error()));
+           }
+         });
+         return std::nullopt;
+       }},
+      {"export", "FORMAT PATH", "File > Export as FORMAT (sheet, text, json or csv), answering PATH",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         const std::size_t blank = argument.find(' ');
+         const ExportFormat* format = ExportFormatNamed(argument.substr(0, blank));
+         if (!format || blank == std::string_view::npos || IsBlankOnly(argument.substr(blank + 1))) {
+           return "export needs a FORMAT (sheet, text, json or csv) and a PATH";
+         }
+         const std::string path(argument.substr(blank + 1));
+         d.Act([&] {
+           if (auto failure = ExportBoxesTo(d.session_, *format, d.files_, path)) d.toolkit_.ShowMessage(*failure);
+         });
+         return std::nullopt;
+       }},
+      // The garage: each command returns once its scan is complete.
+      {"garage", "FOLDER", "File > Garage on FOLDER: reads every setup in it",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         if (IsBlankOnly(argument)) return "garage needs a folder";
+         d.Act([&] {
+           if (!d.garage_) d.garage_.emplace(d.files_);
+           if (auto scanned = d.garage_->Scan(std::string(argument)); !scanned) d.toolkit_.ShowMessage(scanned.error());
+         });
+         return std::nullopt;
+       }},
+      {"garage-find", "TEXT", "shows only the garage's rows that hold TEXT",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         if (auto missing = d.NeedGarage("garage-find")) return missing;
+         d.Act([&] { d.garage_->SetSearch(std::string(argument)); });
+         return std::nullopt;
+       }},
+      {"garage-track", "NAME|all", "shows only track NAME's rows (none: no track's)",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         if (auto missing = d.NeedGarage("garage-track")) return missing;
+         std::optional<int> track;
+         if (argument == "none") {
+           track = 0;
+         } else if (argument != "all") {
+           track = TrackNumber(kCatalogue, argument);
+           if (*track == 0) return "garage-track needs a name from the track list, none or all";
+         }
+         d.Act([&] { d.garage_->SetTrack(track); });
+         return std::nullopt;
+       }},
+      {"garage-sort", "COLUMN asc|desc", "sorts the rows by a list --json column or a field",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         if (auto missing = d.NeedGarage("garage-sort")) return missing;
+         const std::vector<std::string_view> words = Words(argument);
+         const auto column = words.size() == 2 ? SortColumnByKey(words[0]) : std::nullopt;
+         if (!column || (words[1] != "asc" && words[1] != "desc")) {
+           return "garage-sort needs a column (file, track, name_field, comment, size, modified, red, dark_grey, "
+                  "error or a field from 0 to 32) and asc or desc";
+         }
+         d.Act([&] { d.garage_->SetSort(*column, words[1] == "desc"); });
+         return std::nullopt;
+       }},
+      {"garage-open", "N", "opens shown row N (0 first) as File > Open would",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         if (auto missing = d.NeedGarage("garage-open")) return missing;
+         const auto row = d.ShownRow(argument);
+         if (!row) return "garage-open needs the number of a row shown (0 first)";
+         d.Act([&] { d.garage_->Open(d.session_, d.toolkit_, *row); });
+         return std::nullopt;
+       }},
+      {"garage-compare", "N...", "sets 2 to 8 shown rows side by side",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         if (auto missing = d.NeedGarage("garage-compare")) return missing;
+         const std::vector<std::string_view> words = Words(argument);
+         std::vector<std::size_t> rows;
+         for (const std::string_view word : words) {
+           const auto row = d.ShownRow(word);
+           if (!row) break;
+           rows.push_back(*row);
+         }
+         if (rows.size() != words.size() || rows.size() < kFewestSideBySide || rows.size() > kMostSideBySide) {
+           return "garage-compare needs the numbers of 2 to 8 rows shown (0 first)";
+         }
+         d.Act([&] {
+           auto grid = d.garage_->SideBySideOf(rows);
+           if (grid) {
+             d.sideBySide_.emplace(std::move(*grid));
+           } else {
+             d.toolkit_.ShowMessage(grid.error());
+           }
+         });
+         return std::nullopt;
+       }},
+      {"garage-copy", "N TRACK...", "copies shown row N to the tracks' folders",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         if (auto missing = d.NeedGarage("garage-copy")) return missing;
+         const std::vector<std::string_view> words = Words(argument);
+         const auto row = words.empty() ? std::nullopt : d.ShownRow(words.front());
+         const auto tracks = TrackNames({words.begin() + (words.empty() ? 0 : 1), words.end()});
+         if (!row || !tracks || tracks->empty()) {
+           return "garage-copy needs the number of a row shown (0 first) and names from the track list";
+         }
+         d.Act([&] {
+           d.garage_->CopyToTracks(d.toolkit_, *row, *tracks);
+           if (auto rescanned = d.garage_->Rescan(); !rescanned) d.toolkit_.ShowMessage(rescanned.error());
+         });
+         return std::nullopt;
+       }},
+      {"garage-rescan", "", "reads again what changed in the garage",
+       [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
+         if (auto missing = d.NeedGarage("garage-rescan")) return missing;
+         d.Act([&] {
+           if (auto rescanned = d.garage_->Rescan(); !rescanned) d.toolkit_.ShowMessage(rescanned.error());
+         });
+         return std::nullopt;
+       }},
       {"state", "", "prints the window state as one line of JSON",
        [](ScriptDriver& d, std::string_view, std::ostream& out) -> Result {
-         out << StateJson(d.session_.Window(), d.session_.Core(), d.session_, d.dialog_, d.toolkit_.messages) << '\n'
+         out << StateJson(d.session_.Window(), d.session_.Core(), d.session_, d.dialog_, d.toolkit_.messages,
+                          d.Versions(), d.garage_ ? &*d.garage_ : nullptr, d.sideBySide_ ? &*d.sideBySide_ : nullptr)
+             << '\n'
              << std::flush;
          d.toolkit_.messages.clear();
          return std::nullopt;

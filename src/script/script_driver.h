@@ -4,9 +4,14 @@
 // Message boxes are answered OK at once and kept for the next `state`, as
 // are questions, answered as `answer` told (Yes unless told otherwise); the
 // file dialog answers with the path the command gives, or is cancelled.
+// Versions are kept in the store of $GRIDVANE_DATA_DIR when that is set
+// (a script never writes into the user's own history unless pointed at
+// it), and none otherwise.
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,14 +20,21 @@
 #include "editor/edit_session.h"
 #include "editor/editor.h"
 #include "editor/headless_platform.h"
+#include "editor/null_version_recorder.h"
 #include "editor/window_state.h"
+#include "garage/garage_browser.h"
+#include "garage/side_by_side.h"
+#include "history/queued_recorder.h"
+#include "history/version_store.h"
+#include "setupfile/setup_content.h"
 #include "setupfile/system_file_system.h"
 
 namespace gridvane {
 
 class ScriptDriver {
  public:
-  // The designed window, then its load notification.
+  // The designed window, then its load notification; history in the
+  // store of $GRIDVANE_DATA_DIR when that is set.
   ScriptDriver();
   ScriptDriver(const ScriptDriver&) = delete;
   ScriptDriver& operator=(const ScriptDriver&) = delete;
@@ -54,11 +66,31 @@ class ScriptDriver {
   static const std::vector<Command>& Commands();
   // Runs a command's action, unless the program has ended.
   void Act(const std::function<void()>& action);
+  // The open setup's versions once every version handed in is written;
+  // none while history is off.
+  std::vector<VersionInfo> Versions();
+  // The setup of the version `argument` names, for the command `command`;
+  // the error text when there is none.
+  std::optional<std::string> KeptSetup(std::string_view command, std::string_view argument, std::int64_t& id,
+                                       SetupContent& setup);
+  // The garage commands': the garage's row shown at `position` (0 first),
+  // or nothing; the error text when no garage is open.
+  std::optional<std::string> NeedGarage(std::string_view command) const;
+  std::optional<std::size_t> ShownRow(std::string_view position) const;
 
   RecordingToolkit toolkit_;
   ScriptedDialog dialog_;
   SystemFileSystem files_;
+  NullVersionRecorder noHistory_;
+  // Both null while history is off. The recorder writes on its own thread;
+  // the store is read and labelled here.
+  std::unique_ptr<QueuedRecorder> recorder_;
+  std::unique_ptr<VersionStore> store_;
   EditSession session_;
+  // The garage once `garage` has named its folder, and the side-by-side
+  // comparison last set up.
+  std::optional<GarageBrowser> garage_;
+  std::optional<SideBySide> sideBySide_;
 };
 
 }  // namespace gridvane

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "common/json_text.h"
+#include "garage/side_by_side_json.h"
+#include "script/garage_json.h"
 
 namespace gridvane {
 namespace {
@@ -33,14 +35,16 @@ std::string IconText(NoticeIcon icon) {
 }
 
 std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
-                      const ScriptedDialog& dialog, const std::vector<Notice>& messages) {
+                      const ScriptedDialog& dialog, const std::vector<Notice>& messages,
+                      const std::vector<VersionInfo>& versions, const GarageBrowser* garage,
+                      const SideBySide* sideBySide) {
   const auto& compared = session.Compared();
   std::string json = "{\"fields\":[";
   for (int i = 0; i < kFieldCount; ++i) {
     if (i > 0) json += ',';
     json += "{\"text\":" + JsonString(window.FieldText(i)) + ",\"colour\":\"" + ColourText(window.FieldColour(i)) +
-            "\",\"changed\":" + (session.FieldChanged(i) ? "true" : "false") + ",\"other\":" +
-            (compared ? JsonString(compared->texts[static_cast<std::size_t>(i)]) : "null") + '}';
+            "\",\"changed\":" + (session.FieldChanged(i) ? "true" : "false") +
+            ",\"other\":" + (compared ? JsonString(compared->texts[static_cast<std::size_t>(i)]) : "null") + '}';
   }
   json += "],\"input\":" + JsonString(window.InputText());
   json += ",\"hex\":" + JsonString(window.ViewText());
@@ -68,7 +72,17 @@ std::string StateJson(const WindowState& window, const Editor& editor, const Edi
   json += ",\"undo\":" + std::to_string(session.UndoCount());
   json += ",\"redo\":" + std::to_string(session.RedoCount());
   json += ",\"compare\":";
-  json += compared ? "{\"file\":" + JsonString(compared->file) + ",\"memo\":" + JsonString(compared->memo) + '}' : "null";
+  json +=
+      compared ? "{\"file\":" + JsonString(compared->file) + ",\"memo\":" + JsonString(compared->memo) + '}' : "null";
+  json += ",\"versions\":[";
+  for (std::size_t k = 0; k < versions.size(); ++k) {
+    const VersionInfo& version = versions[k];
+    if (k > 0) json += ',';
+    json += "{\"id\":" + std::to_string(version.id) + ",\"source\":" + JsonString(SourceName(version.source)) +
+            ",\"summary\":" + JsonString(version.summary) + ",\"label\":" + JsonString(version.label) + '}';
+  }
+  json += "],\"garage\":" + GarageJson(garage);
+  if (sideBySide) json += ",\"side_by_side\":" + SideBySideJson(*sideBySide, /*differencesOnly=*/false);
   json += '}';
   return json;
 }

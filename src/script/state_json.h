@@ -9,6 +9,9 @@
 #include "editor/editor.h"
 #include "editor/headless_platform.h"
 #include "editor/window_state.h"
+#include "garage/garage_browser.h"
+#include "garage/side_by_side.h"
+#include "history/version_store.h"
 
 namespace gridvane {
 
@@ -22,8 +25,14 @@ std::string IconText(NoticeIcon icon);
 // {"fields":[{"text":..,"colour":..,"changed":..,"other":..} x33],"input":..,
 //  "hex":..,"part":..,"track":..,"memo":..,"current":..,"switching":..,
 //  "dialog":{..},"messages":[..],"ended":..,"memoChanged":..,"undo":..,
-//  "redo":..,"compare":null|{"file":..,"memo":..}} without a line end.
+//  "redo":..,"compare":null|{"file":..,"memo":..},"versions":[{"id":..,
+//  "source":..,"summary":..,"label":..}],"garage":null|{..}} without a line
+//  end; `versions` are the open setup's, newest first; "garage" as GarageJson
+//  gives it, followed by "side_by_side":{..} (SideBySideJson, every
+//  parameter) when one is open.
 std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
-                      const ScriptedDialog& dialog, const std::vector<Notice>& messages);
+                      const ScriptedDialog& dialog, const std::vector<Notice>& messages,
+                      const std::vector<VersionInfo>& versions, const GarageBrowser* garage = nullptr,
+                      const SideBySide* sideBySide = nullptr);
 
 }  // namespace gridvane

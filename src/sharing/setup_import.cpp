@@ -11,9 +11,10 @@
 #include "editor/input_rule.h"
 #include "model/field_table.h"
 #include "model/real_value.h"
-#include "setupfile/setup_codec.h"
 #include "setupfile/name_field_text.h"
+#include "setupfile/setup_codec.h"
 #include "sharing/setup_json.h"
+#include "sharing/whole_file.h"
 
 namespace gridvane {
 namespace {
@@ -192,6 +193,16 @@ Expected<std::string, std::string> ImportSetupJson(std::string_view json) {
   auto bytes = EncodeSetup(*values, CommentFromShown(comment->text), *nameField);
   if (!bytes) return Failure{"the setup cannot be stored: " + bytes.error().description};
   return std::move(*bytes);
+}
+
+Expected<SetupContent, std::string> ImportSetupFile(FileSystem& files, const std::string& path) {
+  const auto json = ReadWholeFile(files, path);
+  if (!json) return Failure{"the file cannot be read (" + json.error().description + ")"};
+  const auto bytes = ImportSetupJson(*json);
+  if (!bytes) return Failure{bytes.error()};
+  auto setup = DecodeSetup(*bytes);
+  if (!setup) return Failure{setup.error().description};
+  return std::move(*setup);
 }
 
 }  // namespace gridvane

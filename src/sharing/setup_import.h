@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "common/expected.h"
+#include "setupfile/file_system.h"
+#include "setupfile/setup_content.h"
 
 namespace gridvane {
 
@@ -21,5 +23,11 @@ namespace gridvane {
 // the parameter's value, a name field that does not fit, a comment the
 // file cannot hold.
 Expected<std::string, std::string> ImportSetupJson(std::string_view json);
+
+// The setup of the JSON file at `path`, read through the file layer and
+// checked as ImportSetupJson checks it: what the window's File > Import
+// puts into the boxes. Fails with one message, for people: the file that
+// cannot be read (with the system's words), or the JSON's first fault.
+Expected<SetupContent, std::string> ImportSetupFile(FileSystem& files, const std::string& path);
 
 }  // namespace gridvane

@@ -237,24 +237,38 @@ void SetupWindowTest::startUpTrackMemoAndMenu() {
   QCOMPARE(W().State().MemoText(), std::string("a\r\na\r\n"));
 
   // "&File" keeps its items in their order, with the comparison after
-  // "&Open"; "&Edit" follows. No shortcut ends the program.
+  // "&Open" and the garage after the differences; "&Edit" follows. No
+  // shortcut ends the program.
   const QList<QAction*> menus = W().menuBar()->actions();
   QCOMPARE(menus.size(), 2);
   QCOMPARE(menus[0]->text(), QString("&File"));
   QCOMPARE(menus[1]->text(), QString("&Edit"));
   const QList<QAction*> items = menus.first()->menu()->actions();
-  QCOMPARE(items.size(), 7);
+  QCOMPARE(items.size(), 12);
   QCOMPARE(items[0]->text(), QString("&Open"));
   QCOMPARE(items[1]->text(), QString("Compare &With..."));
   QCOMPARE(items[2]->text(), QString("Stop &Comparing"));
   QCOMPARE(items[3]->text(), QString("&Differences"));
-  QCOMPARE(items[4]->text(), QString("&Save as"));
-  QVERIFY(items[5]->isSeparator());
-  QCOMPARE(items[6]->text(), QString("E&xit"));
+  QCOMPARE(items[4]->text(), QString("&Garage..."));
+  QCOMPARE(items[5]->text(), QString("&Save as"));
+  QCOMPARE(items[6]->text(), QString("&History..."));
+  QCOMPARE(items[7]->text(), QString("&Import..."));
+  QCOMPARE(items[8]->text(), QString("&Export"));
+  QVERIFY(items[8]->menu());
+  QStringList formats;
+  for (const QAction* format : items[8]->menu()->actions()) formats << format->text();
+  QCOMPARE(formats, QStringList({"Setup Sheet...", "Chat Text...", "JSON...", "CSV..."}));
+  QCOMPARE(items[9]->text(), QString("&Print..."));
+  QVERIFY(items[10]->isSeparator());
+  QCOMPARE(items[11]->text(), QString("E&xit"));
   QCOMPARE(items[0]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+O")}));
   QCOMPARE(items[1]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+D")}));
-  QCOMPARE(items[4]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+S"), QKeySequence("Ctrl+Shift+S")}));
-  QVERIFY(items[6]->shortcuts().isEmpty());
+  QCOMPARE(items[4]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+G")}));
+  QCOMPARE(items[5]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+S"), QKeySequence("Ctrl+Shift+S")}));
+  QCOMPARE(items[6]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+H")}));
+  QVERIFY(!items[6]->isEnabled());  // this window keeps no history
+  QCOMPARE(items[9]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+P")}));
+  QVERIFY(items[11]->shortcuts().isEmpty());
   QVERIFY(!items[2]->isEnabled());
   const QList<QAction*> edit = menus[1]->menu()->actions();
   QCOMPARE(edit[0]->text(), QString("&Undo"));
@@ -262,6 +276,7 @@ void SetupWindowTest::startUpTrackMemoAndMenu() {
   QCOMPARE(edit[1]->text(), QString("&Redo"));
   QCOMPARE(edit[1]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
   QCOMPARE(edit[2]->text(), QString("Revert &All"));
+  QCOMPARE(edit[3]->text(), QString("Copy as &Text"));
 }
 
 void SetupWindowTest::fonts() {

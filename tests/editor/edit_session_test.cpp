@@ -11,6 +11,7 @@
 
 #include "editor/file_messages.h"
 #include "editor_fixture.h"
+#include "setupfile/setup_codec.h"
 
 namespace gridvane::testing {
 namespace {
@@ -346,6 +347,56 @@ TEST(Comparison, WithAnUnreadableFileShowsTheOpenErrorAndChangesNothing) {
   desk.session.CompareWith();  // cancelled
   EXPECT_TRUE(desk.toolkit.messages.empty());
   EXPECT_TRUE(desk.session.Compared().has_value());
+}
+
+TEST(Comparison, WithASetupsContentMarksAsWithItsFile) {
+  Desk desk;
+  desk.DoAll({"click 5", "type -250", "click 26", "type 2000", "memo kept"});
+  const std::string other = desk.SaveAs("keptone");
+  auto content = DecodeSetup(ReadBytes(other));
+  ASSERT_TRUE(content);
+  desk.DoAll({"click 5", "type -270", "memo this"});
+  desk.Compare(other);
+  const std::optional<SetupComparison> fromFile = desk.session.Comparison();
+  std::vector<int> differing;
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (desk.session.FieldDiffers(i)) differing.push_back(i);
+  }
+  ASSERT_EQ(differing, std::vector<int>{5});
+  desk.session.StopComparing();
+  const std::size_t steps = desk.session.UndoCount();
+  desk.session.TakeMarkChanges();
+
+  desk.session.CompareWithSetup(*content, "a kept version");
+  ASSERT_TRUE(desk.session.Compared().has_value());
+  EXPECT_EQ(desk.session.Compared()->file, "a kept version");
+  for (int i = 0; i < kFieldCount; ++i) {
+    EXPECT_EQ(desk.session.FieldDiffers(i), i == 5) << "field " << i;
+    EXPECT_EQ(desk.session.Comparison()->parameters[static_cast<std::size_t>(i)].otherValue,
+              fromFile->parameters[static_cast<std::size_t>(i)].otherValue)
+        << "field " << i;
+  }
+  EXPECT_TRUE(desk.session.MemoDiffers());
+  EXPECT_TRUE(desk.session.TakeMarkChanges().comparison);
+  EXPECT_EQ(desk.session.UndoCount(), steps);  // no edit
+}
+
+TEST(SetupPath, IsTheFileLastOpenedOrSavedAndStaysAfterAFailure) {
+  Desk desk;
+  EXPECT_EQ(desk.session.SetupPath(), "");
+  const std::string first = desk.SaveAs("firstpa");
+  EXPECT_EQ(desk.session.SetupPath(), first);
+  const std::string second = desk.SaveAs("second");
+  desk.Open(first);
+  EXPECT_EQ(desk.session.SetupPath(), first);
+
+  desk.dialog.answers.push_back(desk.folder.File("notes.txt"));
+  desk.session.Save();  // refused
+  desk.Open(desk.folder.File("missing.stg"));
+  desk.Compare(second);
+  EXPECT_EQ(desk.session.SetupPath(), first);
+  desk.session.OpenPath(second);
+  EXPECT_EQ(desk.session.SetupPath(), second);
 }
 
 TEST(FieldMarks, TooltipAndDescriptionGiveTheOpenedAndComparedValues) {

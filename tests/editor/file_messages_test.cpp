@@ -18,6 +18,14 @@ TEST(FileMessages, EveryFailedOpenShowsTheOneOpenMessage) {
   }
 }
 
+TEST(FileMessages, ImportAndExportFailuresSayWhyAfterTheFixedText) {
+  EXPECT_EQ(ImportFailureNotice("no JSON"),
+            (Notice{"The setup cannot be imported: no JSON", "Import", NoticeIcon::Exclamation}));
+  EXPECT_EQ(ExportFailureNotice("Permission denied"),
+            (Notice{"The setup cannot be exported: Permission denied", "Export", NoticeIcon::Exclamation}));
+  EXPECT_EQ(KeptVersionName("/sim/race.stg", 12), "/sim/race.stg, version 12");
+}
+
 TEST(FileMessages, ASaveShowsItsRefusalOrTheFailureAfterTheFixedText) {
   struct Case {
     FileError error;

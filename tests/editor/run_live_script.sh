@@ -10,6 +10,8 @@ set -u
 driver=$1 script=$2 expected=$3 work=$4
 
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
+# No history: the driver keeps none without a data folder of its own.
+unset GRIDVANE_DATA_DIR
 coproc DRIVER { "$driver" 2>"$work/errors.txt"; }
 driverPid=$DRIVER_PID
 toDriver=${DRIVER[1]} fromDriver=${DRIVER[0]}

@@ -1,5 +1,8 @@
 # Runs DRIVER with SCRIPT on its standard input in a fresh folder WORK and
 # compares its standard output with EXPECTED and its exit status with STATUS.
+# With -DHISTORY=ON the driver keeps its versions in WORK/data (named
+# relative to WORK, so that a program under an emulator finds it too);
+# without, it keeps none, whatever the environment says.
 # A failing status must come with a message on standard error. A program
 # built for another system runs under EMULATOR (if set); its output may end
 # lines with CR LF (Windows) and is compared with those read as LF.
@@ -11,6 +14,11 @@ endforeach()
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+if(HISTORY)
+  set(ENV{GRIDVANE_DATA_DIR} "data")
+else()
+  unset(ENV{GRIDVANE_DATA_DIR})
+endif()
 execute_process(COMMAND ${EMULATOR} "${DRIVER}"
   INPUT_FILE "${SCRIPT}"
   OUTPUT_VARIABLE output

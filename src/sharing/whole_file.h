@@ -1,6 +1,6 @@
 #pragma once
-// A whole file read or written through the file layer: the files
-// gridvane-cli reads and writes besides setups (import's JSON, export -o).
+// A whole file read or written through the file layer: the files read and
+// written besides setups (an import's JSON, an export).
 
 #include <string>
 #include <string_view>
@@ -9,7 +9,7 @@
 #include "setupfile/file_error.h"
 #include "setupfile/file_system.h"
 
-namespace gridvane::cli {
+namespace gridvane {
 
 // Every byte of the regular file at `path`, to its end.
 Expected<std::string, FileError> ReadWholeFile(FileSystem& files, const std::string& path);
@@ -20,4 +20,4 @@ Expected<std::string, FileError> ReadWholeFile(FileSystem& files, const std::str
 // target is replaced by a new file with the permissions of any new file.
 Expected<Done, FileError> WriteWholeFile(FileSystem& files, const TargetInfo& target, std::string_view bytes);
 
-}  // namespace gridvane::cli
+}  // namespace gridvane

@@ -1,8 +1,8 @@
-#include "cli/whole_file.h"
+#include "sharing/whole_file.h"
 
 #include "setupfile/file_handle.h"
 
-namespace gridvane::cli {
+namespace gridvane {
 
 Expected<std::string, FileError> ReadWholeFile(FileSystem& files, const std::string& path) {
   auto opened = files.OpenForReading(path);
@@ -36,4 +36,4 @@ Expected<Done, FileError> WriteWholeFile(FileSystem& files, const TargetInfo& ta
   return files.FlushFolder(target.folder);
 }
 
-}  // namespace gridvane::cli
+}  // namespace gridvane

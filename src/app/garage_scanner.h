@@ -1,0 +1,59 @@
+#pragma once
+// The Garage window's worker: lists the garage's folder and reads its setups
+// on a thread of its own, with its own file layer and its own judge, so that
+// the window never waits on the disk. It reports in batches (every 200 rows
+// or 50 ms) through queued signals; the window applies them to the garage.
+// A scan that is no longer wanted stops between two files.
+
+#include <QObject>
+#include <QStringList>
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "garage/garage_row.h"
+#include "garage/setup_files_found.h"
+#include "setupfile/system_file_system.h"
+
+namespace gridvane {
+
+class GarageScanner final : public QObject {
+  Q_OBJECT
+
+ public:
+  GarageScanner();
+
+  // Which scan is wanted (0: none). Any thread may call it; a running scan
+  // of another number stops before its next file.
+  void Want(quint64 scan) { wanted_ = scan; }
+
+  // On the worker's thread: lists `folder` (the system's bytes) and reads
+  // the files that are new beside `listed` (the rows as last read, in path
+  // order) or whose size or time changed, in path order. Emits Listed,
+  // then Read for each batch, then Finished; or Failed alone when the
+  // folder cannot be listed.
+  void Scan(quint64 scan, const std::string& folder, const std::vector<FoundFile>& listed);
+
+ signals:
+  // The folder's listing, every folder inside it (for the watcher), and how
+  // many files are to be read.
+  void Listed(quint64 scan, const gridvane::FoundFiles& listing, const QStringList& folders, qsizetype toRead);
+  // The next rows read, in path order, and how many files are read so far.
+  void Read(quint64 scan, const std::vector<gridvane::GarageRow>& rows, qsizetype done);
+  // The end: every file read, or not (no longer wanted).
+  void Finished(quint64 scan, bool complete);
+  // The folder could not be listed, with the system's words; or the scan
+  // failed in a way nothing else caught.
+  void Failed(quint64 scan, const QString& description);
+
+ private:
+  void Run(quint64 scan, const std::string& folder, const std::vector<FoundFile>& listed);
+
+  SystemFileSystem files_;
+  std::atomic<quint64> wanted_{0};
+};
+
+}  // namespace gridvane
+
+Q_DECLARE_METATYPE(gridvane::FoundFiles)
+Q_DECLARE_METATYPE(std::vector<gridvane::GarageRow>)

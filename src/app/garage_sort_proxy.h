@@ -1,0 +1,36 @@
+#pragma once
+// The Garage window's rows as shown: filtered and sorted by the garage
+// core's own rules (RowShown, RowBefore), so that the window shows the rows
+// `gridvane-cli list` and the script show, in the same order. The search
+// and the track come from the browser.
+
+#include <QSortFilterProxyModel>
+
+#include "garage/garage_browser.h"
+
+namespace gridvane {
+
+class GarageTableModel;
+
+class GarageSortProxy final : public QSortFilterProxyModel {
+  Q_OBJECT
+
+ public:
+  GarageSortProxy(const GarageBrowser& browser, GarageTableModel& model, QObject* parent);
+
+  // The browser's search or track changed: every row is filtered again.
+  void FilterChanged() { invalidateRowsFilter(); }
+
+ protected:
+  // Qt sorts descending by asking lessThan(right, left); RowBefore's
+  // descending order (ties by path, unreadable rows last whichever the
+  // direction) is not that reversal, so each direction asks the core its own.
+  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+  bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+ private:
+  const GarageBrowser& browser_;
+  const GarageTableModel& model_;
+};
+
+}  // namespace gridvane

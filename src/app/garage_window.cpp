@@ -1,0 +1,437 @@
+#include "app/garage_window.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "app/app_messages.h"
+#include "app/garage_copy_dialog.h"
+#include "app/garage_scanner.h"
+#include "app/garage_sort_proxy.h"
+#include "app/garage_table_model.h"
+#include "app/garage_verdict_delegate.h"
+#include "app/path_text.h"
+#include "app/qt_text.h"
+#include "app/side_by_side_window.h"
+#include "editor/file_messages.h"
+#include "garage/garage_messages.h"
+#include "garage/track_key_hint.h"
+
+namespace gridvane {
+namespace {
+
+// How long the watcher's signals may keep coming before the rescan: a save
+// by another program is often several changes in a row.
+constexpr int kSettleMilliseconds = 300;
+// Files watched besides the folders: a setup rewritten where it stands
+// changes no folder on Linux. A larger garage is watched by its folders.
+constexpr std::size_t kMostWatchedFiles = 2000;
+
+constexpr const char* kFolderKey = "garage/folder";
+constexpr const char* kSortColumnKey = "garage/sortColumn";
+constexpr const char* kSortOrderKey = "garage/sortOrder";
+constexpr const char* kGeometryKey = "garage/geometry";
+
+// An ini file on every system (not the registry on Windows), in the user's
+// configuration folder, so that a test can move it with QSettings::setPath.
+std::unique_ptr<QSettings> Settings() {
+  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Gridvane"),
+                                     QStringLiteral("Gridvane"));
+}
+
+QString Key(const char* key) { return QString::fromLatin1(key); }
+
+}  // namespace
+
+GarageWindow::GarageWindow(Toolkit& toolkit, FileDialog& dialog, FileSystem& files, OpenRow open, QWidget* parent)
+    : QWidget(parent, Qt::Window), toolkit_(toolkit), dialog_(dialog), open_(std::move(open)), browser_(files) {
+  setObjectName(QStringLiteral("garage"));
+  setWindowTitle(QString::fromLatin1(kGarageTitle));
+  BuildControls();
+
+  scanner_ = new GarageScanner;
+  scanner_->moveToThread(&thread_);
+  connect(scanner_, &GarageScanner::Listed, this, &GarageWindow::OnListed);
+  connect(scanner_, &GarageScanner::Read, this, &GarageWindow::OnRead);
+  connect(scanner_, &GarageScanner::Finished, this, &GarageWindow::OnFinished);
+  connect(scanner_, &GarageScanner::Failed, this, &GarageWindow::OnFailed);
+  thread_.setObjectName(QStringLiteral("garageScanner"));
+  thread_.start();
+
+  rescanTimer_.setSingleShot(true);
+  rescanTimer_.setInterval(kSettleMilliseconds);
+  connect(&rescanTimer_, &QTimer::timeout, this, [this] { StartScan(false); });
+  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { rescanTimer_.start(); });
+  connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { rescanTimer_.start(); });
+
+  RestoreSettings();
+}
+
+GarageWindow::~GarageWindow() {
+  if (isVisible()) Settings()->setValue(Key(kGeometryKey), saveGeometry());
+  scanner_->Want(0);
+  thread_.quit();
+  thread_.wait();
+  delete scanner_;
+}
+
+void GarageWindow::BuildControls() {
+  auto* layout = new QVBoxLayout(this);
+
+  auto* choose = new QHBoxLayout;
+  tracks_ = new QComboBox(this);
+  tracks_->setObjectName(QStringLiteral("garageTracks"));
+  tracks_->setAccessibleName(QString::fromLatin1(kGarageTrackListName));
+  tracks_->addItem(QString::fromLatin1(kGarageAllTracks), -1);
+  tracks_->addItem(QString::fromLatin1(kGarageNoTrack), 0);
+  tracks_->setItemData(1, QtText(NoTrackHint()).trimmed(), Qt::ToolTipRole);
+  for (int track = 1; track <= kTrackCount; ++track) tracks_->addItem(QtText(kCatalogue.TrackName(track)), track);
+  search_ = new QLineEdit(this);
+  search_->setObjectName(QStringLiteral("garageSearch"));
+  search_->setAccessibleName(QString::fromLatin1(kGarageSearchName));
+  search_->setPlaceholderText(QString::fromLatin1(kGarageSearchHint));
+  search_->setClearButtonEnabled(true);
+  folder_ = new QPushButton(QString::fromLatin1(kGarageFolderButton), this);
+  folder_->setObjectName(QStringLiteral("garageFolder"));
+  choose->addWidget(tracks_);
+  choose->addWidget(search_, 1);
+  choose->addWidget(folder_);
+  layout->addLayout(choose);
+
+  model_ = new GarageTableModel(browser_, this);
+  shown_ = new GarageSortProxy(browser_, *model_, this);
+  table_ = new QTableView(this);
+  table_->setObjectName(QStringLiteral("garageRows"));
+  table_->setModel(shown_);
+  table_->setItemDelegateForColumn(GarageTableModel::kVerdict, new GarageVerdictDelegate(table_));
+  table_->verticalHeader()->hide();
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table_->setWordWrap(false);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  layout->addWidget(table_, 1);
+
+  auto* progress = new QHBoxLayout;
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("garageStatus"));
+  status_->setTextFormat(Qt::PlainText);
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName(QStringLiteral("garageProgress"));
+  progress_->hide();
+  cancel_ = new QPushButton(QString::fromLatin1(kGarageCancelButton), this);
+  cancel_->setObjectName(QStringLiteral("garageCancel"));
+  cancel_->hide();
+  progress->addWidget(status_, 1);
+  progress->addWidget(progress_);
+  progress->addWidget(cancel_);
+  layout->addLayout(progress);
+
+  auto* actions = new QHBoxLayout;
+  compare_ = new QPushButton(QString::fromLatin1(kGarageCompareButton), this);
+  compare_->setObjectName(QStringLiteral("garageCompare"));
+  copy_ = new QPushButton(QString::fromLatin1(kGarageCopyButton), this);
+  copy_->setObjectName(QStringLiteral("garageCopy"));
+  actions->addWidget(compare_);
+  actions->addWidget(copy_);
+  actions->addStretch();
+  layout->addLayout(actions);
+
+  connect(tracks_, &QComboBox::currentIndexChanged, this, [this] { FilterChanged(); });
+  connect(search_, &QLineEdit::textChanged, this, [this] { FilterChanged(); });
+  connect(folder_, &QPushButton::clicked, this, [this] { ChooseFolder(); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { CancelScan(); });
+  connect(compare_, &QPushButton::clicked, this, [this] { CompareSelected(); });
+  connect(copy_, &QPushButton::clicked, this, [this] { CopySelected(); });
+  // A double-click or Enter.
+  connect(table_, &QTableView::activated, this, [this](const QModelIndex& index) { OpenShownRow(index.row()); });
+  connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { SelectionChanged(); });
+  SelectionChanged();
+  ShowStatus();
+}
+
+void GarageWindow::RestoreSettings() {
+  const auto settings = Settings();
+  int column = settings->value(Key(kSortColumnKey), static_cast<int>(GarageTableModel::kFile)).toInt();
+  if (column < 0 || column >= GarageTableModel::kColumns) column = GarageTableModel::kFile;
+  const Qt::SortOrder order =
+      settings->value(Key(kSortOrderKey)).toInt() == Qt::DescendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+  browser_.SetSort(GarageTableModel::SortColumnOf(column), order == Qt::DescendingOrder);
+  table_->sortByColumn(column, order);
+  table_->setSortingEnabled(true);
+  connect(table_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+          [this](int sorted, Qt::SortOrder direction) {
+            browser_.SetSort(GarageTableModel::SortColumnOf(sorted), direction == Qt::DescendingOrder);
+            const auto changed = Settings();
+            changed->setValue(Key(kSortColumnKey), sorted);
+            changed->setValue(Key(kSortOrderKey), static_cast<int>(direction));
+          });
+  if (!restoreGeometry(settings->value(Key(kGeometryKey)).toByteArray())) resize(900, 520);
+}
+
+void GarageWindow::hideEvent(QHideEvent* event) {
+  Settings()->setValue(Key(kGeometryKey), saveGeometry());
+  QWidget::hideEvent(event);
+}
+
+void GarageWindow::ShowGarage() {
+  if (browser_.Held().Folder().empty()) {
+    const QString remembered = Settings()->value(Key(kFolderKey)).toString();
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) {
+      OpenFolder(CorePath(remembered));
+    } else if (!ChooseFolder()) {
+      return;
+    }
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+bool GarageWindow::ChooseFolder() {
+  FileRequest request;
+  request.title = kGarageFolderTitle;
+  request.start = browser_.Held().Folder();
+  request.action = FileRequest::Action::Open;
+  request.target = FileRequest::Target::Folder;
+  std::optional<std::string> folder;
+  try {
+    folder = dialog_.Ask(request);
+  } catch (const std::exception&) {
+    return false;  // a dialog that cannot be shown is a cancel here
+  }
+  if (!folder) return false;
+  OpenFolder(*folder);
+  return true;
+}
+
+void GarageWindow::OpenFolder(const std::string& folder) {
+  // A scan of the folder before is no longer wanted; its reports are ignored.
+  scanner_->Want(0);
+  scan_ = 0;
+  rescanWanted_ = false;
+  rescanTimer_.stop();
+  const QStringList watched = watcher_.files() + watcher_.directories();
+  if (!watched.isEmpty()) watcher_.removePaths(watched);
+  model_->Reset([&] { browser_.Held().Reset(folder); });
+  Settings()->setValue(Key(kFolderKey), QtPath(folder));
+  StartScan(true);
+}
+
+void GarageWindow::Rescan() { StartScan(false); }
+
+void GarageWindow::StartScan(bool told) {
+  if (browser_.Held().Folder().empty()) return;
+  if (scan_ != 0) {
+    rescanWanted_ = true;
+    return;
+  }
+  scan_ = ++lastScan_;
+  told_ = told;
+  growing_ = browser_.Rows().empty();
+  listing_ = FoundFiles{};
+  folders_.clear();
+  pending_.clear();
+  note_.clear();
+  scanner_->Want(scan_);
+  progress_->setRange(0, 0);  // busy until the listing tells how many files there are to read
+  progress_->show();
+  cancel_->show();
+  ShowStatus();
+  QMetaObject::invokeMethod(
+      scanner_,
+      [scanner = scanner_, scan = scan_, folder = browser_.Held().Folder(), listed = browser_.Held().Listed()] {
+        scanner->Scan(scan, folder, listed);
+      },
+      Qt::QueuedConnection);
+}
+
+void GarageWindow::OnListed(quint64 scan, const FoundFiles& listing, const QStringList& folders, qsizetype toRead) {
+  if (scan != scan_) return;
+  listing_ = listing;
+  folders_ = folders;
+  progress_->setRange(0, static_cast<int>(toRead));
+  progress_->setValue(0);
+}
+
+void GarageWindow::OnRead(quint64 scan, const std::vector<GarageRow>& rows, qsizetype done) {
+  if (scan != scan_) return;
+  progress_->setValue(static_cast<int>(done));
+  if (!growing_) {
+    pending_.insert(pending_.end(), rows.begin(), rows.end());
+    return;
+  }
+  // Every file is read, in path order: these rows are the listing's next files.
+  const std::size_t through = std::min(browser_.Rows().size() + rows.size(), listing_.files.size());
+  FoundFiles piece;
+  piece.files.assign(listing_.files.begin(), listing_.files.begin() + static_cast<std::ptrdiff_t>(through));
+  model_->Update([&] { return browser_.Held().Take(std::move(piece), rows); });
+  ShowStatus();
+}
+
+void GarageWindow::OnFinished(quint64 scan, bool complete) {
+  if (scan != scan_) return;
+  if (complete) {
+    model_->Update([&] { return browser_.Held().Take(std::move(listing_), std::move(pending_)); });
+    Watch();
+  }
+  EndScan();
+}
+
+void GarageWindow::OnFailed(quint64 scan, const QString& description) {
+  if (scan != scan_) return;
+  // As after a rescan of a folder that cannot be listed: no row is left.
+  model_->Update([&] { return browser_.Held().Take(FoundFiles{}); });
+  const Notice notice = GarageFolderNotice(browser_.Held().Folder(), description.toStdString());
+  note_ = QtText(notice.text);
+  const bool told = told_;
+  EndScan();
+  if (told) toolkit_.ShowMessage(notice);
+}
+
+void GarageWindow::CancelScan() {
+  if (scan_ == 0) return;
+  scanner_->Want(0);
+  rescanWanted_ = false;
+  note_ = QString::fromLatin1(kGarageCancelled).arg(browser_.Rows().size()).arg(listing_.files.size());
+  EndScan();
+}
+
+void GarageWindow::EndScan() {
+  scan_ = 0;
+  progress_->hide();
+  cancel_->hide();
+  ShowStatus();
+  SelectionChanged();
+  emit ScanEnded();
+  if (rescanWanted_) {
+    rescanWanted_ = false;
+    StartScan(false);
+  }
+}
+
+void GarageWindow::Watch() {
+  const QStringList watched = watcher_.files() + watcher_.directories();
+  if (!watched.isEmpty()) watcher_.removePaths(watched);
+  QStringList paths = folders_;
+  std::size_t files = 0;
+  for (const GarageRow& row : browser_.Rows()) {
+    if (row.error || files++ >= kMostWatchedFiles) continue;
+    paths << QtPath(browser_.Held().FullPathOf(row));
+  }
+  if (!paths.isEmpty()) watcher_.addPaths(paths);
+}
+
+void GarageWindow::FilterChanged() {
+  const int track = tracks_->currentData().toInt();
+  browser_.SetTrack(track < 0 ? std::nullopt : std::optional<int>(track));
+  browser_.SetSearch(search_->text().toStdString());
+  shown_->FilterChanged();
+  ShowStatus();
+  SelectionChanged();
+}
+
+std::vector<std::size_t> GarageWindow::SelectedRows() const {
+  QModelIndexList selected = table_->selectionModel()->selectedRows();
+  std::sort(selected.begin(), selected.end(),
+            [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  std::vector<std::size_t> rows;
+  for (const QModelIndex& index : selected) {
+    const QModelIndex source = shown_->mapToSource(index);
+    if (source.isValid() && model_->RowAt(source.row())) rows.push_back(static_cast<std::size_t>(source.row()));
+  }
+  return rows;
+}
+
+void GarageWindow::SelectionChanged() {
+  const std::vector<std::size_t> rows = SelectedRows();
+  compare_->setEnabled(rows.size() >= kFewestSideBySide && rows.size() <= kMostSideBySide);
+  copy_->setEnabled(rows.size() == 1 && !browser_.Rows()[rows.front()].error);
+}
+
+void GarageWindow::ShowStatus() {
+  const QString folder = QtPath(browser_.Held().Folder());
+  if (scan_ != 0) {
+    status_->setText(QString::fromLatin1(kGarageReading).arg(folder));
+  } else if (!note_.isEmpty()) {
+    status_->setText(note_);
+  } else if (!folder.isEmpty()) {
+    status_->setText(QString::fromLatin1(kGarageShown).arg(shown_->rowCount()).arg(browser_.Rows().size()).arg(folder));
+  } else {
+    status_->clear();
+  }
+}
+
+void GarageWindow::OpenShownRow(int shownRow) {
+  const QModelIndex source = shown_->mapToSource(shown_->index(shownRow, 0));
+  if (!source.isValid() || !model_->RowAt(source.row())) return;
+  open_(browser_, static_cast<std::size_t>(source.row()));
+}
+
+void GarageWindow::CompareSelected() {
+  const std::vector<std::size_t> rows = SelectedRows();
+  if (rows.size() < kFewestSideBySide || rows.size() > kMostSideBySide) return;
+  Guarded([&] {
+    auto grid = browser_.SideBySideOf(rows);
+    if (!grid) {
+      toolkit_.ShowMessage(grid.error());
+      return;
+    }
+    auto* window = new SideBySideWindow(std::move(*grid), this);
+    window->show();
+  });
+}
+
+void GarageWindow::CopySelected() {
+  const std::vector<std::size_t> rows = SelectedRows();
+  if (rows.size() != 1) return;
+  // The rows may change while the dialog is open: the row is found again by its file.
+  const std::string file = browser_.Rows()[rows.front()].file;
+  GarageCopyDialog dialog(QtPath(file), browser_.Rows()[rows.front()].track, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const auto& all = browser_.Rows();
+  const auto found = std::find_if(all.begin(), all.end(), [&](const GarageRow& row) { return row.file == file; });
+  if (found == all.end()) return;
+  const auto row = static_cast<std::size_t>(found - all.begin());
+  Guarded([&] { browser_.CopyToTracks(toolkit_, row, dialog.Tracks()); });
+  // The watcher would notice too, but not on every system at once.
+  Rescan();
+}
+
+void GarageWindow::Guarded(const std::function<void()>& action) {
+  auto tell = [this](std::string_view description) {
+    Notice notice = UnexpectedErrorNotice(description);
+    notice.title = kApplicationTitle;
+    toolkit_.ShowMessage(notice);
+  };
+  // Nothing may leave a Qt slot: the window carries on after telling.
+  try {
+    try {
+      action();
+    } catch (const std::exception& failure) {
+      tell(failure.what());
+    } catch (...) {
+      tell("unknown failure");
+    }
+  } catch (...) {
+    // Not even the message could be shown.
+  }
+}
+
+}  // namespace gridvane

@@ -1,0 +1,149 @@
+#pragma once
+// The Garage window (File ▸ Garage...): every setup of a folder tree in one
+// list, beside the main window and not modal. The folder is chosen once and
+// remembered, with the sort and the window's place, across runs. The rows
+// are read on a worker thread and appear as they come, with a progress bar
+// and a Cancel button; the folder is watched, and a change read again and
+// shown in place, the selection kept. A track list and a search box choose
+// the rows shown. A double-click (or Enter) opens a setup in the main
+// window as "&Open" would; 2 to 8 rows can be set side by side, and one
+// copied to other tracks' folders.
+//
+// The garage itself, its order and filter, and every question and message
+// are the garage core's (GarageBrowser); this window shows them.
+
+#include <QFileSystemWatcher>
+#include <QStringList>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor/platform.h"
+#include "garage/garage_browser.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+
+namespace gridvane {
+
+class GarageScanner;
+class GarageSortProxy;
+class GarageTableModel;
+
+class GarageWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // What opening a row does: the main window runs GarageBrowser::Open on
+  // its edit session, as a notification of its own.
+  using OpenRow = std::function<void(const GarageBrowser& browser, std::size_t row)>;
+
+  GarageWindow(Toolkit& toolkit, FileDialog& dialog, FileSystem& files, OpenRow open, QWidget* parent);
+  ~GarageWindow() override;
+
+  // File ▸ Garage...: shows the window over the folder it has, or the one
+  // remembered; when there is none (or it is gone), asks for one first, and
+  // shows nothing when that is cancelled.
+  void ShowGarage();
+  // Asks for a folder (a folder request, starting at the present one) and
+  // reads it; false when cancelled.
+  bool ChooseFolder();
+  // Reads the setups of `folder` (the system's bytes) and remembers it.
+  void OpenFolder(const std::string& folder);
+  // Reads again what changed in the folder; after the scan running, if any.
+  void Rescan();
+  // Stops reading; the rows read so far stay.
+  void CancelScan();
+  bool Scanning() const { return scan_ != 0; }
+
+  // What the buttons and a double-click do.
+  void OpenShownRow(int shownRow);
+  void CompareSelected();
+  void CopySelected();
+  // The rows selected, as positions in Browser().Rows(), top to bottom.
+  std::vector<std::size_t> SelectedRows() const;
+
+  // The parts, for the menu and for tests.
+  const GarageBrowser& Browser() const { return browser_; }
+  GarageTableModel& Model() const { return *model_; }
+  GarageSortProxy& Shown() const { return *shown_; }
+  QTableView& Table() const { return *table_; }
+  QComboBox& TrackList() const { return *tracks_; }
+  QLineEdit& Search() const { return *search_; }
+  QLabel& Status() const { return *status_; }
+  QProgressBar& Progress() const { return *progress_; }
+  QPushButton& CompareButton() const { return *compare_; }
+  QPushButton& CopyButton() const { return *copy_; }
+  // Gathers the watcher's signals: each restarts it, and its timeout rescans.
+  QTimer& RescanTimer() { return rescanTimer_; }
+  const QFileSystemWatcher& Watcher() const { return watcher_; }
+
+ signals:
+  // A scan ended: complete, cancelled or failed.
+  void ScanEnded();
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void BuildControls();
+  void RestoreSettings();
+  // Starts a scan of the folder against the rows as they are; a failure is
+  // told in a message box when `told`, else in the status line.
+  void StartScan(bool told);
+  void OnListed(quint64 scan, const FoundFiles& listing, const QStringList& folders, qsizetype toRead);
+  void OnRead(quint64 scan, const std::vector<GarageRow>& rows, qsizetype done);
+  void OnFinished(quint64 scan, bool complete);
+  void OnFailed(quint64 scan, const QString& description);
+  void EndScan();
+  // Watches the folders of the last listing and the rows' files.
+  void Watch();
+  void FilterChanged();
+  void SelectionChanged();
+  void ShowStatus();
+  // Runs a user's action; a failure that escapes it is told, and the
+  // window carries on.
+  void Guarded(const std::function<void()>& action);
+
+  Toolkit& toolkit_;
+  FileDialog& dialog_;
+  OpenRow open_;
+  GarageBrowser browser_;
+
+  GarageTableModel* model_ = nullptr;
+  GarageSortProxy* shown_ = nullptr;
+  QTableView* table_ = nullptr;
+  QComboBox* tracks_ = nullptr;
+  QLineEdit* search_ = nullptr;
+  QPushButton* folder_ = nullptr;
+  QLabel* status_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  QPushButton* compare_ = nullptr;
+  QPushButton* copy_ = nullptr;
+
+  QFileSystemWatcher watcher_;
+  QTimer rescanTimer_;
+  QThread thread_;
+  GarageScanner* scanner_ = nullptr;  // lives on thread_
+
+  quint64 scan_ = 0;      // the scan running; 0 for none
+  quint64 lastScan_ = 0;  // the last number given
+  bool growing_ = false;  // the scan fills an empty garage: its rows are shown as they come
+  bool told_ = false;     // the scan's failure is told in a message box
+  bool rescanWanted_ = false;
+  FoundFiles listing_;
+  QStringList folders_;
+  std::vector<GarageRow> pending_;  // a rescan's rows, taken once it is complete
+  QString note_;                    // the status after a cancel or a failure
+};
+
+}  // namespace gridvane

@@ -1,0 +1,98 @@
+#pragma once
+// The window's history: the recorder the edit session hands every version
+// to, a QueuedRecorder over the version store in the data folder, and the
+// store read for the History window.
+//
+// Recording never stands in the way: versions are written on the
+// recorder's own thread, and the store's first failure turns history off
+// until a new recorder is made (Try again, or the next start), while
+// opening, editing and saving go on as before. Reading happens on the GUI
+// thread, waiting for another program's write at most kReadWaitMs.
+
+#include <QObject>
+#include <QString>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "common/expected.h"
+#include "editor/version_recorder.h"
+#include "history/queued_recorder.h"
+#include "history/version_store.h"
+
+namespace gridvane {
+
+class WindowHistory final : public QObject, public VersionRecorder {
+  Q_OBJECT
+
+ public:
+  // How long a read or a label waits for another program's write.
+  static constexpr int kReadWaitMs = 200;
+
+  // History in the store file `storeFile` (VersionStorePath() for the
+  // program; a test's own); an empty name, no data folder, turns history
+  // off at the first version.
+  explicit WindowHistory(std::string storeFile, QObject* parent = nullptr);
+  ~WindowHistory() override;
+  WindowHistory(const WindowHistory&) = delete;
+  WindowHistory& operator=(const WindowHistory&) = delete;
+
+  // Queues the version for the recorder's thread; lets it go while history
+  // is off.
+  void Record(const std::string& path, std::string_view bytes, VersionSource source) override;
+
+  const std::string& StoreFile() const { return storeFile_; }
+  // Why history is off; nothing while it is on.
+  const std::optional<StoreError>& Failure() const { return failure_; }
+  // A new recorder over the same store: history is on again until its
+  // first failure.
+  void TryAgain();
+  // Waits until every version handed in so far is written or let go, and a
+  // failure among them is known here (Failed has been emitted).
+  void Flush();
+
+  // The versions kept for the setup at `path`, newest first; none when
+  // nothing has been kept yet.
+  Expected<std::vector<VersionInfo>, StoreError> List(const std::string& path) const;
+  Expected<Version, StoreError> Get(std::int64_t id) const;
+  // Sets a version's label (an empty text removes it).
+  Expected<std::int64_t, StoreError> Label(std::int64_t id, std::string_view text) const;
+
+ signals:
+  // History has turned off: the failure's message, once for each recorder.
+  void Failed(const QString& message);
+  // The versions handed in so far are written or let go: a list may be
+  // read again.
+  void Written();
+
+ private:
+  using Recorder = std::shared_ptr<QueuedRecorder>;
+
+  Recorder MakeRecorder();
+  // On the GUI thread: the recorder of `generation` has failed.
+  void Fail(std::uint64_t generation, const StoreError& error);
+  // The settling thread: waits until the versions of each recorder handed
+  // to it are written, then tells the GUI thread.
+  void Settle();
+
+  const std::string storeFile_;
+  std::optional<StoreError> failure_;
+  // Counts the recorders made, so that a failure reported by one replaced
+  // since is let go.
+  std::uint64_t generation_ = 0;
+  Recorder recorder_;  // made with the first version
+
+  std::mutex settleMutex_;
+  std::condition_variable settleWake_;
+  Recorder toSettle_;  // the recorder to wait for; null when there is none
+  bool stopping_ = false;
+  std::thread settler_;  // started with the first version
+};
+
+}  // namespace gridvane

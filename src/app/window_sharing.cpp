@@ -1,0 +1,77 @@
+// Sharing the window's setup: File > Import... puts a JSON setup into the
+// boxes as one step to undo, File > Export writes the boxes in a format of
+// the export table, File > Print... prints their setup sheet, and Edit >
+// Copy as Text puts their chat text on the clipboard. Each file dialog is
+// one FileRequest; nothing here writes the setup file.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+#include <string>
+
+#include "app/app_messages.h"
+#include "app/qt_text.h"
+#include "app/qt_toolkit.h"
+#include "app/setup_window.h"
+#include "editor/file_messages.h"
+#include "sharing/export_format.h"
+#include "sharing/session_export.h"
+#include "sharing/setup_import.h"
+
+namespace gridvane {
+
+void SetupWindow::ImportSetup() {
+  const FileRequest request{
+      kImportDialogTitle, kImportFilter, {}, FileRequest::Action::Open, FileRequest::Target::File};
+  const std::optional<std::string> path = dialog_.Ask(request);
+  if (!path) return;  // cancelled: nothing is read
+  const auto setup = ImportSetupFile(files_, *path);
+  if (!setup) {
+    toolkit_.ShowMessage(ImportFailureNotice(setup.error()));
+    return;
+  }
+  session_.PutSetup(*setup);
+}
+
+void SetupWindow::ExportSetup(const ExportFormat& format) {
+  const FileRequest request{std::string(kExportDialogTitle) + std::string(format.title),
+                            std::string(format.filter) + "|All Files (*.*)|*.*", ProposedExportPath(session_, format),
+                            FileRequest::Action::Save, FileRequest::Target::File};
+  const std::optional<std::string> path = dialog_.Ask(request);
+  if (!path) return;
+  if (const auto failure = ExportBoxesTo(session_, format, files_, *path)) toolkit_.ShowMessage(*failure);
+}
+
+bool SetupWindow::PrintSheet(QPrinter& printer) {
+  const auto sheet = ExportBoxes(session_, *ExportFormatNamed(kSheetFormat));
+  if (!sheet) {
+    toolkit_.ShowMessage(sheet.error());
+    return false;
+  }
+  // Qt's rich text lays out the sheet's tables as a browser does; the
+  // sheet and the exported file are the same HTML.
+  QTextDocument document;
+  document.setHtml(QtText(*sheet));
+  document.print(&printer);
+  return true;
+}
+
+void SetupWindow::PrintSetup() {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  PrintSheet(printer);
+}
+
+void SetupWindow::CopySetupAsText() {
+  const auto text = ExportBoxes(session_, *ExportFormatNamed(kChatTextFormat));
+  if (!text) {
+    toolkit_.ShowMessage(text.error());
+    return;
+  }
+  QGuiApplication::clipboard()->setText(QtText(*text));
+}
+
+}  // namespace gridvane

@@ -1,0 +1,57 @@
+// The window's version history: the History window and the status bar line
+// that tells when history has turned off.
+
+#include <QLayout>
+#include <QStatusBar>
+#include <string>
+#include <utility>
+
+#include "app/app_messages.h"
+#include "app/history_window.h"
+#include "app/setup_window.h"
+#include "app/window_history.h"
+
+namespace gridvane {
+
+HistoryWindow* SetupWindow::History() {
+  if (!history_) return nullptr;
+  if (!historyWindow_) {
+    HistoryWindow::Commands commands;
+    commands.setupPath = [this] { return session_.SetupPath(); };
+    // Both as the user's actions: through a notification, then shown.
+    commands.restore = [this](const SetupContent& setup) { Notify([&] { session_.PutSetup(setup); }); };
+    commands.compare = [this](const SetupContent& setup, const std::string& name) {
+      Notify([&] { session_.CompareWithSetup(setup, name); });
+    };
+    commands.tryAgain = [this] { TryHistoryAgain(); };
+    historyWindow_ = new HistoryWindow(*history_, std::move(commands), this);
+  }
+  return historyWindow_;
+}
+
+void SetupWindow::FollowSetupInHistory() {
+  if (historyWindow_ && historyWindow_->isVisible() && historyWindow_->ShownPath() != session_.SetupPath()) {
+    historyWindow_->Reload();
+  }
+}
+
+void SetupWindow::ShowHistoryOff(const QString& message) {
+  if (tearingDown_) return;
+  const int clientHeight = centralWidget()->height();
+  statusBar()->showMessage(HistoryOffText(message));
+  if (statusShown_) return;
+  // Made on first use, below the client area: the window grows by what the
+  // status bar took, so that the client area keeps its designed size.
+  statusShown_ = true;
+  layout()->activate();
+  const int taken = clientHeight - centralWidget()->height();
+  if (taken > 0) resize(width(), height() + taken);
+}
+
+void SetupWindow::TryHistoryAgain() {
+  if (!history_) return;
+  history_->TryAgain();
+  if (statusShown_) statusBar()->clearMessage();
+}
+
+}  // namespace gridvane

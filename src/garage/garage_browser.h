@@ -1,0 +1,81 @@
+#pragma once
+// The garage as a front holds it, without a window: its folder read, the
+// rows as shown (a search, a track, a column to sort by) and what a user
+// does with a row: open it in the edit session, set rows side by side, copy
+// one to other tracks. The script driver and the Garage window each hold
+// one, so that both do the same.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/expected.h"
+#include "common/notice.h"
+#include "editor/edit_session.h"
+#include "editor/platform.h"
+#include "garage/copy_to_tracks.h"
+#include "garage/garage.h"
+#include "garage/row_order.h"
+#include "garage/side_by_side.h"
+
+namespace gridvane {
+
+class GarageBrowser {
+ public:
+  explicit GarageBrowser(FileSystem& files, const Catalogue& catalogue = kCatalogue);
+  GarageBrowser(const GarageBrowser&) = delete;
+  GarageBrowser& operator=(const GarageBrowser&) = delete;
+
+  // Reads every setup of the folder tree, forgetting the rows before; the
+  // search, track and sort stay. Fails with the notice to show when the
+  // folder cannot be listed (then no row is left).
+  Expected<Done, Notice> Scan(const std::string& folder);
+  // Reads again what changed since (Garage::Rescan).
+  Expected<RescanChanges, Notice> Rescan();
+
+  // The rows, in path order, and the garage that holds them, for a front
+  // that scans in steps (Garage::Take).
+  Garage& Held() { return garage_; }
+  const Garage& Held() const { return garage_; }
+  const std::vector<GarageRow>& Rows() const { return garage_.Rows(); }
+
+  // What is shown: the rows the filter lets through, sorted.
+  void SetSearch(std::string text) { filter_.text = std::move(text); }
+  // Only the rows of `track` (0: rows with none); every row when absent.
+  void SetTrack(std::optional<int> track) { filter_.track = track; }
+  void SetSort(SortColumn column, bool descending);
+  const RowFilter& Filter() const { return filter_; }
+  SortColumn Sort() const { return sort_; }
+  bool Descending() const { return descending_; }
+  // Positions in Rows() of the rows shown, top to bottom.
+  std::vector<std::size_t> Shown() const;
+
+  // What a user does with rows, each named by its position in Rows().
+
+  // The row's file made whole (the system's bytes).
+  std::string PathOf(std::size_t row) const;
+  // Opens the row's setup in the session as "&Open" opens a chosen file;
+  // first, when the session holds changes not yet saved, asks whether to
+  // lose them (UnsavedChangesQuestion), and opens nothing on No.
+  void Open(EditSession& session, Toolkit& toolkit, std::size_t row) const;
+  // The rows side by side, the first the reference, each headed with its
+  // file. Fails with the notice to show for a row that could not be read.
+  // Throws std::invalid_argument for fewer than 2 or more than 8 rows.
+  Expected<SideBySide, Notice> SideBySideOf(const std::vector<std::size_t>& rows) const;
+  // Copies the row's setup to each track's folder (CopyToTracks). Files
+  // already there are replaced only when the user says Yes to one question
+  // naming them all; copies that fail are told in one message. Returns
+  // every copy as it ended (a file left alone: Exists).
+  std::vector<TrackCopy> CopyToTracks(Toolkit& toolkit, std::size_t row, const std::vector<int>& tracks);
+
+ private:
+  FileSystem& files_;
+  const Catalogue& catalogue_;
+  Garage garage_;
+  RowFilter filter_;
+  SortColumn sort_;
+  bool descending_ = false;
+};
+
+}  // namespace gridvane

@@ -1,0 +1,45 @@
+#include "garage/garage_row_reader.h"
+
+#include "common/comment_lines.h"
+#include "common/full_path.h"
+#include "editor/file_messages.h"
+#include "model/track_lookup.h"
+#include "setupfile/name_field_text.h"
+#include "setupfile/setup_file.h"
+
+namespace gridvane {
+namespace {
+
+std::string FirstLine(const std::string& shown) { return shown.substr(0, shown.find('\n')); }
+
+}  // namespace
+
+GarageRowReader::GarageRowReader(FileSystem& files, const Catalogue& catalogue, const std::string& folder)
+    : files_(files), catalogue_(catalogue), folder_(folder), fullFolder_(FullPath(folder)) {}
+
+GarageRow GarageRowReader::Read(const FoundFile& found) {
+  GarageRow row;
+  row.file = found.relative;
+  row.size = found.size;
+  row.modified = found.modified;
+  const std::string path = folder_ + "/" + found.relative;
+  row.track = TrackFromPath(catalogue_, fullFolder_ + "/" + found.relative);
+  auto setup = OpenFile(files_, path);
+  if (!setup) {
+    row.error = OpenFailureNotice(setup.error()).text;
+    row.reason = WhyUnreadable(files_, path, found.kind, setup.error());
+    return row;
+  }
+  row.nameField = NameFieldText(setup->nameField);
+  row.wholeComment = CommentShown(setup->comment);
+  row.comment = FirstLine(row.wholeComment);
+  row.values = setup->values;
+  const SetupJudgement judged = judge_.Judge(*setup, catalogue_.TrackName(row.track));
+  for (const Colour colour : judged.colours) {
+    if (colour == kRed) ++row.red;
+    if (colour == kDarkGrey) ++row.darkGrey;
+  }
+  return row;
+}
+
+}  // namespace gridvane

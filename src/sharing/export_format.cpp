@@ -1,0 +1,65 @@
+#include "sharing/export_format.h"
+
+#include <chrono>
+#include <sstream>
+#include <utility>
+
+#include "common/utc_time.h"
+#include "common/utf8_path.h"
+#include "editor/setup_judgement.h"
+#include "sharing/setup_json.h"
+
+namespace gridvane {
+namespace {
+
+std::string Sheet(const SetupContent& setup, const ExportSource& source) {
+  SetupJudge judge;
+  return SetupSheet(setup, source.info, judge.Judge(setup, source.info.track).colours);
+}
+
+std::string Text(const SetupContent& setup, const ExportSource& source) { return ChatText(setup, source.info); }
+
+std::string Json(const SetupContent& setup, const ExportSource& source) {
+  std::ostringstream json;
+  WriteSetupJson(json, source.file, setup, true);
+  return json.str();
+}
+
+std::string Csv(const SetupContent& setup, const ExportSource&) { return SetupCsv(setup); }
+
+constexpr ExportFormat kFormats[] = {
+    {"sheet", "Setup Sheet", "HTML Files (*.html)|*.html", ".html",
+     "a setup sheet: one HTML page grouped as the window's boxes are,\n"
+     "each value with its real value, the colour the window gives it\n"
+     "and that verdict in a word; the track (found in FILE's path), the\n"
+     "name field, today's date (UTC), the counts of red and dark grey\n"
+     "fields and the comment; it prints from a browser",
+     Sheet},
+    {"text", "Chat Text", "Text Files (*.txt)|*.txt", ".txt",
+     "a few lines for a chat: the track, the name and each parameter\n"
+     "that differs from the default setup, in real units",
+     Text},
+    {"json", "JSON", "JSON Files (*.json)|*.json", ".json",
+     "the JSON of dump --json with \"schema\": 1 (import reads it)", Json},
+    {"csv", "CSV", "CSV Files (*.csv)|*.csv", ".csv", "parameter, stored value, real value", Csv},
+};
+
+}  // namespace
+
+std::span<const ExportFormat> ExportFormats() { return kFormats; }
+
+const ExportFormat* ExportFormatNamed(std::string_view name) {
+  for (const ExportFormat& format : kFormats) {
+    if (format.name == name) return &format;
+  }
+  return nullptr;
+}
+
+ExportSource ExportSourceOf(const std::string& file, std::string track) {
+  // The date part of the program's one UTC time text.
+  const std::string now = UtcTimeText(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+  std::string name = file.empty() ? std::string() : Utf8FromPath(PathFromUtf8(file).filename());
+  return {file, {std::move(track), std::move(name), now.substr(0, 10)}};
+}
+
+}  // namespace gridvane

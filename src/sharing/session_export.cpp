@@ -1,0 +1,45 @@
+#include "sharing/session_export.h"
+
+#include "common/full_path.h"
+#include "common/utf8_path.h"
+#include "editor/file_messages.h"
+#include "sharing/whole_file.h"
+
+namespace gridvane {
+namespace {
+
+// Whether the two paths name one file once made whole and normal.
+bool SamePath(const std::string& a, const std::string& b) {
+  return PathFromUtf8(FullPath(a)).lexically_normal() == PathFromUtf8(FullPath(b)).lexically_normal();
+}
+
+}  // namespace
+
+Expected<std::string, Notice> ExportBoxes(const EditSession& session, const ExportFormat& format) {
+  const auto setup = session.SetupInBoxes();
+  if (!setup) return Unexpected{ExportFailureNotice(setup.error().description)};
+  return format.write(*setup, ExportSourceOf(session.SetupPath(), session.Window().TrackText()));
+}
+
+std::optional<Notice> ExportBoxesTo(const EditSession& session, const ExportFormat& format, FileSystem& files,
+                                    const std::string& path) {
+  if (!session.SetupPath().empty() && SamePath(session.SetupPath(), path)) {
+    return ExportFailureNotice("it would replace the setup file itself");
+  }
+  const auto text = ExportBoxes(session, format);
+  if (!text) return text.error();
+  // The new file goes to the folder of a whole path, as a save's does.
+  const auto target = files.InspectTarget(FullPath(path));
+  if (!target) return ExportFailureNotice(target.error().description);
+  if (auto written = WriteWholeFile(files, *target, *text); !written) {
+    return ExportFailureNotice(written.error().description);
+  }
+  return std::nullopt;
+}
+
+std::string ProposedExportPath(const EditSession& session, const ExportFormat& format) {
+  if (session.SetupPath().empty()) return {};
+  return Utf8FromPath(PathFromUtf8(session.SetupPath()).replace_extension(PathFromUtf8(std::string(format.extension))));
+}
+
+}  // namespace gridvane

@@ -1,0 +1,489 @@
+// The Garage window over a garage of the test's own: its rows appear, the
+// search and the track list choose them, every column sorts in the garage
+// core's order, a double-click or Enter opens a setup in the main window (a
+// question first when the setup there has changes not saved), a file
+// written into the folder updates its row where it stands with the
+// selection kept, and the folder and the sort are remembered across runs.
+// The settings live in a folder of the test's own (QSettings::setPath).
+
+#include "app/garage_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "app/field_box.h"
+#include "app/garage_copy_dialog.h"
+#include "app/garage_sort_proxy.h"
+#include "app/garage_table_model.h"
+#include "app/look.h"
+#include "app/path_text.h"
+#include "app/setup_window.h"
+#include "app/side_by_side_model.h"
+#include "app/side_by_side_window.h"
+#include "app/track_box.h"
+#include "garage/side_by_side_csv.h"
+#include "garage/track_key_hint.h"
+#include "setupfile/setup_codec.h"
+#include "setupfile/system_file_system.h"
+#include "support/default_texts.h"
+#include "support/fake_dialog.h"
+#include "support/qt/fake_qt_toolkit.h"
+#include "support/qt/qt_test_main.h"
+
+using namespace gridvane;
+using namespace gridvane::testing;
+
+namespace {
+
+// A setup of the default values but `field`, which holds `text`.
+QByteArray Setup(const std::string& comment, int field = 0, const std::string& text = "50") {
+  auto texts = DefaultTexts();
+  texts[static_cast<std::size_t>(field)] = text;
+  const auto bytes = EncodeSetup(texts, comment, "RACE.STG");
+  return bytes ? QByteArray::fromStdString(*bytes) : QByteArray();
+}
+
+// Written whole under a new name, then renamed over the old: as a program
+// saves, so that the folder itself changes.
+bool Write(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+std::unique_ptr<QSettings> GarageSettings() {
+  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Gridvane"),
+                                     QStringLiteral("Gridvane"));
+}
+
+// One column of the rows as shown, top to bottom.
+QStringList Column(const GarageWindow& garage, int column) {
+  const QAbstractItemModel& shown = *garage.Table().model();
+  QStringList texts;
+  for (int row = 0; row < shown.rowCount(); ++row) texts << shown.index(row, column).data().toString();
+  return texts;
+}
+
+QStringList ShownFiles(const GarageWindow& garage) { return Column(garage, GarageTableModel::kFile); }
+
+// The view's row that shows `file`; -1 for none.
+int ShownRowOf(const GarageWindow& garage, const QString& file) {
+  return static_cast<int>(ShownFiles(garage).indexOf(file));
+}
+
+// The files of the garage's rows in the core's own order for a column.
+QStringList CoreOrder(const GarageWindow& garage, int column, bool descending) {
+  const GarageBrowser& browser = garage.Browser();
+  QStringList files;
+  for (const std::size_t k :
+       ShownRows(browser.Rows(), browser.Filter(), GarageTableModel::SortColumnOf(column), descending)) {
+    files << QtPath(browser.Rows()[k].file);
+  }
+  return files;
+}
+
+void ClickHeader(QTableView& table, int column) {
+  QHeaderView& header = *table.horizontalHeader();
+  const QPoint middle(header.sectionViewportPosition(column) + header.sectionSize(column) / 2, header.height() / 2);
+  QTest::mouseClick(header.viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+}
+
+}  // namespace
+
+class GarageWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+  void rowsOfTheFolderAppear();
+  void searchAndTrackChooseTheRows();
+  void everyColumnSortsInTheCoresOrder();
+  void doubleClickOpensTheSetupInTheMainWindow();
+  void enterAsksFirstWhenTheSetupHasChangesNotSaved_data();
+  void enterAsksFirstWhenTheSetupHasChangesNotSaved();
+  void aFileWrittenIntoTheFolderUpdatesItsRowInPlace();
+  void theFolderIsWatched();
+  void theFolderTheSortAndThePlaceAreRemembered();
+  void theMenuAsksForAFolderOnce();
+  void rowsSideBySide();
+  void copyToTracksMakesTheCopiesRows();
+
+ private:
+  GarageWindow& Garage() { return window_->Garage(); }
+  // Opens the test's garage and waits until every row is read.
+  void OpenAndWait();
+  // Runs `look` on the first modal window that opens, inside the event loop
+  // that shows it; one that `look` left open is closed.
+  void WhenModal(std::function<void(QWidget&)> look);
+
+  std::unique_ptr<QTemporaryDir> settings_;
+  std::unique_ptr<QTemporaryDir> folder_;
+  SystemFileSystem files_;
+  FakeDialog dialog_;
+  FakeQtToolkit toolkit_;
+  std::unique_ptr<SetupWindow> window_;
+  std::unique_ptr<QTimer> poll_;
+  bool looked_ = false;
+};
+
+void GarageWindowTest::initTestCase() {
+  ApplyLook();
+  QStandardPaths::setTestModeEnabled(true);
+  settings_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(settings_->isValid());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_->path());
+}
+
+void GarageWindowTest::init() {
+  GarageSettings()->clear();
+  folder_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(folder_->isValid());
+  // Good at Atlanta; at Bristol a cross weight off its step (red) beside the
+  // front spoiler (red) and the stagger (dark grey); no track; no setup.
+  QVERIFY(Write(folder_->filePath("atlanta/race.stg"), Setup("Long run\r\nsecond line")));
+  QVERIFY(Write(folder_->filePath("bristol/qual.stg"), Setup("Qualifying", 14, "13")));
+  QVERIFY(Write(folder_->filePath("loose.stg"), Setup("wet")));
+  QVERIFY(Write(folder_->filePath("broken.stg"), "not a setup"));
+  dialog_.answers.clear();
+  dialog_.shown.clear();
+  toolkit_.messages.clear();
+  window_ = std::make_unique<SetupWindow>(toolkit_, dialog_, files_);
+  window_->show();
+  looked_ = false;
+}
+
+void GarageWindowTest::cleanup() {
+  poll_.reset();
+  window_.reset();
+  folder_.reset();
+}
+
+void GarageWindowTest::OpenAndWait() {
+  Garage().OpenFolder(CorePath(folder_->path()));
+  QVERIFY(Garage().Scanning());
+  QTRY_VERIFY(!Garage().Scanning());
+}
+
+void GarageWindowTest::WhenModal(std::function<void(QWidget&)> look) {
+  poll_ = std::make_unique<QTimer>();
+  poll_->setInterval(10);
+  connect(poll_.get(), &QTimer::timeout, this, [this, look = std::move(look)] {
+    QPointer<QWidget> modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    poll_->stop();
+    looked_ = true;
+    look(*modal);
+    if (modal && modal->isVisible()) QMetaObject::invokeMethod(modal, "reject");
+  });
+  poll_->start();
+}
+
+void GarageWindowTest::rowsOfTheFolderAppear() {
+  OpenAndWait();
+  QCOMPARE(ShownFiles(Garage()), QStringList({"atlanta/race.stg", "bristol/qual.stg", "broken.stg", "loose.stg"}));
+  QCOMPARE(Column(Garage(), GarageTableModel::kTrack), QStringList({"Atlanta", "Bristol", "No track", "No track"}));
+  QCOMPARE(Column(Garage(), GarageTableModel::kNameField), QStringList({"RACE.STG", "RACE.STG", "", "RACE.STG"}));
+  QCOMPARE(Column(Garage(), GarageTableModel::kComment), QStringList({"Long run", "Qualifying", "", "wet"}));
+  // The verdict reads without its colours.
+  QCOMPARE(
+      Column(Garage(), GarageTableModel::kVerdict),
+      QStringList({"OK", "2 red, 1 dark grey",
+                   "Error in opening file! (too short: 11 bytes of the 144 every setup has)", "1 red, 1 dark grey"}));
+  const QAbstractItemModel& shown = *Garage().Table().model();
+  QCOMPARE(shown.index(1, GarageTableModel::kVerdict).data(GarageTableModel::kRedRole).toInt(), 2);
+  QCOMPARE(shown.index(1, GarageTableModel::kVerdict).data(GarageTableModel::kDarkGreyRole).toInt(), 1);
+  QCOMPARE(shown.index(2, GarageTableModel::kVerdict).data(GarageTableModel::kRedRole).toInt(), -1);
+  // Why a setup has no track, and which keys there are.
+  QCOMPARE(shown.index(3, GarageTableModel::kTrack).data(Qt::ToolTipRole).toString(),
+           QString::fromStdString(NoTrackHint()).trimmed());
+  QVERIFY(shown.index(0, GarageTableModel::kTrack).data(Qt::ToolTipRole).isNull());
+  QVERIFY(Garage().Progress().isHidden());
+  QCOMPARE(Garage().Status().text(), QString("4 of 4 setups in %1").arg(folder_->path()));
+  QVERIFY(dialog_.shown.empty());
+  QVERIFY(toolkit_.messages.empty());
+}
+
+void GarageWindowTest::searchAndTrackChooseTheRows() {
+  OpenAndWait();
+  const struct {
+    QString search;
+    int track;  // the track list's data: -1 every track, 0 none
+    QStringList files;
+  } cases[] = {
+      {"QUALIF", -1, {"bristol/qual.stg"}},
+      {"second LINE", -1, {"atlanta/race.stg"}},                                // a later line of the comment
+      {"race.stg", -1, {"atlanta/race.stg", "bristol/qual.stg", "loose.stg"}},  // the name field too
+      {"", 0, {"broken.stg", "loose.stg"}},
+      {"wet", 0, {"loose.stg"}},
+      {"", 2, {"bristol/qual.stg"}},
+      {"wet", 2, {}},
+      {"", -1, {"atlanta/race.stg", "bristol/qual.stg", "broken.stg", "loose.stg"}},
+  };
+  for (const auto& c : cases) {
+    Garage().Search().clear();
+    QTest::keyClicks(&Garage().Search(), c.search);
+    Garage().TrackList().setCurrentIndex(Garage().TrackList().findData(c.track));
+    QCOMPARE(ShownFiles(Garage()), c.files);
+  }
+  Garage().TrackList().setCurrentIndex(Garage().TrackList().findData(0));
+  QCOMPARE(Garage().TrackList().currentText(), QString("No track"));
+  QCOMPARE(Garage().TrackList().itemData(Garage().TrackList().currentIndex(), Qt::ToolTipRole).toString(),
+           QString::fromStdString(NoTrackHint()).trimmed());
+}
+
+void GarageWindowTest::everyColumnSortsInTheCoresOrder() {
+  OpenAndWait();
+  QTableView& table = Garage().Table();
+  for (int column = 0; column < GarageTableModel::kColumns; ++column) {
+    for (const bool descending : {false, true}) {
+      table.sortByColumn(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+      QCOMPARE(ShownFiles(Garage()), CoreOrder(Garage(), column, descending));
+    }
+  }
+  // By the verdict: the red fields, then the path; a setup that cannot be
+  // read has no counts and comes last either way.
+  table.sortByColumn(GarageTableModel::kVerdict, Qt::AscendingOrder);
+  QCOMPARE(ShownFiles(Garage()), QStringList({"atlanta/race.stg", "loose.stg", "bristol/qual.stg", "broken.stg"}));
+  table.sortByColumn(GarageTableModel::kVerdict, Qt::DescendingOrder);
+  QCOMPARE(ShownFiles(Garage()), QStringList({"bristol/qual.stg", "loose.stg", "atlanta/race.stg", "broken.stg"}));
+  table.sortByColumn(GarageTableModel::kComment, Qt::DescendingOrder);
+  QCOMPARE(ShownFiles(Garage()).last(), QString("broken.stg"));
+
+  // A click on a header sorts, and the browser learns the column.
+  Garage().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Garage()));
+  ClickHeader(table, GarageTableModel::kTrack);
+  QCOMPARE(table.horizontalHeader()->sortIndicatorSection(), int(GarageTableModel::kTrack));
+  QCOMPARE(Garage().Browser().Sort().column, RowColumn::Track);
+  QCOMPARE(ShownFiles(Garage()), CoreOrder(Garage(), GarageTableModel::kTrack,
+                                           table.horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder));
+}
+
+void GarageWindowTest::doubleClickOpensTheSetupInTheMainWindow() {
+  OpenAndWait();
+  Garage().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Garage()));
+  QTableView& table = Garage().Table();
+  const QModelIndex qual = table.model()->index(ShownRowOf(Garage(), "bristol/qual.stg"), GarageTableModel::kFile);
+  QTest::mouseDClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualRect(qual).center());
+
+  // As "&Open" opens the chosen file: its values, its comment, its track.
+  QCOMPARE(window_->Field(14).text(), QString("13"));
+  QCOMPARE(window_->Memo().toPlainText(), QString("Qualifying"));
+  QCOMPARE(window_->Track().currentText(), QString("Bristol"));
+  QCOMPARE(window_->Core().FileName(), CorePath(folder_->filePath("bristol/qual.stg")));
+  QVERIFY(!window_->Session().AnyChanged());
+  QVERIFY(toolkit_.messages.empty());
+  QVERIFY(dialog_.shown.empty());
+}
+
+void GarageWindowTest::enterAsksFirstWhenTheSetupHasChangesNotSaved_data() {
+  QTest::addColumn<int>("button");
+  QTest::addColumn<QString>("crossWeight");  // afterwards
+  QTest::newRow("yes opens") << int(QMessageBox::Yes) << "13";
+  QTest::newRow("no keeps the changes") << int(QMessageBox::No) << "10";
+}
+
+void GarageWindowTest::enterAsksFirstWhenTheSetupHasChangesNotSaved() {
+  QFETCH(int, button);
+  QFETCH(QString, crossWeight);
+  OpenAndWait();
+  window_->Memo().setPlainText("typed");
+  QVERIFY(window_->Session().AnyChanged());
+  QTableView& table = Garage().Table();
+  table.setCurrentIndex(table.model()->index(ShownRowOf(Garage(), "bristol/qual.stg"), 0));
+  WhenModal([button](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), QString("Unsaved Changes"));
+    QCOMPARE(box->text(), QString("The setup has changes that are not saved. Open the other setup and lose them?"));
+    QCOMPARE(box->icon(), QMessageBox::Question);
+    box->button(static_cast<QMessageBox::StandardButton>(button))->click();
+  });
+  QTest::keyClick(&table, Qt::Key_Return);
+  QTRY_VERIFY(looked_);
+  QCOMPARE(window_->Field(14).text(), crossWeight);
+  QCOMPARE(window_->Memo().toPlainText(), button == QMessageBox::Yes ? QString("Qualifying") : QString("typed"));
+}
+
+void GarageWindowTest::aFileWrittenIntoTheFolderUpdatesItsRowInPlace() {
+  OpenAndWait();
+  QTableView& table = Garage().Table();
+  table.sortByColumn(GarageTableModel::kFile, Qt::AscendingOrder);
+  table.selectRow(ShownRowOf(Garage(), "loose.stg"));
+  QSignalSpy resets(&Garage().Model(), &QAbstractItemModel::modelReset);
+  QSignalSpy removed(&Garage().Model(), &QAbstractItemModel::rowsRemoved);
+  QSignalSpy inserted(&Garage().Model(), &QAbstractItemModel::rowsInserted);
+  QSignalSpy changed(&Garage().Model(), &QAbstractItemModel::dataChanged);
+
+  // The selected setup rewritten (its cross weight now on its step), one
+  // added before it and one taken away.
+  QVERIFY(Write(folder_->filePath("loose.stg"), Setup("wet, softer", 14, "15")));
+  QVERIFY(Write(folder_->filePath("added.stg"), Setup("new")));
+  QVERIFY(QFile::remove(folder_->filePath("atlanta/race.stg")));
+  // Driven here, not waited for: what the watcher's signals start.
+  Garage().RescanTimer().start(0);
+  QTRY_COMPARE(Column(Garage(), GarageTableModel::kComment).value(ShownRowOf(Garage(), "loose.stg")),
+               QString("wet, softer"));
+  QTRY_VERIFY(!Garage().Scanning());
+
+  QCOMPARE(ShownFiles(Garage()), QStringList({"added.stg", "bristol/qual.stg", "broken.stg", "loose.stg"}));
+  QCOMPARE(resets.count(), 0);
+  QCOMPARE(removed.count(), 1);
+  QCOMPARE(inserted.count(), 1);
+  QVERIFY(changed.count() >= 1);
+  const std::vector<std::size_t> selected = Garage().SelectedRows();
+  QCOMPARE(selected.size(), std::size_t{1});
+  QCOMPARE(Garage().Browser().Rows()[selected.front()].file, std::string("loose.stg"));
+  QCOMPARE(table.selectionModel()->selectedRows().size(), 1);
+  QCOMPARE(table.selectionModel()->selectedRows().front().row(), ShownRowOf(Garage(), "loose.stg"));
+}
+
+void GarageWindowTest::theFolderIsWatched() {
+  OpenAndWait();
+  const QStringList folders = Garage().Watcher().directories();
+  for (const QString& folder : {folder_->path(), folder_->filePath("atlanta"), folder_->filePath("bristol")}) {
+    QVERIFY2(folders.contains(folder), qPrintable(folder + " in " + folders.join(", ")));
+  }
+#ifndef Q_OS_WIN
+  // On Linux a save starts the timer that gathers the watcher's signals,
+  // and the row follows. (Under an emulator of Windows the watcher is the
+  // emulator's, so this is left to the native systems.)
+  QSignalSpy gathered(&Garage().RescanTimer(), &QTimer::timeout);
+  QVERIFY(Write(folder_->filePath("bristol/qual.stg"), Setup("Qualifying, again", 14, "13")));
+  QTRY_VERIFY(gathered.count() >= 1);
+  QTRY_COMPARE(Column(Garage(), GarageTableModel::kComment).value(ShownRowOf(Garage(), "bristol/qual.stg")),
+               QString("Qualifying, again"));
+#endif
+}
+
+void GarageWindowTest::theFolderTheSortAndThePlaceAreRemembered() {
+  OpenAndWait();
+  Garage().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Garage()));
+  Garage().resize(700, 400);
+  Garage().Table().sortByColumn(GarageTableModel::kVerdict, Qt::DescendingOrder);
+  Garage().hide();
+
+  // The next run: the window opens on the folder, sorted as it was, without a question.
+  window_.reset();
+  window_ = std::make_unique<SetupWindow>(toolkit_, dialog_, files_);
+  window_->show();
+  Garage().ShowGarage();
+  QVERIFY(dialog_.shown.empty());
+  QCOMPARE(Garage().Browser().Held().Folder(), CorePath(folder_->path()));
+  QTRY_VERIFY(!Garage().Scanning());
+  QVERIFY(Garage().isVisible());
+  QCOMPARE(Garage().size(), QSize(700, 400));
+  QCOMPARE(Garage().Table().horizontalHeader()->sortIndicatorSection(), int(GarageTableModel::kVerdict));
+  QCOMPARE(Garage().Table().horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+  QCOMPARE(ShownFiles(Garage()), QStringList({"bristol/qual.stg", "loose.stg", "atlanta/race.stg", "broken.stg"}));
+}
+
+void GarageWindowTest::theMenuAsksForAFolderOnce() {
+  // Cancelled: nothing to show.
+  dialog_.answers.push_back(std::nullopt);
+  window_->Menus().garage->trigger();
+  QVERIFY(!Garage().isVisible());
+  QCOMPARE(dialog_.shown.size(), std::size_t{1});
+  QCOMPARE(dialog_.shown[0].target, FileRequest::Target::Folder);
+  QCOMPARE(dialog_.shown[0].title, std::string("Garage Folder"));
+
+  dialog_.answers.push_back(CorePath(folder_->path()));
+  window_->Menus().garage->trigger();
+  QVERIFY(Garage().isVisible());
+  QTRY_COMPARE(ShownFiles(Garage()).size(), 4);
+  Garage().hide();
+  window_->Menus().garage->trigger();  // Ctrl+G again: the same folder, no question
+  QVERIFY(Garage().isVisible());
+  QCOMPARE(dialog_.shown.size(), std::size_t{2});
+  QCOMPARE(window_->Menus().garage->shortcut(), QKeySequence("Ctrl+G"));
+}
+
+void GarageWindowTest::rowsSideBySide() {
+  OpenAndWait();
+  QTableView& table = Garage().Table();
+  table.selectRow(ShownRowOf(Garage(), "atlanta/race.stg"));
+  QVERIFY(!Garage().CompareButton().isEnabled());  // one row is no comparison
+  table.selectionModel()->select(table.model()->index(ShownRowOf(Garage(), "bristol/qual.stg"), 0),
+                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  QVERIFY(Garage().CompareButton().isEnabled());
+  Garage().CompareButton().click();
+
+  auto* side = Garage().findChild<SideBySideWindow*>();
+  QVERIFY(side);
+  const QAbstractItemModel& grid = *side->Table().model();
+  QCOMPARE(grid.columnCount(), 2);
+  QCOMPARE(grid.headerData(1, Qt::Horizontal).toString(), QString("bristol/qual.stg"));
+  QCOMPARE(grid.rowCount(), kFieldCount + 1);
+  // The cross weight: 3 higher in the second setup, coloured and said.
+  QCOMPARE(grid.index(14, 1).data().toString(), QString("13  +3"));
+  QCOMPARE(grid.index(14, 1).data(Qt::BackgroundRole).value<QColor>(), SideBySideModel::HigherColour());
+  QVERIFY(!grid.index(14, 0).data(Qt::BackgroundRole).isValid());
+
+  side->DifferencesOnly().click();
+  QCOMPARE(grid.rowCount(), 2);  // the cross weight and the comment
+  QCOMPARE(grid.headerData(0, Qt::Vertical).toString(), QString("Cross Weight"));
+  QCOMPARE(grid.headerData(1, Qt::Vertical).toString(), QString("Comment"));
+  side->CopyAsCsv();
+  QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(SideBySideCsv(side->Model().Grid(), true)));
+
+  // A setup that cannot be read cannot join.
+  table.selectionModel()->select(table.model()->index(ShownRowOf(Garage(), "broken.stg"), 0),
+                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  Garage().CompareButton().click();
+  QCOMPARE(toolkit_.messages.size(), std::size_t{1});
+  QCOMPARE(toolkit_.messages[0].text,
+           std::string("broken.stg could not be read as a setup, so it cannot be compared."));
+}
+
+void GarageWindowTest::copyToTracksMakesTheCopiesRows() {
+  OpenAndWait();
+  QTableView& table = Garage().Table();
+  table.selectRow(ShownRowOf(Garage(), "atlanta/race.stg"));
+  QVERIFY(Garage().CopyButton().isEnabled());
+  WhenModal([](QWidget& modal) {
+    auto* dialog = qobject_cast<GarageCopyDialog*>(&modal);
+    QVERIFY(dialog);
+    QListWidget& tracks = dialog->List();
+    QCOMPARE(tracks.count(), 16);
+    QVERIFY(!(tracks.item(0)->flags() & Qt::ItemIsEnabled));  // Atlanta, its own
+    tracks.item(4)->setCheckState(Qt::Checked);               // Dover
+    dialog->accept();
+  });
+  Garage().CopyButton().click();
+  QVERIFY(looked_);
+  QVERIFY(QFile::exists(folder_->filePath("dover/race.stg")));
+  QTRY_VERIFY(ShownFiles(Garage()).contains("dover/race.stg"));
+  QCOMPARE(Column(Garage(), GarageTableModel::kTrack).value(ShownRowOf(Garage(), "dover/race.stg")), QString("Dover"));
+  QVERIFY(toolkit_.messages.empty());
+}
+
+GRIDVANE_QTEST(GarageWindowTest)
+#include "garage_window_test.moc"

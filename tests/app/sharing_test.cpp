@@ -1,0 +1,202 @@
+// Sharing the window's setup: File > Import... puts a JSON setup into the
+// boxes as one step to undo (a bad file: one message, nothing changed),
+// File > Export writes the boxes in the format chosen, File > Print...
+// prints their sheet (to a PDF here, without the dialog), and Edit > Copy
+// as Text puts their chat text on the clipboard.
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QTest>
+#include <sstream>
+
+#include "app/look.h"
+#include "app/qt_text.h"
+#include "history_desk.h"
+#include "sharing/setup_import.h"
+#include "sharing/setup_json.h"
+#include "support/qt/qt_test_main.h"
+
+using namespace gridvane;
+using namespace gridvane::testing;
+
+namespace {
+
+// A window with BRISTOL/race.stg open: LF Tire 45, comment "soft".
+struct SharingDesk : HistoryDesk {
+  SharingDesk() {
+    setup = WriteSetup(QStringLiteral("BRISTOL/race.stg"), Values({{0, 45}}), "soft");
+    Open(setup);
+  }
+  void Trigger(const char* item) {
+    auto* action = window.findChild<QAction*>(QString::fromLatin1(item));
+    QVERIFY2(action, item);
+    action->trigger();
+  }
+  std::string setup;
+};
+
+}  // namespace
+
+class SharingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { ApplyLook(); }
+  void importFillsTheBoxesAsOneUndoStep();
+  void aBadImportShowsOneMessageAndChangesNothing_data();
+  void aBadImportShowsOneMessageAndChangesNothing();
+  void exportWritesTheChosenFormat_data();
+  void exportWritesTheChosenFormat();
+  void exportRefusesTheSetupFileItself();
+  void printsTheSheetToAPdf();
+  void copyAsTextPutsTheChatTextOnTheClipboard();
+};
+
+void SharingTest::importFillsTheBoxesAsOneUndoStep() {
+  SharingDesk desk;
+  const std::string onDisk = ReadBytes(PathFromUtf8(desk.setup));
+  SetupContent imported;
+  imported.values = Values({{0, 55}, {12, 1800}});
+  imported.nameField = std::string("SHARED\0\0", 8);
+  imported.comment = "from a friend";
+  std::ostringstream json;
+  WriteSetupJson(json, "shared.stg", imported, true);
+  const std::string file = desk.Path(QStringLiteral("shared.json"));
+  WriteWhole(PathFromUtf8(file), json.str());
+
+  desk.dialog.answers.push_back(file);
+  desk.Trigger("mnuImport");
+  QCOMPARE(desk.dialog.shown.back().title, std::string("Import"));
+  QCOMPARE(desk.dialog.shown.back().action, FileRequest::Action::Open);
+  QVERIFY(desk.toolkit.messages.empty());
+  QCOMPARE(desk.window.State().FieldText(0), std::string("55"));
+  QCOMPARE(desk.window.State().FieldText(12), std::string("1800"));
+  QCOMPARE(desk.window.State().MemoText(), std::string("from a friend"));
+  QCOMPARE(desk.window.Session().UndoCount(), std::size_t{1});
+  QVERIFY(desk.window.Session().FieldChanged(0));
+  QVERIFY(desk.window.Session().FieldChanged(12));
+  QVERIFY(desk.window.Session().MemoChanged());
+  QCOMPARE(ReadBytes(PathFromUtf8(desk.setup)), onDisk);  // nothing written
+
+  desk.window.Menus().undo->trigger();
+  QCOMPARE(desk.window.State().FieldText(0), std::string("45"));
+  QCOMPARE(desk.window.State().MemoText(), std::string("soft"));
+  QVERIFY(!desk.window.Session().AnyChanged());
+}
+
+void SharingTest::aBadImportShowsOneMessageAndChangesNothing_data() {
+  QTest::addColumn<QByteArray>("content");  // empty: no such file
+  QTest::newRow("no such file") << QByteArray();
+  QTest::newRow("no JSON") << QByteArray("LF Tire = 50");
+  QTest::newRow("no setup object") << QByteArray("[1, 2, 3]");
+}
+
+void SharingTest::aBadImportShowsOneMessageAndChangesNothing() {
+  QFETCH(QByteArray, content);
+  SharingDesk desk;
+  const std::string file = desk.Path(QStringLiteral("bad.json"));
+  if (!content.isEmpty()) WriteWhole(PathFromUtf8(file), content.toStdString());
+  std::array<std::string, kFieldCount> before;
+  for (int i = 0; i < kFieldCount; ++i) before[static_cast<std::size_t>(i)] = desk.window.State().FieldText(i);
+
+  desk.dialog.answers.push_back(file);
+  desk.Trigger("mnuImport");
+  QCOMPARE(desk.toolkit.messages.size(), std::size_t{1});
+  QCOMPARE(desk.toolkit.messages.front().title, std::string("Import"));
+  QVERIFY(desk.toolkit.messages.front().text.starts_with("The setup cannot be imported: "));
+  for (int i = 0; i < kFieldCount; ++i) {
+    QCOMPARE(desk.window.State().FieldText(i), before[static_cast<std::size_t>(i)]);
+  }
+  QCOMPARE(desk.window.State().MemoText(), std::string("soft"));
+  QCOMPARE(desk.window.Session().UndoCount(), std::size_t{0});
+}
+
+void SharingTest::exportWritesTheChosenFormat_data() {
+  QTest::addColumn<QString>("format");
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<QString>("starts");
+  QTest::newRow("sheet") << "sheet"
+                         << "race.html"
+                         << "Export Setup Sheet"
+                         << "<!DOCTYPE html>";
+  QTest::newRow("text") << "text"
+                        << "race.txt"
+                        << "Export Chat Text"
+                        << "Track: Bristol\nSetup: race.stg\n";
+  QTest::newRow("json") << "json"
+                        << "race.json"
+                        << "Export JSON"
+                        << "{";
+  QTest::newRow("csv") << "csv"
+                       << "race.csv"
+                       << "Export CSV"
+                       << "parameter,stored value,real value\nLF Tire,45,45\n";
+}
+
+void SharingTest::exportWritesTheChosenFormat() {
+  QFETCH(QString, format);
+  QFETCH(QString, file);
+  QFETCH(QString, title);
+  QFETCH(QString, starts);
+  SharingDesk desk;
+  const std::string out = desk.Path(QStringLiteral("BRISTOL/") + file);
+  desk.dialog.answers.push_back(out);
+  desk.Trigger(("mnuExport_" + format.toStdString()).c_str());
+
+  QVERIFY(desk.toolkit.messages.empty());
+  const FileRequest& asked = desk.dialog.shown.back();
+  QCOMPARE(QtText(asked.title), title);
+  QCOMPARE(asked.action, FileRequest::Action::Save);
+  QCOMPARE(asked.start, out);  // the setup's path with the format's ending
+  const std::string written = ReadBytes(PathFromUtf8(out));
+  QVERIFY2(written.starts_with(starts.toStdString()), written.c_str());
+  if (format == QStringLiteral("json")) {
+    // What the export wrote, an import reads back as the boxes hold it.
+    const auto back = ImportSetupFile(desk.files, out);
+    QVERIFY(back);
+    QCOMPARE(back->values[0], 45.0);
+    QCOMPARE(back->comment, std::string("soft"));
+  }
+}
+
+void SharingTest::exportRefusesTheSetupFileItself() {
+  SharingDesk desk;
+  const std::string onDisk = ReadBytes(PathFromUtf8(desk.setup));
+  desk.dialog.answers.push_back(desk.setup);
+  desk.Trigger("mnuExport_csv");
+  QCOMPARE(desk.toolkit.messages.size(), std::size_t{1});
+  QCOMPARE(desk.toolkit.messages.front().text,
+           std::string("The setup cannot be exported: it would replace the setup file itself"));
+  QCOMPARE(ReadBytes(PathFromUtf8(desk.setup)), onDisk);
+}
+
+void SharingTest::printsTheSheetToAPdf() {
+  SharingDesk desk;
+  const QString pdf = desk.folder.filePath(QStringLiteral("sheet.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  QVERIFY(desk.window.PrintSheet(printer));
+  QVERIFY(desk.toolkit.messages.empty());
+  const QFileInfo printed(pdf);
+  QVERIFY(printed.exists());
+  QVERIFY(printed.size() > 0);
+  QVERIFY(ReadBytes(PathFromUtf8(CorePath(pdf))).starts_with("%PDF"));
+}
+
+void SharingTest::copyAsTextPutsTheChatTextOnTheClipboard() {
+  SharingDesk desk;
+  QGuiApplication::clipboard()->clear();
+  desk.Trigger("mnuCopyAsText");
+  const QString copied = QGuiApplication::clipboard()->text();
+  QVERIFY(copied.startsWith(QStringLiteral("Track: Bristol\nSetup: race.stg\n")));
+  QVERIFY(copied.contains(QStringLiteral("LF Tire 45 (default 50)\n")));
+  QVERIFY(desk.toolkit.messages.empty());
+}
+
+GRIDVANE_QTEST(SharingTest)
+#include "sharing_test.moc"

@@ -1,0 +1,111 @@
+// The garage fed from outside, as the window feeds it from its worker
+// thread: a listing and the rows read with a reader of the worker's own.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "garage/garage.h"
+#include "garage/garage_row_reader.h"
+#include "garage_fixture.h"
+
+namespace gridvane {
+namespace {
+
+using garage_fixture::SetupBytes;
+using testing::FakeFileSystem;
+using testing::TempFolder;
+
+std::vector<std::string> Comments(const Garage& garage) {
+  std::vector<std::string> comments;
+  for (const GarageRow& row : garage.Rows()) {
+    comments.push_back(row.file + ": " + (row.error ? row.reason.text : row.comment));
+  }
+  return comments;
+}
+
+std::vector<std::string> Opened(const FakeFileSystem& files, const TempFolder& folder) {
+  std::vector<std::string> opened;
+  for (const auto& [path, count] : files.ReadOpens()) opened.push_back(path.substr(folder.Path().size() + 1));
+  return opened;
+}
+
+// Rows read elsewhere are taken as they are; a row missing, or read from
+// the file as it was before its last change, the garage reads itself.
+TEST(Take, TakesTheRowsReadElsewhereAndReadsOnlyWhatItWasNotHanded) {
+  TempFolder folder;
+  folder.Write("a.stg", SetupBytes("a"));
+  folder.Write("b.stg", SetupBytes("b"));
+  folder.Write("sub/c.stg", SetupBytes("c"));
+  folder.Write("sub/d.stg", SetupBytes("d"));
+  PosixFileSystem posix;
+  auto listing = FindSetupFiles(posix, folder.Path());
+  ASSERT_TRUE(listing);
+  ASSERT_EQ(listing->files.size(), 4u);
+
+  GarageRowReader elsewhere(posix, kCatalogue, folder.Path());
+  FoundFile before = listing->files[1];
+  before.modified -= 1'000'000'000;  // b.stg as listed a second before its last write
+  std::vector<GarageRow> read = {elsewhere.Read(listing->files[3]), elsewhere.Read(before),
+                                 elsewhere.Read(listing->files[0])};
+
+  FakeFileSystem files{posix};
+  Garage garage(files);
+  garage.Reset(folder.Path());
+  const RescanChanges changes = garage.Take(*listing, read);
+  EXPECT_EQ(Opened(files, folder), (std::vector<std::string>{"b.stg", "sub/c.stg"}));
+  EXPECT_EQ(Comments(garage), (std::vector<std::string>{"a.stg: a", "b.stg: b", "sub/c.stg: c", "sub/d.stg: d"}));
+  EXPECT_EQ(changes, (RescanChanges{.added = {0, 1, 2, 3}}));
+  EXPECT_EQ(garage.Rows()[1].modified, listing->files[1].modified);
+}
+
+// The window shows rows as they come: each piece of the listing taken adds
+// its rows after the others, and the whole listing last adds nothing. The
+// rows end as a scan leaves them.
+TEST(Take, AListingTakenPieceByPieceAddsEachPieceAtTheEnd) {
+  TempFolder folder;
+  for (const char* name : {"a.stg", "b.stg", "c/c.stg", "c/d.stg", "e.stg"}) folder.Write(name, SetupBytes(name));
+  PosixFileSystem posix;
+  auto listing = FindSetupFiles(posix, folder.Path());
+  ASSERT_TRUE(listing);
+
+  GarageRowReader elsewhere(posix, kCatalogue, folder.Path());
+  FakeFileSystem files{posix};
+  Garage garage(files);
+  garage.Reset(folder.Path());
+  for (std::size_t k = 0; k < listing->files.size(); k += 2) {
+    FoundFiles piece;
+    std::vector<GarageRow> read;
+    for (std::size_t j = 0; j < std::min(k + 2, listing->files.size()); ++j) {
+      piece.files.push_back(listing->files[j]);
+      if (j >= k) read.push_back(elsewhere.Read(listing->files[j]));
+    }
+    RescanChanges expected;
+    for (std::size_t j = k; j < piece.files.size(); ++j) expected.added.push_back(j);
+    EXPECT_EQ(garage.Take(piece, read), expected) << "the piece from " << k;
+  }
+  EXPECT_EQ(garage.Take(*listing), RescanChanges{});
+  EXPECT_TRUE(files.ReadOpens().empty());
+
+  Garage scanned(posix);
+  ASSERT_TRUE(scanned.Scan(folder.Path()));
+  EXPECT_EQ(Comments(garage), Comments(scanned));
+}
+
+// A worker that can no longer list the folder hands an empty listing: every
+// row goes, as after a rescan that fails.
+TEST(Take, AnEmptyListingRemovesEveryRow) {
+  TempFolder folder;
+  folder.Write("a.stg", SetupBytes("a"));
+  folder.Write("b/b.stg", SetupBytes("b"));
+  PosixFileSystem posix;
+  Garage garage(posix);
+  ASSERT_TRUE(garage.Scan(folder.Path()));
+  EXPECT_EQ(garage.Take(FoundFiles{}), (RescanChanges{.removed = {0, 1}}));
+  EXPECT_TRUE(garage.Rows().empty());
+  EXPECT_EQ(garage.Folder(), folder.Path());
+}
+
+}  // namespace
+}  // namespace gridvane
