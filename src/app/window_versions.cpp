@@ -37,15 +37,14 @@ void SetupWindow::FollowSetupInHistory() {
 
 void SetupWindow::ShowHistoryOff(const QString& message) {
   if (tearingDown_) return;
-  const int clientHeight = centralWidget()->height();
-  statusBar()->showMessage(HistoryOffText(message));
+  QStatusBar* bar = statusBar();
+  bar->showMessage(HistoryOffText(message));
   if (statusShown_) return;
-  // Made on first use, below the client area: the window grows by what the
-  // status bar took, so that the client area keeps its designed size.
+  // Made on first use, below the client area: the window grows by the
+  // status bar's height, so that the client area keeps its designed size.
   statusShown_ = true;
-  layout()->activate();
-  const int taken = clientHeight - centralWidget()->height();
-  if (taken > 0) resize(width(), height() + taken);
+  bar->show();
+  resize(width(), height() + bar->sizeHint().height());
 }
 
 void SetupWindow::TryHistoryAgain() {

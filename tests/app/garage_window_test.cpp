@@ -291,6 +291,9 @@ void GarageWindowTest::doubleClickOpensTheSetupInTheMainWindow() {
   QVERIFY(QTest::qWaitForWindowExposed(&Garage()));
   QTableView& table = Garage().Table();
   const QModelIndex qual = table.model()->index(ShownRowOf(Garage(), "bristol/qual.stg"), GarageTableModel::kFile);
+  // A user's double-click: a click, then the second press, which Qt's
+  // widget test events deliver as the double-click alone.
+  QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualRect(qual).center());
   QTest::mouseDClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualRect(qual).center());
 
   // As "&Open" opens the chosen file: its values, its comment, its track.
