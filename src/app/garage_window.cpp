@@ -47,10 +47,11 @@ constexpr const char* kSortColumnKey = "garage/sortColumn";
 constexpr const char* kSortOrderKey = "garage/sortOrder";
 constexpr const char* kGeometryKey = "garage/geometry";
 
-// An ini file on every system (not the registry on Windows), in the user's
-// configuration folder, so that a test can move it with QSettings::setPath.
+// The system's own place for settings (the registry on Windows, a file in
+// the user's configuration folder elsewhere); a test makes ini files the
+// default format and moves them with QSettings::setPath.
 std::unique_ptr<QSettings> Settings() {
-  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Gridvane"),
+  return std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("Gridvane"),
                                      QStringLiteral("Gridvane"));
 }
 

@@ -157,6 +157,8 @@ void GarageWindowTest::initTestCase() {
   QStandardPaths::setTestModeEnabled(true);
   settings_ = std::make_unique<QTemporaryDir>();
   QVERIFY(settings_->isValid());
+  // Never the user's own settings (on Windows, the registry).
+  QSettings::setDefaultFormat(QSettings::IniFormat);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_->path());
 }
 
