@@ -23,7 +23,7 @@ int RunExport(const CliContext& context, const std::string& path, const std::str
 }
 
 int RunImport(const CliContext& context, const std::string& jsonPath, const std::string& out, bool force) {
-  const auto json = ReadWholeFile(context.files, jsonPath);
+  const auto json = ReadWholeFile(context.files, jsonPath, kMostSetupJsonBytes);
   if (!json) {
     context.err << kProgramName << ": " << jsonPath << ": cannot be read\n";
     return kExitTrouble;

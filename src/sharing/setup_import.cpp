@@ -196,7 +196,7 @@ Expected<std::string, std::string> ImportSetupJson(std::string_view json) {
 }
 
 Expected<SetupContent, std::string> ImportSetupFile(FileSystem& files, const std::string& path) {
-  const auto json = ReadWholeFile(files, path);
+  const auto json = ReadWholeFile(files, path, kMostSetupJsonBytes);
   if (!json) return Failure{"the file cannot be read (" + json.error().description + ")"};
   const auto bytes = ImportSetupJson(*json);
   if (!bytes) return Failure{bytes.error()};

@@ -2,6 +2,7 @@
 // A setup brought in from JSON (the form setup_json.h writes), checked
 // field by field before anything is made of it.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,9 @@ Expected<std::string, std::string> ImportSetupJson(std::string_view json);
 // puts into the boxes. Fails with one message, for people: the file that
 // cannot be read (with the system's words), or the JSON's first fault.
 Expected<SetupContent, std::string> ImportSetupFile(FileSystem& files, const std::string& path);
+
+// More than any setup's JSON takes: a comment of 32,767 characters, each
+// written as \u00XX, is under 200 KB. A longer file is refused unread.
+inline constexpr std::size_t kMostSetupJsonBytes = std::size_t{1} << 20;
 
 }  // namespace gridvane

@@ -4,7 +4,7 @@
 
 namespace gridvane {
 
-Expected<std::string, FileError> ReadWholeFile(FileSystem& files, const std::string& path) {
+Expected<std::string, FileError> ReadWholeFile(FileSystem& files, const std::string& path, std::size_t most) {
   auto opened = files.OpenForReading(path);
   if (!opened) return Unexpected{opened.error()};
   FileHandle handle(files, *opened);
@@ -16,6 +16,9 @@ Expected<std::string, FileError> ReadWholeFile(FileSystem& files, const std::str
     auto piece = files.ReadAt(handle.Get(), bytes.size(), kPiece);
     if (!piece) return Unexpected{piece.error()};
     bytes += *piece;
+    if (bytes.size() > most) {
+      return Unexpected{FileError{FileErrorKind::System, "longer than " + std::to_string(most) + " bytes"}};
+    }
     if (piece->size() < kPiece) break;
   }
   return bytes;

@@ -2,6 +2,7 @@
 // A whole file read or written through the file layer: the files read and
 // written besides setups (an import's JSON, an export).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,10 @@
 
 namespace gridvane {
 
-// Every byte of the regular file at `path`, to its end.
-Expected<std::string, FileError> ReadWholeFile(FileSystem& files, const std::string& path);
+// Every byte of the regular file at `path`, to its end; a file longer than
+// `most` bytes is refused once that much is read, so that an endless or
+// enormous file costs no more than `most`.
+Expected<std::string, FileError> ReadWholeFile(FileSystem& files, const std::string& path, std::size_t most);
 
 // Makes `bytes` the whole content of the file at `target` (as InspectTarget
 // gave it): a new file in the target's folder, renamed over the target once

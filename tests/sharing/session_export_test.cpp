@@ -109,5 +109,20 @@ TEST(ImportSetupFile, SaysWhyAFileCannotBeImported) {
   EXPECT_EQ(bad.error(), ImportSetupJson("[1, 2]").error());
 }
 
+TEST(ImportSetupFile, AFileLongerThanAnySetupsJsonIsRefusedAfterReadingOnlyThatMuch) {
+  FakeFileSystem files;
+  files.Put("/sim/huge.json", std::string(4 * kMostSetupJsonBytes, ' '));
+  files.Put("/sim/just.json", std::string(kMostSetupJsonBytes, ' '));
+  files.ResetCounts();
+  const auto huge = ImportSetupFile(files, "/sim/huge.json");
+  ASSERT_FALSE(huge);
+  EXPECT_EQ(huge.error(), "the file cannot be read (longer than " + std::to_string(kMostSetupJsonBytes) + " bytes)");
+  EXPECT_LT(files.BytesRequested(), 2 * kMostSetupJsonBytes);
+  // At the limit the file is read, and judged as JSON.
+  const auto just = ImportSetupFile(files, "/sim/just.json");
+  ASSERT_FALSE(just);
+  EXPECT_EQ(just.error(), ImportSetupJson(std::string(kMostSetupJsonBytes, ' ')).error());
+}
+
 }  // namespace
 }  // namespace gridvane::testing
