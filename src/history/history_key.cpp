@@ -56,7 +56,7 @@ Parts Current(std::string_view currentFolder, PathStyle style) {
 Parts ResolvePosix(std::string_view path, std::string_view currentFolder) {
   Parts parts;
   if (!path.empty() && path.front() == '/') {
-    parts.root = "/";
+    parts.root.assign(1, '/');  // a character: GCC 12 at -O3 warns falsely on the literal
   } else {
     parts = Current(currentFolder, PathStyle::Posix);
   }
@@ -71,14 +71,16 @@ Parts ResolveWindows(std::string_view path, std::string_view currentFolder) {
     // A share: "\\server\share" is its root, as a drive is a local path's,
     // so that no ".." climbs out of it.
     std::size_t at = 2;
-    parts.root = "\\";  // the second comes with the server
+    // Characters, not strings: GCC 12 at -O3 warns falsely on a literal
+    // assigned or appended here.
+    parts.root.assign(1, '\\');  // the second comes with the server
     for (int k = 0; k < 2; ++k) {
       while (separator(at)) ++at;
       std::size_t end = at;
       while (end < path.size() && !separator(end)) ++end;
       if (end == at) break;
-      parts.root += "\\";
-      parts.root += path.substr(at, end - at);
+      parts.root.push_back('\\');
+      parts.root.append(path.substr(at, end - at));
       at = end;
     }
     AddNames(parts, path.substr(at), PathStyle::Windows);
