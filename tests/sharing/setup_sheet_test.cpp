@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/colour.h"
@@ -38,25 +38,50 @@ Colours AllWhite() {
 
 const SharedSetupInfo kInfo{"Bristol", "qual.stg", "2024-05-01"};
 
+// The opening tags of the cells (<td ...> and <th ...>) in `text`, each with
+// where its content starts. A plain scan: libstdc++'s <regex> makes GCC 12
+// warn falsely under the sanitizer build.
+std::vector<std::pair<std::string, std::size_t>> CellTags(const std::string& text) {
+  std::vector<std::pair<std::string, std::size_t>> tags;
+  for (std::size_t at = text.find("<t"); at != std::string::npos; at = text.find("<t", at + 1)) {
+    if (at + 3 >= text.size() || (text[at + 2] != 'd' && text[at + 2] != 'h')) continue;
+    if (text[at + 3] != '>' && text[at + 3] != ' ') continue;
+    const std::size_t close = text.find('>', at);
+    if (close == std::string::npos) break;
+    tags.emplace_back(text.substr(at, close + 1 - at), close + 1);
+  }
+  return tags;
+}
+
+// The columns a cell's opening tag spans.
+int Span(const std::string& tag) {
+  const std::size_t at = tag.find("colspan=\"");
+  return at == std::string::npos ? 1 : std::stoi(tag.substr(at + 9));
+}
+
+// Whether any cell holds nothing but blanks.
+bool HasEmptyCell(const std::string& html) {
+  for (const auto& [tag, content] : CellTags(html)) {
+    const std::size_t next = html.find_first_not_of(" \t\r\n", content);
+    if (next != std::string::npos && (html.compare(next, 5, "</td>") == 0 || html.compare(next, 5, "</th>") == 0)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The rows of every table of class `tableClass`, each as the number of
 // columns its cells span.
 std::vector<int> RowWidths(const std::string& html, const std::string& tableClass) {
   std::vector<int> widths;
-  const std::regex cell(R"(<t[dh]( [^>]*)?>)");
-  const std::regex span(R"re(colspan="(\d+)")re");
   std::size_t at = 0;
   while ((at = html.find("<table class=\"" + tableClass + "\"", at)) != std::string::npos) {
     const std::size_t end = html.find("</table>", at);
     std::size_t row = html.find("<tr>", at);
     while (row < end) {
       const std::size_t rowEnd = html.find("</tr>", row);
-      const std::string text = html.substr(row, rowEnd - row);
       int width = 0;
-      for (auto it = std::sregex_iterator(text.begin(), text.end(), cell); it != std::sregex_iterator(); ++it) {
-        std::smatch columns;
-        const std::string tag = it->str();
-        width += std::regex_search(tag, columns, span) ? std::stoi(columns[1]) : 1;
-      }
+      for (const auto& [tag, content] : CellTags(html.substr(row, rowEnd - row))) width += Span(tag);
       widths.push_back(width);
       row = html.find("<tr>", rowEnd);
     }
@@ -162,9 +187,8 @@ TEST(SetupSheet, LeavesNoCellEmptyAndEveryRowOfATableAsWideAsItsOthers) {
       SetupSheet(DefaultSetup(), kInfo, mixed),
       SetupSheet(DefaultSetup(std::string(8, '\0'), ""), {"", "", ""}, AllWhite()),
   };
-  const std::regex emptyCell(R"(<t[dh]( [^>]*)?>\s*</t[dh]>)");
   for (const std::string& html : sheets) {
-    EXPECT_FALSE(std::regex_search(html, emptyCell)) << html;
+    EXPECT_FALSE(HasEmptyCell(html)) << html;
     EXPECT_EQ(RowWidths(html, "info"), std::vector<int>(2, 6));
     EXPECT_EQ(RowWidths(html, "legend"), std::vector<int>(6, 2));
     const std::vector<int> fieldRows = RowWidths(html, "fields");
