@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QItemSelectionModel>
@@ -125,8 +126,23 @@ void GarageWindow::BuildControls() {
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->setWordWrap(false);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  table_->horizontalHeader()->setStretchLastSection(true);
+  // Each column opens wide enough for what it usually holds, measured in the
+  // table's font; the comment takes what is left. Measuring the rows
+  // themselves would read every row of a large garage again at each change.
+  QHeaderView& header = *table_->horizontalHeader();
+  header.setSectionResizeMode(QHeaderView::Interactive);
+  header.setStretchLastSection(false);
+  const QFontMetrics metrics(table_->font());
+  const int padding = 2 * metrics.averageCharWidth();
+  const auto fit = [&](int column, const QString& typical) {
+    table_->setColumnWidth(column, metrics.horizontalAdvance(typical) + padding);
+  };
+  fit(GarageTableModel::kTrack, QStringLiteral("Watkins Glen"));
+  fit(GarageTableModel::kFile, QStringLiteral("Martinsville/QUALIFY1.STG"));
+  fit(GarageTableModel::kNameField, QStringLiteral("NAMEFIEL"));
+  fit(GarageTableModel::kModified, QStringLiteral("28 Dec 2026 23:58:58"));
+  fit(GarageTableModel::kVerdict, QStringLiteral("33 red, 33 dark grey"));
+  header.setSectionResizeMode(GarageTableModel::kComment, QHeaderView::Stretch);
   layout->addWidget(table_, 1);
 
   auto* progress = new QHBoxLayout;
