@@ -25,7 +25,7 @@ std::string Json(const SetupContent& setup, const ExportSource& source) {
   return json.str();
 }
 
-std::string Csv(const SetupContent& setup, const ExportSource&) { return SetupCsv(setup); }
+std::string Csv(const SetupContent& setup, const ExportSource& source) { return SetupCsv(setup, source.info); }
 
 constexpr ExportFormat kFormats[] = {
     {"sheet", "Setup Sheet", "HTML Files (*.html)|*.html", ".html",
@@ -36,12 +36,16 @@ constexpr ExportFormat kFormats[] = {
      "fields and the comment; it prints from a browser",
      Sheet},
     {"text", "Chat Text", "Text Files (*.txt)|*.txt", ".txt",
-     "a few lines for a chat: the track, the name and each parameter\n"
-     "that differs from the default setup, in real units",
+     "a few lines for a chat: the track, the name, the name field, each\n"
+     "parameter that differs from the default setup, in real units, and\n"
+     "the comment",
      Text},
     {"json", "JSON", "JSON Files (*.json)|*.json", ".json",
      "the JSON of dump --json with \"schema\": 1 (import reads it)", Json},
-    {"csv", "CSV", "CSV Files (*.csv)|*.csv", ".csv", "parameter, stored value, real value", Csv},
+    {"csv", "CSV", "CSV Files (*.csv)|*.csv", ".csv",
+     "parameter, stored value, real value; then the track, the name\n"
+     "field and the comment",
+     Csv},
 };
 
 }  // namespace

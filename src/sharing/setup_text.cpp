@@ -162,7 +162,8 @@ int CountOf(const std::array<Colour, kFieldCount>& colours, Colour colour) {
 // "INVALID (red)": a count's label at the top of the sheet.
 std::string CountLabel(Colour colour) { return std::string(VerdictOf(colour)->word) + " (" + ColourName(colour) + ")"; }
 
-std::string OrNone(const std::string& text) { return text.empty() ? std::string("none") : HtmlEscaped(text); }
+// An empty text as people read it in a sheet or a chat: "none".
+std::string OrNone(std::string text) { return text.empty() ? std::string("none") : text; }
 
 // The fields judged against the track, as "Front Spoiler and Stagger".
 std::string TrackCheckedNames() {
@@ -220,8 +221,9 @@ pre.comment { font-size: 11pt; white-space: pre-wrap; margin-top: 0; }
 }  // namespace
 
 std::string ChatText(const SetupContent& setup, const SharedSetupInfo& info) {
-  std::string text = "Track: " + (info.track.empty() ? std::string("none") : info.track) + "\n";
+  std::string text = "Track: " + OrNone(info.track) + "\n";
   text += "Setup: " + info.name + "\n";
+  text += "Name field: " + OrNone(NameFieldText(setup.nameField)) + "\n";
   bool anyChange = false;
   for (int field = 0; field < kFieldCount; ++field) {
     const std::int64_t value = StoredValue(setup, field);
@@ -231,16 +233,25 @@ std::string ChatText(const SetupContent& setup, const SharedSetupInfo& info) {
     text += std::string(Row(field).name) + " " + RealOf(value, field) + " (default " + RealOf(fallback, field) + ")\n";
   }
   if (!anyChange) text += "Every parameter as in the default setup\n";
+  // The comment comes last, so that its lines need no marking where they end.
+  text += "Comment: " + OrNone(CommentShown(setup.comment));
+  if (text.back() != '\n') text += '\n';
   return text;
 }
 
-std::string SetupCsv(const SetupContent& setup) {
-  std::string csv = "parameter,stored value,real value\n";
+std::string SetupCsv(const SetupContent& setup, const SharedSetupInfo& info) {
+  const auto line = [](std::string_view first, std::string_view second, std::string_view third) {
+    return CsvField(first) + "," + CsvField(second) + "," + CsvField(third) + "\n";
+  };
+  std::string csv = line("parameter", "stored value", "real value");
   for (int field = 0; field < kFieldCount; ++field) {
     const std::int64_t value = StoredValue(setup, field);
-    csv += CsvField(Row(field).name) + "," + CsvField(std::to_string(value)) + "," + CsvField(RealOf(value, field)) +
-           "\n";
+    csv += line(Row(field).name, std::to_string(value), RealOf(value, field));
   }
+  // Three fields on every line, as a spreadsheet expects; these have no real value.
+  csv += line("track", info.track, "");
+  csv += line("name field", NameFieldText(setup.nameField), "");
+  csv += line("comment", CommentShown(setup.comment), "");
   return csv;
 }
 
@@ -252,9 +263,9 @@ std::string SetupSheet(const SetupContent& setup, const SharedSetupInfo& info,
   html += "<h1>" + HtmlEscaped(title) + "</h1>\n";
 
   html += "<table class=\"info\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
-  html += "<tr><td class=\"label\">Track</td><td><b>" + OrNone(info.track) +
-          "</b></td><td class=\"label\">Name field</td><td><b>" + OrNone(NameFieldText(setup.nameField)) +
-          "</b></td><td class=\"label\">Date</td><td><b>" + OrNone(info.date) + "</b></td></tr>\n";
+  html += "<tr><td class=\"label\">Track</td><td><b>" + HtmlEscaped(OrNone(info.track)) +
+          "</b></td><td class=\"label\">Name field</td><td><b>" + HtmlEscaped(OrNone(NameFieldText(setup.nameField))) +
+          "</b></td><td class=\"label\">Date</td><td><b>" + HtmlEscaped(OrNone(info.date)) + "</b></td></tr>\n";
   html += "<tr><td class=\"label\">" + CountLabel(kRed) + "</td><td><b>" + std::to_string(CountOf(colours, kRed)) +
           "</b></td><td class=\"label\">" + CountLabel(kDarkGrey) + "</td><td colspan=\"3\"><b>" +
           std::to_string(CountOf(colours, kDarkGrey)) + "</b></td></tr>\n</table>\n";
@@ -269,8 +280,7 @@ std::string SetupSheet(const SetupContent& setup, const SharedSetupInfo& info,
           "</td><td class=\"layout\" width=\"50%\" valign=\"top\" style=\"padding-left: 6px\">\n" +
           ColumnTable(setup, colours, groups, split, groups.size()) + Legend() + "</td></tr>\n</table>\n";
 
-  const std::string comment = CommentShown(setup.comment);
-  html += "<h2>Comment</h2>\n<pre class=\"comment\">" + (comment.empty() ? std::string("none") : HtmlEscaped(comment)) +
+  html += "<h2>Comment</h2>\n<pre class=\"comment\">" + HtmlEscaped(OrNone(CommentShown(setup.comment))) +
           "</pre>\n</body>\n</html>\n";
   return html;
 }

@@ -21,14 +21,17 @@ struct SharedSetupInfo {
   std::string date;
 };
 
-// The track, the name, then one line per parameter whose value differs
-// from the one a new window shows, in real units with that default beside
-// it: "RF Camber -2.50 (default -2.70)".
+// A few lines for a chat: "Track: ", "Setup: " (the name) and "Name field: "
+// (each "none" when empty but the name), then one line per parameter whose
+// value differs from the one a new window shows, in real units with that
+// default beside it ("RF Camber -2.50 (default -2.70)"), and last
+// "Comment: " with the comment's lines as people see them.
 std::string ChatText(const SetupContent& setup, const SharedSetupInfo& info);
 
 // "parameter,stored value,real value", then one row per parameter in field
-// order.
-std::string SetupCsv(const SetupContent& setup);
+// order, then the rows "track", "name field" and "comment" with their text
+// as the second field and an empty third.
+std::string SetupCsv(const SetupContent& setup, const SharedSetupInfo& info);
 
 // One HTML page for paper: the name, then the track, the name field, the
 // date and how many fields are red and dark grey; the parameters in two

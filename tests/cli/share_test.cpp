@@ -30,7 +30,46 @@ TEST(Export, TextListsWhatDiffersFromTheDefaultInRealUnits) {
   const auto run = RunInProcess({"export", path, "--format", "text"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
-            "Track: Bristol\nSetup: quick.stg\nRF Camber -2.50 (default -2.70)\nRear Weight 1800 (default 1750)\n");
+            "Track: Bristol\nSetup: quick.stg\nName field: BRISTOL.\nRF Camber -2.50 (default -2.70)\n"
+            "Rear Weight 1800 (default 1750)\nComment: loose on exit\n<fast> & low\n");
+}
+
+// A setup of the default values under `name`, with this name field and comment.
+struct SharedCase {
+  const char* what;
+  std::string name;
+  std::string nameField;
+  std::string comment;
+  std::string expected;  // the whole chat text, or the CSV after the parameters
+};
+
+TEST(Export, TextCarriesTheTrackTheNameFieldAndTheCommentOrSaysNone) {
+  const SharedCase cases[] = {
+      {"all three",
+       "bristol/race.stg",
+       "P3,LOOSE",
+       "soft springs\r\nlow pressure",
+       "Track: Bristol\nSetup: race.stg\nName field: P3,LOOSE\nEvery parameter as in the default setup\n"
+       "Comment: soft springs\nlow pressure\n"},
+      {"none of them",
+       "plain.stg",
+       "",
+       "",
+       "Track: none\nSetup: plain.stg\nName field: none\nEvery parameter as in the default setup\nComment: none\n"},
+      {"a comment ending in a line end",
+       "plain.stg",
+       "PLAIN",
+       "soft\r\n",
+       "Track: none\nSetup: plain.stg\nName field: PLAIN\nEvery parameter as in the default setup\nComment: soft\n"},
+  };
+  for (const SharedCase& c : cases) {
+    TempFolder folder;
+    const std::string path =
+        folder.Write(c.name, testing::SetupBytes(testing::DefaultTexts(), c.comment, c.nameField));
+    const auto run = RunInProcess({"export", path, "--format", "text"});
+    EXPECT_EQ(run.status, 0) << c.what;
+    EXPECT_EQ(run.out, c.expected) << c.what;
+  }
 }
 
 TEST(Export, CsvHasParameterStoredAndRealValue) {
@@ -40,7 +79,29 @@ TEST(Export, CsvHasParameterStoredAndRealValue) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out.rfind("parameter,stored value,real value\nLF Tire,50,50\nRF Tire,50,50\n", 0), 0u) << run.out;
   EXPECT_NE(run.out.find("\nRF Camber,-250,-2.50\n"), std::string::npos);
-  EXPECT_NE(run.out.find("\nStagger,1000,1.000\n"), std::string::npos);
+  EXPECT_NE(run.out.find("\nStagger,1000,1.000\ntrack,"), std::string::npos);
+}
+
+TEST(Export, CsvEndsWithTheTrackTheNameFieldAndTheCommentQuotedAsASpreadsheetReadsThem) {
+  const SharedCase cases[] = {
+      {"all three, quoted where they must be",
+       "bristol/race.stg",
+       "P3,LOOSE",
+       "said \"go\", then\r\nlow",
+       "track,Bristol,\nname field,\"P3,LOOSE\",\ncomment,\"said \"\"go\"\", then\nlow\",\n"},
+      {"none of them", "plain.stg", "", "", "track,,\nname field,,\ncomment,,\n"},
+  };
+  const std::string last = "Stagger,1000,1.000\n";
+  for (const SharedCase& c : cases) {
+    TempFolder folder;
+    const std::string path =
+        folder.Write(c.name, testing::SetupBytes(testing::DefaultTexts(), c.comment, c.nameField));
+    const auto run = RunInProcess({"export", path, "--format", "csv"});
+    EXPECT_EQ(run.status, 0) << c.what;
+    const std::size_t after = run.out.find(last);
+    ASSERT_NE(after, std::string::npos) << c.what << ": " << run.out;
+    EXPECT_EQ(run.out.substr(after + last.size()), c.expected) << c.what;
+  }
 }
 
 TEST(Export, JsonIsTheDumpWithItsSchema) {
