@@ -10,6 +10,7 @@
 #include "common/json_text.h"
 #include "common/utf8_path.h"
 #include "history/version_store.h"
+#include "setupfile/setup_codec.h"
 
 namespace gridvane::cli {
 namespace {
@@ -89,6 +90,13 @@ int RunRestore(const CliContext& context, const std::string& storeFile, const st
   auto version = store.Get(number);
   if (!version) {
     context.err << kProgramName << ": " << version.error().message << '\n';
+    return kExitTrouble;
+  }
+  // The store keeps only what decodes, but its file can be damaged or
+  // written by another program: read the bytes as an open would first.
+  if (const auto setup = DecodeSetup(version->bytes); !setup) {
+    context.err << kProgramName << ": version " << number << " holds no setup (" << setup.error().description
+                << "); nothing was written\n";
     return kExitTrouble;
   }
   return WriteSetupOut(context, out, version->bytes, force);

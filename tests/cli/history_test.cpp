@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,6 +46,25 @@ std::string Bytes(int rearWeight, std::string_view comment = "") {
   auto texts = testing::DefaultTexts();
   texts[12] = std::to_string(rearWeight);
   return testing::SetupBytes(texts, comment, "BRISTOL.");
+}
+
+// Puts `bytes` in place of what the store keeps as version `id`, as a
+// damaged file or another program could leave it: the store itself keeps
+// only bytes that read as a setup.
+void ReplaceKeptBytes(const std::string& storeFile, std::int64_t id, const std::string& bytes) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* update = nullptr;
+  if (sqlite3_open(storeFile.c_str(), &db) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "UPDATE versions SET content = ?1 WHERE id = ?2", -1, &update, nullptr) == SQLITE_OK) {
+    sqlite3_bind_blob(update, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(update, 2, id);
+    EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+    EXPECT_EQ(sqlite3_changes(db), 1);
+  } else {
+    ADD_FAILURE() << "cannot change the store: " << sqlite3_errmsg(db);
+  }
+  sqlite3_finalize(update);
+  sqlite3_close(db);
 }
 
 class History : public ::testing::Test {
@@ -193,6 +213,45 @@ TEST_F(History, RestoreWritesTheVersionsBytesAndRefusesToReplaceWithoutForce) {
     const auto run = RunInProcess(c.args);
     EXPECT_EQ(run.status, c.status) << c.args[2];
     EXPECT_EQ(run.err, c.err);
+  }
+}
+
+TEST_F(History, RestoreWritesNothingFromAVersionWhoseBytesAreNoSetup) {
+  // A comment length of 65535, past what a setup holds.
+  std::string tooLong = Bytes(1805);
+  tooLong.replace(140, 4, std::string("\xFF\xFF\x00\x00", 4));
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"nothing at all", "", "File shorter than 144 bytes"},
+      {"cut short of the fixed part", Bytes(1800).substr(0, 100), "File shorter than 144 bytes"},
+      {"a comment length past 32767", tooLong, "Comment length outside 0 to 32767"},
+      {"cut inside the comment", Bytes(1810, "kept").substr(0, 146), "File shorter than its comment length"},
+  };
+  const std::string earlier = folder_.Write("restored/EARLIER.STG", Bytes(1750));
+  const std::string fresh = folder_.Path("restored/NEW.STG");
+  int rearWeight = 1700;
+  for (const Case& c : cases) {
+    std::int64_t id = 0;
+    {
+      VersionStore store(storeFile_);
+      id = store.Record(setup_, Bytes(rearWeight += 5), VersionSource::Saved)->id;
+    }
+    ReplaceKeptBytes(storeFile_, id, c.bytes);
+    const std::string told =
+        "gridvane-cli: version " + std::to_string(id) + " holds no setup (" + c.why + "); nothing was written\n";
+    const auto toNew = RunInProcess({"restore", std::to_string(id), fresh});
+    EXPECT_EQ(toNew.status, 2) << c.what;
+    EXPECT_EQ(toNew.out, "") << c.what;
+    EXPECT_EQ(toNew.err, told) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(fresh)) << c.what;
+    const auto over = RunInProcess({"restore", std::to_string(id), earlier, "--force"});
+    EXPECT_EQ(over.status, 2) << c.what;
+    EXPECT_EQ(over.err, told) << c.what;
+    EXPECT_EQ(testing::ReadBytes(earlier), Bytes(1750)) << c.what;
   }
 }
 
