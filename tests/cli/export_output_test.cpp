@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -35,27 +36,37 @@ TEST(ExportOut, WritesANewFileAndReplacesAnExistingOneOnlyWithForce) {
   const std::string out = folder.Path("race.csv");
   const std::string csv = RunInProcess({"export", setup, "--format", "csv"}).out;
   ASSERT_EQ(csv.rfind("parameter,stored value,real value\n", 0), 0u) << csv;
-
-  auto run = RunInProcess({"export", setup, "--format", "csv", "-o", out});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "");
-  EXPECT_EQ(ReadBytes(out), csv);
-
   // Longer than the export, so that a write over it would leave its end.
   const std::string earlier(4 * csv.size(), 'x');
-  testing::WriteWhole(out, earlier);
-  run = RunInProcess({"export", setup, "--format", "text", "-o", out});
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "gridvane-cli: " + out + ": the file exists; give --force to replace it\n");
-  EXPECT_EQ(ReadBytes(out), earlier);
 
-  run = RunInProcess({"export", setup, "--format", "csv", "-o", out, "--force"});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(ReadBytes(out), csv);
-  // Nothing but the two files: no new file of the write is left behind.
-  EXPECT_EQ(Names(folder), (std::vector<std::string>{"race.csv", "race.stg"}));
+  struct Case {
+    const char* what;
+    const char* format;
+    bool force;
+    std::optional<std::string> before;  // the file at `out` first; nothing for none
+    int status;
+    std::string err;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"a new file", "csv", false, std::nullopt, 0, "", csv},
+      {"an existing file without --force", "text", false, earlier, 2,
+       "gridvane-cli: " + out + ": the file exists; give --force to replace it\n", earlier},
+      {"an existing file with --force", "csv", true, earlier, 0, "", csv},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(out);
+    if (c.before) testing::WriteWhole(out, *c.before);
+    std::vector<std::string> args = {"export", setup, "--format", c.format, "-o", out};
+    if (c.force) args.push_back("--force");
+    const auto run = RunInProcess(args);
+    EXPECT_EQ(run.status, c.status) << c.what << ": " << run.err;
+    EXPECT_EQ(run.out, "") << c.what;
+    EXPECT_EQ(run.err, c.err) << c.what;
+    EXPECT_EQ(ReadBytes(out), c.after) << c.what;
+    // Nothing but the two files: no new file of the write is left behind.
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"race.csv", "race.stg"})) << c.what;
+  }
 }
 
 TEST(ExportOut, NeverWritesOverTheSetupItReadsEvenWithForce) {

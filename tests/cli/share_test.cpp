@@ -45,27 +45,17 @@ struct SharedCase {
 
 TEST(Export, TextCarriesTheTrackTheNameFieldAndTheCommentOrSaysNone) {
   const SharedCase cases[] = {
-      {"all three",
-       "bristol/race.stg",
-       "P3,LOOSE",
-       "soft springs\r\nlow pressure",
+      {"all three", "bristol/race.stg", "P3,LOOSE", "soft springs\r\nlow pressure",
        "Track: Bristol\nSetup: race.stg\nName field: P3,LOOSE\nEvery parameter as in the default setup\n"
        "Comment: soft springs\nlow pressure\n"},
-      {"none of them",
-       "plain.stg",
-       "",
-       "",
+      {"none of them", "plain.stg", "", "",
        "Track: none\nSetup: plain.stg\nName field: none\nEvery parameter as in the default setup\nComment: none\n"},
-      {"a comment ending in a line end",
-       "plain.stg",
-       "PLAIN",
-       "soft\r\n",
+      {"a comment ending in a line end", "plain.stg", "PLAIN", "soft\r\n",
        "Track: none\nSetup: plain.stg\nName field: PLAIN\nEvery parameter as in the default setup\nComment: soft\n"},
   };
   for (const SharedCase& c : cases) {
     TempFolder folder;
-    const std::string path =
-        folder.Write(c.name, testing::SetupBytes(testing::DefaultTexts(), c.comment, c.nameField));
+    const std::string path = folder.Write(c.name, testing::SetupBytes(testing::DefaultTexts(), c.comment, c.nameField));
     const auto run = RunInProcess({"export", path, "--format", "text"});
     EXPECT_EQ(run.status, 0) << c.what;
     EXPECT_EQ(run.out, c.expected) << c.what;
@@ -84,18 +74,14 @@ TEST(Export, CsvHasParameterStoredAndRealValue) {
 
 TEST(Export, CsvEndsWithTheTrackTheNameFieldAndTheCommentQuotedAsASpreadsheetReadsThem) {
   const SharedCase cases[] = {
-      {"all three, quoted where they must be",
-       "bristol/race.stg",
-       "P3,LOOSE",
-       "said \"go\", then\r\nlow",
+      {"all three, quoted where they must be", "bristol/race.stg", "P3,LOOSE", "said \"go\", then\r\nlow",
        "track,Bristol,\nname field,\"P3,LOOSE\",\ncomment,\"said \"\"go\"\", then\nlow\",\n"},
       {"none of them", "plain.stg", "", "", "track,,\nname field,,\ncomment,,\n"},
   };
   const std::string last = "Stagger,1000,1.000\n";
   for (const SharedCase& c : cases) {
     TempFolder folder;
-    const std::string path =
-        folder.Write(c.name, testing::SetupBytes(testing::DefaultTexts(), c.comment, c.nameField));
+    const std::string path = folder.Write(c.name, testing::SetupBytes(testing::DefaultTexts(), c.comment, c.nameField));
     const auto run = RunInProcess({"export", path, "--format", "csv"});
     EXPECT_EQ(run.status, 0) << c.what;
     const std::size_t after = run.out.find(last);
