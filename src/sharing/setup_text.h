@@ -21,11 +21,11 @@ struct SharedSetupInfo {
   std::string date;
 };
 
-// A few lines for a chat: "Track: ", "Setup: " (the name) and "Name field: "
-// (each "none" when empty but the name), then one line per parameter whose
-// value differs from the one a new window shows, in real units with that
-// default beside it ("RF Camber -2.50 (default -2.70)"), and last
-// "Comment: " with the comment's lines as people see them.
+// A few lines for a chat: "Track: ", "Setup: " (the name) and "Name field: ",
+// then one line per parameter whose value differs from the one a new window
+// shows, in real units with that default beside it ("RF Camber -2.50
+// (default -2.70)"), and last "Comment: " with the comment's lines as people
+// see them. An empty track, name field or comment reads "none".
 std::string ChatText(const SetupContent& setup, const SharedSetupInfo& info);
 
 // "parameter,stored value,real value", then one row per parameter in field
