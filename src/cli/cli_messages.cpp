@@ -82,8 +82,8 @@ std::string CheckTrackMessage(std::string_view path, std::string_view track, boo
 
 std::string CheckVerdictMessage(std::string_view path, const std::vector<std::string>& failing) {
   if (failing.empty()) return PathMessage(path, "OK");
-  std::string verdict = std::to_string(failing.size()) + (failing.size() == 1 ? " field" : " fields") +
-                        " red or dark grey:";
+  std::string verdict =
+      std::to_string(failing.size()) + (failing.size() == 1 ? " field" : " fields") + " red or dark grey:";
   for (std::size_t k = 0; k < failing.size(); ++k) verdict += (k > 0 ? ", " : " ") + failing[k];
   return PathMessage(path, verdict);
 }
