@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "editor/setup_comparison.h"
+
 namespace gridvane {
 
 QString OpenDialogTitle() { return QFileDialog::tr("Open"); }
@@ -9,6 +11,10 @@ QString OpenDialogTitle() { return QFileDialog::tr("Open"); }
 QString SaveDialogTitle() { return QFileDialog::tr("Save As"); }
 
 QString FolderDialogTitle() { return QFileDialog::tr("Find Directory"); }
+
+QString ComparedWithText(const QString& path) { return QStringLiteral("Compared with: %1").arg(path); }
+
+QString DifferencesRealColumn() { return QStringLiteral("%1 (real)").arg(QString::fromLatin1(kOtherMinusThis)); }
 
 QString HistoryOffText(const QString& message) { return QStringLiteral("History is off: %1").arg(message); }
 

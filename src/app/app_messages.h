@@ -29,6 +29,20 @@ inline constexpr const char* kPreviousFieldItem = "&Previous Field";
 // The field box's context menu.
 inline constexpr const char* kRevertFieldItem = "Revert to Opened Value";
 
+// The Differences window: its caption, the line that names the compared
+// setup, its columns and its line on the comments. The difference's own
+// column is headed kOtherMinusThis (editor/setup_comparison.h).
+inline constexpr const char* kDifferencesTitle = "Differences";
+inline constexpr const char* kDifferencesParameterColumn = "Parameter";
+inline constexpr const char* kDifferencesThisColumn = "This value";
+inline constexpr const char* kDifferencesOtherColumn = "Other value";
+inline constexpr const char* kDifferencesCommentsDiffer = "Comments differ";
+inline constexpr const char* kDifferencesCommentsSame = "Comments are the same";
+// "Compared with: " and the compared setup's path.
+QString ComparedWithText(const QString& path);
+// The real difference's column: kOtherMinusThis and " (real)".
+QString DifferencesRealColumn();
+
 // The version history, sharing and printing: their menu items, the
 // History window's texts and the status bar's line when history is off.
 // An export format's own name and its files' filter are the format

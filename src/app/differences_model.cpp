@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "app/app_messages.h"
+
 namespace gridvane {
 namespace {
 
@@ -97,11 +99,11 @@ QVariant DifferencesModel::data(const QModelIndex& index, int role) const {
 QVariant DifferencesModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   switch (section) {
-    case kParameter: return QStringLiteral("Parameter");
-    case kThis: return QStringLiteral("This value");
-    case kOther: return QStringLiteral("Other value");
+    case kParameter: return QString::fromLatin1(kDifferencesParameterColumn);
+    case kThis: return QString::fromLatin1(kDifferencesThisColumn);
+    case kOther: return QString::fromLatin1(kDifferencesOtherColumn);
     case kDifference: return QString::fromLatin1(kOtherMinusThis);
-    case kRealDifference: return QStringLiteral("%1 (real)").arg(QString::fromLatin1(kOtherMinusThis));
+    case kRealDifference: return DifferencesRealColumn();
     default: break;
   }
   return {};

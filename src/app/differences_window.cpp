@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/app_messages.h"
 #include "app/differences_model.h"
 #include "editor/setup_comparison.h"
 
@@ -15,7 +16,7 @@ namespace gridvane {
 
 DifferencesWindow::DifferencesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("differences"));
-  setWindowTitle(QStringLiteral("Differences"));
+  setWindowTitle(QString::fromLatin1(kDifferencesTitle));
   auto* layout = new QVBoxLayout(this);
   file_ = new QLabel(this);
   file_->setTextFormat(Qt::PlainText);
@@ -49,7 +50,7 @@ DifferencesWindow::DifferencesWindow(QWidget* parent) : QWidget(parent, Qt::Wind
 }
 
 void DifferencesWindow::ShowComparison(const QString& path, const SetupComparison& comparison) {
-  file_->setText(QStringLiteral("Compared with: %1").arg(path));
+  file_->setText(ComparedWithText(path));
   model_->Show(comparison);
   sorted_->sort(sorted_->sortColumn(), sorted_->sortOrder());
   RenewComments(comparison.commentsDiffer);
@@ -64,7 +65,7 @@ void DifferencesWindow::Renew(const ParameterComparison& parameter) {
 }
 
 void DifferencesWindow::RenewComments(bool differ) {
-  comments_->setText(differ ? QStringLiteral("Comments differ") : QStringLiteral("Comments are the same"));
+  comments_->setText(QString::fromLatin1(differ ? kDifferencesCommentsDiffer : kDifferencesCommentsSame));
 }
 
 int DifferencesWindow::ShownRows() const { return model_->rowCount(); }

@@ -2,6 +2,7 @@
 
 #include <iomanip>
 
+#include "cli/cli_messages.h"
 #include "cli/track_argument.h"
 #include "common/full_path.h"
 #include "editor/setup_judgement.h"
@@ -14,14 +15,9 @@ bool IsFailing(Colour colour) { return colour == kRed || colour == kDarkGrey; }
 
 // Judges one setup; returns whether any field would be red or dark grey.
 bool CheckSetup(const CliContext& context, SetupJudge& judge, const std::string& path, const SetupContent& setup,
-                const std::string& trackText, const char* trackSource) {
+                const std::string& trackText, bool trackGiven) {
   std::ostream& out = context.out;
-  out << path << ": ";
-  if (trackText.empty()) {
-    out << "no track (front spoiler and stagger are judged against 0)\n";
-  } else {
-    out << "track " << trackText << " (" << trackSource << ")\n";
-  }
+  out << CheckTrackMessage(path, trackText, trackGiven) << '\n';
   const SetupJudgement judged = judge.Judge(setup, trackText);
   std::vector<std::string> failing;
   for (int field = 0; field < kFieldCount; ++field) {
@@ -31,14 +27,7 @@ bool CheckSetup(const CliContext& context, SetupJudge& judge, const std::string&
         << ColourName(judged.colours[k]) << '\n';
     if (IsFailing(judged.colours[k])) failing.push_back(name);
   }
-  out << path << ": ";
-  if (failing.empty()) {
-    out << "OK\n";
-  } else {
-    out << failing.size() << (failing.size() == 1 ? " field" : " fields") << " red or dark grey:";
-    for (std::size_t k = 0; k < failing.size(); ++k) out << (k > 0 ? ", " : " ") << failing[k];
-    out << '\n';
-  }
+  out << CheckVerdictMessage(path, failing) << '\n';
   return !failing.empty();
 }
 
@@ -66,9 +55,8 @@ int RunCheck(const CliContext& context, const std::vector<std::string>& paths,
     if (!first) context.out << '\n';
     first = false;
     const int track = givenTrack != 0 ? givenTrack : TrackFromPath(context.catalogue, FullPath(path));
-    const char* source = givenTrack != 0 ? "from --track" : "from the path";
     const std::string trackText(context.catalogue.TrackName(track));
-    if (CheckSetup(context, judge, path, *setup, trackText, source)) failing = true;
+    if (CheckSetup(context, judge, path, *setup, trackText, givenTrack != 0)) failing = true;
   }
   if (unreadable) return kExitTrouble;
   return failing ? kExitFindings : kExitSuccess;

@@ -4,6 +4,7 @@
 #include "cli/cli_arguments.h"
 #include "cli/cli_context.h"
 #include "cli/cli_help.h"
+#include "cli/cli_messages.h"
 #include "cli/compare_command.h"
 #include "cli/diff_command.h"
 #include "cli/dump_command.h"
@@ -17,8 +18,7 @@ namespace gridvane::cli {
 int RunCli(const std::vector<std::string>& args, FileSystem& files, std::ostream& out, std::ostream& err) {
   const auto parsed = ParseArguments(args);
   if (!parsed) {
-    err << kProgramName << ": " << parsed.error() << '\n'
-        << "Try '" << kProgramName << " --help' for more information.\n";
+    err << ErrorLine(parsed.error()) << TryHelpLine();
     return kExitTrouble;
   }
   if (parsed->help) {
@@ -26,7 +26,7 @@ int RunCli(const std::vector<std::string>& args, FileSystem& files, std::ostream
     return kExitSuccess;
   }
   if (parsed->version) {
-    out << kProgramName << ' ' << GRIDVANE_VERSION << '\n';
+    out << VersionLine();
     return kExitSuccess;
   }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/cli_command.h"
+#include "cli/cli_messages.h"
 
 namespace gridvane::cli {
 namespace {
@@ -24,15 +25,6 @@ const CliOption* OptionOf(const CliCommand& command, std::string_view arg) {
   return nullptr;
 }
 
-// The value's name in a message: "FORMAT" is a "format".
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
-
 bool IsChoice(const std::vector<CliChoice>& choices, std::string_view value) {
   for (const CliChoice& choice : choices) {
     if (choice.name == value) return true;
@@ -49,18 +41,9 @@ std::optional<std::string> CompletenessError(const CliCommand& command, const Cl
     if (option.text == nullptr) continue;
     const std::optional<std::string>& value = parsed.*(option.text);
     const std::vector<CliChoice> choices = option.choices ? option.choices() : std::vector<CliChoice>();
-    if (!value && option.required) {
-      std::string message = std::string(command.name) + " needs " + std::string(option.name);
-      if (!choices.empty()) {
-        message += ' ';
-        message += ChoiceNames(choices);
-      }
-      return message;
-    }
+    if (!value && option.required) return MissingOptionMessage(command.name, option.name, ChoiceNames(choices));
     if (value && !choices.empty() && !IsChoice(choices, *value)) {
-      std::string message = "unknown ";
-      message += LowerCase(option.value) + " '" + *value + "' (" + ChoiceNames(choices) + ")";
-      return message;
+      return UnknownChoiceMessage(option.value, *value, ChoiceNames(choices));
     }
   }
   return std::nullopt;
@@ -75,7 +58,7 @@ std::string_view CommandName(Command command) {
 
 Expected<CliArguments, std::string> ParseArguments(const std::vector<std::string>& args) {
   CliArguments parsed;
-  if (args.empty()) return Unexpected{std::string("no command given")};
+  if (args.empty()) return Unexpected{std::string(kNoCommandGiven)};
 
   const std::string& first = args[0];
   if (IsHelp(first)) {
@@ -93,13 +76,13 @@ Expected<CliArguments, std::string> ParseArguments(const std::vector<std::string
       if (parsed.topic != HelpTopic::None) return parsed;
       // "help --help" asks for the help command's own help.
       const CliCommand* command = IsHelp(args[1]) ? CommandOf(Command::Help) : CommandByName(args[1]);
-      if (!command) return Unexpected{"unknown command '" + args[1] + "'"};
+      if (!command) return Unexpected{UnknownCommandMessage(args[1])};
       parsed.command = command->command;
     }
     return parsed;
   }
   const CliCommand* command = CommandByName(first);
-  if (!command) return Unexpected{"unknown command '" + first + "'"};
+  if (!command) return Unexpected{UnknownCommandMessage(first)};
   parsed.command = command->command;
 
   // The first mistake is kept but reported only when no --help follows.
@@ -121,10 +104,10 @@ Expected<CliArguments, std::string> ParseArguments(const std::vector<std::string
       } else if (k + 1 < args.size()) {
         parsed.*(option->text) = args[++k];
       } else if (!mistake) {
-        mistake = arg + " needs " + std::string(option->missing);
+        mistake = MissingValueMessage(arg, option->missing);
       }
     } else if (!mistake) {
-      mistake = "unknown option '" + arg + "' for " + std::string(command->name);
+      mistake = UnknownOptionMessage(arg, command->name);
     }
   }
   if (parsed.help) return parsed;

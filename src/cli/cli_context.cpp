@@ -1,5 +1,6 @@
 #include "cli/cli_context.h"
 
+#include "cli/cli_messages.h"
 #include "editor/file_messages.h"
 #include "setupfile/setup_file.h"
 
@@ -8,7 +9,7 @@ namespace gridvane::cli {
 std::optional<SetupContent> ReadSetup(const CliContext& context, const std::string& path) {
   auto content = OpenFile(context.files, path);
   if (!content) {
-    context.err << kProgramName << ": " << path << ": " << OpenFailureNotice(content.error()).text << '\n';
+    context.err << ErrorLine(PathMessage(path, OpenFailureNotice(content.error()).text));
     return std::nullopt;
   }
   return std::move(*content);

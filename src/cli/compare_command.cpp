@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "cli/cli_messages.h"
 #include "cli/terminal_text.h"
 #include "common/json_text.h"
 #include "garage/side_by_side.h"
@@ -48,7 +49,7 @@ void WriteText(const CliContext& context, const SideBySide& grid, bool all) {
   }
 
   if (lines.size() == 1) {
-    out << "No parameter differs\n";
+    out << kNoParameterDiffers << '\n';
   } else {
     std::vector<std::size_t> widths(header.size(), 0);
     for (const auto& line : lines) {
@@ -65,14 +66,14 @@ void WriteText(const CliContext& context, const SideBySide& grid, bool all) {
 
   const SideBySideComment& comment = grid.Comment();
   if (!comment.differs) {
-    out << "Comments are the same\n";
+    out << kCommentsSame << '\n';
     return;
   }
-  out << "Comments differ from A:";
+  std::vector<std::string> differing;
   for (std::size_t k = 1; k < columns; ++k) {
-    if (comment.differsFromReference[k]) out << ' ' << Letter(k);
+    if (comment.differsFromReference[k]) differing.push_back(Letter(k));
   }
-  out << '\n';
+  out << CommentsDifferFromFirstMessage(differing) << '\n';
 }
 
 void WriteJson(const CliContext& context, const SideBySide& grid, bool all) {

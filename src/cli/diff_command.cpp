@@ -2,6 +2,7 @@
 
 #include <iomanip>
 
+#include "cli/cli_messages.h"
 #include "editor/setup_comparison.h"
 #include "model/field_table.h"
 
@@ -35,9 +36,9 @@ int RunDiff(const CliContext& context, const std::string& pathA, const std::stri
     }
     out << '\n';
   }
-  if (!differ) out << "No parameter differs\n";
+  if (!differ) out << kNoParameterDiffers << '\n';
 
-  out << (comparison.commentsDiffer ? "Comments differ\n" : "Comments are the same\n");
+  out << (comparison.commentsDiffer ? kCommentsDiffer : kCommentsSame) << '\n';
   return comparison.Differs() ? kExitFindings : kExitSuccess;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cli/cli_messages.h"
 #include "common/full_path.h"
 #include "common/utf8_path.h"
 #include "sharing/whole_file.h"
@@ -26,17 +27,17 @@ bool SameFile(const std::string& a, const std::string& b) {
 int WriteExportOut(const CliContext& context, const std::string& input, const std::string& out, std::string_view text,
                    bool force) {
   if (SameFile(input, out)) {
-    context.err << kProgramName << ": " << out << ": is the setup being exported; write to another file\n";
+    context.err << ErrorLine(IsExportedSetupMessage(out));
     return kExitTrouble;
   }
   // The new file goes to the folder of a whole path, as a save's does.
   auto target = context.files.InspectTarget(FullPath(out));
   if (target && target->exists && !force) {
-    context.err << kProgramName << ": " << out << ": the file exists; give --force to replace it\n";
+    context.err << ErrorLine(FileExistsMessage(out));
     return kExitTrouble;
   }
   if (!target || !WriteWholeFile(context.files, *target, text)) {
-    context.err << kProgramName << ": " << out << ": cannot be written\n";
+    context.err << ErrorLine(CannotBeWrittenMessage(out));
     return kExitTrouble;
   }
   return kExitSuccess;

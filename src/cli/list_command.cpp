@@ -1,5 +1,6 @@
 #include "cli/list_command.h"
 
+#include "cli/cli_messages.h"
 #include "cli/terminal_text.h"
 #include "cli/track_argument.h"
 #include "common/json_text.h"
@@ -48,9 +49,7 @@ int RunList(const CliContext& context, const std::string& folder, const ListOpti
   if (options.sort) {
     const auto column = SortColumnByKey(*options.sort);
     if (!column) {
-      context.err << kProgramName << ": unknown column '" << *options.sort
-                  << "' for --sort; the columns are file, track, name_field, comment, size, modified, red, "
-                     "dark_grey, error and the field numbers 0 to 32\n";
+      context.err << ErrorLine(UnknownSortColumnMessage(*options.sort));
       return kExitTrouble;
     }
     sort = *column;
@@ -58,13 +57,12 @@ int RunList(const CliContext& context, const std::string& folder, const ListOpti
 
   Garage garage(context.files, context.catalogue);
   if (auto scanned = garage.Scan(folder); !scanned) {
-    context.err << kProgramName << ": " << folder << ": cannot read the folder: " << scanned.error() << '\n';
+    context.err << ErrorLine(FolderUnreadableMessage(folder, scanned.error()));
     return kExitTrouble;
   }
   // The setups of a folder that could not be listed are not in the rows; say so.
   for (const FolderProblem& problem : garage.UnreadableFolders()) {
-    context.err << kProgramName << ": " << folder << '/' << problem.relative
-                << ": cannot read the folder: " << problem.description << '\n';
+    context.err << ErrorLine(FolderUnreadableMessage(folder + '/' + problem.relative, problem.description));
   }
   const std::vector<std::size_t> shown = ShownRows(garage.Rows(), filter, sort, options.descending);
   if (options.json) {

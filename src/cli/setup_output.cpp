@@ -1,5 +1,6 @@
 #include "cli/setup_output.h"
 
+#include "cli/cli_messages.h"
 #include "common/full_path.h"
 #include "editor/file_messages.h"
 #include "setupfile/setup_file.h"
@@ -12,12 +13,12 @@ int WriteSetupOut(const CliContext& context, const std::string& out, std::string
   if (!force) {
     auto target = context.files.InspectTarget(path);
     if (target && target->exists) {
-      context.err << kProgramName << ": " << out << ": the file exists; give --force to replace it\n";
+      context.err << ErrorLine(FileExistsMessage(out));
       return kExitTrouble;
     }
   }
   if (auto failure = SaveSetupBytes(context.files, path, bytes)) {
-    context.err << kProgramName << ": " << out << ": " << SaveFailureNotice(*failure).text << '\n';
+    context.err << ErrorLine(PathMessage(out, SaveFailureNotice(*failure).text));
     return kExitTrouble;
   }
   return kExitSuccess;

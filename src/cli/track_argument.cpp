@@ -1,5 +1,6 @@
 #include "cli/track_argument.h"
 
+#include "cli/cli_messages.h"
 #include "model/track_lookup.h"
 
 namespace gridvane::cli {
@@ -12,7 +13,7 @@ std::optional<int> TrackArgument(const CliContext& context, const std::string& n
     if (k > 1) names += ", ";
     names += context.catalogue.TrackName(k);
   }
-  context.err << kProgramName << ": unknown track '" << name << "'; the tracks are: " << names << '\n';
+  context.err << ErrorLine(UnknownTrackMessage(name, names));
   return std::nullopt;
 }
 

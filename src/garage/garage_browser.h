@@ -1,9 +1,8 @@
 #pragma once
-// The garage as a front holds it, without a window: its folder read, the
-// rows as shown (a search, a track, a column to sort by) and what a user
-// does with a row: open it in the edit session, set rows side by side, copy
-// one to other tracks. The script driver and the Garage window each hold
-// one, so that both do the same.
+// What a front adds to the garage (garage.h): its view of the rows, filtered
+// by a search and a track and sorted by a column, and what a user does with
+// the rows selected: open one, set several side by side, copy one to other
+// tracks.
 
 #include <cstddef>
 #include <optional>

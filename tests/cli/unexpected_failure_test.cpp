@@ -5,25 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <new>
 #include <sstream>
-#include <stdexcept>
+#include <string>
+
+#include "support/escaping_failure.h"
 
 namespace gridvane::cli {
 namespace {
 
 TEST(UnexpectedFailure, WhatEscapesIsToldAndEndsWithStatusTwo) {
-  const struct {
-    const char* name;
-    void (*fail)();
-    const char* told;
-  } cases[] = {
-      {"a described failure", [] { throw std::runtime_error("the disk went away"); },
-       "gridvane-cli: Unexpected error: the disk went away\n"},
-      {"no memory left", [] { throw std::bad_alloc(); }, "gridvane-cli: Unexpected error: std::bad_alloc\n"},
-      {"a failure with no description", [] { throw 42; }, "gridvane-cli: Unexpected error: unknown failure\n"},
-  };
-  for (const auto& c : cases) {
+  for (const testing::EscapingFailure& c : testing::kEscapingFailures) {
     std::ostringstream err;
     const int status = ReportingUnexpectedFailure(
         [&c] {
@@ -32,7 +23,7 @@ TEST(UnexpectedFailure, WhatEscapesIsToldAndEndsWithStatusTwo) {
         },
         err);
     EXPECT_EQ(status, 2) << c.name;
-    EXPECT_EQ(err.str(), c.told) << c.name;
+    EXPECT_EQ(err.str(), "gridvane-cli: Unexpected error: " + std::string(c.description) + "\n") << c.name;
   }
 }
 

@@ -3,27 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <new>
 #include <sstream>
-#include <stdexcept>
+#include <string>
 
 #include "script/unexpected_failure.h"
+#include "support/escaping_failure.h"
 
 namespace gridvane {
 namespace {
 
 TEST(ScriptFailure, WhatEscapesIsToldAndEndsWithStatusOne) {
-  const struct {
-    const char* name;
-    void (*fail)();
-    const char* told;
-  } cases[] = {
-      {"a described failure", [] { throw std::runtime_error("the disk went away"); },
-       "gridvane-script: Unexpected error: the disk went away\n"},
-      {"no memory left", [] { throw std::bad_alloc(); }, "gridvane-script: Unexpected error: std::bad_alloc\n"},
-      {"a failure with no description", [] { throw 42; }, "gridvane-script: Unexpected error: unknown failure\n"},
-  };
-  for (const auto& c : cases) {
+  for (const testing::EscapingFailure& c : testing::kEscapingFailures) {
     std::ostringstream err;
     const int status = ReportingUnexpectedFailure(
         [&c] {
@@ -32,7 +22,7 @@ TEST(ScriptFailure, WhatEscapesIsToldAndEndsWithStatusOne) {
         },
         err);
     EXPECT_EQ(status, 1) << c.name;
-    EXPECT_EQ(err.str(), c.told) << c.name;
+    EXPECT_EQ(err.str(), "gridvane-script: Unexpected error: " + std::string(c.description) + "\n") << c.name;
   }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// Setup files for the garage's tests.
+// Setup files for the garage's tests, and what they read back from a garage
+// and from the file system double it reads through.
 
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "garage/garage.h"
 #include "setupfile/setup_codec.h"
 #include "setupfile/system_file_system.h"
 #include "support/default_texts.h"
@@ -19,6 +22,22 @@ inline std::string SetupBytes(std::string_view comment = "", std::string_view na
   auto bytes = EncodeSetup(texts, comment, nameField);
   if (!bytes) throw std::runtime_error(bytes.error().description);
   return *bytes;
+}
+
+// Each row's file with its comment, or why it cannot be read: "a.stg: a".
+inline std::vector<std::string> Comments(const Garage& garage) {
+  std::vector<std::string> comments;
+  for (const GarageRow& row : garage.Rows()) {
+    comments.push_back(row.file + ": " + (row.error ? row.reason.text : row.comment));
+  }
+  return comments;
+}
+
+// The files read through `files`, from `folder`, in path order: "sub/c.stg".
+inline std::vector<std::string> OpenedFiles(const testing::FakeFileSystem& files, const testing::TempFolder& folder) {
+  std::vector<std::string> opened;
+  for (const auto& [path, count] : files.ReadOpens()) opened.push_back(path.substr(folder.Path().size() + 1));
+  return opened;
 }
 
 }  // namespace gridvane::garage_fixture

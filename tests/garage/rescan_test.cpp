@@ -8,18 +8,11 @@
 namespace gridvane {
 namespace {
 
+using garage_fixture::Comments;
+using garage_fixture::OpenedFiles;
 using garage_fixture::SetupBytes;
 using testing::FakeFileSystem;
 using testing::TempFolder;
-
-// Each row's file with its comment, or why it cannot be read.
-std::vector<std::string> Comments(const Garage& garage) {
-  std::vector<std::string> comments;
-  for (const GarageRow& row : garage.Rows()) {
-    comments.push_back(row.file + ": " + (row.error ? row.reason.text : row.comment));
-  }
-  return comments;
-}
 
 std::vector<std::string> Files(const Garage& garage) {
   std::vector<std::string> files;
@@ -131,9 +124,7 @@ TEST(Rescan, ReadsOnlyWhatChangedAndDropsWhatWentAway) {
     c.change(folder);
     const auto changes = garage.Rescan();
     ASSERT_TRUE(changes) << c.what;
-    std::vector<std::string> reread;
-    for (const auto& [path, count] : files.ReadOpens()) reread.push_back(path.substr(folder.Path().size() + 1));
-    EXPECT_EQ(reread, c.reread) << c.what;
+    EXPECT_EQ(OpenedFiles(files, folder), c.reread) << c.what;
     EXPECT_EQ(Comments(garage), c.rows) << c.what;
     EXPECT_EQ(changes->removed, c.changes.removed) << c.what;
     EXPECT_EQ(changes->added, c.changes.added) << c.what;

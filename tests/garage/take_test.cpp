@@ -13,23 +13,11 @@
 namespace gridvane {
 namespace {
 
+using garage_fixture::Comments;
+using garage_fixture::OpenedFiles;
 using garage_fixture::SetupBytes;
 using testing::FakeFileSystem;
 using testing::TempFolder;
-
-std::vector<std::string> Comments(const Garage& garage) {
-  std::vector<std::string> comments;
-  for (const GarageRow& row : garage.Rows()) {
-    comments.push_back(row.file + ": " + (row.error ? row.reason.text : row.comment));
-  }
-  return comments;
-}
-
-std::vector<std::string> Opened(const FakeFileSystem& files, const TempFolder& folder) {
-  std::vector<std::string> opened;
-  for (const auto& [path, count] : files.ReadOpens()) opened.push_back(path.substr(folder.Path().size() + 1));
-  return opened;
-}
 
 // Rows read elsewhere are taken as they are; a row missing, or read from
 // the file as it was before its last change, the garage reads itself.
@@ -54,7 +42,7 @@ TEST(Take, TakesTheRowsReadElsewhereAndReadsOnlyWhatItWasNotHanded) {
   Garage garage(files);
   garage.Reset(folder.Path());
   const RescanChanges changes = garage.Take(*listing, read);
-  EXPECT_EQ(Opened(files, folder), (std::vector<std::string>{"b.stg", "sub/c.stg"}));
+  EXPECT_EQ(OpenedFiles(files, folder), (std::vector<std::string>{"b.stg", "sub/c.stg"}));
   EXPECT_EQ(Comments(garage), (std::vector<std::string>{"a.stg: a", "b.stg: b", "sub/c.stg: c", "sub/d.stg: d"}));
   EXPECT_EQ(changes, (RescanChanges{.added = {0, 1, 2, 3}}));
   EXPECT_EQ(garage.Rows()[1].modified, listing->files[1].modified);

@@ -1,0 +1,72 @@
+#pragma once
+// Every error and status message gridvane-cli writes, each written once and
+// named, so that a translation has one place to go. A message comes
+// without its line end, and an error goes out as ErrorLine gives it. The
+// texts of a failed open or save are the editor core's
+// (editor/file_messages.h); the help and the commands' own words for their
+// options and operands are the command table's (cli_command.cpp, cli_help.cpp).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gridvane::cli {
+
+// The lines on standard error around a message, each with its line end.
+
+// "gridvane-cli: " and the message.
+std::string ErrorLine(std::string_view message);
+// After a mistake on the command line: where to read how it goes.
+std::string TryHelpLine();
+// What --version prints: "gridvane-cli 1.2.3".
+std::string VersionLine();
+
+// Mistakes on the command line.
+
+inline constexpr std::string_view kNoCommandGiven = "no command given";
+// "unknown command 'frob'".
+std::string UnknownCommandMessage(std::string_view name);
+// "unknown option '--frob' for dump".
+std::string UnknownOptionMessage(std::string_view option, std::string_view command);
+// An option given last, without its value: "--track needs a track NAME".
+std::string MissingValueMessage(std::string_view option, std::string_view missing);
+// An option the command needs: "export needs --format", then its values
+// when it has a few: " sheet, text, json or csv".
+std::string MissingOptionMessage(std::string_view command, std::string_view option, std::string_view choices);
+// A value that is none of its option's words, named by the option's value
+// in lower case: "unknown format 'pdf' (sheet, text, json or csv)".
+std::string UnknownChoiceMessage(std::string_view valueName, std::string_view value, std::string_view choices);
+// "unknown track 'Daytona'; the tracks are: " and the track box's names.
+std::string UnknownTrackMessage(std::string_view name, std::string_view names);
+// A list --sort column that is no column.
+std::string UnknownSortColumnMessage(std::string_view column);
+
+// A file or folder that cannot be used: "PATH: " and why.
+
+// The path and a message that is about it (an open's or a save's failure).
+std::string PathMessage(std::string_view path, std::string_view message);
+// An OUT file that is there already, without --force.
+std::string FileExistsMessage(std::string_view path);
+// An export's OUT that is the setup it reads.
+std::string IsExportedSetupMessage(std::string_view path);
+// An export's OUT that cannot be written.
+std::string CannotBeWrittenMessage(std::string_view path);
+// A folder that cannot be listed, with the system's words.
+std::string FolderUnreadableMessage(std::string_view path, std::string_view description);
+
+// The findings of check and diff, and of compare's text.
+
+// What a setup is judged against: "PATH: track Bristol (from --track)",
+// "(from the path)", or with no track the value both track fields are
+// judged against.
+std::string CheckTrackMessage(std::string_view path, std::string_view track, bool fromOption);
+// "PATH: OK", or how many fields a check found red or dark grey, and which.
+std::string CheckVerdictMessage(std::string_view path, const std::vector<std::string>& failing);
+inline constexpr std::string_view kNoParameterDiffers = "No parameter differs";
+inline constexpr std::string_view kCommentsDiffer = "Comments differ";
+inline constexpr std::string_view kCommentsSame = "Comments are the same";
+// compare's comments line: "Comments differ from A: B D", each letter a
+// setup whose comment is not the first's.
+std::string CommentsDifferFromFirstMessage(const std::vector<std::string>& letters);
+
+}  // namespace gridvane::cli
