@@ -368,7 +368,6 @@ void GarageWindow::OnFinished(quint64 scan, bool complete) {
     KeepChanged(changes);
     seenWhole_ = true;
     Watch();
-    CountVersions();
   }
   readBytes_.clear();
   EndScan();
@@ -460,6 +459,8 @@ void GarageWindow::EndScan() {
   cancel_->hide();
   ShowStatus();
   SelectionChanged();
+  // Once a scan, for the rows it left, however it ended.
+  CountVersions();
   emit ScanEnded();
   if (rescanWanted_) {
     rescanWanted_ = false;
