@@ -25,7 +25,7 @@ struct Kept {
     const auto a2 = store.Record(a, Numbered(2), VersionSource::Saved)->id;
     EXPECT_TRUE(store.Record(a, Numbered(3), VersionSource::Garage));
     EXPECT_TRUE(store.Record(b, Numbered(1), VersionSource::Garage));
-    // Labelled after the later one: the newest version's label is the latest all the same.
+    // The older labelled last: the label of the newest version that has one is the latest all the same.
     EXPECT_TRUE(store.Label(a2, "P3 at Bristol"));
     EXPECT_TRUE(store.Label(a1, "first try"));
   }
