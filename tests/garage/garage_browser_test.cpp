@@ -9,6 +9,8 @@
 #include <filesystem>
 
 #include "garage/garage_messages.h"
+#include "garage/garage_row_reader.h"
+#include "garage/setup_files_found.h"
 #include "garage_fixture.h"
 #include "support/fake_dialog.h"
 #include "support/fake_toolkit.h"
