@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <utility>
 
 #include "app/path_text.h"
 #include "app/qt_text.h"
@@ -29,15 +30,17 @@ QStringList FoldersOf(const std::string& folder) {
 
 }  // namespace
 
-GarageScanner::GarageScanner() {
+GarageScanner::GarageScanner(std::shared_ptr<VersionTally> tally) : tally_(std::move(tally)) {
   qRegisterMetaType<gridvane::FoundFiles>();
   qRegisterMetaType<std::vector<gridvane::GarageRow>>();
+  qRegisterMetaType<std::optional<gridvane::GarageTableModel::VersionsByFile>>();
 }
 
-void GarageScanner::Scan(quint64 scan, const std::string& folder, const std::vector<FoundFile>& listed) {
+void GarageScanner::Scan(quint64 scan, const std::string& folder, const std::vector<FoundFile>& listed,
+                         bool keepBytes) {
   // Nothing may leave the worker's event loop: Qt would end the program.
   try {
-    Run(scan, folder, listed);
+    Run(scan, folder, listed, keepBytes);
   } catch (const std::exception& failure) {
     emit Failed(scan, QString::fromUtf8(failure.what()));
   } catch (...) {
@@ -45,7 +48,25 @@ void GarageScanner::Scan(quint64 scan, const std::string& folder, const std::vec
   }
 }
 
-void GarageScanner::Run(quint64 scan, const std::string& folder, const std::vector<FoundFile>& listed) {
+void GarageScanner::CountVersions(quint64 count, const std::string& folder, const std::vector<std::string>& files) {
+  std::optional<GarageTableModel::VersionsByFile> versions;
+  try {
+    std::vector<std::string> paths;
+    paths.reserve(files.size());
+    for (const std::string& file : files) paths.push_back(folder + "/" + file);
+    const auto counted = tally_ ? tally_->Count(paths) : std::nullopt;
+    if (counted && counted->size() == files.size()) {
+      versions.emplace();
+      for (std::size_t k = 0; k < files.size(); ++k) (*versions)[files[k]] = (*counted)[k];
+    }
+  } catch (const std::exception&) {
+    // History is a convenience: the columns stay blank.
+    versions.reset();
+  }
+  emit Counted(count, versions);
+}
+
+void GarageScanner::Run(quint64 scan, const std::string& folder, const std::vector<FoundFile>& listed, bool keepBytes) {
   if (wanted_ != scan) {
     emit Finished(scan, false);
     return;
@@ -63,24 +84,28 @@ void GarageScanner::Run(quint64 scan, const std::string& folder, const std::vect
 
   GarageRowReader reader(files_, kCatalogue, folder);
   std::vector<GarageRow> batch;
+  QByteArrayList bytes;
+  std::string read;
   QElapsedTimer sinceBatch;
   sinceBatch.start();
   qsizetype done = 0;
   for (const std::size_t k : toRead) {
     if (wanted_ != scan) {
-      if (!batch.empty()) emit Read(scan, batch, done);
+      if (!batch.empty()) emit Read(scan, batch, bytes, done);
       emit Finished(scan, false);
       return;
     }
-    batch.push_back(reader.Read(listing->files[k]));
+    batch.push_back(reader.Read(listing->files[k], keepBytes ? &read : nullptr));
+    if (keepBytes) bytes.push_back(QByteArray::fromStdString(read));
     ++done;
     if (batch.size() >= kBatchRows || sinceBatch.elapsed() >= kBatchMilliseconds) {
-      emit Read(scan, batch, done);
+      emit Read(scan, batch, bytes, done);
       batch.clear();
+      bytes.clear();
       sinceBatch.restart();
     }
   }
-  if (!batch.empty()) emit Read(scan, batch, done);
+  if (!batch.empty()) emit Read(scan, batch, bytes, done);
   emit Finished(scan, true);
 }
 

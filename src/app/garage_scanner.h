@@ -3,16 +3,23 @@
 // on a thread of its own, with its own file layer and its own judge, so that
 // the window never waits on the disk. It reports in batches (every 200 rows
 // or 50 ms) through queued signals; the window applies them to the garage.
-// A scan that is no longer wanted stops between two files.
+// A scan that is no longer wanted stops between two files. It also counts
+// the versions the version store keeps of the garage's setups, so that
+// the store is read off the GUI thread too.
 
+#include <QByteArrayList>
 #include <QObject>
 #include <QStringList>
 #include <atomic>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/garage_table_model.h"
 #include "garage/garage_row.h"
 #include "garage/setup_files_found.h"
+#include "history/version_tally.h"
 #include "setupfile/system_file_system.h"
 
 namespace gridvane {
@@ -21,7 +28,8 @@ class GarageScanner final : public QObject {
   Q_OBJECT
 
  public:
-  GarageScanner();
+  // `tally`: where the versions are counted; none when history is off.
+  explicit GarageScanner(std::shared_ptr<VersionTally> tally = nullptr);
 
   // Which scan is wanted (0: none). Any thread may call it; a running scan
   // of another number stops before its next file.
@@ -31,25 +39,34 @@ class GarageScanner final : public QObject {
   // the files that are new beside `listed` (the rows as last read, in path
   // order) or whose size or time changed, in path order. Emits Listed,
   // then Read for each batch, then Finished; or Failed alone when the
-  // folder cannot be listed.
-  void Scan(quint64 scan, const std::string& folder, const std::vector<FoundFile>& listed);
+  // folder cannot be listed. With `keepBytes`, each row read comes with the
+  // setup's bytes as read.
+  void Scan(quint64 scan, const std::string& folder, const std::vector<FoundFile>& listed, bool keepBytes = false);
+  // On the worker's thread: counts the versions of `files` (from `folder`)
+  // in one question to the tally; emits Counted.
+  void CountVersions(quint64 count, const std::string& folder, const std::vector<std::string>& files);
 
  signals:
   // The folder's listing, every folder inside it (for the watcher), and how
   // many files are to be read.
   void Listed(quint64 scan, const gridvane::FoundFiles& listing, const QStringList& folders, qsizetype toRead);
-  // The next rows read, in path order, and how many files are read so far.
-  void Read(quint64 scan, const std::vector<gridvane::GarageRow>& rows, qsizetype done);
+  // The next rows read, in path order, and how many files are read so far;
+  // when bytes are kept, each row's setup bytes (empty for no setup), else none.
+  void Read(quint64 scan, const std::vector<gridvane::GarageRow>& rows, const QByteArrayList& bytes, qsizetype done);
   // The end: every file read, or not (no longer wanted).
   void Finished(quint64 scan, bool complete);
   // The folder could not be listed, with the system's words; or the scan
   // failed in a way nothing else caught.
   void Failed(quint64 scan, const QString& description);
+  // The versions of the files counted, by file; nothing when they cannot
+  // be read (or history is off).
+  void Counted(quint64 count, const std::optional<gridvane::GarageTableModel::VersionsByFile>& versions);
 
  private:
-  void Run(quint64 scan, const std::string& folder, const std::vector<FoundFile>& listed);
+  void Run(quint64 scan, const std::string& folder, const std::vector<FoundFile>& listed, bool keepBytes);
 
   SystemFileSystem files_;
+  const std::shared_ptr<VersionTally> tally_;
   std::atomic<quint64> wanted_{0};
 };
 
@@ -57,3 +74,4 @@ class GarageScanner final : public QObject {
 
 Q_DECLARE_METATYPE(gridvane::FoundFiles)
 Q_DECLARE_METATYPE(std::vector<gridvane::GarageRow>)
+Q_DECLARE_METATYPE(std::optional<gridvane::GarageTableModel::VersionsByFile>)

@@ -1,5 +1,7 @@
 #include "app/garage_sort_proxy.h"
 
+#include <string>
+
 #include "app/garage_table_model.h"
 #include "garage/row_order.h"
 
@@ -15,7 +17,24 @@ bool GarageSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right
   const GarageRow* a = model_.RowAt(left.row());
   const GarageRow* b = model_.RowAt(right.row());
   if (!a || !b) return a != nullptr;
-  const SortColumn column = GarageTableModel::SortColumnOf(left.column());
+  const int sorted = left.column();
+  if (sorted == GarageTableModel::kVersions || sorted == GarageTableModel::kLabel) {
+    // The store's answers, not the row's: a row not counted comes first
+    // ascending, as no versions would; equal answers fall to the path.
+    const PathVersions* x = model_.VersionsOf(*a);
+    const PathVersions* y = model_.VersionsOf(*b);
+    if (sorted == GarageTableModel::kVersions) {
+      const int countX = x ? x->count : -1;
+      const int countY = y ? y->count : -1;
+      if (countX != countY) return countX < countY;
+    } else {
+      const std::string none;
+      const std::string& labelX = x ? x->label : none;
+      const std::string& labelY = y ? y->label : none;
+      if (labelX != labelY) return labelX < labelY;
+    }
+  }
+  const SortColumn column = GarageTableModel::SortColumnOf(sorted);
   // Sorting descending, Qt puts x before y when lessThan(y, x) holds: here,
   // when the core puts x first in its descending order.
   if (sortOrder() == Qt::DescendingOrder) return RowBefore(*b, *a, column, true);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <limits>
+#include <utility>
 
 #include "app/app_messages.h"
 #include "app/path_text.h"
@@ -50,7 +51,19 @@ SortColumn GarageTableModel::SortColumnOf(int column) {
     case kVerdict: return {RowColumn::Red};
     default: break;
   }
+  if (column >= kFirstField && column < kColumns) return {RowColumn::Field, column - kFirstField};
   return {RowColumn::File};
+}
+
+void GarageTableModel::SetVersions(std::optional<VersionsByFile> versions) {
+  versions_ = std::move(versions);
+  if (known_ > 0) emit dataChanged(index(0, kVersions), index(known_ - 1, kLabel));
+}
+
+const PathVersions* GarageTableModel::VersionsOf(const GarageRow& row) const {
+  if (!versions_) return nullptr;
+  const auto found = versions_->find(row.file);
+  return found == versions_->end() ? nullptr : &found->second;
 }
 
 void GarageTableModel::Update(const std::function<RescanChanges()>& change) {
@@ -136,7 +149,19 @@ QVariant GarageTableModel::Display(const GarageRow& row, int column) const {
       return QLocale().toString(modified, QLocale::ShortFormat);
     }
     case kVerdict: return QtText(VerdictText(row));
+    case kVersions: {
+      const PathVersions* versions = VersionsOf(row);
+      return versions ? QVariant(versions->count) : QVariant();
+    }
+    case kLabel: {
+      const PathVersions* versions = VersionsOf(row);
+      return versions ? QVariant(QtText(versions->label)) : QVariant();
+    }
     default: break;
+  }
+  // A row that could not be read has no values to show.
+  if (column >= kFirstField && column < kColumns && !row.error) {
+    return QString::number(static_cast<qint64>(row.values[static_cast<std::size_t>(column - kFirstField)]));
   }
   return {};
 }
@@ -157,10 +182,11 @@ QVariant GarageTableModel::ToolTip(const GarageRow& row, int column) const {
 
 QVariant GarageTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static constexpr const char* kHeaders[kColumns] = {kGarageTrackColumn,     kGarageFileColumn,
-                                                     kGarageNameFieldColumn, kGarageCommentColumn,
-                                                     kGarageModifiedColumn,  kGarageVerdictColumn};
+  static constexpr const char* kHeaders[kFirstField] = {
+      kGarageTrackColumn,    kGarageFileColumn,    kGarageNameFieldColumn, kGarageCommentColumn,
+      kGarageModifiedColumn, kGarageVerdictColumn, kGarageVersionsColumn,  kGarageLabelColumn};
   if (section < 0 || section >= kColumns) return {};
+  if (section >= kFirstField) return QtText(kFieldRows[static_cast<std::size_t>(section - kFirstField)].name);
   return QString::fromLatin1(kHeaders[section]);
 }
 

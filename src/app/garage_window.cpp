@@ -1,17 +1,20 @@
 #include "app/garage_window.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -29,9 +32,12 @@
 #include "app/path_text.h"
 #include "app/qt_text.h"
 #include "app/side_by_side_window.h"
+#include "app/window_history.h"
 #include "editor/file_messages.h"
 #include "garage/garage_messages.h"
 #include "garage/track_key_hint.h"
+#include "history/store_version_tally.h"
+#include "model/field_table.h"
 
 namespace gridvane {
 namespace {
@@ -47,6 +53,7 @@ constexpr const char* kFolderKey = "garage/folder";
 constexpr const char* kSortColumnKey = "garage/sortColumn";
 constexpr const char* kSortOrderKey = "garage/sortOrder";
 constexpr const char* kGeometryKey = "garage/geometry";
+constexpr const char* kFieldsKey = "garage/fields";
 
 // The system's own place for settings (the registry on Windows, a file in
 // the user's configuration folder elsewhere); a test makes ini files the
@@ -60,18 +67,33 @@ QString Key(const char* key) { return QString::fromLatin1(key); }
 
 }  // namespace
 
-GarageWindow::GarageWindow(Toolkit& toolkit, FileDialog& dialog, FileSystem& files, OpenRow open, QWidget* parent)
-    : QWidget(parent, Qt::Window), toolkit_(toolkit), dialog_(dialog), open_(std::move(open)), browser_(files) {
+GarageWindow::GarageWindow(Toolkit& toolkit, FileDialog& dialog, FileSystem& files, OpenRow open, QWidget* parent,
+                           WindowHistory* history)
+    : QWidget(parent, Qt::Window),
+      toolkit_(toolkit),
+      dialog_(dialog),
+      open_(std::move(open)),
+      browser_(files),
+      history_(history),
+      settings_(Settings()) {
   setObjectName(QStringLiteral("garage"));
   setWindowTitle(QString::fromLatin1(kGarageTitle));
   BuildControls();
 
-  scanner_ = new GarageScanner;
+  std::shared_ptr<VersionTally> tally;
+  if (history_) tally = std::make_shared<StoreVersionTally>(history_->StoreFile(), WindowHistory::kReadWaitMs);
+  scanner_ = new GarageScanner(std::move(tally));
   scanner_->moveToThread(&thread_);
   connect(scanner_, &GarageScanner::Listed, this, &GarageWindow::OnListed);
   connect(scanner_, &GarageScanner::Read, this, &GarageWindow::OnRead);
   connect(scanner_, &GarageScanner::Finished, this, &GarageWindow::OnFinished);
   connect(scanner_, &GarageScanner::Failed, this, &GarageWindow::OnFailed);
+  connect(scanner_, &GarageScanner::Counted, this, &GarageWindow::OnCounted);
+  if (history_) {
+    // Versions written (by this window, the main one or a Try again) change the counts.
+    connect(history_, &WindowHistory::Written, this, [this] { CountVersions(); });
+    connect(history_, &WindowHistory::Failed, this, [this] { CountVersions(); });
+  }
   thread_.setObjectName(QStringLiteral("garageScanner"));
   thread_.start();
 
@@ -85,7 +107,7 @@ GarageWindow::GarageWindow(Toolkit& toolkit, FileDialog& dialog, FileSystem& fil
 }
 
 GarageWindow::~GarageWindow() {
-  if (isVisible()) Settings()->setValue(Key(kGeometryKey), saveGeometry());
+  if (isVisible()) settings_->setValue(Key(kGeometryKey), saveGeometry());
   scanner_->Want(0);
   thread_.quit();
   thread_.wait();
@@ -142,7 +164,28 @@ void GarageWindow::BuildControls() {
   fit(GarageTableModel::kNameField, QStringLiteral("NAMEFIEL"));
   fit(GarageTableModel::kModified, QStringLiteral("28 Dec 2026 23:58:58"));
   fit(GarageTableModel::kVerdict, QStringLiteral("33 red, 33 dark grey"));
+  fit(GarageTableModel::kVersions, QString::fromLatin1(kGarageVersionsColumn));
+  fit(GarageTableModel::kLabel, QStringLiteral("P3, loose on exit"));
   header.setSectionResizeMode(GarageTableModel::kComment, QHeaderView::Stretch);
+
+  // A parameter's column is shown on request, from the header's context
+  // menu, as wide as its name or a long value.
+  fieldsMenu_ = new QMenu(this);
+  fieldsMenu_->setObjectName(QStringLiteral("garageFields"));
+  for (int field = 0; field < kFieldCount; ++field) {
+    const int column = GarageTableModel::FieldColumn(field);
+    const QString name = model_->headerData(column, Qt::Horizontal).toString();
+    table_->setColumnWidth(
+        column,
+        std::max(metrics.horizontalAdvance(name), metrics.horizontalAdvance(QStringLiteral("-99999"))) + padding);
+    header.setSectionHidden(column, true);
+    QAction* item = fieldsMenu_->addAction(name);
+    item->setCheckable(true);
+    connect(item, &QAction::toggled, this, [this, field](bool shown) { ShowField(field, shown); });
+  }
+  header.setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(&header, &QHeaderView::customContextMenuRequested, this,
+          [this](const QPoint& at) { fieldsMenu_->popup(table_->horizontalHeader()->mapToGlobal(at)); });
   layout->addWidget(table_, 1);
 
   auto* progress = new QHBoxLayout;
@@ -184,7 +227,12 @@ void GarageWindow::BuildControls() {
 }
 
 void GarageWindow::RestoreSettings() {
-  const auto settings = Settings();
+  QSettings* settings = settings_.get();
+  for (const QString& field : settings->value(Key(kFieldsKey)).toStringList()) {
+    bool number = false;
+    const int k = field.toInt(&number);
+    if (number && k >= 0 && k < kFieldCount) ShowField(k, true);
+  }
   int column = settings->value(Key(kSortColumnKey), static_cast<int>(GarageTableModel::kFile)).toInt();
   if (column < 0 || column >= GarageTableModel::kColumns) column = GarageTableModel::kFile;
   const Qt::SortOrder order =
@@ -195,21 +243,20 @@ void GarageWindow::RestoreSettings() {
   connect(table_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
           [this](int sorted, Qt::SortOrder direction) {
             browser_.SetSort(GarageTableModel::SortColumnOf(sorted), direction == Qt::DescendingOrder);
-            const auto changed = Settings();
-            changed->setValue(Key(kSortColumnKey), sorted);
-            changed->setValue(Key(kSortOrderKey), static_cast<int>(direction));
+            settings_->setValue(Key(kSortColumnKey), sorted);
+            settings_->setValue(Key(kSortOrderKey), static_cast<int>(direction));
           });
   if (!restoreGeometry(settings->value(Key(kGeometryKey)).toByteArray())) resize(900, 520);
 }
 
 void GarageWindow::hideEvent(QHideEvent* event) {
-  Settings()->setValue(Key(kGeometryKey), saveGeometry());
+  settings_->setValue(Key(kGeometryKey), saveGeometry());
   QWidget::hideEvent(event);
 }
 
 void GarageWindow::ShowGarage() {
   if (browser_.Held().Folder().empty()) {
-    const QString remembered = Settings()->value(Key(kFolderKey)).toString();
+    const QString remembered = settings_->value(Key(kFolderKey)).toString();
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) {
       OpenFolder(CorePath(remembered));
     } else if (!ChooseFolder()) {
@@ -247,7 +294,10 @@ void GarageWindow::OpenFolder(const std::string& folder) {
   const QStringList watched = watcher_.files() + watcher_.directories();
   if (!watched.isEmpty()) watcher_.removePaths(watched);
   model_->Reset([&] { browser_.Held().Reset(folder); });
-  Settings()->setValue(Key(kFolderKey), QtPath(folder));
+  model_->SetVersions(std::nullopt);
+  ++count_;  // a count of the folder before is no longer wanted
+  seenWhole_ = false;
+  settings_->setValue(Key(kFolderKey), QtPath(folder));
   StartScan(true);
 }
 
@@ -265,17 +315,19 @@ void GarageWindow::StartScan(bool told) {
   listing_ = FoundFiles{};
   folders_.clear();
   pending_.clear();
+  readBytes_.clear();
   note_.clear();
   scanner_->Want(scan_);
   progress_->setRange(0, 0);  // busy until the listing tells how many files there are to read
   progress_->show();
   cancel_->show();
   ShowStatus();
+  // The first whole scan finds what was there: nothing to keep.
+  const bool keepBytes = seenWhole_ && HistoryOn();
   QMetaObject::invokeMethod(
       scanner_,
-      [scanner = scanner_, scan = scan_, folder = browser_.Held().Folder(), listed = browser_.Held().Listed()] {
-        scanner->Scan(scan, folder, listed);
-      },
+      [scanner = scanner_, scan = scan_, folder = browser_.Held().Folder(), listed = browser_.Held().Listed(),
+       keepBytes] { scanner->Scan(scan, folder, listed, keepBytes); },
       Qt::QueuedConnection);
 }
 
@@ -287,9 +339,13 @@ void GarageWindow::OnListed(quint64 scan, const FoundFiles& listing, const QStri
   progress_->setValue(0);
 }
 
-void GarageWindow::OnRead(quint64 scan, const std::vector<GarageRow>& rows, qsizetype done) {
+void GarageWindow::OnRead(quint64 scan, const std::vector<GarageRow>& rows, const QByteArrayList& bytes,
+                          qsizetype done) {
   if (scan != scan_) return;
   progress_->setValue(static_cast<int>(done));
+  for (std::size_t k = 0; k < rows.size() && k < static_cast<std::size_t>(bytes.size()); ++k) {
+    if (!rows[k].error) readBytes_[rows[k].file] = bytes[static_cast<qsizetype>(k)].toStdString();
+  }
   if (!growing_) {
     pending_.insert(pending_.end(), rows.begin(), rows.end());
     return;
@@ -298,16 +354,22 @@ void GarageWindow::OnRead(quint64 scan, const std::vector<GarageRow>& rows, qsiz
   const std::size_t through = std::min(browser_.Rows().size() + rows.size(), listing_.files.size());
   FoundFiles piece;
   piece.files.assign(listing_.files.begin(), listing_.files.begin() + static_cast<std::ptrdiff_t>(through));
-  model_->Update([&] { return browser_.Held().Take(std::move(piece), rows); });
+  RescanChanges changes;
+  model_->Update([&] { return changes = browser_.Held().Take(std::move(piece), rows); });
+  KeepChanged(changes);
   ShowStatus();
 }
 
 void GarageWindow::OnFinished(quint64 scan, bool complete) {
   if (scan != scan_) return;
   if (complete) {
-    model_->Update([&] { return browser_.Held().Take(std::move(listing_), std::move(pending_)); });
+    RescanChanges changes;
+    model_->Update([&] { return changes = browser_.Held().Take(std::move(listing_), std::move(pending_)); });
+    KeepChanged(changes);
+    seenWhole_ = true;
     Watch();
   }
+  readBytes_.clear();
   EndScan();
 }
 
@@ -315,11 +377,72 @@ void GarageWindow::OnFailed(quint64 scan, const QString& description) {
   if (scan != scan_) return;
   // As after a rescan of a folder that cannot be listed: no row is left.
   model_->Update([&] { return browser_.Held().Take(FoundFiles{}); });
+  // Every setup found when the folder is back is there already, not new.
+  seenWhole_ = false;
+  readBytes_.clear();
   const Notice notice = GarageFolderNotice(browser_.Held().Folder(), description.toStdString());
   note_ = QtText(notice.text);
   const bool told = told_;
   EndScan();
   if (told) toolkit_.ShowMessage(notice);
+}
+
+bool GarageWindow::HistoryOn() const { return history_ && !history_->Failure(); }
+
+void GarageWindow::KeepChanged(const RescanChanges& changes) {
+  if (readBytes_.empty() || !HistoryOn()) return;
+  for (const std::size_t k : browser_.ChangedSetups(changes)) {
+    const auto read = readBytes_.find(browser_.Rows()[k].file);
+    if (read == readBytes_.end() || read->second.empty()) continue;
+    // The store keeps nothing when the bytes are its latest version's.
+    history_->Record(browser_.PathOf(k), read->second, VersionSource::Garage);
+    readBytes_.erase(read);
+  }
+}
+
+void GarageWindow::CountVersions() {
+  const quint64 count = ++count_;
+  if (!HistoryOn() || browser_.Held().Folder().empty()) {
+    OnCounted(count, std::nullopt);
+    return;
+  }
+  std::vector<std::string> files;
+  files.reserve(browser_.Rows().size());
+  for (const GarageRow& row : browser_.Rows()) files.push_back(row.file);
+  QMetaObject::invokeMethod(
+      scanner_,
+      [scanner = scanner_, count, folder = browser_.Held().Folder(), files = std::move(files)] {
+        scanner->CountVersions(count, folder, files);
+      },
+      Qt::QueuedConnection);
+}
+
+void GarageWindow::OnCounted(quint64 count, const std::optional<GarageTableModel::VersionsByFile>& versions) {
+  if (count != count_) return;
+  // History may have turned off while the count was on its way.
+  model_->SetVersions(HistoryOn() ? versions : std::nullopt);
+  emit VersionsCounted();
+}
+
+void GarageWindow::ShowField(int field, bool shown) {
+  if (field < 0 || field >= kFieldCount) return;
+  table_->horizontalHeader()->setSectionHidden(GarageTableModel::FieldColumn(field), !shown);
+  QAction* item = fieldsMenu_->actions().value(field);
+  if (item && item->isChecked() != shown) {
+    const QSignalBlocker quiet(item);
+    item->setChecked(shown);
+  }
+  QStringList fields;
+  for (const int k : ShownFields()) fields << QString::number(k);
+  settings_->setValue(Key(kFieldsKey), fields);
+}
+
+std::vector<int> GarageWindow::ShownFields() const {
+  std::vector<int> fields;
+  for (int field = 0; field < kFieldCount; ++field) {
+    if (!table_->horizontalHeader()->isSectionHidden(GarageTableModel::FieldColumn(field))) fields.push_back(field);
+  }
+  return fields;
 }
 
 void GarageWindow::CancelScan() {
@@ -336,6 +459,8 @@ void GarageWindow::EndScan() {
   cancel_->hide();
   ShowStatus();
   SelectionChanged();
+  // Once a scan, for the rows it left, however it ended.
+  CountVersions();
   emit ScanEnded();
   if (rescanWanted_) {
     rescanWanted_ = false;

@@ -7,11 +7,15 @@
 // shown in place, the selection kept. A track list and a search box choose
 // the rows shown. A double-click (or Enter) opens a setup in the main
 // window as "&Open" would; 2 to 8 rows can be set side by side, and one
-// copied to other tracks' folders.
+// copied to other tracks' folders. The header's context menu adds a column
+// for any parameter. With history on, each row shows how many versions of
+// its setup are kept and the latest label, and a setup whose content a
+// rescan finds changed is kept as a version ("garage").
 //
 // The garage itself, its order and filter, and every question and message
 // are the garage core's (GarageBrowser); this window shows them.
 
+#include <QByteArrayList>
 #include <QFileSystemWatcher>
 #include <QStringList>
 #include <QThread>
@@ -19,15 +23,21 @@
 #include <QWidget>
 #include <cstddef>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/garage_table_model.h"
 #include "editor/platform.h"
 #include "garage/garage_browser.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QSettings;
 class QProgressBar;
 class QPushButton;
 class QTableView;
@@ -36,7 +46,7 @@ namespace gridvane {
 
 class GarageScanner;
 class GarageSortProxy;
-class GarageTableModel;
+class WindowHistory;
 
 class GarageWindow final : public QWidget {
   Q_OBJECT
@@ -46,7 +56,11 @@ class GarageWindow final : public QWidget {
   // its edit session, as a notification of its own.
   using OpenRow = std::function<void(const GarageBrowser& browser, std::size_t row)>;
 
-  GarageWindow(Toolkit& toolkit, FileDialog& dialog, FileSystem& files, OpenRow open, QWidget* parent);
+  // `history`: the main window's, which the garage's versions are handed
+  // to and counted from; none keeps no history (both columns blank). It
+  // must outlive the window.
+  GarageWindow(Toolkit& toolkit, FileDialog& dialog, FileSystem& files, OpenRow open, QWidget* parent,
+               WindowHistory* history = nullptr);
   ~GarageWindow() override;
 
   // File ▸ Garage...: shows the window over the folder it has, or the one
@@ -71,6 +85,15 @@ class GarageWindow final : public QWidget {
   // The rows selected, as positions in Browser().Rows(), top to bottom.
   std::vector<std::size_t> SelectedRows() const;
 
+  // A parameter's column (by field index) shown or hidden, as its item in
+  // the header's context menu does; remembered with the window.
+  void ShowField(int field, bool shown);
+  // The parameters whose columns are shown, by field index, ascending.
+  std::vector<int> ShownFields() const;
+  // Counts the versions of every row again, off the GUI thread; the
+  // columns follow when the answer comes (VersionsCounted).
+  void CountVersions();
+
   // The parts, for the menu and for tests.
   const GarageBrowser& Browser() const { return browser_; }
   GarageTableModel& Model() const { return *model_; }
@@ -82,6 +105,8 @@ class GarageWindow final : public QWidget {
   QProgressBar& Progress() const { return *progress_; }
   QPushButton& CompareButton() const { return *compare_; }
   QPushButton& CopyButton() const { return *copy_; }
+  // The header's context menu: a checkable item for each parameter.
+  QMenu& FieldsMenu() const { return *fieldsMenu_; }
   // Gathers the watcher's signals: each restarts it, and its timeout rescans.
   QTimer& RescanTimer() { return rescanTimer_; }
   const QFileSystemWatcher& Watcher() const { return watcher_; }
@@ -89,6 +114,8 @@ class GarageWindow final : public QWidget {
  signals:
   // A scan ended: complete, cancelled or failed.
   void ScanEnded();
+  // The versions columns show the latest count (blank with history off).
+  void VersionsCounted();
 
  protected:
   void hideEvent(QHideEvent* event) override;
@@ -100,9 +127,13 @@ class GarageWindow final : public QWidget {
   // told in a message box when `told`, else in the status line.
   void StartScan(bool told);
   void OnListed(quint64 scan, const FoundFiles& listing, const QStringList& folders, qsizetype toRead);
-  void OnRead(quint64 scan, const std::vector<GarageRow>& rows, qsizetype done);
+  void OnRead(quint64 scan, const std::vector<GarageRow>& rows, const QByteArrayList& bytes, qsizetype done);
   void OnFinished(quint64 scan, bool complete);
   void OnFailed(quint64 scan, const QString& description);
+  void OnCounted(quint64 count, const std::optional<GarageTableModel::VersionsByFile>& versions);
+  // Hands the history the setups a rescan saw change, with the bytes read.
+  void KeepChanged(const RescanChanges& changes);
+  bool HistoryOn() const;
   void EndScan();
   // Watches the folders of the last listing and the rows' files.
   void Watch();
@@ -117,6 +148,9 @@ class GarageWindow final : public QWidget {
   FileDialog& dialog_;
   OpenRow open_;
   GarageBrowser browser_;
+  WindowHistory* history_ = nullptr;
+  // One for the window's life, so that every key is read and written alike.
+  std::unique_ptr<QSettings> settings_;
 
   GarageTableModel* model_ = nullptr;
   GarageSortProxy* shown_ = nullptr;
@@ -129,6 +163,7 @@ class GarageWindow final : public QWidget {
   QPushButton* cancel_ = nullptr;
   QPushButton* compare_ = nullptr;
   QPushButton* copy_ = nullptr;
+  QMenu* fieldsMenu_ = nullptr;
 
   QFileSystemWatcher watcher_;
   QTimer rescanTimer_;
@@ -144,6 +179,11 @@ class GarageWindow final : public QWidget {
   QStringList folders_;
   std::vector<GarageRow> pending_;  // a rescan's rows, taken once it is complete
   QString note_;                    // the status after a cancel or a failure
+  // Whether a complete scan of the folder has been taken: only the scans
+  // after it find setups changed, and keep them as versions.
+  bool seenWhole_ = false;
+  std::map<std::string, std::string> readBytes_;  // the scan's setups as read, by file, while they are kept
+  quint64 count_ = 0;                             // the latest count of versions asked for
 };
 
 }  // namespace gridvane

@@ -121,7 +121,7 @@ GarageWindow& SetupWindow::Garage() {
         [this](const GarageBrowser& browser, std::size_t row) {
           Notify([&] { browser.Open(session_, toolkit_, row); });
         },
-        this);
+        this, history_);
   }
   return *garage_;
 }

@@ -1,5 +1,7 @@
 #include "garage/garage_browser.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "garage/garage_messages.h"
@@ -18,6 +20,14 @@ Expected<RescanChanges, Notice> GarageBrowser::Rescan() {
   auto changes = garage_.Rescan();
   if (!changes) return Unexpected{GarageFolderNotice(garage_.Folder(), changes.error())};
   return std::move(*changes);
+}
+
+std::vector<std::size_t> GarageBrowser::ChangedSetups(const RescanChanges& changes) const {
+  std::vector<std::size_t> positions;
+  std::merge(changes.added.begin(), changes.added.end(), changes.changed.begin(), changes.changed.end(),
+             std::back_inserter(positions));
+  std::erase_if(positions, [&](std::size_t k) { return k >= Rows().size() || Rows()[k].error.has_value(); });
+  return positions;
 }
 
 void GarageBrowser::SetSort(SortColumn column, bool descending) {

@@ -32,6 +32,11 @@ class GarageBrowser {
   Expected<Done, Notice> Scan(const std::string& folder);
   // Reads again what changed since (Garage::Rescan).
   Expected<RescanChanges, Notice> Rescan();
+  // The rows a rescan added or read again (its `changes`) that hold a
+  // setup, as positions in Rows(): the setups whose content the garage saw
+  // change, to keep as versions. A folder's first scan changes nothing: it
+  // found what was there.
+  std::vector<std::size_t> ChangedSetups(const RescanChanges& changes) const;
 
   // The rows, in path order, and the garage that holds them, for a front
   // that scans in steps (Garage::Take).

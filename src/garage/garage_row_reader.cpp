@@ -1,5 +1,7 @@
 #include "garage/garage_row_reader.h"
 
+#include <utility>
+
 #include "common/comment_lines.h"
 #include "common/full_path.h"
 #include "editor/file_messages.h"
@@ -17,14 +19,16 @@ std::string FirstLine(const std::string& shown) { return shown.substr(0, shown.f
 GarageRowReader::GarageRowReader(FileSystem& files, const Catalogue& catalogue, const std::string& folder)
     : files_(files), catalogue_(catalogue), folder_(folder), fullFolder_(FullPath(folder)) {}
 
-GarageRow GarageRowReader::Read(const FoundFile& found) {
+GarageRow GarageRowReader::Read(const FoundFile& found, std::string* bytes) {
   GarageRow row;
   row.file = found.relative;
   row.size = found.size;
   row.modified = found.modified;
   const std::string path = folder_ + "/" + found.relative;
   row.track = TrackFromPath(catalogue_, fullFolder_ + "/" + found.relative);
-  auto setup = OpenFile(files_, path);
+  FileStamp stamp;
+  auto setup = OpenFile(files_, path, bytes ? &stamp : nullptr);
+  if (bytes) bytes->clear();
   if (!setup) {
     row.error = OpenFailureNotice(setup.error()).text;
     row.reason = WhyUnreadable(files_, path, found.kind, setup.error());
@@ -34,6 +38,7 @@ GarageRow GarageRowReader::Read(const FoundFile& found) {
   row.wholeComment = CommentShown(setup->comment);
   row.comment = FirstLine(row.wholeComment);
   row.values = setup->values;
+  if (bytes) *bytes = std::move(stamp.bytes);
   const SetupJudgement judged = judge_.Judge(*setup, catalogue_.TrackName(row.track));
   for (const Colour colour : judged.colours) {
     if (colour == kRed) ++row.red;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <unordered_map>
 
 #include "common/utc_time.h"
 #include "common/utf8_path.h"
@@ -264,6 +265,31 @@ Expected<Version, StoreError> VersionStore::Get(std::int64_t id) {
   version.path = get.Bytes(5);
   version.bytes = get.Bytes(6);
   return version;
+}
+
+Expected<std::vector<PathVersions>, StoreError> VersionStore::Tally(const std::vector<std::string>& paths) {
+  if (auto error = Open()) return Unexpected{*error};
+  std::vector<PathVersions> tally(paths.size());
+  if (empty_ || paths.empty()) return tally;
+  std::unordered_map<std::string, std::vector<std::size_t>> wanted;
+  for (std::size_t k = 0; k < paths.size(); ++k) wanted[HistoryKey(paths[k])].push_back(k);
+  // Every path the store knows, counted through the index, each joined to
+  // its newest labelled version; the paths not asked about are passed over
+  // here rather than bound one by one.
+  SqliteStatement count(db_.get(),
+                        "SELECT t.path, t.n, COALESCE(l.label, '') FROM "
+                        "(SELECT path, COUNT(*) AS n, MAX(CASE WHEN label <> '' THEN id END) AS labelled "
+                        "FROM versions GROUP BY path) AS t LEFT JOIN versions AS l ON l.id = t.labelled");
+  if (count.Prepared() != SQLITE_OK) return Unexpected{Fail(count.Prepared())};
+  int step;
+  while ((step = count.Step()) == SQLITE_ROW) {
+    const auto found = wanted.find(count.Bytes(0));
+    if (found == wanted.end()) continue;
+    const PathVersions versions{static_cast<int>(count.Int(1)), count.Bytes(2)};
+    for (const std::size_t k : found->second) tally[k] = versions;
+  }
+  if (step != SQLITE_DONE) return Unexpected{Fail(step)};
+  return tally;
 }
 
 Expected<std::int64_t, StoreError> VersionStore::Label(std::int64_t id, std::string_view text) {

@@ -67,6 +67,15 @@ struct Version {
   std::string bytes;  // the 144 + n bytes of the setup
 };
 
+// How many versions are kept for one path, and the label most recently
+// given to one of them (empty when none has one).
+struct PathVersions {
+  int count = 0;
+  std::string label;
+
+  friend bool operator==(const PathVersions&, const PathVersions&) = default;
+};
+
 struct Recorded {
   std::int64_t id = 0;  // the new version, or the latest when the content was the same
   bool added = false;   // false: identical to the path's latest version, nothing kept
@@ -91,6 +100,10 @@ class VersionStore {
   // The versions kept for `path` (under its HistoryKey), newest first.
   Expected<std::vector<VersionInfo>, StoreError> List(const std::string& path);
   Expected<Version, StoreError> Get(std::int64_t id);
+  // For each of `paths` (under its HistoryKey), in their order, how many
+  // versions are kept and the latest label: one query for them all, so
+  // that a list of many setups costs one read.
+  Expected<std::vector<PathVersions>, StoreError> Tally(const std::vector<std::string>& paths);
   // Sets the label of a version (an empty text removes it); returns the id.
   Expected<std::int64_t, StoreError> Label(std::int64_t id, std::string_view text);
 

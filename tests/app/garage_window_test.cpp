@@ -4,7 +4,10 @@
 // question first when the setup there has changes not saved), a file
 // written into the folder updates its row where it stands with the
 // selection kept, and the folder and the sort are remembered across runs.
-// The settings live in a folder of the test's own (QSettings::setPath).
+// The header's menu adds a parameter's column; with history on, each row
+// shows its versions and latest label, and a setup a rescan finds changed
+// is kept as a version. The settings live in a folder of the test's own
+// (QSettings::setPath), the versions in a store of its own.
 
 #include "app/garage_window.h"
 
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -45,8 +49,11 @@
 #include "app/side_by_side_model.h"
 #include "app/side_by_side_window.h"
 #include "app/track_box.h"
+#include "app/window_history.h"
 #include "garage/side_by_side_csv.h"
 #include "garage/track_key_hint.h"
+#include "history/version_store.h"
+#include "model/field_table.h"
 #include "setupfile/setup_codec.h"
 #include "setupfile/system_file_system.h"
 #include "support/default_texts.h"
@@ -133,9 +140,15 @@ class GarageWindowTest : public QObject {
   void theMenuAsksForAFolderOnce();
   void rowsSideBySide();
   void copyToTracksMakesTheCopiesRows();
+  void parameterColumnsComeFromTheHeadersMenu();
+  void eachRowShowsItsVersionsAndLatestLabel();
+  void aSetupTheGarageSeesChangeIsKeptAsAVersion();
 
  private:
   GarageWindow& Garage() { return window_->Garage(); }
+  // A main window whose history is kept in a store of the test's own.
+  void UseHistory();
+  std::string PathOf(const QString& relative) const { return CorePath(folder_->filePath(relative)); }
   // Opens the test's garage and waits until every row is read.
   void OpenAndWait();
   // Runs `look` on the first modal window that opens, inside the event loop
@@ -147,6 +160,8 @@ class GarageWindowTest : public QObject {
   SystemFileSystem files_;
   FakeDialog dialog_;
   FakeQtToolkit toolkit_;
+  std::unique_ptr<QTemporaryDir> store_;
+  std::unique_ptr<WindowHistory> history_;  // outlives the window that hands it versions
   std::unique_ptr<SetupWindow> window_;
   std::unique_ptr<QTimer> poll_;
   bool looked_ = false;
@@ -183,7 +198,18 @@ void GarageWindowTest::init() {
 void GarageWindowTest::cleanup() {
   poll_.reset();
   window_.reset();
+  history_.reset();
+  store_.reset();
   folder_.reset();
+}
+
+void GarageWindowTest::UseHistory() {
+  window_.reset();
+  store_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(store_->isValid());
+  history_ = std::make_unique<WindowHistory>(CorePath(store_->filePath("data/history.sqlite")));
+  window_ = std::make_unique<SetupWindow>(toolkit_, dialog_, files_, *history_);
+  window_->show();
 }
 
 void GarageWindowTest::OpenAndWait() {
@@ -488,6 +514,137 @@ void GarageWindowTest::copyToTracksMakesTheCopiesRows() {
   QTRY_VERIFY(ShownFiles(Garage()).contains("dover/race.stg"));
   QCOMPARE(Column(Garage(), GarageTableModel::kTrack).value(ShownRowOf(Garage(), "dover/race.stg")), QString("Dover"));
   QVERIFY(toolkit_.messages.empty());
+}
+
+void GarageWindowTest::parameterColumnsComeFromTheHeadersMenu() {
+  OpenAndWait();
+  QTableView& table = Garage().Table();
+  QMenu& menu = Garage().FieldsMenu();
+  QCOMPARE(menu.actions().size(), kFieldCount);
+  QCOMPARE(menu.actions()[14]->text(), QString("Cross Weight"));
+  QVERIFY(Garage().ShownFields().empty());
+  const int crossWeight = GarageTableModel::FieldColumn(14);
+  QVERIFY(table.isColumnHidden(crossWeight));
+
+  // The header's context menu, and a click on its item.
+  Garage().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Garage()));
+  emit table.horizontalHeader()->customContextMenuRequested(QPoint(5, 5));
+  QTRY_VERIFY(menu.isVisible());
+  menu.actions()[14]->trigger();
+  menu.hide();
+  QVERIFY(menu.actions()[14]->isChecked());
+  QVERIFY(!table.isColumnHidden(crossWeight));
+  QCOMPARE(table.model()->headerData(crossWeight, Qt::Horizontal).toString(), QString("Cross Weight"));
+  // The row's own value; none for a setup that cannot be read.
+  QCOMPARE(Column(Garage(), crossWeight), QStringList({"10", "13", "", "10"}));
+
+  // Sorted in the core's order: ties by path, the unreadable last.
+  table.sortByColumn(crossWeight, Qt::DescendingOrder);
+  QCOMPARE(Garage().Browser().Sort().column, RowColumn::Field);
+  QCOMPARE(Garage().Browser().Sort().field, 14);
+  QCOMPARE(ShownFiles(Garage()), CoreOrder(Garage(), crossWeight, true));
+  QCOMPARE(ShownFiles(Garage()), QStringList({"bristol/qual.stg", "atlanta/race.stg", "loose.stg", "broken.stg"}));
+
+  // Through the window's own call, which checks the menu's item, and back.
+  Garage().ShowField(0, true);
+  QVERIFY(menu.actions()[0]->isChecked());
+  QCOMPARE(Garage().ShownFields(), (std::vector<int>{0, 14}));
+  menu.actions()[0]->trigger();
+  QVERIFY(table.isColumnHidden(GarageTableModel::FieldColumn(0)));
+  QCOMPARE(Garage().ShownFields(), std::vector<int>{14});
+
+  // A second window on the same settings shows the column, sorted by it.
+  SetupWindow second(toolkit_, dialog_, files_);
+  GarageWindow& again = second.Garage();
+  QCOMPARE(again.ShownFields(), std::vector<int>{14});
+  QVERIFY(again.FieldsMenu().actions()[14]->isChecked());
+  QVERIFY(!again.Table().isColumnHidden(crossWeight));
+  QCOMPARE(again.Table().horizontalHeader()->sortIndicatorSection(), crossWeight);
+  QCOMPARE(again.Table().horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+void GarageWindowTest::eachRowShowsItsVersionsAndLatestLabel() {
+  // Without history both columns are blank.
+  OpenAndWait();
+  QCOMPARE(Column(Garage(), GarageTableModel::kVersions), QStringList(4, QString()));
+  QCOMPARE(Column(Garage(), GarageTableModel::kLabel), QStringList(4, QString()));
+
+  UseHistory();
+  QCOMPARE(Garage().Table().model()->headerData(GarageTableModel::kVersions, Qt::Horizontal).toString(),
+           QString("Versions"));
+  QCOMPARE(Garage().Table().model()->headerData(GarageTableModel::kLabel, Qt::Horizontal).toString(), QString("Label"));
+  {
+    // Two versions of the Atlanta setup, the older labelled; one of the
+    // loose one; none of the others.
+    VersionStore store(history_->StoreFile());
+    const auto older =
+        store.Record(PathOf("atlanta/race.stg"), Setup("Short run").toStdString(), VersionSource::Opened);
+    QVERIFY(older);
+    QVERIFY(
+        store.Record(PathOf("atlanta/race.stg"), Setup("Long run\r\nsecond line").toStdString(), VersionSource::Saved));
+    QVERIFY(store.Label(older->id, "P3, loose on exit"));
+    QVERIFY(store.Record(PathOf("loose.stg"), Setup("wet").toStdString(), VersionSource::Garage));
+  }
+  QSignalSpy counted(&Garage(), &GarageWindow::VersionsCounted);
+  OpenAndWait();
+  QTRY_VERIFY(counted.count() >= 1);
+  QCOMPARE(ShownFiles(Garage()), QStringList({"atlanta/race.stg", "bristol/qual.stg", "broken.stg", "loose.stg"}));
+  QCOMPARE(Column(Garage(), GarageTableModel::kVersions), QStringList({"2", "0", "0", "1"}));
+  QCOMPARE(Column(Garage(), GarageTableModel::kLabel), QStringList({"P3, loose on exit", "", "", ""}));
+
+  // By the count, ties by path as the path sorts.
+  QTableView& table = Garage().Table();
+  table.sortByColumn(GarageTableModel::kVersions, Qt::AscendingOrder);
+  QCOMPARE(ShownFiles(Garage()), QStringList({"bristol/qual.stg", "broken.stg", "loose.stg", "atlanta/race.stg"}));
+  table.sortByColumn(GarageTableModel::kVersions, Qt::DescendingOrder);
+  QCOMPARE(ShownFiles(Garage()), QStringList({"atlanta/race.stg", "loose.stg", "broken.stg", "bristol/qual.stg"}));
+  table.sortByColumn(GarageTableModel::kLabel, Qt::DescendingOrder);
+  QCOMPARE(ShownFiles(Garage()).first(), QString("atlanta/race.stg"));
+}
+
+void GarageWindowTest::aSetupTheGarageSeesChangeIsKeptAsAVersion() {
+  UseHistory();
+  OpenAndWait();
+  history_->Flush();
+  // The first scan found what was there: nothing is kept.
+  for (const QString& file : QStringList{"atlanta/race.stg", "bristol/qual.stg", "loose.stg"}) {
+    const auto versions = history_->List(PathOf(file));
+    QVERIFY(versions);
+    QVERIFY2(versions->empty(), qPrintable(file));
+  }
+
+  // As the simulation saves: one setup rewritten, one added, and a file
+  // that holds no setup rewritten too.
+  const QByteArray rewritten = Setup("Qualifying, again", 14, "15");
+  QVERIFY(Write(folder_->filePath("bristol/qual.stg"), rewritten));
+  QVERIFY(Write(folder_->filePath("added.stg"), Setup("new")));
+  QVERIFY(Write(folder_->filePath("broken.stg"), "still not a setup"));
+  Garage().RescanTimer().start(0);
+  QTRY_COMPARE(Column(Garage(), GarageTableModel::kComment).value(ShownRowOf(Garage(), "bristol/qual.stg")),
+               QString("Qualifying, again"));
+  QTRY_VERIFY(!Garage().Scanning());
+  history_->Flush();
+
+  const auto qual = history_->List(PathOf("bristol/qual.stg"));
+  QVERIFY(qual);
+  QCOMPARE(qual->size(), std::size_t{1});
+  QCOMPARE(qual->front().source, VersionSource::Garage);
+  const auto kept = history_->Get(qual->front().id);
+  QVERIFY(kept);
+  QCOMPARE(QByteArray::fromStdString(kept->bytes), rewritten);
+  QCOMPARE(history_->List(PathOf("added.stg"))->size(), std::size_t{1});
+  QVERIFY(history_->List(PathOf("atlanta/race.stg"))->empty());
+  QVERIFY(history_->List(PathOf("broken.stg"))->empty());
+  // The count follows what was kept.
+  QTRY_COMPARE(Column(Garage(), GarageTableModel::kVersions).value(ShownRowOf(Garage(), "bristol/qual.stg")),
+               QString("1"));
+
+  // Read again with nothing changed: nothing more is kept.
+  Garage().Rescan();
+  QTRY_VERIFY(!Garage().Scanning());
+  history_->Flush();
+  QCOMPARE(history_->List(PathOf("bristol/qual.stg"))->size(), std::size_t{1});
 }
 
 GRIDVANE_QTEST(GarageWindowTest)

@@ -9,6 +9,8 @@
 #include <filesystem>
 
 #include "garage/garage_messages.h"
+#include "garage/garage_row_reader.h"
+#include "garage/setup_files_found.h"
 #include "garage_fixture.h"
 #include "support/fake_dialog.h"
 #include "support/fake_toolkit.h"
@@ -190,6 +192,48 @@ TEST(GarageBrowser, ShownRowsFollowTheSearchTheTrackAndTheSort) {
   EXPECT_EQ(shownFiles(), (std::vector<std::string>{"bristol/a.stg", "atlanta/c.stg"}));
   desk.browser.SetTrack(kBristol);
   EXPECT_EQ(shownFiles(), (std::vector<std::string>{"bristol/a.stg"}));
+}
+
+// A rescan's new and rewritten setups are the versions to keep; a file
+// removed, one untouched and one that holds no setup are not.
+TEST(GarageBrowser, TheSetupsARescanSawChangeAreTheOnesToKeep) {
+  Desk desk;
+  desk.folder.Write("a.stg", SetupBytes("a"));
+  desk.folder.Write("b.stg", SetupBytes("b"));
+  desk.folder.Write("gone.stg", SetupBytes("gone"));
+  ASSERT_TRUE(desk.browser.Scan(desk.folder.Path()));
+
+  desk.folder.Write("b.stg", SetupBytes("b rewritten at another size"));
+  desk.folder.Write("c.stg", SetupBytes("c"));
+  desk.folder.Write("cut.stg", "not a setup");
+  std::filesystem::remove(desk.folder / "gone.stg");
+  const auto changes = desk.browser.Rescan();
+  ASSERT_TRUE(changes);
+
+  std::vector<std::string> kept;
+  for (const std::size_t k : desk.browser.ChangedSetups(*changes)) kept.push_back(desk.browser.Rows()[k].file);
+  EXPECT_EQ(kept, (std::vector<std::string>{"b.stg", "c.stg"}));
+  // Nothing changed since: nothing to keep.
+  EXPECT_TRUE(desk.browser.ChangedSetups(desk.browser.Rescan().value()).empty());
+}
+
+// The reader hands over the bytes the row was read from, and none for a
+// file that holds no setup.
+TEST(GarageBrowser, TheReaderGivesTheBytesItRead) {
+  TempFolder folder;
+  const std::string setup = SetupBytes("kept as it was read", "A.STG");
+  folder.Write("a.stg", setup + "bytes past the setup");
+  folder.Write("cut.stg", "not a setup");
+  PosixFileSystem files;
+  const auto listing = FindSetupFiles(files, folder.Path());
+  ASSERT_TRUE(listing);
+  ASSERT_EQ(listing->files.size(), 2u);
+  GarageRowReader reader(files, kCatalogue, folder.Path());
+  std::string bytes = "left from before";
+  EXPECT_EQ(reader.Read(listing->files[0], &bytes).comment, "kept as it was read");
+  EXPECT_EQ(bytes, setup);
+  EXPECT_TRUE(reader.Read(listing->files[1], &bytes).error.has_value());
+  EXPECT_EQ(bytes, "");
 }
 
 }  // namespace
