@@ -2,6 +2,9 @@
 
 #include <QFileDialog>
 
+#include "app/qt_text.h"
+#include "editor/history_messages.h"
+
 namespace gridvane {
 
 QString OpenDialogTitle() { return QFileDialog::tr("Open"); }
@@ -10,7 +13,7 @@ QString SaveDialogTitle() { return QFileDialog::tr("Save As"); }
 
 QString FolderDialogTitle() { return QFileDialog::tr("Find Directory"); }
 
-QString HistoryOffText(const QString& message) { return QStringLiteral("History is off: %1").arg(message); }
+QString HistoryOffText(const QString& message) { return QtText(HistoryOffLine(message.toStdString())); }
 
 QString HistoryUnreadableText(const QString& message) {
   return QStringLiteral("The versions cannot be read: %1").arg(message);
