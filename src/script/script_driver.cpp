@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <istream>
 #include <ostream>
 
+#include "common/full_path.h"
 #include "common/json_reading.h"
+#include "common/utf8_path.h"
 #include "editor/file_messages.h"
 #include "editor/history_messages.h"
 #include "garage/garage_messages.h"
@@ -86,6 +89,20 @@ std::optional<std::vector<int>> TrackNames(const std::vector<std::string_view>& 
     k += length;
   }
   return tracks;
+}
+
+// A path inside the current folder as "./" and its place there, however it
+// was written (a garage row's is whole), so that a state reads the same on
+// every machine; any other path as it is.
+std::string FromCurrentFolder(const std::string& path) {
+  const std::filesystem::path here = PathFromUtf8(FullPath("")).lexically_normal();
+  const std::filesystem::path inside = PathFromUtf8(FullPath(path)).lexically_normal().lexically_relative(here);
+  if (inside.empty() || *inside.begin() == "..") return path;
+  std::string relative = Utf8FromPath(inside);
+#ifdef _WIN32
+  std::replace(relative.begin(), relative.end(), '\\', '/');
+#endif
+  return "./" + relative;
 }
 
 }  // namespace
@@ -191,6 +208,12 @@ void ScriptDriver::Act(const std::function<void()>& action) {
 std::optional<std::string> ScriptDriver::NeedGarage(std::string_view command) const {
   if (garage_) return std::nullopt;
   return std::string(command) + " needs a garage: garage FOLDER first";
+}
+
+std::vector<std::string> ScriptDriver::RecentShown() const {
+  std::vector<std::string> shown;
+  for (const std::string& path : recent_.Paths()) shown.push_back(FromCurrentFolder(path));
+  return shown;
 }
 
 std::optional<std::string> ScriptDriver::HistoryOff() {
@@ -524,7 +547,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
       {"state", "", "prints the window state as one line of JSON",
        [](ScriptDriver& d, std::string_view, std::ostream& out) -> Result {
          out << StateJson(d.session_.Window(), d.session_.Core(), d.session_, d.dialog_, d.toolkit_.messages,
-                          d.Versions(), {d.recent_.Paths(), d.clipboard_, d.HistoryOff()}, d.garage_ ? &*d.garage_ : nullptr, d.sideBySide_ ? &*d.sideBySide_ : nullptr)
+                          d.Versions(), {d.RecentShown(), d.clipboard_, d.HistoryOff()}, d.garage_ ? &*d.garage_ : nullptr, d.sideBySide_ ? &*d.sideBySide_ : nullptr)
              << '\n'
              << std::flush;
          d.toolkit_.messages.clear();

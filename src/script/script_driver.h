@@ -75,6 +75,9 @@ class ScriptDriver {
   // The status bar's line once history has turned off, after every version
   // handed in is written or let go; nothing while it is on or not kept.
   std::optional<std::string> HistoryOff();
+  // The recent list as state shows it: each path inside the current folder
+  // as "./" and its place there.
+  std::vector<std::string> RecentShown() const;
   // The setup of the version `argument` names, for the command `command`;
   // the error text when there is none.
   std::optional<std::string> KeptSetup(std::string_view command, std::string_view argument, std::int64_t& id,
