@@ -45,11 +45,12 @@ void RecentFiles::Drop(const std::string& path) {
   store_.Keep(paths);
 }
 
-void RecentFiles::Follow(const EditSession& session) {
+bool RecentFiles::Follow(const EditSession& session) {
   const long fileCommands = session.Core().CompletedOpens() + session.Core().CompletedSaves();
-  if (fileCommands == seenFileCommands_) return;
+  if (fileCommands == seenFileCommands_) return false;
   seenFileCommands_ = fileCommands;
   Add(session.SetupPath());
+  return true;
 }
 
 void RecentFiles::Open(EditSession& session, Toolkit& toolkit, FileSystem& files, std::size_t index,

@@ -34,8 +34,9 @@ class RecentFiles {
   void Drop(const std::string& path);
 
   // After each open or save the session completed since the last call, its
-  // setup file comes first. A front calls it after every user action.
-  void Follow(const EditSession& session);
+  // setup file comes first. A front calls it after every user action; true
+  // when the list was kept anew.
+  bool Follow(const EditSession& session);
 
   // Opens entry `index` (0 first) as "&Open" opens a chosen file, after
   // asking `unsavedQuestion` when the boxes hold changes not saved (No

@@ -106,10 +106,12 @@ struct RecentDesk {
 TEST(RecentFiles, FollowsCompletedOpensAndSavesOnly) {
   RecentDesk desk;
   desk.OpenChosen("/sim/BRISTOL/a.stg");
-  desk.OpenChosen("/sim/BRISTOL/missing.stg");  // fails: not listed
+  desk.dialog.answers.push_back("/sim/BRISTOL/missing.stg");
+  desk.session.Open();
+  EXPECT_FALSE(desk.recent.Follow(desk.session)) << "a failed open is not listed";
   desk.SaveChosen("/sim/BRISTOL/c.stg");
   desk.OpenChosen("/sim/BRISTOL/b.stg");
-  desk.recent.Follow(desk.session);  // nothing new: no change
+  EXPECT_FALSE(desk.recent.Follow(desk.session)) << "nothing new";
   EXPECT_EQ(desk.recent.Paths(), (Paths{"/sim/BRISTOL/b.stg", "/sim/BRISTOL/c.stg", "/sim/BRISTOL/a.stg"}));
 }
 
