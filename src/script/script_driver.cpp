@@ -547,7 +547,8 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
       {"state", "", "prints the window state as one line of JSON",
        [](ScriptDriver& d, std::string_view, std::ostream& out) -> Result {
          out << StateJson(d.session_.Window(), d.session_.Core(), d.session_, d.dialog_, d.toolkit_.messages,
-                          d.Versions(), {d.RecentShown(), d.clipboard_, d.HistoryOff()}, d.garage_ ? &*d.garage_ : nullptr, d.sideBySide_ ? &*d.sideBySide_ : nullptr)
+                          d.Versions(), {d.RecentShown(), d.clipboard_, d.HistoryOff()},
+                          d.garage_ ? &*d.garage_ : nullptr, d.sideBySide_ ? &*d.sideBySide_ : nullptr)
              << '\n'
              << std::flush;
          d.toolkit_.messages.clear();

@@ -36,8 +36,7 @@ std::string IconText(NoticeIcon icon) {
 
 std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
                       const ScriptedDialog& dialog, const std::vector<Notice>& messages,
-                      const std::vector<VersionInfo>& versions, const DriverExtras& extras,
-                      const GarageBrowser* garage,
+                      const std::vector<VersionInfo>& versions, const DriverExtras& extras, const GarageBrowser* garage,
                       const SideBySide* sideBySide) {
   const auto& compared = session.Compared();
   std::string json = "{\"fields\":[";

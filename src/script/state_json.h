@@ -44,7 +44,6 @@ std::string IconText(NoticeIcon icon);
 std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
                       const ScriptedDialog& dialog, const std::vector<Notice>& messages,
                       const std::vector<VersionInfo>& versions, const DriverExtras& extras,
-                      const GarageBrowser* garage = nullptr,
-                      const SideBySide* sideBySide = nullptr);
+                      const GarageBrowser* garage = nullptr, const SideBySide* sideBySide = nullptr);
 
 }  // namespace gridvane

@@ -22,7 +22,7 @@ TEST(ScriptRecent, AnEntryPastTheListIsAWrongLine) {
   EXPECT_EQ(driver.Execute("open-recent 0", out), kNoEntry) << "the list starts empty";
   ASSERT_EQ(driver.Execute("save " + folder.Path("a.stg"), out), std::nullopt);
   const std::pair<const char*, std::optional<std::string>> cases[] = {
-      {"open-recent 0", std::nullopt}, {"open-recent 1", kNoEntry}, {"open-recent", kNoEntry},
+      {"open-recent 0", std::nullopt}, {"open-recent 1", kNoEntry},  {"open-recent", kNoEntry},
       {"open-recent x", kNoEntry},     {"open-recent -1", kNoEntry}, {"open-recent 0 1", kNoEntry},
   };
   for (const auto& [line, error] : cases) EXPECT_EQ(driver.Execute(line, out), error) << line;
