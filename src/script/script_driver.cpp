@@ -440,7 +440,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
       {"copy-text", "", "Edit > Copy as Text: state's clipboard then holds the text",
        [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
          d.Act([&] {
-           const auto text = ExportBoxes(d.session_, *ExportFormatNamed(kChatTextFormat));
+           const auto text = TextToCopy(d.session_);
            if (text) {
              d.clipboard_ = *text;
            } else {
