@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "app/qt_text.h"
+#include "editor/history_messages.h"
 #include "editor/setup_comparison.h"
 
 namespace gridvane {
@@ -16,7 +18,7 @@ QString ComparedWithText(const QString& path) { return QStringLiteral("Compared 
 
 QString DifferencesRealColumn() { return QStringLiteral("%1 (real)").arg(QString::fromLatin1(kOtherMinusThis)); }
 
-QString HistoryOffText(const QString& message) { return QStringLiteral("History is off: %1").arg(message); }
+QString HistoryOffText(const QString& message) { return QtText(HistoryOffLine(message.toStdString())); }
 
 QString HistoryUnreadableText(const QString& message) {
   return QStringLiteral("The versions cannot be read: %1").arg(message);

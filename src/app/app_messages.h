@@ -15,6 +15,7 @@ namespace gridvane {
 // The menus, in the order they show.
 inline constexpr const char* kFileMenu = "&File";
 inline constexpr const char* kOpenItem = "&Open";
+inline constexpr const char* kOpenRecentMenu = "Open &Recent";
 inline constexpr const char* kCompareItem = "Compare &With...";
 inline constexpr const char* kStopComparingItem = "Stop &Comparing";
 inline constexpr const char* kDifferencesItem = "&Differences";
@@ -66,7 +67,8 @@ inline constexpr const char* kHistoryNoSetup = "No setup is open: its versions s
 inline constexpr const char* kImportDialogTitle = "Import";
 inline constexpr const char* kImportFilter = "JSON Files (*.json)|*.json|All Files (*.*)|*.*";
 inline constexpr const char* kExportDialogTitle = "Export ";
-// "History is off: " and the store's message.
+// "History is off: " and the store's message, as the core writes it
+// (editor/history_messages.h).
 QString HistoryOffText(const QString& message);
 // "The versions cannot be read: " and the store's message.
 QString HistoryUnreadableText(const QString& message);

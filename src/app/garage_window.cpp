@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "app/app_messages.h"
+#include "app/app_settings.h"
 #include "app/garage_copy_dialog.h"
 #include "app/garage_scanner.h"
 #include "app/garage_sort_proxy.h"
@@ -54,14 +55,6 @@ constexpr const char* kSortColumnKey = "garage/sortColumn";
 constexpr const char* kSortOrderKey = "garage/sortOrder";
 constexpr const char* kGeometryKey = "garage/geometry";
 constexpr const char* kFieldsKey = "garage/fields";
-
-// The system's own place for settings (the registry on Windows, a file in
-// the user's configuration folder elsewhere); a test makes ini files the
-// default format and moves them with QSettings::setPath.
-std::unique_ptr<QSettings> Settings() {
-  return std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("Gridvane"),
-                                     QStringLiteral("Gridvane"));
-}
 
 QString Key(const char* key) { return QString::fromLatin1(key); }
 

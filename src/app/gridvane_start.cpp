@@ -16,6 +16,7 @@ void PrepareApplication() {
 
 GridvaneStart::GridvaneStart() : history(VersionStorePath()), window(toolkit, dialog, files, history) {
   dialog.SetParent(&window);
+  window.KeepRecentIn(recent);
 }
 
 }  // namespace gridvane

@@ -6,6 +6,7 @@
 
 #include "app/qt_file_dialog.h"
 #include "app/qt_toolkit.h"
+#include "app/settings_recent_store.h"
 #include "app/setup_window.h"
 #include "app/window_history.h"
 #include "setupfile/system_file_system.h"
@@ -26,6 +27,8 @@ struct GridvaneStart {
   QtToolkit toolkit;
   // The version store in the data folder ($GRIDVANE_DATA_DIR when set).
   WindowHistory history;
+  // File > Open Recent's list, in the program's settings.
+  SettingsRecentStore recent;
   SetupWindow window;
 };
 

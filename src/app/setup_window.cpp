@@ -153,6 +153,7 @@ void SetupWindow::ShowChanges() {
   Apply(changes);
   ApplyMarks(changes, marks);
   FollowSetupInHistory();
+  if (recent_->Follow(session_)) EnableRecentMenu();
 }
 
 void SetupWindow::Apply(const WindowChanges& changes) {
@@ -193,11 +194,23 @@ void SetupWindow::Apply(const WindowChanges& changes) {
 
 void SetupWindow::ApplyMarks(const WindowChanges& changes, const MarkChanges& marks) {
   const auto& compared = session_.Compared();
-  const std::optional<SetupComparison> comparison = session_.Comparison();
+  // The comparison is built only for a Differences window that shows it: a
+  // new one is shown at once, and one the user has closed is filled afresh
+  // when File > Differences shows it again.
+  const bool fillDifferences = compared && (marks.comparison || (differences_ && differences_->isVisible()));
+  if (compared && !fillDifferences) differencesStale_ = true;
+  std::optional<SetupComparison> comparison;
+  auto differences = [&]() -> const SetupComparison& {
+    if (!comparison) comparison = session_.Comparison();
+    return *comparison;
+  };
   if (marks.comparison) {
     menus_.stopCompare->setEnabled(compared.has_value());
     menus_.differences->setEnabled(compared.has_value());
-    if (compared) Differences().ShowComparison(QtPath(compared->file), *comparison);
+    if (compared) {
+      Differences().ShowComparison(QtPath(compared->file), differences());
+      differencesStale_ = false;
+    }
   }
   for (int i = 0; i < kFieldCount; ++i) {
     const auto bit = static_cast<std::size_t>(i);
@@ -208,7 +221,7 @@ void SetupWindow::ApplyMarks(const WindowChanges& changes, const MarkChanges& ma
       const QString tip = QtText(session_.Tooltip(i));
       if (box.toolTip() != tip) box.setToolTip(tip);
       box.ShowMarks(session_.FieldChanged(i), session_.FieldDiffers(i));
-      if (comparison) Differences().Renew(comparison->parameters[bit]);
+      if (fillDifferences) Differences().Renew(differences().parameters[bit]);
     }
     const QString description = QtText(session_.Description(i));
     if (box.accessibleDescription() != description) box.setAccessibleDescription(description);
@@ -217,7 +230,7 @@ void SetupWindow::ApplyMarks(const WindowChanges& changes, const MarkChanges& ma
     if (memoMarks_ || session_.MemoChanged() || session_.MemoDiffers()) {
       MemoMarks().Show(session_.MemoChanged(), session_.MemoDiffers());
     }
-    if (comparison) Differences().RenewComments(comparison->commentsDiffer);
+    if (fillDifferences) Differences().RenewComments(differences().commentsDiffer);
   }
   menus_.undo->setEnabled(session_.UndoCount() > 0);
   menus_.redo->setEnabled(session_.RedoCount() > 0);
@@ -230,6 +243,16 @@ void SetupWindow::ApplyMarks(const WindowChanges& changes, const MarkChanges& ma
       differences_->hide();
     }
   }
+}
+
+void SetupWindow::ShowDifferences() {
+  const auto& compared = session_.Compared();
+  if (compared && differencesStale_) {
+    Differences().ShowComparison(QtPath(compared->file), *session_.Comparison());
+    differencesStale_ = false;
+  }
+  Differences().show();
+  Differences().raise();
 }
 
 void SetupWindow::SetTopTwips(int twips) {

@@ -21,11 +21,15 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <memory>
 
 #include "app/window_menus.h"
 #include "editor/edit_session.h"
 #include "editor/editor.h"
+#include "editor/memory_recent_store.h"
+#include "editor/recent_files.h"
 #include "editor/window_state.h"
 #include "model/field_table.h"
 
@@ -70,6 +74,11 @@ class SetupWindow : public QMainWindow {
   // (a relative path is taken from the current folder), as "&Open" opens a
   // chosen file. Without an argument it does nothing at all.
   void OpenFromCommandLine(const QStringList& arguments);
+
+  // File > Open Recent lists and keeps its setups in `store` from now on
+  // (the program's settings); until then in memory, so that a test never
+  // touches the user's own list. `store` must outlive the window.
+  void KeepRecentIn(RecentStore& store);
 
   // Where the window stands on its screen, in twips.
   void SetTopTwips(int twips);
@@ -137,8 +146,12 @@ class SetupWindow : public QMainWindow {
   // Writes the given parts of the window state to their widgets.
   void Apply(const WindowChanges& changes);
   // Renews the markers, tooltips, descriptions and differences of the boxes
-  // whose text, colour or marks changed.
+  // whose text, colour or marks changed; the Differences window's list only
+  // while it is shown.
   void ApplyMarks(const WindowChanges& changes, const MarkChanges& marks);
+  // File > Differences: the window shown and raised, its list filled afresh
+  // when edits went by while it was closed.
+  void ShowDifferences();
   void InputEdited(const QString& text);
   void TrackEdited(const QString& text);
   void TrackPicked(int index);
@@ -153,6 +166,11 @@ class SetupWindow : public QMainWindow {
   // Ctrl+Page Down and Ctrl+Page Up: the next or previous box, wrapping.
   void SelectNeighbour(int direction);
   void ShowFieldMenu(int field, const QPoint& globalPos);
+  // File > Open Recent: its items made afresh from the list as it opens,
+  // enabled while the list holds a setup, and entry `index` opened.
+  void FillRecentMenu();
+  void EnableRecentMenu();
+  void OpenRecent(std::size_t index);
   // A key press that is one of the window's menu shortcuts, on its way to a
   // text box: left to the window (true), so that the box keeps nothing of it.
   bool LeaveShortcutToWindow(QEvent& event) const;
@@ -205,9 +223,14 @@ class SetupWindow : public QMainWindow {
   TrackBox* cmbTrack_ = nullptr;
   QPlainTextEdit* txtMemo_ = nullptr;
   WindowMenus menus_;
+  MemoryRecentStore memoryRecent_;
+  std::unique_ptr<RecentFiles> recent_ = std::make_unique<RecentFiles>(memoryRecent_);
   int fieldMenuIndex_ = -1;
   ChangeMarks* memoMarks_ = nullptr;
   DifferencesWindow* differences_ = nullptr;
+  // Whether edits went by while the Differences window was closed, so that
+  // its list no longer shows the boxes.
+  bool differencesStale_ = false;
   HistoryWindow* historyWindow_ = nullptr;
   GarageWindow* garage_ = nullptr;
   // Whether the status bar has been made: the window grew by its height.

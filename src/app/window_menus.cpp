@@ -9,13 +9,17 @@
 #include <QMenuBar>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/app_messages.h"
 #include "app/differences_window.h"
 #include "app/garage_window.h"
 #include "app/history_window.h"
+#include "app/path_text.h"
 #include "app/qt_text.h"
+#include "app/qt_toolkit.h"
 #include "app/setup_window.h"
+#include "garage/garage_messages.h"
 #include "sharing/export_format.h"
 
 namespace gridvane {
@@ -34,13 +38,15 @@ void SetupWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QtText(kFileMenu));
   file->setObjectName(QStringLiteral("mnuFile"));
   menus_.open = item(file, "mnuOpen", kOpenItem, {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { session_.Open(); });
+  // The setups last opened or saved, read afresh each time the menu opens.
+  menus_.openRecent = file->addMenu(QtText(kOpenRecentMenu));
+  menus_.openRecent->setObjectName(QStringLiteral("mnuOpenRecent"));
+  connect(menus_.openRecent, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+  EnableRecentMenu();
   menus_.compare =
       item(file, "mnuCompare", kCompareItem, {QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] { session_.CompareWith(); });
   menus_.stopCompare = item(file, "mnuStopCompare", kStopComparingItem, {}, [this] { session_.StopComparing(); });
-  menus_.differences = item(file, "mnuDifferences", kDifferencesItem, {}, [this] {
-    Differences().show();
-    Differences().raise();
-  });
+  menus_.differences = item(file, "mnuDifferences", kDifferencesItem, {}, [this] { ShowDifferences(); });
   // The garage: every setup of a folder, in a window of its own.
   menus_.garage =
       item(file, "mnuGarage", kGarageItem, {QKeySequence(Qt::CTRL | Qt::Key_G)}, [this] { Garage().ShowGarage(); });
@@ -89,6 +95,34 @@ void SetupWindow::BuildMenus() {
   menus_.field->setObjectName(QStringLiteral("mnuField"));
   menus_.revertField =
       item(menus_.field, "mnuRevertField", kRevertFieldItem, {}, [this] { session_.Revert(fieldMenuIndex_); });
+}
+
+void SetupWindow::FillRecentMenu() {
+  menus_.openRecent->clear();
+  const std::vector<std::string> paths = recent_->Paths();
+  for (std::size_t k = 0; k < paths.size(); ++k) {
+    // "&1" to "&8" choose an entry by key; a "&" in the path is shown as itself.
+    QString path = QtPath(paths[k]);
+    path.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* entry = menus_.openRecent->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(path));
+    entry->setObjectName(QStringLiteral("mnuOpenRecent_%1").arg(k));
+    connect(entry, &QAction::triggered, this, [this, k] { OpenRecent(k); });
+  }
+}
+
+void SetupWindow::EnableRecentMenu() { menus_.openRecent->menuAction()->setEnabled(!recent_->Paths().empty()); }
+
+void SetupWindow::OpenRecent(std::size_t index) {
+  Notify([this, index] { recent_->Open(session_, toolkit_, files_, index, UnsavedChangesQuestion()); });
+  // A file that has gone has left the list.
+  EnableRecentMenu();
+}
+
+void SetupWindow::KeepRecentIn(RecentStore& store) {
+  recent_ = std::make_unique<RecentFiles>(store);
+  // What the session opened or saved so far comes first.
+  recent_->Follow(session_);
+  EnableRecentMenu();
 }
 
 QMenu* SetupWindow::FieldMenu(int field) {

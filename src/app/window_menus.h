@@ -13,6 +13,7 @@ namespace gridvane {
 struct WindowMenus {
   // "&File".
   QAction* open = nullptr;
+  QMenu* openRecent = nullptr;
   QAction* compare = nullptr;
   QAction* stopCompare = nullptr;
   QAction* differences = nullptr;

@@ -66,7 +66,7 @@ void SetupWindow::PrintSetup() {
 }
 
 void SetupWindow::CopySetupAsText() {
-  const auto text = ExportBoxes(session_, *ExportFormatNamed(kChatTextFormat));
+  const auto text = TextToCopy(session_);
   if (!text) {
     toolkit_.ShowMessage(text.error());
     return;

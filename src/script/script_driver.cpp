@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <istream>
 #include <ostream>
 
+#include "common/full_path.h"
 #include "common/json_reading.h"
+#include "common/utf8_path.h"
 #include "editor/file_messages.h"
+#include "editor/history_messages.h"
+#include "garage/garage_messages.h"
 #include "history/data_folder.h"
 #include "model/track_lookup.h"
 #include "model/track_table.h"
@@ -86,6 +91,20 @@ std::optional<std::vector<int>> TrackNames(const std::vector<std::string_view>& 
   return tracks;
 }
 
+// A path inside the current folder as "./" and its place there, however it
+// was written (a garage row's is whole), so that a state reads the same on
+// every machine; any other path as it is.
+std::string FromCurrentFolder(const std::string& path) {
+  const std::filesystem::path here = PathFromUtf8(FullPath("")).lexically_normal();
+  const std::filesystem::path inside = PathFromUtf8(FullPath(path)).lexically_normal().lexically_relative(here);
+  if (inside.empty() || *inside.begin() == "..") return path;
+  std::string relative = Utf8FromPath(inside);
+#ifdef _WIN32
+  std::replace(relative.begin(), relative.end(), '\\', '/');
+#endif
+  return "./" + relative;
+}
+
 }  // namespace
 
 ScriptDriver::ScriptDriver()
@@ -141,7 +160,10 @@ std::optional<std::string> ScriptDriver::Execute(std::string_view line, std::ost
   for (const Command& command : Commands()) {
     if (command.name != word) continue;
     if (command.argument.empty() && !IsBlankOnly(argument)) return std::string(word) + " takes no argument";
-    return command.run(*this, argument, out);
+    auto error = command.run(*this, argument, out);
+    // The recent list follows every open and save, however it came about.
+    recent_.Follow(session_);
+    return error;
   }
   return "unknown command \"" + std::string(line) + "\"";
 }
@@ -186,6 +208,20 @@ void ScriptDriver::Act(const std::function<void()>& action) {
 std::optional<std::string> ScriptDriver::NeedGarage(std::string_view command) const {
   if (garage_) return std::nullopt;
   return std::string(command) + " needs a garage: garage FOLDER first";
+}
+
+std::vector<std::string> ScriptDriver::RecentShown() const {
+  std::vector<std::string> shown;
+  for (const std::string& path : recent_.Paths()) shown.push_back(FromCurrentFolder(path));
+  return shown;
+}
+
+std::optional<std::string> ScriptDriver::HistoryOff() {
+  if (!recorder_) return std::nullopt;
+  recorder_->Flush();
+  const auto failure = recorder_->Failure();
+  if (!failure) return std::nullopt;
+  return HistoryOffLine(failure->message);
 }
 
 std::optional<std::size_t> ScriptDriver::ShownRow(std::string_view position) const {
@@ -275,6 +311,16 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
            d.dialog_.answer.reset();
            d.session_.Save();
          });
+         return std::nullopt;
+       }},
+      {"open-recent", "N", "File > Open Recent: opens entry N (0 first) as File > Open would",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         std::size_t k = 0;
+         auto [end, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), k);
+         if (ec != std::errc() || end != argument.data() + argument.size() || k >= d.recent_.Paths().size()) {
+           return "open-recent needs the number of an entry of the recent list (0 first)";
+         }
+         d.Act([&] { d.recent_.Open(d.session_, d.toolkit_, d.files_, k, UnsavedChangesQuestion()); });
          return std::nullopt;
        }},
       {"activate", "", "comes back to the window from another program",
@@ -377,7 +423,8 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          });
          return std::nullopt;
        }},
-      {"export", "FORMAT PATH", "File > Export as FORMAT (sheet, text, json or csv), answering PATH",
+      {"export", "FORMAT PATH",
+       "File > Export as FORMAT (sheet, text, json or csv), answering PATH; the sheet is what File > Print lays out",
        [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
          const std::size_t blank = argument.find(' ');
          const ExportFormat* format = ExportFormatNamed(argument.substr(0, blank));
@@ -387,6 +434,18 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          const std::string path(argument.substr(blank + 1));
          d.Act([&] {
            if (auto failure = ExportBoxesTo(d.session_, *format, d.files_, path)) d.toolkit_.ShowMessage(*failure);
+         });
+         return std::nullopt;
+       }},
+      {"copy-text", "", "Edit > Copy as Text: state's clipboard then holds the text",
+       [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
+         d.Act([&] {
+           const auto text = TextToCopy(d.session_);
+           if (text) {
+             d.clipboard_ = *text;
+           } else {
+             d.toolkit_.ShowMessage(text.error());
+           }
          });
          return std::nullopt;
        }},
@@ -488,7 +547,8 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
       {"state", "", "prints the window state as one line of JSON",
        [](ScriptDriver& d, std::string_view, std::ostream& out) -> Result {
          out << StateJson(d.session_.Window(), d.session_.Core(), d.session_, d.dialog_, d.toolkit_.messages,
-                          d.Versions(), d.garage_ ? &*d.garage_ : nullptr, d.sideBySide_ ? &*d.sideBySide_ : nullptr)
+                          d.Versions(), {d.RecentShown(), d.clipboard_, d.HistoryOff()},
+                          d.garage_ ? &*d.garage_ : nullptr, d.sideBySide_ ? &*d.sideBySide_ : nullptr)
              << '\n'
              << std::flush;
          d.toolkit_.messages.clear();

@@ -6,7 +6,8 @@
 // file dialog answers with the path the command gives, or is cancelled.
 // Versions are kept in the store of $GRIDVANE_DATA_DIR when that is set
 // (a script never writes into the user's own history unless pointed at
-// it), and none otherwise.
+// it), and none otherwise. The recent list and the clipboard are the run's
+// own, empty at its start.
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +21,9 @@
 #include "editor/edit_session.h"
 #include "editor/editor.h"
 #include "editor/headless_platform.h"
+#include "editor/memory_recent_store.h"
 #include "editor/null_version_recorder.h"
+#include "editor/recent_files.h"
 #include "editor/window_state.h"
 #include "garage/garage_browser.h"
 #include "garage/side_by_side.h"
@@ -69,6 +72,12 @@ class ScriptDriver {
   // The open setup's versions once every version handed in is written;
   // none while history is off.
   std::vector<VersionInfo> Versions();
+  // The status bar's line once history has turned off, after every version
+  // handed in is written or let go; nothing while it is on or not kept.
+  std::optional<std::string> HistoryOff();
+  // The recent list as state shows it: each path inside the current folder
+  // as "./" and its place there.
+  std::vector<std::string> RecentShown() const;
   // The setup of the version `argument` names, for the command `command`;
   // the error text when there is none.
   std::optional<std::string> KeptSetup(std::string_view command, std::string_view argument, std::int64_t& id,
@@ -87,6 +96,10 @@ class ScriptDriver {
   std::unique_ptr<QueuedRecorder> recorder_;
   std::unique_ptr<VersionStore> store_;
   EditSession session_;
+  MemoryRecentStore recentStore_;
+  RecentFiles recent_{recentStore_};
+  // The text Edit > Copy as Text last put on the clipboard.
+  std::optional<std::string> clipboard_;
   // The garage once `garage` has named its folder, and the side-by-side
   // comparison last set up.
   std::optional<GarageBrowser> garage_;

@@ -36,7 +36,7 @@ std::string IconText(NoticeIcon icon) {
 
 std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
                       const ScriptedDialog& dialog, const std::vector<Notice>& messages,
-                      const std::vector<VersionInfo>& versions, const GarageBrowser* garage,
+                      const std::vector<VersionInfo>& versions, const DriverExtras& extras, const GarageBrowser* garage,
                       const SideBySide* sideBySide) {
   const auto& compared = session.Compared();
   std::string json = "{\"fields\":[";
@@ -83,6 +83,13 @@ std::string StateJson(const WindowState& window, const Editor& editor, const Edi
   }
   json += "],\"garage\":" + GarageJson(garage);
   if (sideBySide) json += ",\"side_by_side\":" + SideBySideJson(*sideBySide, /*differencesOnly=*/false);
+  json += ",\"recent\":[";
+  for (std::size_t k = 0; k < extras.recent.size(); ++k) {
+    if (k > 0) json += ',';
+    json += JsonString(extras.recent[k]);
+  }
+  json += "],\"clipboard\":" + (extras.clipboard ? JsonString(*extras.clipboard) : std::string("null"));
+  json += ",\"history_off\":" + (extras.historyOff ? JsonString(*extras.historyOff) : std::string("null"));
   json += '}';
   return json;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The window state as one line of JSON, as the scripted driver prints it.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@
 
 namespace gridvane {
 
+// What the window shows beside its state: File > Open Recent's list
+// (newest first), the text Edit > Copy as Text put on the clipboard and the
+// status bar's line when history is off.
+struct DriverExtras {
+  std::vector<std::string> recent;
+  std::optional<std::string> clipboard;
+  std::optional<std::string> historyOff;
+};
+
 // Six uppercase hex digits of the 0xBBGGRR value, or "default" for the
 // toolkit's default colour.
 std::string ColourText(Colour colour);
@@ -26,13 +36,14 @@ std::string IconText(NoticeIcon icon);
 //  "hex":..,"part":..,"track":..,"memo":..,"current":..,"switching":..,
 //  "dialog":{..},"messages":[..],"ended":..,"memoChanged":..,"undo":..,
 //  "redo":..,"compare":null|{"file":..,"memo":..},"versions":[{"id":..,
-//  "source":..,"summary":..,"label":..}],"garage":null|{..}} without a line
-//  end; `versions` are the open setup's, newest first; "garage" as GarageJson
-//  gives it, followed by "side_by_side":{..} (SideBySideJson, every
-//  parameter) when one is open.
+//  "source":..,"summary":..,"label":..}],"garage":null|{..},"recent":[..],
+//  "clipboard":null|..,"history_off":null|..} without a line end; `versions`
+//  are the open setup's, newest first; "garage" as GarageJson gives it,
+//  followed by "side_by_side":{..} (SideBySideJson, every parameter) when
+//  one is open; the last three are `extras`'.
 std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
                       const ScriptedDialog& dialog, const std::vector<Notice>& messages,
-                      const std::vector<VersionInfo>& versions, const GarageBrowser* garage = nullptr,
-                      const SideBySide* sideBySide = nullptr);
+                      const std::vector<VersionInfo>& versions, const DriverExtras& extras,
+                      const GarageBrowser* garage = nullptr, const SideBySide* sideBySide = nullptr);
 
 }  // namespace gridvane

@@ -21,6 +21,10 @@ Expected<std::string, Notice> ExportBoxes(const EditSession& session, const Expo
   return format.write(*setup, ExportSourceOf(session.SetupPath(), session.Window().TrackText()));
 }
 
+Expected<std::string, Notice> TextToCopy(const EditSession& session) {
+  return ExportBoxes(session, *ExportFormatNamed(kChatTextFormat));
+}
+
 std::optional<Notice> ExportBoxesTo(const EditSession& session, const ExportFormat& format, FileSystem& files,
                                     const std::string& path) {
   if (!session.SetupPath().empty() && SamePath(session.SetupPath(), path)) {

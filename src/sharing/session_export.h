@@ -26,6 +26,10 @@ Expected<std::string, Notice> ExportBoxes(const EditSession& session, const Expo
 std::optional<Notice> ExportBoxesTo(const EditSession& session, const ExportFormat& format, FileSystem& files,
                                     const std::string& path);
 
+// What Edit > Copy as Text puts on the clipboard: the boxes' chat text;
+// fails as ExportBoxes does.
+Expected<std::string, Notice> TextToCopy(const EditSession& session);
+
 // The file an export dialog proposes: the setup file's path with the
 // format's ending in place of its own; "" before a setup is opened or saved.
 std::string ProposedExportPath(const EditSession& session, const ExportFormat& format);

@@ -69,6 +69,7 @@ class EverydayEditingTest : public QObject {
   void markersLeaveTheBackColours();
   void revertAllFromTheMenu();
   void comparisonMarksAndDifferencesFollowEdits();
+  void closedDifferencesAreFilledAgainWhenShown();
   void accessibleNamesAndDescriptions();
   void everyControlHasAName_data();
   void everyControlHasAName();
@@ -268,6 +269,39 @@ void EverydayEditingTest::comparisonMarksAndDifferencesFollowEdits() {
   QVERIFY(!differences.isVisible());
   QVERIFY(!W().Field(0).Marks().Compared());
   QVERIFY(!W().Menus().stopCompare->isEnabled());
+}
+
+void EverydayEditingTest::closedDifferencesAreFilledAgainWhenShown() {
+  // A setup with the RF camber at -250 beside the default one.
+  Click(5);
+  TypeIntoInput("-250");
+  const std::string other = Path("other.stg");
+  dialog_.answers.push_back(other);
+  W().Menus().save->trigger();
+  W().Menus().undo->trigger();
+  dialog_.answers.push_back(other);
+  W().Menus().compare->trigger();
+  DifferencesWindow& differences = W().Differences();
+  QVERIFY(differences.isVisible());
+  QCOMPARE(differences.ShownRows(), 1);
+
+  // Closed, the list is left alone while the boxes change; the marks follow.
+  differences.close();
+  QVERIFY(!differences.isVisible());
+  Click(0);
+  TypeIntoInput("45");
+  QVERIFY(W().Field(0).Marks().Compared());
+  QCOMPARE(differences.ShownRows(), 1);
+
+  // Shown again, it lists what the boxes hold now.
+  W().Menus().differences->trigger();
+  QVERIFY(differences.isVisible());
+  QCOMPARE(differences.ShownRows(), 2);
+  QCOMPARE(DifferenceRow(differences, "LF Tire"), QStringList({"LF Tire", "45", "50", "+5", ""}));
+  // Open, it follows every edit at once again.
+  Click(5);
+  TypeIntoInput("-250");
+  QCOMPARE(differences.ShownRows(), 1);
 }
 
 void EverydayEditingTest::accessibleNamesAndDescriptions() {

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
@@ -34,6 +35,7 @@
 #include "app/field_box.h"
 #include "app/look.h"
 #include "app/qt_toolkit.h"
+#include "app/settings_recent_store.h"
 #include "app/track_box.h"
 #include "app/window_layout.h"
 #include "setupfile/system_file_system.h"
@@ -88,6 +90,8 @@ class SetupWindowTest : public QObject {
   void memoEditsReachCore();
 
   void saveThenOpenShowsFileAndTrack();
+  void openRecentListsTheSetupsAndOpensOne();
+  void recentSetupsAreKeptInTheSettings();
   void openWithoutTrackKeyShowsMessage();
   void cancelledDialogChangesNothing();
   void exitEndsProgram();
@@ -244,32 +248,35 @@ void SetupWindowTest::startUpTrackMemoAndMenu() {
   QCOMPARE(menus[0]->text(), QString("&File"));
   QCOMPARE(menus[1]->text(), QString("&Edit"));
   const QList<QAction*> items = menus.first()->menu()->actions();
-  QCOMPARE(items.size(), 12);
+  QCOMPARE(items.size(), 13);
   QCOMPARE(items[0]->text(), QString("&Open"));
-  QCOMPARE(items[1]->text(), QString("Compare &With..."));
-  QCOMPARE(items[2]->text(), QString("Stop &Comparing"));
-  QCOMPARE(items[3]->text(), QString("&Differences"));
-  QCOMPARE(items[4]->text(), QString("&Garage..."));
-  QCOMPARE(items[5]->text(), QString("&Save as"));
-  QCOMPARE(items[6]->text(), QString("&History..."));
-  QCOMPARE(items[7]->text(), QString("&Import..."));
-  QCOMPARE(items[8]->text(), QString("&Export"));
-  QVERIFY(items[8]->menu());
+  QCOMPARE(items[1]->text(), QString("Open &Recent"));
+  QVERIFY(items[1]->menu());
+  QVERIFY(!items[1]->isEnabled());  // nothing opened or saved yet
+  QCOMPARE(items[2]->text(), QString("Compare &With..."));
+  QCOMPARE(items[3]->text(), QString("Stop &Comparing"));
+  QCOMPARE(items[4]->text(), QString("&Differences"));
+  QCOMPARE(items[5]->text(), QString("&Garage..."));
+  QCOMPARE(items[6]->text(), QString("&Save as"));
+  QCOMPARE(items[7]->text(), QString("&History..."));
+  QCOMPARE(items[8]->text(), QString("&Import..."));
+  QCOMPARE(items[9]->text(), QString("&Export"));
+  QVERIFY(items[9]->menu());
   QStringList formats;
-  for (const QAction* format : items[8]->menu()->actions()) formats << format->text();
+  for (const QAction* format : items[9]->menu()->actions()) formats << format->text();
   QCOMPARE(formats, QStringList({"Setup Sheet...", "Chat Text...", "JSON...", "CSV..."}));
-  QCOMPARE(items[9]->text(), QString("&Print..."));
-  QVERIFY(items[10]->isSeparator());
-  QCOMPARE(items[11]->text(), QString("E&xit"));
+  QCOMPARE(items[10]->text(), QString("&Print..."));
+  QVERIFY(items[11]->isSeparator());
+  QCOMPARE(items[12]->text(), QString("E&xit"));
   QCOMPARE(items[0]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+O")}));
-  QCOMPARE(items[1]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+D")}));
-  QCOMPARE(items[4]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+G")}));
-  QCOMPARE(items[5]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+S"), QKeySequence("Ctrl+Shift+S")}));
-  QCOMPARE(items[6]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+H")}));
-  QVERIFY(!items[6]->isEnabled());  // this window keeps no history
-  QCOMPARE(items[9]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+P")}));
-  QVERIFY(items[11]->shortcuts().isEmpty());
-  QVERIFY(!items[2]->isEnabled());
+  QCOMPARE(items[2]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+D")}));
+  QCOMPARE(items[5]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+G")}));
+  QCOMPARE(items[6]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+S"), QKeySequence("Ctrl+Shift+S")}));
+  QCOMPARE(items[7]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+H")}));
+  QVERIFY(!items[7]->isEnabled());  // this window keeps no history
+  QCOMPARE(items[10]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+P")}));
+  QVERIFY(items[12]->shortcuts().isEmpty());
+  QVERIFY(!items[3]->isEnabled());
   const QList<QAction*> edit = menus[1]->menu()->actions();
   QCOMPARE(edit[0]->text(), QString("&Undo"));
   QCOMPARE(edit[0]->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Z")}));
@@ -537,6 +544,71 @@ void SetupWindowTest::saveThenOpenShowsFileAndTrack() {
   dialog_.answers.push_back(std::nullopt);
   W().Menus().save->trigger();
   QCOMPARE(dialog_.shown.back().start, path);
+}
+
+void SetupWindowTest::openRecentListsTheSetupsAndOpensOne() {
+  QVERIFY(QDir(folder_->path()).mkpath("BRISTOL"));
+  const QString first = folder_->filePath("BRISTOL/FIRST.STG");
+  const QString second = folder_->filePath("BRISTOL/SECOND.STG");
+  QMenu& recent = *W().Menus().openRecent;
+  QVERIFY(!recent.menuAction()->isEnabled());
+
+  // The default setup saved, then with LF tire 45 under another name.
+  dialog_.answers.push_back(QFile::encodeName(first).toStdString());
+  W().Menus().save->trigger();
+  Click(0);
+  W().Input().selectAll();
+  QTest::keyClicks(&W().Input(), "45");
+  dialog_.answers.push_back(QFile::encodeName(second).toStdString());
+  W().Menus().save->trigger();
+  QVERIFY(recent.menuAction()->isEnabled());
+  emit recent.aboutToShow();
+  QList<QAction*> entries = recent.actions();
+  QCOMPARE(entries.size(), 2);
+  QCOMPARE(entries[0]->text(), "&1 " + second);
+  QCOMPARE(entries[1]->text(), "&2 " + first);
+
+  // Choosing one opens it as "&Open" does, and it comes first.
+  entries[1]->trigger();
+  QVERIFY(toolkit_.messages.empty());
+  QCOMPARE(W().Field(0).text(), QString("50"));
+  QCOMPARE(W().Track().currentText(), QString("Bristol"));
+  QCOMPARE(W().Session().SetupPath(), QFile::encodeName(first).toStdString());
+  emit recent.aboutToShow();
+  entries = recent.actions();
+  QCOMPARE(entries.size(), 2);
+  QCOMPARE(entries[0]->text(), "&1 " + first);
+
+  // One that has gone gets the open's message and leaves the list.
+  QVERIFY(QFile::remove(second));
+  entries[1]->trigger();
+  QCOMPARE(toolkit_.messages.size(), std::size_t{1});
+  QCOMPARE(toolkit_.messages[0].title, std::string("Open File Error"));
+  QCOMPARE(W().Field(0).text(), QString("50"));
+  emit recent.aboutToShow();
+  QCOMPARE(recent.actions().size(), 1);
+  QCOMPARE(recent.actions()[0]->text(), "&1 " + first);
+}
+
+void SetupWindowTest::recentSetupsAreKeptInTheSettings() {
+  // Never the user's own settings (on Windows, the registry).
+  QTemporaryDir settings;
+  QVERIFY(settings.isValid());
+  QSettings::setDefaultFormat(QSettings::IniFormat);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+  SettingsRecentStore store;
+  const std::vector<std::string> kept{"/sim/BRISTOL/caf\xC3\xA9.stg", "/sim/race.stg"};
+  store.Keep(kept);
+  QCOMPARE(SettingsRecentStore().Load(), kept);
+
+  // A window keeping its list there shows it, and what it saves goes first.
+  W().KeepRecentIn(store);
+  QVERIFY(W().Menus().openRecent->menuAction()->isEnabled());
+  const std::string saved = QFile::encodeName(folder_->filePath("saved.stg")).toStdString();
+  dialog_.answers.push_back(saved);
+  W().Menus().save->trigger();
+  QCOMPARE(SettingsRecentStore().Load(), std::vector<std::string>({saved, kept[0], kept[1]}));
+  window_.reset();
 }
 
 void SetupWindowTest::openWithoutTrackKeyShowsMessage() {

@@ -36,6 +36,7 @@ Commands:
   save PATH                    File > Save as, answering PATH
   open-cancel                  File > Open, cancelled
   save-cancel                  File > Save as, cancelled
+  open-recent N                File > Open Recent: opens entry N (0 first) as File > Open would
   activate                     comes back to the window from another program
   answer yes|no                the answer to the next question (Yes unless told)
   exit                         File > Exit; after it only state and differences answer
@@ -50,7 +51,8 @@ Commands:
   compare-version ID           History > Compare on version ID
   label-version ID TEXT        gives version ID the label TEXT (none: takes it away)
   import PATH                  File > Import, answering PATH
-  export FORMAT PATH           File > Export as FORMAT (sheet, text, json or csv), answering PATH
+  export FORMAT PATH           File > Export as FORMAT (sheet, text, json or csv), answering PATH; the sheet is what File > Print lays out
+  copy-text                    Edit > Copy as Text: state's clipboard then holds the text
   garage FOLDER                File > Garage on FOLDER: reads every setup in it
   garage-find TEXT             shows only the garage's rows that hold TEXT
   garage-track NAME|all        shows only track NAME's rows (none: no track's)
