@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "garage/difference_bar.h"
 #include "garage/side_by_side_csv.h"
 #include "garage_fixture.h"
 
@@ -23,6 +24,8 @@ constexpr int kLfTire = 0;
 constexpr int kRfCamber = 5;  // hundredths, -270 in a new window
 constexpr int kRearWeight = 12;
 constexpr int kStagger = 32;  // thousandths, 1000 in a new window
+constexpr int kLrCamber = 6;  // range 0 to 0
+constexpr int kUnknown1 = 22;  // range 0 to 0
 
 TEST(SideBySide, EachColumnIsComparedWithTheFirstAsColumnMinusReference) {
   const SideBySide grid(
@@ -93,6 +96,37 @@ TEST(SideBySide, TakesTwoToEightSetups) {
       EXPECT_THROW(SideBySide{setups}, std::invalid_argument);
     }
   }
+}
+
+// The bar is the difference's share of the parameter's range, whichever
+// its sign, and never longer than the cell.
+TEST(DifferenceBar, IsTheDifferenceAgainstTheRangeAtMostWhole) {
+  const struct {
+    int field;
+    std::int64_t difference;
+    double bar;
+  } cases[] = {
+      {kLfTire, 0, 0.0},    // equal
+      {kLfTire, 30, 1.0},   // 30 to 60: the whole range
+      {kLfTire, -30, 1.0},  // lower by as much
+      {kLfTire, 15, 0.5},
+      {kLfTire, -10, 1.0 / 3.0},
+      {kLfTire, 31, 1.0},             // past the range: clamped
+      {kLfTire, -4294967295, 1.0},    // as far as the storage goes
+      {kRfCamber, 20, 20.0 / 600.0},  // -300 to 300, in hundredths
+      {kRearWeight, 5, 5.0 / 300.0},  // one step of 1600 to 1900
+      {kStagger, 3000, 1.0},          // -1500 to 1500
+      {kStagger, -100, 100.0 / 3000.0},
+      {kLrCamber, 10, 0.0},  // a single value: no scale, no division
+      {kUnknown1, -7, 0.0},
+      {kUnknown1, 0, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.field) + " by " + std::to_string(c.difference));
+    EXPECT_DOUBLE_EQ(DifferenceBar(c.field, c.difference), c.bar);
+  }
+  EXPECT_THROW(DifferenceBar(-1, 5), std::out_of_range);
+  EXPECT_THROW(DifferenceBar(kFieldCount, 5), std::out_of_range);
 }
 
 TEST(SideBySideCsv, HoldsValuesRealValuesAndDifferencesWithNamesAndCommentsQuoted) {
