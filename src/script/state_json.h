@@ -29,10 +29,11 @@ std::string IconText(NoticeIcon icon);
 //  "source":..,"summary":..,"label":..}],"garage":null|{..}} without a line
 //  end; `versions` are the open setup's, newest first; "garage" as GarageJson
 //  gives it, followed by "side_by_side":{..} (SideBySideJson, every
-//  parameter) when one is open.
+//  parameter, with `sideBySideDifferencesOnly` as its switch) when one is
+//  open.
 std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
                       const ScriptedDialog& dialog, const std::vector<Notice>& messages,
                       const std::vector<VersionInfo>& versions, const GarageBrowser* garage = nullptr,
-                      const SideBySide* sideBySide = nullptr);
+                      const SideBySide* sideBySide = nullptr, bool sideBySideDifferencesOnly = false);
 
 }  // namespace gridvane

@@ -7,6 +7,7 @@
 
 #include "garage/difference_bar.h"
 #include "garage/side_by_side_csv.h"
+#include "garage/side_by_side_json.h"
 #include "garage_fixture.h"
 
 namespace gridvane {
@@ -127,6 +128,36 @@ TEST(DifferenceBar, IsTheDifferenceAgainstTheRangeAtMostWhole) {
   }
   EXPECT_THROW(DifferenceBar(-1, 5), std::out_of_range);
   EXPECT_THROW(DifferenceBar(kFieldCount, 5), std::out_of_range);
+}
+
+// The script's state holds the "Differences only" switch and every row with
+// its bars, whatever the switch; the command line's rows have no bars.
+TEST(SideBySideJson, HoldsTheSwitchAndEveryRowWithItsBars) {
+  const SideBySide grid(
+      {Compared("a.stg"), Compared("b.stg", {{kLfTire, 40}}), Compared("c.stg", {{kLfTire, 60}, {kStagger, 900}})});
+  const std::string tire =
+      "{\"field\": 0, \"parameter\": \"LF Tire\", \"values\": [50, 40, 60], \"real\": null, "
+      "\"differences\": [0, -10, 10], \"real_differences\": null, \"differs\": true";
+  EXPECT_EQ(SideBySideRowJson(grid.Parameters()[kLfTire]), tire + "}");
+  for (const bool only : {false, true}) {
+    SCOPED_TRACE(only);
+    const std::string json = SideBySideJson(grid, only);
+    EXPECT_EQ(json.rfind(std::string("{\"files\": [\"a.stg\", \"b.stg\", \"c.stg\"], \"differences_only\": ") +
+                             (only ? "true" : "false") + ", \"rows\": [" + tire + ", \"bars\": [null, 0.333, 0.333]}, ",
+                         0),
+              0u)
+        << json;
+    // 100 of the stagger's 3000, to the thousandth; none where all agree.
+    EXPECT_NE(json.find("\"differs\": true, \"bars\": [null, null, 0.033]}"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"parameter\": \"RF Tire\", \"values\": [50, 50, 50], \"real\": null, \"differences\": "
+                        "[0, 0, 0], \"real_differences\": null, \"differs\": false, \"bars\": [null, null, null]}"),
+              std::string::npos)
+        << json;
+    std::size_t rows = 0;
+    for (std::size_t at = json.find("\"field\": "); at != std::string::npos; at = json.find("\"field\": ", at + 1))
+      ++rows;
+    EXPECT_EQ(rows, static_cast<std::size_t>(kFieldCount));
+  }
 }
 
 TEST(SideBySideCsv, HoldsValuesRealValuesAndDifferencesWithNamesAndCommentsQuoted) {
