@@ -6,6 +6,7 @@
 #include "app/path_text.h"
 #include "app/qt_text.h"
 #include "editor/setup_comparison.h"
+#include "garage/difference_bar.h"
 #include "model/field_table.h"
 
 namespace gridvane {
@@ -89,6 +90,9 @@ QVariant SideBySideModel::ParameterData(int field, std::size_t column, int role)
       if (differs) return value.difference > 0 ? HigherColour() : LowerColour();
       break;
     case Qt::TextAlignmentRole: return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
+    case kBarRole:
+      if (differs) return DifferenceBar(field, value.difference);
+      break;
     default: break;
   }
   return {};

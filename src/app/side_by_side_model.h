@@ -3,7 +3,8 @@
 // reference, one row per parameter shown and the comment last. A value
 // higher than the reference's has one back colour, a lower one another,
 // and its text says the difference too ("-250 (-2.50)  +20"), so that it
-// reads without the colours.
+// reads without the colours. Each value that differs also carries the
+// length of its difference bar (kBarRole), which a delegate draws.
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -17,6 +18,11 @@ class SideBySideModel final : public QAbstractTableModel {
   Q_OBJECT
 
  public:
+  // A value's difference bar: DifferenceBar's share of the parameter's
+  // range (a double, 0 to 1) where the value differs from the reference's,
+  // nothing elsewhere.
+  static constexpr int kBarRole = Qt::UserRole + 1;
+
   // The back colours of a value above and below the reference's, and of a
   // comment that differs from it.
   static QColor HigherColour();

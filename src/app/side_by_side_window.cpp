@@ -12,6 +12,7 @@
 
 #include "app/app_messages.h"
 #include "app/qt_text.h"
+#include "app/side_by_side_bar_delegate.h"
 #include "app/side_by_side_model.h"
 #include "garage/side_by_side_csv.h"
 
@@ -37,6 +38,7 @@ SideBySideWindow::SideBySideWindow(SideBySide grid, QWidget* parent) : QWidget(p
   table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("sideBySideGrid"));
   table_->setModel(model_);
+  table_->setItemDelegate(new SideBySideBarDelegate(table_));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   layout->addWidget(table_);

@@ -1,7 +1,8 @@
 #pragma once
 // "Compare Side by Side": 2 to 8 setups of the garage in a grid, one column
 // each, the first the reference; each value above or below the reference's
-// coloured so, a "Differences only" switch, and "Copy as CSV" for a
+// coloured so, with a bar as long as the difference is against the
+// parameter's range, a "Differences only" switch, and "Copy as CSV" for a
 // spreadsheet. Not modal; the grid stays as it was when it was made.
 
 #include <QWidget>

@@ -1,8 +1,10 @@
 #include "garage/side_by_side_json.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include "common/json_text.h"
+#include "garage/difference_bar.h"
 #include "model/field_table.h"
 #include "model/real_value.h"
 
@@ -23,9 +25,15 @@ std::string JsonList(std::size_t count, Each each) {
 
 const char* JsonBool(bool value) { return value ? "true" : "false"; }
 
-}  // namespace
+// A difference's bar to the thousandth ("0.333"), null where the value is
+// the reference's.
+std::string BarJson(const ParameterComparison& comparison) {
+  if (comparison.difference == 0) return "null";
+  return ScaledText(std::llround(DifferenceBar(comparison.field, comparison.difference) * 1000), 3);
+}
 
-std::string SideBySideRowJson(const SideBySideRow& row) {
+// The row as SideBySideRowJson writes it, with "bars" at its end when asked.
+std::string RowJson(const SideBySideRow& row, bool bars) {
   const std::size_t columns = row.columns.size();
   const int places = kFieldRows[static_cast<std::size_t>(row.field)].decimals;
   std::string json = "{\"field\": " + std::to_string(row.field);
@@ -42,9 +50,14 @@ std::string SideBySideRowJson(const SideBySideRow& row) {
                      : std::string("null");
   json += ", \"differs\": ";
   json += JsonBool(row.differs);
+  if (bars) json += ", \"bars\": " + JsonList(columns, [&](std::size_t k) { return BarJson(row.columns[k]); });
   json += '}';
   return json;
 }
+
+}  // namespace
+
+std::string SideBySideRowJson(const SideBySideRow& row) { return RowJson(row, /*bars=*/false); }
 
 std::string SideBySideCommentJson(const SideBySideComment& comment) {
   std::string json = "{\"values\": ";
@@ -61,15 +74,11 @@ std::string SideBySideCommentJson(const SideBySideComment& comment) {
 std::string SideBySideJson(const SideBySide& grid, bool differencesOnly) {
   std::string json = "{\"files\": ";
   json += JsonList(grid.ColumnCount(), [&](std::size_t k) { return JsonString(grid.Names()[k]); });
-  json += ", \"rows\": [";
-  bool first = true;
-  for (const int shown : grid.ShownRows(differencesOnly)) {
-    if (shown == kCommentRow) continue;
-    if (!first) json += ", ";
-    first = false;
-    json += SideBySideRowJson(grid.Parameters()[static_cast<std::size_t>(shown)]);
-  }
-  json += "], \"comment\": ";
+  json += ", \"differences_only\": ";
+  json += JsonBool(differencesOnly);
+  json += ", \"rows\": ";
+  json += JsonList(grid.Parameters().size(), [&](std::size_t k) { return RowJson(grid.Parameters()[k], true); });
+  json += ", \"comment\": ";
   json += SideBySideCommentJson(grid.Comment());
   json += '}';
   return json;

@@ -18,8 +18,12 @@ std::string SideBySideRowJson(const SideBySideRow& row);
 // a difference telling whether that comment differs from the reference's.
 std::string SideBySideCommentJson(const SideBySideComment& comment);
 
-// The whole grid on one line: {"files": [...], "rows": [...], "comment":
-// {...}}, "rows" holding the parameters ShownRows(differencesOnly) shows.
+// The whole grid on one line, as the window holds it: {"files": [...],
+// "differences_only": ..., "rows": [...], "comment": {...}}. "differences_only"
+// tells the "Differences only" switch; "rows" holds every parameter, each
+// as SideBySideRowJson writes it with "bars" at its end: per setup its
+// difference's bar (DifferenceBar) to the thousandth, or null where its
+// value is the reference's.
 std::string SideBySideJson(const SideBySide& grid, bool differencesOnly);
 
 }  // namespace gridvane

@@ -10,10 +10,12 @@
 
 #include "common/full_path.h"
 #include "common/json_reading.h"
+#include "common/json_text.h"
 #include "common/utf8_path.h"
 #include "editor/file_messages.h"
 #include "editor/history_messages.h"
 #include "garage/garage_messages.h"
+#include "garage/side_by_side_csv.h"
 #include "history/data_folder.h"
 #include "model/track_lookup.h"
 #include "model/track_table.h"
@@ -222,6 +224,11 @@ std::optional<std::string> ScriptDriver::HistoryOff() {
   const auto failure = recorder_->Failure();
   if (!failure) return std::nullopt;
   return HistoryOffLine(failure->message);
+}
+
+std::optional<std::string> ScriptDriver::NeedSideBySide(std::string_view command) const {
+  if (sideBySide_) return std::nullopt;
+  return std::string(command) + " needs rows side by side: garage-compare N... first";
 }
 
 std::optional<std::size_t> ScriptDriver::ShownRow(std::string_view position) const {
@@ -515,6 +522,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
            auto grid = d.garage_->SideBySideOf(rows);
            if (grid) {
              d.sideBySide_.emplace(std::move(*grid));
+             d.sideBySideDifferencesOnly_ = false;
            } else {
              d.toolkit_.ShowMessage(grid.error());
            }
@@ -544,11 +552,27 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          });
          return std::nullopt;
        }},
+      {"side-by-side-differences", "on|off", "the side-by-side window's \"Differences only\" switch",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         if (auto missing = d.NeedSideBySide("side-by-side-differences")) return missing;
+         if (argument != "on" && argument != "off") return "side-by-side-differences needs on or off";
+         d.Act([&] { d.sideBySideDifferencesOnly_ = argument == "on"; });
+         return std::nullopt;
+       }},
+      {"side-by-side-csv", "", "prints what \"Copy as CSV\" copies as one JSON string",
+       [](ScriptDriver& d, std::string_view, std::ostream& out) -> Result {
+         if (auto missing = d.NeedSideBySide("side-by-side-csv")) return missing;
+         d.Act([&] {
+           out << JsonString(SideBySideCsv(*d.sideBySide_, d.sideBySideDifferencesOnly_)) << '\n' << std::flush;
+         });
+         return std::nullopt;
+       }},
       {"state", "", "prints the window state as one line of JSON",
        [](ScriptDriver& d, std::string_view, std::ostream& out) -> Result {
          out << StateJson(d.session_.Window(), d.session_.Core(), d.session_, d.dialog_, d.toolkit_.messages,
                           d.Versions(), {d.RecentShown(), d.clipboard_, d.HistoryOff()},
-                          d.garage_ ? &*d.garage_ : nullptr, d.sideBySide_ ? &*d.sideBySide_ : nullptr)
+                          d.garage_ ? &*d.garage_ : nullptr, d.sideBySide_ ? &*d.sideBySide_ : nullptr,
+                          d.sideBySideDifferencesOnly_)
              << '\n'
              << std::flush;
          d.toolkit_.messages.clear();

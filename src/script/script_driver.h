@@ -86,6 +86,8 @@ class ScriptDriver {
   // or nothing; the error text when no garage is open.
   std::optional<std::string> NeedGarage(std::string_view command) const;
   std::optional<std::size_t> ShownRow(std::string_view position) const;
+  // The side-by-side commands': the error text when no rows are side by side.
+  std::optional<std::string> NeedSideBySide(std::string_view command) const;
 
   RecordingToolkit toolkit_;
   ScriptedDialog dialog_;
@@ -104,6 +106,9 @@ class ScriptDriver {
   // comparison last set up.
   std::optional<GarageBrowser> garage_;
   std::optional<SideBySide> sideBySide_;
+  // Its "Differences only" switch, off in each new comparison as in each
+  // new side-by-side window.
+  bool sideBySideDifferencesOnly_ = false;
 };
 
 }  // namespace gridvane

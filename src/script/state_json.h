@@ -40,10 +40,12 @@ std::string IconText(NoticeIcon icon);
 //  "clipboard":null|..,"history_off":null|..} without a line end; `versions`
 //  are the open setup's, newest first; "garage" as GarageJson gives it,
 //  followed by "side_by_side":{..} (SideBySideJson, every parameter) when
-//  one is open; the last three are `extras`'.
+//  one is open, with `sideBySideDifferencesOnly` as its switch; the last
+//  three are `extras`'.
 std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
                       const ScriptedDialog& dialog, const std::vector<Notice>& messages,
                       const std::vector<VersionInfo>& versions, const DriverExtras& extras,
-                      const GarageBrowser* garage = nullptr, const SideBySide* sideBySide = nullptr);
+                      const GarageBrowser* garage = nullptr, const SideBySide* sideBySide = nullptr,
+                      bool sideBySideDifferencesOnly = false);
 
 }  // namespace gridvane

@@ -18,12 +18,14 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -31,11 +33,14 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -46,6 +51,7 @@
 #include "app/look.h"
 #include "app/path_text.h"
 #include "app/setup_window.h"
+#include "app/side_by_side_bar_delegate.h"
 #include "app/side_by_side_model.h"
 #include "app/side_by_side_window.h"
 #include "app/track_box.h"
@@ -113,6 +119,51 @@ QStringList CoreOrder(const GarageWindow& garage, int column, bool descending) {
   return files;
 }
 
+// Where the side-by-side delegate draws a bar of `fraction` in a cell of
+// `cell`, on an image of `scale` device pixels to the pixel: the longest run
+// of the bar's colour on a line and the first and last lines it is on, in
+// device pixels (-1 for none).
+struct DrawnBar {
+  int length = 0;
+  int top = -1;
+  int bottom = -1;
+};
+
+DrawnBar DrawBar(double fraction, qreal scale, QSize cell = QSize(200, 32)) {
+  QStandardItemModel model(1, 1);
+  auto* item = new QStandardItem;
+  item->setData(SideBySideModel::HigherColour(), Qt::BackgroundRole);
+  item->setData(fraction, SideBySideModel::kBarRole);
+  model.setItem(0, 0, item);
+  QImage image(cell * scale, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = QRect(QPoint(0, 0), cell);
+    option.state = QStyle::State_Enabled;
+    const SideBySideBarDelegate delegate;
+    delegate.paint(&painter, option, model.index(0, 0));
+  }
+  const QRgb bar = SideBySideBarDelegate::BarColour(SideBySideModel::HigherColour()).rgb();
+  // The painter may round a colour channel differently from QColor.
+  auto isBar = [bar](QRgb pixel) {
+    return std::abs(qRed(pixel) - qRed(bar)) <= 2 && std::abs(qGreen(pixel) - qGreen(bar)) <= 2 &&
+           std::abs(qBlue(pixel) - qBlue(bar)) <= 2;
+  };
+  DrawnBar drawn;
+  for (int y = 0; y < image.height(); ++y) {
+    int run = 0;
+    for (int x = 0; x < image.width(); ++x) run += isBar(image.pixel(x, y)) ? 1 : 0;
+    if (run == 0) continue;
+    if (drawn.top < 0) drawn.top = y;
+    drawn.bottom = y;
+    drawn.length = std::max(drawn.length, run);
+  }
+  return drawn;
+}
+
 void ClickHeader(QTableView& table, int column) {
   QHeaderView& header = *table.horizontalHeader();
   const QPoint middle(header.sectionViewportPosition(column) + header.sectionSize(column) / 2, header.height() / 2);
@@ -143,6 +194,8 @@ class GarageWindowTest : public QObject {
   void parameterColumnsComeFromTheHeadersMenu();
   void eachRowShowsItsVersionsAndLatestLabel();
   void aSetupTheGarageSeesChangeIsKeptAsAVersion();
+  void sideBySideValuesCarryTheirDifferenceBars();
+  void differenceBarsAreAsLongAsTheDifferenceAtAnyScale();
 
  private:
   GarageWindow& Garage() { return window_->Garage(); }
@@ -645,6 +698,57 @@ void GarageWindowTest::aSetupTheGarageSeesChangeIsKeptAsAVersion() {
   QTRY_VERIFY(!Garage().Scanning());
   history_->Flush();
   QCOMPARE(history_->List(PathOf("bristol/qual.stg"))->size(), std::size_t{1});
+void GarageWindowTest::sideBySideValuesCarryTheirDifferenceBars() {
+  OpenAndWait();
+  QTableView& table = Garage().Table();
+  table.selectRow(ShownRowOf(Garage(), "atlanta/race.stg"));
+  table.selectionModel()->select(table.model()->index(ShownRowOf(Garage(), "bristol/qual.stg"), 0),
+                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  Garage().CompareButton().click();
+  auto* side = Garage().findChild<SideBySideWindow*>();
+  QVERIFY(side);
+  QVERIFY(qobject_cast<SideBySideBarDelegate*>(side->Table().itemDelegate()));
+  const QAbstractItemModel& grid = *side->Table().model();
+  // The cross weight, 3 higher in a range of -300 to 300; no bar on the
+  // reference's own value nor on a value equal to it.
+  QCOMPARE(grid.index(14, 1).data(SideBySideModel::kBarRole).toDouble(), 3.0 / 600.0);
+  QVERIFY(!grid.index(14, 0).data(SideBySideModel::kBarRole).isValid());
+  QVERIFY(!grid.index(0, 1).data(SideBySideModel::kBarRole).isValid());
+  QVERIFY(!grid.index(kCommentRow, 1).data(SideBySideModel::kBarRole).isValid());
+  // The switch changes the rows, not the bars.
+  side->DifferencesOnly().click();
+  QCOMPARE(grid.index(0, 1).data(SideBySideModel::kBarRole).toDouble(), 3.0 / 600.0);
+}
+
+void GarageWindowTest::differenceBarsAreAsLongAsTheDifferenceAtAnyScale() {
+  for (const qreal scale : {1.0, 2.0}) {
+    const QString at = QStringLiteral(" at %1x").arg(scale);
+    const DrawnBar whole = DrawBar(1.0, scale);
+    // Nearly the cell's width, along its bottom, under the text's middle.
+    QVERIFY2(whole.length > 0.9 * 200 * scale, qPrintable(QString::number(whole.length) + at));
+    QVERIFY2(whole.top >= 0.75 * 32 * scale && whole.bottom < 32 * scale, qPrintable(QString::number(whole.top) + at));
+    for (const double fraction : {0.5, 0.25, 0.1}) {
+      const DrawnBar part = DrawBar(fraction, scale);
+      QVERIFY2(std::abs(part.length - fraction * whole.length) <= 1.5,
+               qPrintable(QStringLiteral("%1 of %2 for %3").arg(part.length).arg(whole.length).arg(fraction) + at));
+      QCOMPARE(part.top, whole.top);
+      QCOMPARE(part.bottom, whole.bottom);
+    }
+    // The smallest difference still shows, as a dot; none shows no bar.
+    const DrawnBar tiny = DrawBar(0.001, scale);
+    QVERIFY2(tiny.length > 0 && tiny.length <= whole.bottom - whole.top + 2,
+             qPrintable(QString::number(tiny.length) + at));
+    QCOMPARE(DrawBar(0.0, scale).length, 0);
+  }
+  // A taller cell (a larger font) has a thicker bar: its sizes follow the
+  // cell, not a count of pixels.
+  const DrawnBar tall = DrawBar(0.5, 1, QSize(200, 64));
+  const DrawnBar low = DrawBar(0.5, 1);
+  QVERIFY2(tall.bottom - tall.top > low.bottom - low.top, qPrintable(QString::number(tall.bottom - tall.top)));
+  // The bar is darker than either cell colour, so that it reads in grey.
+  for (const QColor& back : {SideBySideModel::HigherColour(), SideBySideModel::LowerColour()}) {
+    QVERIFY(qGray(SideBySideBarDelegate::BarColour(back).rgb()) + 60 < qGray(back.rgb()));
+  }
 }
 
 GRIDVANE_QTEST(GarageWindowTest)

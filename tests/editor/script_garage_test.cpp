@@ -73,6 +73,45 @@ TEST(ScriptGarage, WrongLinesAreRefusedWithTheirError) {
   EXPECT_EQ(out.str(), "");
 }
 
+// The side-by-side switches need rows side by side, and the switch on or
+// off; a refused line leaves the switch as it was and prints nothing.
+TEST(ScriptGarage, SideBySideLinesAreRefusedWithTheirError) {
+  TempFolder folder;
+  folder.Write("atlanta/race.stg", DefaultSetup());
+  folder.Write("bristol/race.stg", DefaultSetup());
+  ScriptDriver driver;
+  std::ostringstream out;
+  const std::string differencesFirst = "side-by-side-differences needs rows side by side: garage-compare N... first";
+  const std::string csvFirst = "side-by-side-csv needs rows side by side: garage-compare N... first";
+  const std::string onOrOff = "side-by-side-differences needs on or off";
+  EXPECT_EQ(driver.Execute("side-by-side-differences on", out), differencesFirst);
+  EXPECT_EQ(driver.Execute("side-by-side-csv", out), csvFirst);
+  ASSERT_EQ(driver.Execute("garage " + folder.Path(), out), std::nullopt);
+  EXPECT_EQ(driver.Execute("side-by-side-csv", out), csvFirst);  // a garage, but nothing side by side yet
+
+  ASSERT_EQ(driver.Execute("garage-compare 0 1", out), std::nullopt);
+  const struct {
+    const char* line;
+    std::string error;
+  } cases[] = {
+      {"side-by-side-differences", onOrOff},
+      {"side-by-side-differences yes", onOrOff},
+      {"side-by-side-differences on off", onOrOff},
+      {"side-by-side-csv all", "side-by-side-csv takes no argument"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(driver.Execute(c.line, out), c.error) << c.line;
+  EXPECT_EQ(out.str(), "");
+  // The switch is still off: every row, the two setups alike.
+  ASSERT_EQ(driver.Execute("side-by-side-csv", out), std::nullopt);
+  EXPECT_NE(out.str().find("\\nStagger,1000,1.000,1000,1.000,0\\n"), std::string::npos) << out.str();
+  ASSERT_EQ(driver.Execute("side-by-side-differences on", out), std::nullopt);
+  out.str("");
+  ASSERT_EQ(driver.Execute("side-by-side-csv", out), std::nullopt);
+  EXPECT_EQ(out.str(),
+            "\"Parameter,atlanta/race.stg,atlanta/race.stg real,bristol/race.stg,bristol/race.stg real,"
+            "bristol/race.stg - atlanta/race.stg\\n\"\n");
+}
+
 // A name of several words is taken whole, in any case, beside names of one.
 TEST(ScriptGarage, CopyTakesTrackNamesOfSeveralWords) {
   TempFolder folder;

@@ -24,45 +24,47 @@ Blank lines and lines starting with "#" do nothing. The versions of each setup
 are kept in the store of GRIDVANE_DATA_DIR when that is set, and none otherwise.
 
 Commands:
-  click N                      clicks field box N (0 to 32)
-  type TEXT                    makes the edit box hold TEXT (type alone empties it)
-  up                           presses "+"
-  down                         presses "-"
-  memo JSON                    makes the comments box hold a JSON string, e.g. memo "A\r\nB"
-  track TEXT                   types in the track box until it holds TEXT
-  pick NAME                    picks NAME from the track list
-  scroll                       scrolls the track list
-  open PATH                    File > Open, answering PATH
-  save PATH                    File > Save as, answering PATH
-  open-cancel                  File > Open, cancelled
-  save-cancel                  File > Save as, cancelled
-  open-recent N                File > Open Recent: opens entry N (0 first) as File > Open would
-  activate                     comes back to the window from another program
-  answer yes|no                the answer to the next question (Yes unless told)
-  exit                         File > Exit; after it only state and differences answer
-  undo                         Edit > Undo
-  redo                         Edit > Redo
-  revert N                     "Revert to Opened Value" on field box N
-  revert-all                   Edit > Revert All
-  compare PATH                 File > Compare With, answering PATH
-  compare-cancel               File > Compare With, cancelled
-  compare-stop                 File > Stop Comparing
-  restore-version ID           History > Restore on version ID: one step to undo
-  compare-version ID           History > Compare on version ID
-  label-version ID TEXT        gives version ID the label TEXT (none: takes it away)
-  import PATH                  File > Import, answering PATH
-  export FORMAT PATH           File > Export as FORMAT (sheet, text, json or csv), answering PATH; the sheet is what File > Print lays out
-  copy-text                    Edit > Copy as Text: state's clipboard then holds the text
-  garage FOLDER                File > Garage on FOLDER: reads every setup in it
-  garage-find TEXT             shows only the garage's rows that hold TEXT
-  garage-track NAME|all        shows only track NAME's rows (none: no track's)
-  garage-sort COLUMN asc|desc  sorts the rows by a list --json column or a field
-  garage-open N                opens shown row N (0 first) as File > Open would
-  garage-compare N...          sets 2 to 8 shown rows side by side
-  garage-copy N TRACK...       copies shown row N to the tracks' folders
-  garage-rescan                reads again what changed in the garage
-  state                        prints the window state as one line of JSON
-  differences                  prints the Differences window's list as one line of JSON
+  click N                          clicks field box N (0 to 32)
+  type TEXT                        makes the edit box hold TEXT (type alone empties it)
+  up                               presses "+"
+  down                             presses "-"
+  memo JSON                        makes the comments box hold a JSON string, e.g. memo "A\r\nB"
+  track TEXT                       types in the track box until it holds TEXT
+  pick NAME                        picks NAME from the track list
+  scroll                           scrolls the track list
+  open PATH                        File > Open, answering PATH
+  save PATH                        File > Save as, answering PATH
+  open-cancel                      File > Open, cancelled
+  save-cancel                      File > Save as, cancelled
+  open-recent N                    File > Open Recent: opens entry N (0 first) as File > Open would
+  activate                         comes back to the window from another program
+  answer yes|no                    the answer to the next question (Yes unless told)
+  exit                             File > Exit; after it only state and differences answer
+  undo                             Edit > Undo
+  redo                             Edit > Redo
+  revert N                         "Revert to Opened Value" on field box N
+  revert-all                       Edit > Revert All
+  compare PATH                     File > Compare With, answering PATH
+  compare-cancel                   File > Compare With, cancelled
+  compare-stop                     File > Stop Comparing
+  restore-version ID               History > Restore on version ID: one step to undo
+  compare-version ID               History > Compare on version ID
+  label-version ID TEXT            gives version ID the label TEXT (none: takes it away)
+  import PATH                      File > Import, answering PATH
+  export FORMAT PATH               File > Export as FORMAT (sheet, text, json or csv), answering PATH; the sheet is what File > Print lays out
+  copy-text                        Edit > Copy as Text: state's clipboard then holds the text
+  garage FOLDER                    File > Garage on FOLDER: reads every setup in it
+  garage-find TEXT                 shows only the garage's rows that hold TEXT
+  garage-track NAME|all            shows only track NAME's rows (none: no track's)
+  garage-sort COLUMN asc|desc      sorts the rows by a list --json column or a field
+  garage-open N                    opens shown row N (0 first) as File > Open would
+  garage-compare N...              sets 2 to 8 shown rows side by side
+  garage-copy N TRACK...           copies shown row N to the tracks' folders
+  garage-rescan                    reads again what changed in the garage
+  side-by-side-differences on|off  the side-by-side window's "Differences only" switch
+  side-by-side-csv                 prints what "Copy as CSV" copies as one JSON string
+  state                            prints the window state as one line of JSON
+  differences                      prints the Differences window's list as one line of JSON
 
 Options:
   -h, --help    show this help and exit

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "garage/difference_bar.h"
 #include "garage/side_by_side_csv.h"
+#include "garage/side_by_side_json.h"
 #include "garage_fixture.h"
 
 namespace gridvane {
@@ -23,6 +25,8 @@ constexpr int kLfTire = 0;
 constexpr int kRfCamber = 5;  // hundredths, -270 in a new window
 constexpr int kRearWeight = 12;
 constexpr int kStagger = 32;  // thousandths, 1000 in a new window
+constexpr int kLrCamber = 6;  // range 0 to 0
+constexpr int kUnknown1 = 22;  // range 0 to 0
 
 TEST(SideBySide, EachColumnIsComparedWithTheFirstAsColumnMinusReference) {
   const SideBySide grid(
@@ -92,6 +96,67 @@ TEST(SideBySide, TakesTwoToEightSetups) {
     } else {
       EXPECT_THROW(SideBySide{setups}, std::invalid_argument);
     }
+  }
+}
+
+// The bar is the difference's share of the parameter's range, whichever
+// its sign, and never longer than the cell.
+TEST(DifferenceBar, IsTheDifferenceAgainstTheRangeAtMostWhole) {
+  const struct {
+    int field;
+    std::int64_t difference;
+    double bar;
+  } cases[] = {
+      {kLfTire, 0, 0.0},    // equal
+      {kLfTire, 30, 1.0},   // 30 to 60: the whole range
+      {kLfTire, -30, 1.0},  // lower by as much
+      {kLfTire, 15, 0.5},
+      {kLfTire, -10, 1.0 / 3.0},
+      {kLfTire, 31, 1.0},             // past the range: clamped
+      {kLfTire, -4294967295, 1.0},    // as far as the storage goes
+      {kRfCamber, 20, 20.0 / 600.0},  // -300 to 300, in hundredths
+      {kRearWeight, 5, 5.0 / 300.0},  // one step of 1600 to 1900
+      {kStagger, 3000, 1.0},          // -1500 to 1500
+      {kStagger, -100, 100.0 / 3000.0},
+      {kLrCamber, 10, 0.0},  // a single value: no scale, no division
+      {kUnknown1, -7, 0.0},
+      {kUnknown1, 0, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.field) + " by " + std::to_string(c.difference));
+    EXPECT_DOUBLE_EQ(DifferenceBar(c.field, c.difference), c.bar);
+  }
+  EXPECT_THROW(DifferenceBar(-1, 5), std::out_of_range);
+  EXPECT_THROW(DifferenceBar(kFieldCount, 5), std::out_of_range);
+}
+
+// The script's state holds the "Differences only" switch and every row with
+// its bars, whatever the switch; the command line's rows have no bars.
+TEST(SideBySideJson, HoldsTheSwitchAndEveryRowWithItsBars) {
+  const SideBySide grid(
+      {Compared("a.stg"), Compared("b.stg", {{kLfTire, 40}}), Compared("c.stg", {{kLfTire, 60}, {kStagger, 900}})});
+  const std::string tire =
+      "{\"field\": 0, \"parameter\": \"LF Tire\", \"values\": [50, 40, 60], \"real\": null, "
+      "\"differences\": [0, -10, 10], \"real_differences\": null, \"differs\": true";
+  EXPECT_EQ(SideBySideRowJson(grid.Parameters()[kLfTire]), tire + "}");
+  for (const bool only : {false, true}) {
+    SCOPED_TRACE(only);
+    const std::string json = SideBySideJson(grid, only);
+    EXPECT_EQ(json.rfind(std::string("{\"files\": [\"a.stg\", \"b.stg\", \"c.stg\"], \"differences_only\": ") +
+                             (only ? "true" : "false") + ", \"rows\": [" + tire + ", \"bars\": [null, 0.333, 0.333]}, ",
+                         0),
+              0u)
+        << json;
+    // 100 of the stagger's 3000, to the thousandth; none where all agree.
+    EXPECT_NE(json.find("\"differs\": true, \"bars\": [null, null, 0.033]}"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"parameter\": \"RF Tire\", \"values\": [50, 50, 50], \"real\": null, \"differences\": "
+                        "[0, 0, 0], \"real_differences\": null, \"differs\": false, \"bars\": [null, null, null]}"),
+              std::string::npos)
+        << json;
+    std::size_t rows = 0;
+    for (std::size_t at = json.find("\"field\": "); at != std::string::npos; at = json.find("\"field\": ", at + 1))
+      ++rows;
+    EXPECT_EQ(rows, static_cast<std::size_t>(kFieldCount));
   }
 }
 
