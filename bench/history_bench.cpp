@@ -2,33 +2,19 @@
 // their 500 versions each): what recording one more costs a save, and what
 // listing one setup's versions costs the History window.
 
-#include <cstdlib>
 #include <string>
 
 #include "bench_support.h"
 #include "history/version_store.h"
-#include "support/temp_folder.h"
 #include "warm_store.h"
 
 namespace gridvane::bench {
 namespace {
 
-// The store is filled once per program, so that the benchmarks start from
-// a full and warm file.
-const std::string& WarmStore() {
-  static const testing::TempFolder folder("gridvane-history-bench-");
-  static const std::string file = [] {
-    const std::string path = folder / "history.sqlite";
-    if (!FillWarmStore(path)) std::exit(1);
-    return path;
-  }();
-  return file;
-}
-
 // One new version for a setup that has its 500: an insert, the oldest
 // dropped, one commit.
 void BM_RecordIntoWarmStore(benchmark::State& state) {
-  VersionStore store(WarmStore());
+  VersionStore store(WarmStoreFile());
   // Counted across the runs Google Benchmark makes, so that every version is new.
   static int n = 0;
   for (auto _ : state) {
@@ -46,7 +32,7 @@ BENCHMARK(BM_RecordIntoWarmStore)->Unit(benchmark::kMicrosecond);
 // The first call of a program: the store opened, then one setup's list.
 void BM_OpenAndListOneSetup(benchmark::State& state) {
   for (auto _ : state) {
-    VersionStore store(WarmStore());
+    VersionStore store(WarmStoreFile());
     const auto versions = store.List(WarmSetupPath(7));
     if (!versions || versions->size() != kVersionsKeptPerPath) state.SkipWithError("wrong list");
   }

@@ -4,12 +4,14 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "history/version_store.h"
 #include "setupfile/setup_codec.h"
 #include "support/default_texts.h"
+#include "support/temp_folder.h"
 
 namespace gridvane::bench {
 namespace {
@@ -69,6 +71,16 @@ bool FillWarmStore(const std::string& storeFile) {
   failed = failed || (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK && Failed(db, "commit"));
   sqlite3_close(db);
   return !failed;
+}
+
+const std::string& WarmStoreFile() {
+  static const testing::TempFolder folder("gridvane-warm-store-");
+  static const std::string file = [] {
+    const std::string path = folder / "history.sqlite";
+    if (!FillWarmStore(path)) std::exit(1);
+    return path;
+  }();
+  return file;
 }
 
 }  // namespace gridvane::bench

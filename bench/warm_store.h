@@ -23,4 +23,9 @@ std::string WarmSetupPath(int k);
 // the file cannot be made.
 bool FillWarmStore(const std::string& storeFile);
 
+// A warm store's file, filled on the first call and removed with its
+// temporary folder when the program ends; the program ends at once when it
+// cannot be made.
+const std::string& WarmStoreFile();
+
 }  // namespace gridvane::bench
