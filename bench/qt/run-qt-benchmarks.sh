@@ -6,9 +6,11 @@
 #  2. start-up to the first paint, the Gridvane window against a bare
 #     QMainWindow with the same widgets, as whole processes run in turn:
 #     wall time, time and CPU time to the first paint, peak memory, under
-#     the offscreen platform and under Xvfb; the instructions of each (with
-#     valgrind) and hyperfine's figures (when installed); then the
-#     plug-ins, libraries and font files each opens, which must be the same.
+#     the offscreen platform (also with a version store of 100,000
+#     versions in the window's data folder) and under Xvfb; the
+#     instructions of each (with valgrind) and hyperfine's figures (when
+#     installed); then the plug-ins, libraries and font files each opens,
+#     which must be the same.
 #
 #   bench/qt/run-qt-benchmarks.sh                      # the bench preset, build/bench
 #   bench/qt/run-qt-benchmarks.sh --build-dir build/x  # another folder, same settings
@@ -102,6 +104,15 @@ start_up() {
 echo "== Start-up: the Gridvane window against a bare QMainWindow with the same widgets"
 export QT_QPA_PLATFORM=offscreen
 start_up offscreen env
+
+# The same, the window's data folder holding a version store of 100,000
+# versions, filled once before the runs and not timed.
+echo
+echo "== Start-up over a version store of 100,000 versions (offscreen), against the same bare QMainWindow"
+store_folder=$(mktemp -d)
+GRIDVANE_DATA_DIR="$store_folder" "$bin/gridvane_fill_version_store"
+start_up store env GRIDVANE_DATA_DIR="$store_folder"
+rm -rf "$store_folder"
 if command -v Xvfb >/dev/null; then
   # One X server for all the runs, so that only the programs are timed.
   # The server picks a free display number and writes it to fd 3.
