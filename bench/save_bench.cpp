@@ -107,8 +107,8 @@ void SaveHistoryOn(benchmark::State& state, bool untilStored) {
 void Register() {
   const auto us = benchmark::kMicrosecond;
   WithMinimum(benchmark::RegisterBenchmark("Save/HistoryOff", SaveHistoryOff))->Unit(us)->UseRealTime();
-  WithMinimum(benchmark::RegisterBenchmark("Save/HistoryOn",
-                                           [](benchmark::State& state) { SaveHistoryOn(state, false); }))
+  WithMinimum(
+      benchmark::RegisterBenchmark("Save/HistoryOn", [](benchmark::State& state) { SaveHistoryOn(state, false); }))
       ->Unit(us)
       ->UseRealTime();
   WithMinimum(benchmark::RegisterBenchmark("Save/HistoryOnUntilStored",

@@ -333,8 +333,7 @@ void BackgroundBench::garageScan() {
   if (QTest::currentTestFailed()) return;
   const qint64 all = clock.nsecsElapsed();
   QVERIFY(firstRows.At() >= 0);
-  QTest::setBenchmarkResult(static_cast<qreal>(until == 0 ? firstRows.At() : all) / 1e6,
-                            QTest::WalltimeMilliseconds);
+  QTest::setBenchmarkResult(static_cast<qreal>(until == 0 ? firstRows.At() : all) / 1e6, QTest::WalltimeMilliseconds);
 }
 
 void BackgroundBench::garageMemory_data() {
