@@ -125,6 +125,7 @@ store_folder=$(mktemp -d)
 GRIDVANE_DATA_DIR="$store_folder" "$bin/gridvane_fill_version_store"
 start_up store env GRIDVANE_DATA_DIR="$store_folder"
 rm -rf "$store_folder"
+
 if command -v Xvfb >/dev/null; then
   # One X server for all the runs, so that only the programs are timed.
   # The server picks a free display number and writes it to fd 3.
