@@ -148,6 +148,9 @@ class BackgroundBench : public QObject {
   QtToolkit toolkit_;
   testing::FakeDialog dialog_;
   SystemFileSystem files_;
+  // The store's folder outlives the history, which writes what is still
+  // queued as it goes.
+  std::unique_ptr<QTemporaryDir> storeFolder_;
   // Before the window, which must not outlive it.
   std::unique_ptr<WindowHistory> history_;
   std::unique_ptr<SetupWindow> window_;
@@ -165,6 +168,7 @@ void BackgroundBench::initTestCase() {
 void BackgroundBench::cleanup() {
   window_.reset();
   history_.reset();
+  storeFolder_.reset();
 }
 
 void BackgroundBench::MakeWindow(WindowHistory* history) {
@@ -198,9 +202,10 @@ void BackgroundBench::keystrokeWhileRecording_data() {
 
 void BackgroundBench::keystrokeWhileRecording() {
   QFETCH(bool, locked);
-  QTemporaryDir folder;
-  QVERIFY(folder.isValid());
-  const std::string store = QFile::encodeName(folder.filePath(QStringLiteral("history.sqlite"))).toStdString();
+  storeFolder_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(storeFolder_->isValid());
+  const std::string store =
+      QFile::encodeName(storeFolder_->filePath(QStringLiteral("history.sqlite"))).toStdString();
   {
     VersionStore made(store);
     QVERIFY(made.List(bench::WarmSetupPath(0)).has_value());
