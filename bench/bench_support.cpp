@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -50,25 +51,14 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
       const std::string name = run.run_name.str();
-      Seen& seen = times_[name];
-      if (run.run_type == Run::RT_Aggregate) {
-        if (run.aggregate_name == "min") {
-          seen.minimum = ToNanoseconds(run.GetAdjustedCPUTime(), run.time_unit);
-          seen.hasMinimum = true;
-        } else if (run.aggregate_name == "median") {
-          seen.median = ToNanoseconds(run.GetAdjustedCPUTime(), run.time_unit);
-          seen.hasMedian = true;
-        }
-      } else {
-        seen.sum += ToNanoseconds(run.GetAdjustedCPUTime(), run.time_unit);
-        ++seen.count;
-      }
+      Keep(times_[{name, Clock::Cpu}], run, run.GetAdjustedCPUTime());
+      Keep(times_[{name, Clock::Wall}], run, run.GetAdjustedRealTime());
     }
   }
 
   // Nanoseconds per iteration of a benchmark that ran, or a negative number.
-  double Nanoseconds(const std::string& name) const {
-    const auto found = times_.find(name);
+  double Nanoseconds(const std::string& name, Clock clock) const {
+    const auto found = times_.find({name, clock});
     if (found == times_.end()) return -1;
     const Seen& seen = found->second;
     if (seen.hasMinimum) return seen.minimum;
@@ -86,6 +76,22 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     long count = 0;
   };
 
+  static void Keep(Seen& seen, const Run& run, double time) {
+    const double nanoseconds = ToNanoseconds(time, run.time_unit);
+    if (run.run_type == Run::RT_Aggregate) {
+      if (run.aggregate_name == "min") {
+        seen.minimum = nanoseconds;
+        seen.hasMinimum = true;
+      } else if (run.aggregate_name == "median") {
+        seen.median = nanoseconds;
+        seen.hasMedian = true;
+      }
+    } else {
+      seen.sum += nanoseconds;
+      ++seen.count;
+    }
+  }
+
   static double ToNanoseconds(double time, benchmark::TimeUnit unit) {
     switch (unit) {
       case benchmark::kNanosecond: return time;
@@ -96,21 +102,23 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     return time;
   }
 
-  std::map<std::string, Seen> times_;
+  std::map<std::pair<std::string, Clock>, Seen> times_;
 };
 
 void PrintRatios(const RatioReporter& reporter, const std::vector<Ratio>& ratios) {
   bool header = false;
   for (const Ratio& ratio : ratios) {
-    const double measured = reporter.Nanoseconds(ratio.measured);
-    const double baseline = reporter.Nanoseconds(ratio.baseline);
+    const double measured = reporter.Nanoseconds(ratio.measured, ratio.clock);
+    const double baseline = reporter.Nanoseconds(ratio.baseline, ratio.clock);
     if (measured < 0 || baseline <= 0) continue;
     if (!header) {
-      std::printf("\n%-52s %11s %11s %7s  %s\n", "Ratio (CPU time)", "measured", "baseline", "ratio", "target");
+      std::printf("\n%-52s %11s %11s %7s  %s\n", "Ratio (CPU time; wall time where marked)", "measured", "baseline",
+                  "ratio", "target");
       header = true;
     }
     const double value = measured / baseline;
-    std::printf("%-52s %8.1f ns %8.1f ns %7.2f", ratio.label.c_str(), measured, baseline, value);
+    const std::string label = ratio.clock == Clock::Wall ? ratio.label + " [wall]" : ratio.label;
+    std::printf("%-52s %8.1f ns %8.1f ns %7.2f", label.c_str(), measured, baseline, value);
     if (ratio.target > 0) {
       std::printf("  <= %.2f %s", ratio.target, value <= ratio.target ? "met" : "MISSED");
     }

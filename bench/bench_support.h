@@ -34,6 +34,10 @@ class AllocationCounter {
 // steadiest figure. Returns the benchmark, for chaining.
 benchmark::internal::Benchmark* WithMinimum(benchmark::internal::Benchmark* b);
 
+// Which of a benchmark's times a ratio compares: its CPU time, or its wall
+// time where what counts is how long the user waits (a disk, another thread).
+enum class Clock { Cpu, Wall };
+
 // One line of the closing table: the time of `measured` divided by the time
 // of `baseline` (both full benchmark names), against a target when there is
 // one (0: none).
@@ -42,6 +46,7 @@ struct Ratio {
   std::string measured;
   std::string baseline;
   double target = 0;
+  Clock clock = Clock::Cpu;
 };
 
 // Runs the benchmarks the command line selects (the usual --benchmark_*

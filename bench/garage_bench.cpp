@@ -5,64 +5,33 @@
 // sorting and filtering the rows; the memory a row takes; and a folder of
 // 100,000 files that are no setups.
 
-#include <fcntl.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
-#include <array>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include "bench_support.h"
 #include "garage/garage.h"
 #include "garage/row_order.h"
-#include "model/field_table.h"
-#include "setupfile/setup_codec.h"
+#include "garage_folder.h"
 #include "setupfile/system_file_system.h"
-#include "support/default_texts.h"
 #include "support/fake_file_system.h"
+#include "support/temp_folder.h"
 
 namespace gridvane::bench {
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr int kSetups = 10'000;
 constexpr int kNonSetups = 100'000;
 
-// 10,000 setups in the 16 tracks' folders and a few of their own, each with
-// other values and a comment, made once for the whole run.
+// The 10,000 setups, and a folder of 100,000 files that are no setups,
+// made once for the whole run.
 struct Folders {
-  fs::path setups;
-  fs::path nonSetups;
-  std::vector<std::string> setupPaths;
+  GarageFolder setups;
+  testing::TempFolder nonSetups{"gridvane-garage-bench-other-"};
 
   Folders() {
-    const fs::path base = fs::temp_directory_path() / ("gridvane-garage-bench-" + std::to_string(::getpid()));
-    setups = base / "setups";
-    nonSetups = base / "other";
-    static constexpr const char* kFolders[] = {"atlanta",  "bristol",  "chrltte",  "darlingt", "dover",  "nwenglnd",
-                                               "mrtnsvil", "michigan", "wilkes",   "phoenix",  "pocono", "richmon",
-                                               "rocking",  "searspt",  "taladega", "watglen",  "tests",  "friends"};
-    auto texts = testing::DefaultTexts();
-    for (int n = 0; n < kSetups; ++n) {
-      const fs::path folder = setups / kFolders[n % std::size(kFolders)];
-      fs::create_directories(folder);
-      texts[0] = std::to_string(30 + n % 40);
-      const std::string comment = "Run " + std::to_string(n) + (n % 3 == 0 ? " qualifying\r\nfresh tires" : " race");
-      const std::string path = (folder / ("s" + std::to_string(n) + ".stg")).string();
-      std::ofstream(path, std::ios::binary) << *EncodeSetup(texts, comment, "SETUP.ST");
-      setupPaths.push_back(path);
-    }
-    fs::create_directories(nonSetups);
     for (int n = 0; n < kNonSetups; ++n) std::ofstream(nonSetups / ("f" + std::to_string(n) + ".txt")) << n;
-  }
-  ~Folders() {
-    std::error_code ignored;
-    fs::remove_all(setups.parent_path(), ignored);
   }
 };
 
@@ -77,25 +46,15 @@ void Scan(benchmark::State& state) {
   std::size_t rows = 0;
   for (auto _ : state) {
     Garage garage(files);
-    if (!garage.Scan(folders.setups.string())) state.SkipWithError("scan failed");
+    if (!garage.Scan(folders.setups.Path())) state.SkipWithError("scan failed");
     rows = garage.Rows().size();
   }
   state.counters["rows"] = static_cast<double>(rows);
 }
 
-// What any reader of the same files must do at least: open, read whole, close.
 void ReadRaw(benchmark::State& state) {
   const Folders& folders = TheFolders();
-  char buffer[4096];
-  for (auto _ : state) {
-    std::size_t bytes = 0;
-    for (const std::string& path : folders.setupPaths) {
-      const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-      for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) bytes += static_cast<std::size_t>(got);
-      ::close(fd);
-    }
-    benchmark::DoNotOptimize(bytes);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(ReadWhole(folders.setups.SetupPaths()));
 }
 
 void Rescan(benchmark::State& state) {
@@ -104,7 +63,7 @@ void Rescan(benchmark::State& state) {
   SystemFileSystem system;
   testing::FakeFileSystem files{system};
   Garage garage(files);
-  if (!garage.Scan(folders.setups.string())) state.SkipWithError("scan failed");
+  if (!garage.Scan(folders.setups.Path())) state.SkipWithError("scan failed");
   files.ResetCounts();
   for (auto _ : state) {
     if (!garage.Rescan()) state.SkipWithError("rescan failed");
@@ -118,7 +77,7 @@ void SortAndFilter(benchmark::State& state) {
   const Folders& folders = TheFolders();
   SystemFileSystem files;
   Garage garage(files);
-  if (!garage.Scan(folders.setups.string())) state.SkipWithError("scan failed");
+  if (!garage.Scan(folders.setups.Path())) state.SkipWithError("scan failed");
   const RowFilter filter{std::nullopt, "QUALIF"};
   const SortColumn byLfTire{RowColumn::Field, 0};
   std::size_t shown = 0;
@@ -131,7 +90,7 @@ void BytesPerRow(benchmark::State& state) {
   const Folders& folders = TheFolders();
   SystemFileSystem files;
   Garage garage(files);
-  if (!garage.Scan(folders.setups.string())) state.SkipWithError("scan failed");
+  if (!garage.Scan(folders.setups.Path())) state.SkipWithError("scan failed");
   double bytes = 0;
   for (auto _ : state) {
     std::size_t total = garage.Rows().capacity() * sizeof(GarageRow);
@@ -151,7 +110,7 @@ void ScanNonSetups(benchmark::State& state) {
   SystemFileSystem files;
   for (auto _ : state) {
     Garage garage(files);
-    if (!garage.Scan(folders.nonSetups.string()) || !garage.Rows().empty()) state.SkipWithError("wrong scan");
+    if (!garage.Scan(folders.nonSetups.Path()) || !garage.Rows().empty()) state.SkipWithError("wrong scan");
   }
 }
 
@@ -174,11 +133,11 @@ void RunShell(benchmark::State& state, const std::string& command) {
 }
 
 void ListProcess(benchmark::State& state) {
-  RunShell(state, "'" GRIDVANE_CLI_EXECUTABLE "' list '" + TheFolders().setups.string() + "' --json >/dev/null");
+  RunShell(state, "'" GRIDVANE_CLI_EXECUTABLE "' list '" + TheFolders().setups.Path() + "' --json >/dev/null");
 }
 
 void CatProcess(benchmark::State& state) {
-  RunShell(state, "cd '" + TheFolders().setups.string() + "' && cat */*.stg >/dev/null");
+  RunShell(state, "cd '" + TheFolders().setups.Path() + "' && cat */*.stg >/dev/null");
 }
 
 }  // namespace

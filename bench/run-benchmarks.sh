@@ -30,7 +30,7 @@ lscpu | grep -E '^(Architecture|CPU\(s\)|Vendor ID|Model name|CPU family|Model:|
 echo "  Load average: $(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo unknown)"
 echo
 
-for program in setup_codec_bench editor_bench history_bench; do
+for program in setup_codec_bench editor_bench history_bench save_bench; do
   echo "== $program"
   "$build_dir/bench/$program" "${flags[@]}" "$@"
   echo

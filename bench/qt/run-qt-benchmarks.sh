@@ -2,19 +2,26 @@
 # Builds the Qt window's benchmarks and runs them, printing the ratios:
 #  1. a keystroke and a track change on the real window against the same key
 #     press on a bare QLineEdit (QBENCHMARK, offscreen platform), in wall
-#     time and, with valgrind, in instructions;
+#     time and, with valgrind, in instructions; then, in wall time only, a
+#     painted keystroke while the recorder is busy (the store locked, or
+#     thousands of versions queued) and while the Garage window scans
+#     10,000 setups, against the same bare QLineEdit; the Garage window's
+#     first rows and all rows against reading the files whole; and the heap
+#     the open garage takes per row;
 #  2. start-up to the first paint, the Gridvane window against a bare
 #     QMainWindow with the same widgets, as whole processes run in turn:
 #     wall time, time and CPU time to the first paint, peak memory, under
-#     the offscreen platform and under Xvfb; the instructions of each (with
-#     valgrind) and hyperfine's figures (when installed); then the
-#     plug-ins, libraries and font files each opens, which must be the same.
+#     the offscreen platform (also with a version store of 100,000
+#     versions in the window's data folder) and under Xvfb; the
+#     instructions of each (with valgrind) and hyperfine's figures (when
+#     installed); then the plug-ins, libraries and font files each opens,
+#     which must be the same.
 #
 #   bench/qt/run-qt-benchmarks.sh                      # the bench preset, build/bench
 #   bench/qt/run-qt-benchmarks.sh --build-dir build/x  # another folder, same settings
 #   RUNS=40 bench/qt/run-qt-benchmarks.sh              # start-up runs per program (30)
-# Arguments after the folder go to the QBENCHMARK program (a test function's
-# name, for instance).
+# Arguments after the folder go to the first QBENCHMARK program,
+# gridvane_window_bench (a test function's name, for instance).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 cd "$root"
@@ -49,6 +56,13 @@ if command -v valgrind >/dev/null; then
     grep -v -e propagateSizeHints -e '^QWARN' -e XDG_RUNTIME_DIR
   echo
 fi
+
+# Not under callgrind: valgrind would count the background threads' work
+# as the key press's.
+echo "== Beside background work (QBENCHMARK, offscreen): wall time, median of 5"
+QT_QPA_PLATFORM=offscreen "$bin/gridvane_background_bench" -median 5 2>&1 |
+  grep -v -e propagateSizeHints -e '^QWARN' -e XDG_RUNTIME_DIR || echo "  (a background benchmark failed: see above)"
+echo
 
 # Median of a column of numbers.
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -102,6 +116,16 @@ start_up() {
 echo "== Start-up: the Gridvane window against a bare QMainWindow with the same widgets"
 export QT_QPA_PLATFORM=offscreen
 start_up offscreen env
+
+# The same, the window's data folder holding a version store of 100,000
+# versions, filled once before the runs and not timed.
+echo
+echo "== Start-up over a version store of 100,000 versions (offscreen), against the same bare QMainWindow"
+store_folder=$(mktemp -d)
+GRIDVANE_DATA_DIR="$store_folder" "$bin/gridvane_fill_version_store"
+start_up store env GRIDVANE_DATA_DIR="$store_folder"
+rm -rf "$store_folder"
+
 if command -v Xvfb >/dev/null; then
   # One X server for all the runs, so that only the programs are timed.
   # The server picks a free display number and writes it to fd 3.

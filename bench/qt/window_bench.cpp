@@ -16,11 +16,8 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "app/differences_window.h"
 #include "app/field_box.h"
@@ -29,19 +26,16 @@
 #include "app/setup_window.h"
 #include "app/track_box.h"
 #include "app/window_layout.h"
+#include "bare_line_edit.h"
+#include "key_press.h"
+#include "qbench_results.h"
 #include "setupfile/system_file_system.h"
 #include "support/fake_dialog.h"
 
 using namespace gridvane;
+using gridvane::bench::Press;
 
 namespace {
-
-// One key press (press and release) on `target`; with `painted`, the
-// repaint it asked for is delivered too.
-void Press(QWidget* target, Qt::Key key, bool painted) {
-  QTest::keyClick(target, key);
-  if (painted) QCoreApplication::sendPostedEvents();
-}
 
 // Records the widgets of a window that are painted while it lives.
 class PaintRecorder final : public QObject {
@@ -139,27 +133,8 @@ void WindowBench::bareLineEdit_data() {
 }
 
 void WindowBench::bareLineEdit() {
-  // A plain line edit on a plain window, with the edit box's font,
-  // alignment and size, holding the same text.
   QFETCH(bool, painted);
-  QWidget top;
-  top.resize(SetupWindow::ClientSize());
-  auto* edit = new QLineEdit(&top);
-  edit->setGeometry(TwipsRect(kInputPlace));
-  edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  edit->setFont(DesignFont(kArialFamily, 13.8, true));
-  edit->setText(QStringLiteral("1000"));
-  top.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&top));
-  edit->setFocus();
-  QCoreApplication::sendPostedEvents();
-
-  bool typed = false;
-  QBENCHMARK {
-    typed = !typed;
-    Press(edit, typed ? Qt::Key_5 : Qt::Key_Backspace, painted);
-  }
-  QCOMPARE(edit->text(), typed ? QStringLiteral("10005") : QStringLiteral("1000"));
+  bench::TypeIntoBareLineEdit(painted);
 }
 
 void WindowBench::keystroke_data() {
@@ -309,87 +284,18 @@ void WindowBench::trackPicked() {
 
 namespace {
 
-// One line of Qt Test's CSV benchmark log: "function","tag","metric",value
-// per iteration,total,iterations. Texts are quoted, with "" for a quote.
-struct Result {
-  std::string metric;
-  double perIteration = 0;
+constexpr bench::QBenchRatio kRatios[] = {
+    {"keystroke, stagger recoloured", "keystroke:stagger, recoloured", "bareLineEdit:to widgets updated", 3},
+    {"keystroke, cross weight", "keystroke:cross weight, same colour", "bareLineEdit:to widgets updated", 3},
+    {"keystroke, comparing", "keystrokeComparing:to widgets updated", "bareLineEdit:to widgets updated", 3},
+    {"track typed", "trackTyped:to widgets updated", "bareLineEdit:to widgets updated", 20},
+    {"track picked", "trackPicked:to widgets updated", "bareLineEdit:to widgets updated", 20},
+    {"keystroke, stagger recoloured, painted", "keystroke:stagger, recoloured, painted", "bareLineEdit:painted", 3},
+    {"keystroke, cross weight, painted", "keystroke:cross weight, same colour, painted", "bareLineEdit:painted", 3},
+    {"keystroke, comparing, painted", "keystrokeComparing:painted", "bareLineEdit:painted", 3},
+    {"track typed, painted", "trackTyped:painted", "bareLineEdit:painted", 20},
+    {"track picked, painted", "trackPicked:painted", "bareLineEdit:painted", 20},
 };
-
-std::vector<std::string> CsvCells(const std::string& line) {
-  std::vector<std::string> cells(1);
-  bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-        cells.back() += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        cells.back() += c;
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      cells.emplace_back();
-    } else {
-      cells.back() += c;
-    }
-  }
-  return cells;
-}
-
-std::map<std::string, Result> ReadResults(const QString& path) {
-  std::map<std::string, Result> results;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return results;
-  while (!file.atEnd()) {
-    const std::string line = file.readLine().trimmed().toStdString();
-    const std::vector<std::string> cells = CsvCells(line);
-    if (cells.size() < 4) continue;
-    try {
-      results[cells[0] + ":" + cells[1]] = {cells[2], std::stod(cells[3])};
-    } catch (const std::exception&) {
-      // a heading or a line of another kind
-    }
-  }
-  return results;
-}
-
-struct Ratio {
-  const char* label;
-  const char* measured;
-  const char* baseline;
-  double target;
-};
-
-void PrintRatios(const std::map<std::string, Result>& results) {
-  static constexpr Ratio kRatios[] = {
-      {"keystroke, stagger recoloured", "keystroke:stagger, recoloured", "bareLineEdit:to widgets updated", 3},
-      {"keystroke, cross weight", "keystroke:cross weight, same colour", "bareLineEdit:to widgets updated", 3},
-      {"keystroke, comparing", "keystrokeComparing:to widgets updated", "bareLineEdit:to widgets updated", 3},
-      {"track typed", "trackTyped:to widgets updated", "bareLineEdit:to widgets updated", 20},
-      {"track picked", "trackPicked:to widgets updated", "bareLineEdit:to widgets updated", 20},
-      {"keystroke, stagger recoloured, painted", "keystroke:stagger, recoloured, painted", "bareLineEdit:painted", 3},
-      {"keystroke, cross weight, painted", "keystroke:cross weight, same colour, painted", "bareLineEdit:painted", 3},
-      {"keystroke, comparing, painted", "keystrokeComparing:painted", "bareLineEdit:painted", 3},
-      {"track typed, painted", "trackTyped:painted", "bareLineEdit:painted", 20},
-      {"track picked, painted", "trackPicked:painted", "bareLineEdit:painted", 20},
-  };
-  std::printf("\nRatios against the same key press on a bare QLineEdit:\n");
-  std::printf("  %-42s %12s %12s %8s %8s\n", "", "measured", "bare", "ratio", "target");
-  for (const Ratio& r : kRatios) {
-    const auto m = results.find(r.measured);
-    const auto b = results.find(r.baseline);
-    if (m == results.end() || b == results.end() || b->second.perIteration <= 0) continue;
-    const double ratio = m->second.perIteration / b->second.perIteration;
-    std::printf("  %-42s %12.6g %12.6g %8.2f %7.0fx %s\n", r.label, m->second.perIteration, b->second.perIteration,
-                ratio, r.target, ratio <= r.target ? "met" : "MISSED");
-  }
-  if (!results.empty()) std::printf("  (%s per key press)\n", results.begin()->second.metric.c_str());
-}
 
 }  // namespace
 
@@ -399,21 +305,12 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   ApplyLook();
 
-  // With -callgrind, Qt Test runs this program again under valgrind with the
-  // command line it was given and "-callgrindchild"; the child learns from
-  // the environment where the parent wants the results.
-  QTemporaryDir folder;
-  const bool child = QCoreApplication::arguments().contains(QStringLiteral("-callgrindchild"));
-  const char* const kResultsVariable = "GRIDVANE_WINDOW_BENCH_CSV";
-  if (!child) qputenv(kResultsVariable, folder.filePath(QStringLiteral("results.csv")).toLocal8Bit());
-  const QString csv = qEnvironmentVariable(kResultsVariable);
-  QStringList arguments = QCoreApplication::arguments();
-  arguments << QStringLiteral("-o") << csv + QStringLiteral(",csv") << QStringLiteral("-o") << QStringLiteral("-,txt");
-
   WindowBench bench;
-  const int status = QTest::qExec(&bench, arguments);
-  if (!child) PrintRatios(ReadResults(csv));
-  return status;
+  const bench::QBenchRun run = bench::ExecBench(bench);
+  if (!run.child) {
+    bench::PrintRatios("Ratios against the same key press on a bare QLineEdit:", run.results, kRatios, "key press");
+  }
+  return run.status;
 }
 
 #include "window_bench.moc"
