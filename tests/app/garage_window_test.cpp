@@ -698,6 +698,8 @@ void GarageWindowTest::aSetupTheGarageSeesChangeIsKeptAsAVersion() {
   QTRY_VERIFY(!Garage().Scanning());
   history_->Flush();
   QCOMPARE(history_->List(PathOf("bristol/qual.stg"))->size(), std::size_t{1});
+}
+
 void GarageWindowTest::sideBySideValuesCarryTheirDifferenceBars() {
   OpenAndWait();
   QTableView& table = Garage().Table();
