@@ -40,11 +40,6 @@ struct ShareDesk {
 };
 
 TEST(SessionExport, WritesEachFormatWholeAndAJsonExportImportsBack) {
-#ifdef _WIN32
-  // A known fault: on Windows no export is written to the in-memory file
-  // system's POSIX-style paths; to be mended with the window's export.
-  GTEST_SKIP() << "export to the in-memory file system is not yet right on Windows";
-#endif
   for (const ExportFormat& format : ExportFormats()) {
     ShareDesk desk;
     const std::string out = "/sim/BRISTOL/race" + std::string(format.extension);
