@@ -11,13 +11,11 @@
 namespace gridvane::cli {
 namespace {
 
-std::filesystem::path NormalPath(const std::string& path) { return PathFromUtf8(FullPath(path)).lexically_normal(); }
-
 // Whether the two paths name one file: the same path once made whole and
 // normal, or one file reached by two names (a symbolic or a hard link),
 // which the file layer cannot tell.
 bool SameFile(const std::string& a, const std::string& b) {
-  if (NormalPath(a) == NormalPath(b)) return true;
+  if (SameFullPath(a, b)) return true;
   std::error_code unknown;
   return std::filesystem::equivalent(PathFromUtf8(a), PathFromUtf8(b), unknown);
 }

@@ -21,4 +21,8 @@ std::string FullPath(const std::string& path) {
   }
 }
 
+bool SameFullPath(const std::string& a, const std::string& b) {
+  return PathFromUtf8(FullPath(a)).lexically_normal() == PathFromUtf8(FullPath(b)).lexically_normal();
+}
+
 }  // namespace gridvane

@@ -13,4 +13,8 @@ namespace gridvane {
 // resolves them past links.
 std::string FullPath(const std::string& path);
 
+// Whether `a` and `b` are one path once made full and lexically normal
+// ("./a.stg", "a.stg" and "x/../a.stg" are one). Links are not followed.
+bool SameFullPath(const std::string& a, const std::string& b);
+
 }  // namespace gridvane

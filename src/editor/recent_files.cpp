@@ -4,15 +4,9 @@
 #include <utility>
 
 #include "common/full_path.h"
-#include "common/utf8_path.h"
 
 namespace gridvane {
 namespace {
-
-// Whether the two paths name one file once made whole and normal.
-bool SameFile(const std::string& a, const std::string& b) {
-  return PathFromUtf8(FullPath(a)).lexically_normal() == PathFromUtf8(FullPath(b)).lexically_normal();
-}
 
 // `paths` with empty ones and later repeats left out, and cut to `most`.
 std::vector<std::string> Tidied(const std::vector<std::string>& paths, std::size_t most) {
@@ -21,7 +15,7 @@ std::vector<std::string> Tidied(const std::vector<std::string>& paths, std::size
     if (tidy.size() == most) break;
     if (path.empty()) continue;
     const bool repeat =
-        std::any_of(tidy.begin(), tidy.end(), [&](const std::string& kept) { return SameFile(kept, path); });
+        std::any_of(tidy.begin(), tidy.end(), [&](const std::string& kept) { return SameFullPath(kept, path); });
     if (!repeat) tidy.push_back(path);
   }
   return tidy;
@@ -41,7 +35,7 @@ void RecentFiles::Add(const std::string& path) {
 
 void RecentFiles::Drop(const std::string& path) {
   std::vector<std::string> paths = Paths();
-  std::erase_if(paths, [&](const std::string& kept) { return SameFile(kept, path); });
+  std::erase_if(paths, [&](const std::string& kept) { return SameFullPath(kept, path); });
   store_.Keep(paths);
 }
 

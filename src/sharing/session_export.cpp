@@ -6,15 +6,6 @@
 #include "sharing/whole_file.h"
 
 namespace gridvane {
-namespace {
-
-// Whether the two paths name one file once made whole and normal.
-bool SamePath(const std::string& a, const std::string& b) {
-  return PathFromUtf8(FullPath(a)).lexically_normal() == PathFromUtf8(FullPath(b)).lexically_normal();
-}
-
-}  // namespace
-
 Expected<std::string, Notice> ExportBoxes(const EditSession& session, const ExportFormat& format) {
   const auto setup = session.SetupInBoxes();
   if (!setup) return Unexpected{ExportFailureNotice(setup.error().description)};
@@ -27,7 +18,7 @@ Expected<std::string, Notice> TextToCopy(const EditSession& session) {
 
 std::optional<Notice> ExportBoxesTo(const EditSession& session, const ExportFormat& format, FileSystem& files,
                                     const std::string& path) {
-  if (!session.SetupPath().empty() && SamePath(session.SetupPath(), path)) {
+  if (!session.SetupPath().empty() && SameFullPath(session.SetupPath(), path)) {
     return ExportFailureNotice("it would replace the setup file itself");
   }
   const auto text = ExportBoxes(session, format);

@@ -39,5 +39,19 @@ TEST(FullPath, AnAbsolutePathStaysAsItIs) {
 TEST(FullPath, APathThatIsNotUtf8ComesBackAsItIs) { EXPECT_EQ(FullPath("caf\xE9.stg"), "caf\xE9.stg"); }
 #endif
 
+TEST(SameFullPath, OnePathHoweverWrittenAndTwoPathsApart) {
+  const std::string here = Utf8FromPath(std::filesystem::current_path() / "a.stg");
+  const struct {
+    const char* a;
+    std::string b;
+    bool same;
+  } cases[] = {
+      {"a.stg", "a.stg", true},        {"a.stg", "./a.stg", true},    {"a.stg", "x/../a.stg", true},
+      {"a.stg", here, true},           {"a.stg", "b.stg", false},     {"a.stg", "x/a.stg", false},
+      {"x/./y/../a.stg", "x/a.stg", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SameFullPath(c.a, c.b), c.same) << c.a << " and " << c.b;
+}
+
 }  // namespace
 }  // namespace gridvane
