@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # screenshots.sh [OUT]: the README's pictures of the window, taken on a
 # private X display under a window manager: the main window with a setup
-# open, the Garage window over a small garage, and the History window, at
-# 100% and at QT_SCALE_FACTOR=2 (names ending -2x). Settings and versions go
+# open, the Garage window over a small garage, three of its setups side by
+# side, and the History window, at 100% and at QT_SCALE_FACTOR=2 (names
+# ending -2x); and the printed sheet's page (File > Print to a PDF file). Settings and versions go
 # to a temporary folder, never the user's. OUT defaults to docs/. Needs the
 # default build (./run.sh or ./test.sh).
 set -euo pipefail
@@ -12,10 +13,16 @@ program=build/default/src/app/gridvane
 [ -x "$program" ] || { echo "screenshots.sh: build the window first (./run.sh)" >&2; exit 2; }
 work=$(mktemp -d)
 mkdir -p "$out" "$work/garage/Bristol" "$work/garage/Martinsville" "$work/config"
-cp tests/windows/smoke.stg "$work/garage/Bristol/RACE.STG"
-cp tests/windows/smoke.stg "$work/garage/Bristol/QUAL.STG"
-cp tests/windows/smoke.stg "$work/garage/Martinsville/LONGRUN.STG"
-export XDG_CONFIG_HOME="$work/config" GRIDVANE_DATA_DIR="$work/data"
+cli=build/default/src/cli/gridvane-cli
+# variant OUT SED: the smoke test's setup with SED applied to its JSON.
+variant() {
+  "$cli" export tests/windows/smoke.stg --format json | sed "$2" >"$work/variant.json"
+  "$cli" import "$work/variant.json" "$1" >/dev/null
+}
+variant "$work/garage/Bristol/RACE.STG" 's/"value": 99, "decimals": 0, "real": 99/"value": 52, "decimals": 0, "real": 52/'
+variant "$work/garage/Bristol/QUAL.STG" 's/"value": 1750, "decimals": 0, "real": 1750/"value": 1950, "decimals": 0, "real": 1950/;s/"value": 9, "decimals": 0, "real": 9}/"value": 11, "decimals": 0, "real": 11}/'
+variant "$work/garage/Martinsville/LONGRUN.STG" 's/"value": 2200, "decimals": 2, "real": 22.00/"value": 1500, "decimals": 2, "real": 15.00/;s/"value": 10, "decimals": 0, "real": 10}/"value": 40, "decimals": 0, "real": 40}/'
+export XDG_CONFIG_HOME="$work/config" GRIDVANE_DATA_DIR="$work/data" HOME="$work"
 
 display=91
 while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
@@ -59,14 +66,35 @@ session() {
   fi
   sleep 3
   import -frame -window "$garage" "$out/window-garage$suffix.png"
+  # Every row selected, then Compare Side by Side (Tab from the table).
+  xdotool windowactivate --sync "$garage"
+  xdotool mousemove --window "$garage" 100 200 click 1 key ctrl+a
+  sleep 0.5
+  xdotool key alt+s
+  local sides
+  sides=$(wait_for 'Side by Side')
+  sleep 2
+  import -frame -window "$sides" "$out/window-side-by-side$suffix.png"
+  xdotool windowclose "$sides" 2>/dev/null || xdotool key --window "$sides" Escape
   xdotool windowactivate --sync "$main" key ctrl+h
   history=$(wait_for History)
   sleep 2
   import -frame -window "$history" "$out/window-history$suffix.png"
   import -window root "$out/screen$suffix.png"
+  if [ -z "$suffix" ]; then
+    # File > Print: with no printer the dialog prints to a PDF file.
+    xdotool windowactivate --sync "$main" key ctrl+p
+    local dialog
+    dialog=$(wait_for Print)
+    sleep 1
+    xdotool windowactivate --sync "$dialog" key Return
+    for _ in $(seq 50); do ls "$work"/*.pdf >/dev/null 2>&1 && break; sleep 0.2; done
+    sleep 1
+    pdftoppm -r 60 -png -singlefile "$(ls "$work"/*.pdf | head -n1)" "$out/printed-sheet"
+  fi
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 }
 session ""
 QT_SCALE_FACTOR=2 session -2x
-ls "$out"/window-*.png
+ls "$out"/window-*.png "$out"/printed-sheet.png

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <utility>
+#include <vector>
 
 #include "app/app_messages.h"
 #include "app/qt_text.h"
@@ -40,12 +41,28 @@ SideBySideWindow::SideBySideWindow(SideBySide grid, QWidget* parent) : QWidget(p
   table_->setModel(model_);
   table_->setItemDelegate(new SideBySideBarDelegate(table_));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   layout->addWidget(table_);
+  FitColumns();
 
-  connect(differencesOnly_, &QCheckBox::toggled, this, [this](bool only) { model_->SetDifferencesOnly(only); });
+  connect(differencesOnly_, &QCheckBox::toggled, this, [this](bool only) {
+    model_->SetDifferencesOnly(only);
+    FitColumns();
+  });
   connect(copy_, &QPushButton::clicked, this, [this] { CopyAsCsv(); });
   resize(760, 560);
+}
+
+void SideBySideWindow::FitColumns() {
+  // Each setup's column is as wide as its values and its file's name; a
+  // long comment is cut short in its cell (its tooltip holds all of it)
+  // rather than pushing the other setups out of sight.
+  std::vector<int> commentRows;
+  for (int row = 0; row < model_->rowCount(); ++row) {
+    if (model_->FieldOfRow(row) == kCommentRow) commentRows.push_back(row);
+  }
+  for (const int row : commentRows) table_->setRowHidden(row, true);
+  table_->resizeColumnsToContents();
+  for (const int row : commentRows) table_->setRowHidden(row, false);
 }
 
 void SideBySideWindow::CopyAsCsv() const {

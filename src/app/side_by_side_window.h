@@ -31,6 +31,8 @@ class SideBySideWindow final : public QWidget {
   void CopyAsCsv() const;
 
  private:
+  void FitColumns();
+
   SideBySideModel* model_ = nullptr;
   QTableView* table_ = nullptr;
   QCheckBox* differencesOnly_ = nullptr;

@@ -511,6 +511,8 @@ void GarageWindowTest::theMenuAsksForAFolderOnce() {
 }
 
 void GarageWindowTest::rowsSideBySide() {
+  // A comment longer than the window is wide.
+  QVERIFY(Write(folder_->filePath("atlanta/race.stg"), Setup(std::string(40, 'w') + " long run " + std::string(200, 'x'))));
   OpenAndWait();
   QTableView& table = Garage().Table();
   table.selectRow(ShownRowOf(Garage(), "atlanta/race.stg"));
@@ -530,6 +532,13 @@ void GarageWindowTest::rowsSideBySide() {
   QCOMPARE(grid.index(14, 1).data().toString(), QString("13  +3"));
   QCOMPARE(grid.index(14, 1).data(Qt::BackgroundRole).value<QColor>(), SideBySideModel::HigherColour());
   QVERIFY(!grid.index(14, 0).data(Qt::BackgroundRole).isValid());
+  // Both setups in sight at the window's first size: the long comment is
+  // cut short in its cell, whole in its tooltip.
+  side->show();
+  QVERIFY(QTest::qWaitForWindowExposed(side));
+  QVERIFY(side->Table().columnViewportPosition(1) + side->Table().columnWidth(1) <=
+          side->Table().viewport()->width());
+  QVERIFY(grid.index(kFieldCount, 0).data(Qt::ToolTipRole).toString().endsWith(QString(200, 'x')));
 
   side->DifferencesOnly().click();
   QCOMPARE(grid.rowCount(), 2);  // the cross weight and the comment
