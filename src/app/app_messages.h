@@ -37,8 +37,6 @@ inline constexpr const char* kDifferencesTitle = "Differences";
 inline constexpr const char* kDifferencesParameterColumn = "Parameter";
 inline constexpr const char* kDifferencesThisColumn = "This value";
 inline constexpr const char* kDifferencesOtherColumn = "Other value";
-inline constexpr const char* kDifferencesCommentsDiffer = "Comments differ";
-inline constexpr const char* kDifferencesCommentsSame = "Comments are the same";
 // "Compared with: " and the compared setup's path.
 QString ComparedWithText(const QString& path);
 // The real difference's column: kOtherMinusThis and " (real)".

@@ -10,6 +10,7 @@
 
 #include "app/app_messages.h"
 #include "app/differences_model.h"
+#include "editor/file_messages.h"
 #include "editor/setup_comparison.h"
 
 namespace gridvane {
@@ -65,7 +66,7 @@ void DifferencesWindow::Renew(const ParameterComparison& parameter) {
 }
 
 void DifferencesWindow::RenewComments(bool differ) {
-  comments_->setText(QString::fromLatin1(differ ? kDifferencesCommentsDiffer : kDifferencesCommentsSame));
+  comments_->setText(QString::fromLatin1(differ ? kCommentsDiffer : kCommentsSame));
 }
 
 int DifferencesWindow::ShownRows() const { return model_->rowCount(); }

@@ -94,4 +94,18 @@ std::string CommentsDifferFromFirstMessage(const std::vector<std::string>& lette
   return message;
 }
 
+std::string VersionsOfMessage(std::string_view file) { return "Versions of " + std::string(file) + ", newest first:"; }
+
+std::string NoVersionsKeptMessage(std::string_view file) { return "No versions kept for " + std::string(file); }
+
+std::string NoVersionIdMessage(std::string_view id) {
+  return "'" + std::string(id) + "' is no version ID (a number that history shows)";
+}
+
+std::string VersionHoldsNoSetupMessage(std::int64_t id, std::string_view why) {
+  return "version " + std::to_string(id) + " holds no setup (" + std::string(why) + "); nothing was written";
+}
+
+std::string CannotBeReadMessage(std::string_view path) { return PathMessage(path, "cannot be read"); }
+
 }  // namespace gridvane::cli

@@ -6,6 +6,7 @@
 // (editor/file_messages.h); the help and the commands' own words for their
 // options and operands are the command table's (cli_command.cpp, cli_help.cpp).
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,10 +64,17 @@ std::string CheckTrackMessage(std::string_view path, std::string_view track, boo
 // "PATH: OK", or how many fields a check found red or dark grey, and which.
 std::string CheckVerdictMessage(std::string_view path, const std::vector<std::string>& failing);
 inline constexpr std::string_view kNoParameterDiffers = "No parameter differs";
-inline constexpr std::string_view kCommentsDiffer = "Comments differ";
-inline constexpr std::string_view kCommentsSame = "Comments are the same";
 // compare's comments line: "Comments differ from A: B D", each letter a
 // setup whose comment is not the first's.
 std::string CommentsDifferFromFirstMessage(const std::vector<std::string>& letters);
+// history's heading: "Versions of FILE, newest first:", or that none are kept.
+std::string VersionsOfMessage(std::string_view file);
+std::string NoVersionsKeptMessage(std::string_view file);
+// restore's refusals: an ID that is no number, and a version whose bytes
+// do not read as a setup (`why` says what an open would have said).
+std::string NoVersionIdMessage(std::string_view id);
+std::string VersionHoldsNoSetupMessage(std::int64_t id, std::string_view why);
+// import's JSON that cannot be read.
+std::string CannotBeReadMessage(std::string_view path);
 
 }  // namespace gridvane::cli

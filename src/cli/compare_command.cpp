@@ -6,6 +6,7 @@
 #include "cli/cli_messages.h"
 #include "cli/terminal_text.h"
 #include "common/json_text.h"
+#include "editor/file_messages.h"
 #include "garage/side_by_side.h"
 #include "garage/side_by_side_json.h"
 #include "model/field_table.h"

@@ -3,6 +3,7 @@
 #include <iomanip>
 
 #include "cli/cli_messages.h"
+#include "editor/file_messages.h"
 #include "editor/setup_comparison.h"
 #include "model/field_table.h"
 

@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <system_error>
 
+#include "cli/cli_messages.h"
 #include "cli/setup_output.h"
 #include "common/full_path.h"
 #include "common/json_text.h"
@@ -34,10 +35,10 @@ bool NoStoreYet(const std::string& storeFile, const StoreError& error) {
 void WriteText(const CliContext& context, const std::string& file, const std::vector<VersionInfo>& versions) {
   std::ostream& out = context.out;
   if (versions.empty()) {
-    out << "No versions kept for " << file << '\n';
+    out << NoVersionsKeptMessage(file) << '\n';
     return;
   }
-  out << "Versions of " << file << ", newest first:\n";
+  out << VersionsOfMessage(file) << '\n';
   for (const VersionInfo& v : versions) {
     out << std::setw(6) << v.id << "  " << VersionTimeText(v.timeMs) << "  " << std::left << std::setw(8)
         << SourceName(v.source) << std::right << v.summary;
@@ -65,7 +66,7 @@ int RunHistory(const CliContext& context, const std::string& storeFile, const st
   const std::string file = FullPath(path);
   auto versions = store.List(path);
   if (!versions && !NoStoreYet(storeFile, versions.error())) {
-    context.err << kProgramName << ": " << versions.error().message << '\n';
+    context.err << ErrorLine(versions.error().message);
     return kExitTrouble;
   }
   const std::vector<VersionInfo> none;
@@ -83,20 +84,19 @@ int RunRestore(const CliContext& context, const std::string& storeFile, const st
   std::int64_t number = 0;
   const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
   if (error != std::errc() || end != id.data() + id.size() || number <= 0) {
-    context.err << kProgramName << ": '" << id << "' is no version ID (a number that history shows)\n";
+    context.err << ErrorLine(NoVersionIdMessage(id));
     return kExitTrouble;
   }
   VersionStore store(storeFile, ReadingOnly());
   auto version = store.Get(number);
   if (!version) {
-    context.err << kProgramName << ": " << version.error().message << '\n';
+    context.err << ErrorLine(version.error().message);
     return kExitTrouble;
   }
   // The store keeps only what decodes, but its file can be damaged or
   // written by another program: read the bytes as an open would first.
   if (const auto setup = DecodeSetup(version->bytes); !setup) {
-    context.err << kProgramName << ": version " << number << " holds no setup (" << setup.error().description
-                << "); nothing was written\n";
+    context.err << ErrorLine(VersionHoldsNoSetupMessage(number, setup.error().description));
     return kExitTrouble;
   }
   return WriteSetupOut(context, out, version->bytes, force);

@@ -1,5 +1,6 @@
 #include "cli/share_command.h"
 
+#include "cli/cli_messages.h"
 #include "cli/export_format.h"
 #include "cli/export_output.h"
 #include "cli/setup_output.h"
@@ -25,12 +26,12 @@ int RunExport(const CliContext& context, const std::string& path, const std::str
 int RunImport(const CliContext& context, const std::string& jsonPath, const std::string& out, bool force) {
   const auto json = ReadWholeFile(context.files, jsonPath, kMostSetupJsonBytes);
   if (!json) {
-    context.err << kProgramName << ": " << jsonPath << ": cannot be read\n";
+    context.err << ErrorLine(CannotBeReadMessage(jsonPath));
     return kExitTrouble;
   }
   auto bytes = ImportSetupJson(*json);
   if (!bytes) {
-    context.err << kProgramName << ": " << jsonPath << ": " << bytes.error() << '\n';
+    context.err << ErrorLine(PathMessage(jsonPath, bytes.error()));
     return kExitTrouble;
   }
   return WriteSetupOut(context, out, *bytes, force);

@@ -63,6 +63,10 @@ std::string RangeLine(std::string_view min, std::string_view max, std::string_vi
 // "Step: 5", then " (0.05)" when the real step is given.
 std::string StepLine(std::string_view step, std::string_view realStep = {});
 // For the front spoiler and the stagger, judged against the track box.
+// Whether two setups' comments are alike: the Differences window's line and
+// gridvane-cli diff's and compare's.
+inline constexpr const char* kCommentsDiffer = "Comments differ";
+inline constexpr const char* kCommentsSame = "Comments are the same";
 inline constexpr std::string_view kTrackCheckedLine = "Checked against the track's value, not the range";
 // "Real value: -2.70".
 std::string RealValueLine(std::string_view real);
