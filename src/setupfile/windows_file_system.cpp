@@ -80,6 +80,21 @@ Unexpected<FileError> NotARegularFile() {
 
 std::wstring Wide(const std::string& path) { return Utf16FromUtf8(path); }
 
+// `path` made whole by the system: the current folder in front, "." and
+// ".." resolved, one separator. ReplaceFileW is given whole paths; with a
+// relative one such as "./a.stg" it can fail ("The directory name is
+// invalid") where every other call takes it.
+std::wstring WholeWide(const std::string& path) {
+  const std::wstring wide = Wide(path);
+  DWORD size = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return wide;
+  std::wstring whole(size, L'\0');
+  size = ::GetFullPathNameW(wide.c_str(), static_cast<DWORD>(whole.size()), whole.data(), nullptr);
+  if (size == 0 || size >= whole.size()) return wide;
+  whole.resize(size);
+  return whole;
+}
+
 // Every way of sharing allowed, as a POSIX open shares: another program
 // reading, writing or renaming the file does not make ours fail.
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -364,8 +379,8 @@ Expected<Done, FileError> WindowsFileSystem::Flush(int handle) {
 }
 
 Expected<Done, FileError> WindowsFileSystem::Rename(const std::string& from, const std::string& to) {
-  const std::wstring source = Wide(from);
-  const std::wstring target = Wide(to);
+  const std::wstring source = WholeWide(from);
+  const std::wstring target = WholeWide(to);
   // ReplaceFileW keeps what the target was (access rules, attributes,
   // creation time, other streams) on top of what CopyIdentity gave.
   if (::ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {

@@ -194,6 +194,30 @@ TEST_F(FileSystemLayer, TemporaryFileBesideTheTargetReplacesIt) {
   }
 }
 
+TEST_F(FileSystemLayer, ARelativeTargetIsReplacedAsAWholeOneIs) {
+  // As a script or the command line names it: from the current folder,
+  // with "." and "..", separators as typed.
+  struct BackAtTheEnd {
+    fs::path folder = fs::current_path();
+    ~BackAtTheEnd() { fs::current_path(folder); }
+  } back;
+  fs::current_path(folder_);
+  for (const char* target : {"./SETUPS/OLD.STG", "SETUPS/X/../OLD.STG"}) {
+    SCOPED_TRACE(target);
+    Write("SETUPS/OLD.STG", "the earlier content");
+    fs::create_directories(folder_ / "SETUPS" / "X");
+    std::string temporary;
+    auto handle = files_.CreateTemporary("SETUPS", temporary);
+    ASSERT_TRUE(handle.has_value()) << handle.error().description;
+    ASSERT_TRUE(files_.WriteAt(*handle, 0, "new content").has_value());
+    files_.Close(*handle);
+    auto renamed = files_.Rename(temporary, target);
+    EXPECT_TRUE(renamed.has_value()) << renamed.error().description;
+    EXPECT_EQ(Read("SETUPS/OLD.STG"), renamed ? "new content" : "the earlier content");
+    if (!renamed) files_.Remove(temporary);
+  }
+}
+
 TEST_F(FileSystemLayer, WriteInPlaceNeitherCreatesNorShortens) {
   Write(kAccentedFolder + "/" + kAccentedFile, "0123456789");
   auto handle = files_.OpenForWriting(Path(kAccentedFolder + "/" + kAccentedFile));

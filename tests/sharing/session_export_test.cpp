@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "common/full_path.h"
 #include "editor/edit_session.h"
 #include "setupfile/setup_codec.h"
 #include "sharing/setup_import.h"
@@ -45,14 +46,16 @@ TEST(SessionExport, WritesEachFormatWholeAndAJsonExportImportsBack) {
     const std::string out = "/sim/BRISTOL/race" + std::string(format.extension);
     EXPECT_EQ(ProposedExportPath(desk.session, format), out) << format.name;
     EXPECT_EQ(ExportBoxesTo(desk.session, format, desk.files, out), std::nullopt) << format.name;
-    EXPECT_EQ(desk.files.Bytes(out), ExportBoxes(desk.session, format).value()) << format.name;
+    // The export goes where the system would put it: on Windows a path
+    // with no drive gets the current one.
+    EXPECT_EQ(desk.files.Bytes(FullPath(out)), ExportBoxes(desk.session, format).value()) << format.name;
   }
 
   ShareDesk desk;
   desk.session.EditMemo("hard");
   const ExportFormat& json = *ExportFormatNamed("json");
   ASSERT_EQ(ExportBoxesTo(desk.session, json, desk.files, "/sim/BRISTOL/out.json"), std::nullopt);
-  const auto back = ImportSetupFile(desk.files, "/sim/BRISTOL/out.json");
+  const auto back = ImportSetupFile(desk.files, FullPath("/sim/BRISTOL/out.json"));
   ASSERT_TRUE(back);
   const auto boxes = desk.session.SetupInBoxes();
   ASSERT_TRUE(boxes);
@@ -75,7 +78,7 @@ TEST(SessionExport, RefusesTheSetupFileAndLeavesNothingAfterAFailure) {
   ASSERT_TRUE(failed);
   EXPECT_TRUE(failed->text.starts_with("The setup cannot be exported: ")) << failed->text;
   desk.files.FailAt(0);
-  EXPECT_EQ(desk.files.Bytes("/sim/BRISTOL/out.csv"), std::nullopt);
+  EXPECT_EQ(desk.files.Bytes(FullPath("/sim/BRISTOL/out.csv")), std::nullopt);
 }
 
 TEST(SessionExport, ACommentTheFileCannotHoldIsNoExport) {
