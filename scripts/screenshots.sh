@@ -19,9 +19,9 @@ variant() {
   "$cli" export tests/windows/smoke.stg --format json | sed "$2" >"$work/variant.json"
   "$cli" import "$work/variant.json" "$1" >/dev/null
 }
-variant "$work/garage/Bristol/RACE.STG" 's/"value": 99, "decimals": 0, "real": 99/"value": 52, "decimals": 0, "real": 52/'
-variant "$work/garage/Bristol/QUAL.STG" 's/"value": 1750, "decimals": 0, "real": 1750/"value": 1950, "decimals": 0, "real": 1950/;s/"value": 9, "decimals": 0, "real": 9}/"value": 11, "decimals": 0, "real": 11}/'
-variant "$work/garage/Martinsville/LONGRUN.STG" 's/"value": 2200, "decimals": 2, "real": 22.00/"value": 1500, "decimals": 2, "real": 15.00/;s/"value": 10, "decimals": 0, "real": 10}/"value": 40, "decimals": 0, "real": 40}/'
+variant "$work/garage/Bristol/RACE.STG" '/LF Tire/s/"value": 99, "decimals": 0, "real": 99/"value": 52, "decimals": 0, "real": 52/'
+variant "$work/garage/Bristol/QUAL.STG" '/Rear Weight/s/1750/1950/g;/Steering Lock/s/9/11/g'
+variant "$work/garage/Martinsville/LONGRUN.STG" '/"Fuel"/s/"value": 2200, "decimals": 2, "real": 22.00/"value": 1500, "decimals": 2, "real": 15.00/;/Cross Weight/s/"value": 10, "decimals": 0, "real": 10/"value": 40, "decimals": 0, "real": 40/'
 export XDG_CONFIG_HOME="$work/config" GRIDVANE_DATA_DIR="$work/data" HOME="$work"
 
 display=91
@@ -90,7 +90,9 @@ session() {
     xdotool windowactivate --sync "$dialog" key Return
     for _ in $(seq 50); do ls "$work"/*.pdf >/dev/null 2>&1 && break; sleep 0.2; done
     sleep 1
-    pdftoppm -r 60 -png -singlefile "$(ls "$work"/*.pdf | head -n1)" "$out/printed-sheet"
+    pdf=$(ls "$work"/*.pdf | head -n1)
+    pdfinfo "$pdf" | grep '^Pages:' || true
+    pdftoppm -r 80 -png -singlefile "$pdf" "$out/printed-sheet"
   fi
   kill "$pid"
   wait "$pid" 2>/dev/null || true

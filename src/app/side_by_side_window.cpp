@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -53,7 +54,7 @@ SideBySideWindow::SideBySideWindow(SideBySide grid, QWidget* parent) : QWidget(p
 }
 
 void SideBySideWindow::FitColumns() {
-  // Each setup's column is as wide as its values and its file's name; a
+  // Each setup's column is as wide as the widest values and file name; a
   // long comment is cut short in its cell (its tooltip holds all of it)
   // rather than pushing the other setups out of sight.
   std::vector<int> commentRows;
@@ -63,6 +64,10 @@ void SideBySideWindow::FitColumns() {
   for (const int row : commentRows) table_->setRowHidden(row, true);
   table_->resizeColumnsToContents();
   for (const int row : commentRows) table_->setRowHidden(row, false);
+  // One width for every setup, so that equal differences get equal bars.
+  int widest = 0;
+  for (int column = 0; column < model_->columnCount(); ++column) widest = std::max(widest, table_->columnWidth(column));
+  for (int column = 0; column < model_->columnCount(); ++column) table_->setColumnWidth(column, widest);
 }
 
 void SideBySideWindow::CopyAsCsv() const {

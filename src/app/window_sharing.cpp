@@ -4,8 +4,10 @@
 // Copy as Text puts their chat text on the clipboard. Each file dialog is
 // one FileRequest; nothing here writes the setup file.
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
@@ -54,7 +56,24 @@ bool SetupWindow::PrintSheet(QPrinter& printer) {
   // sheet and the exported file are the same HTML.
   QTextDocument document;
   document.setHtml(QtText(*sheet));
-  document.print(&printer);
+  // The sheet is meant as one page to take to the car: laid out for the
+  // printer and, when a little too long (names that wrap, a long comment),
+  // drawn a little smaller. A comment pages long is printed over pages.
+  document.documentLayout()->setPaintDevice(&printer);
+  const QRectF paper = printer.pageLayout().paintRectPixels(printer.resolution());
+  double scale = 1;
+  for (int tries = 0; tries < 12; ++tries, scale *= 0.95) {
+    document.setTextWidth(paper.width() / scale);
+    if (document.size().height() * scale <= paper.height()) {
+      QPainter painter(&printer);
+      painter.scale(scale, scale);
+      document.drawContents(&painter);
+      return true;
+    }
+  }
+  QTextDocument pages;
+  pages.setHtml(QtText(*sheet));
+  pages.print(&printer);
   return true;
 }
 

@@ -538,6 +538,8 @@ void GarageWindowTest::rowsSideBySide() {
   QVERIFY(QTest::qWaitForWindowExposed(side));
   QVERIFY(side->Table().columnViewportPosition(1) + side->Table().columnWidth(1) <=
           side->Table().viewport()->width());
+  // Equal widths, so that equal differences draw equal bars.
+  QCOMPARE(side->Table().columnWidth(0), side->Table().columnWidth(1));
   QVERIFY(grid.index(kFieldCount, 0).data(Qt::ToolTipRole).toString().endsWith(QString(200, 'x')));
 
   side->DifferencesOnly().click();

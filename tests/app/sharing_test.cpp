@@ -24,10 +24,10 @@ using namespace gridvane::testing;
 
 namespace {
 
-// A window with BRISTOL/race.stg open: LF Tire 45, comment "soft".
+// A window with BRISTOL/race.stg open: LF Tire 45, comment "soft" unless told.
 struct SharingDesk : HistoryDesk {
-  SharingDesk() {
-    setup = WriteSetup(QStringLiteral("BRISTOL/race.stg"), Values({{0, 45}}), "soft");
+  explicit SharingDesk(const std::string& comment = "soft") {
+    setup = WriteSetup(QStringLiteral("BRISTOL/race.stg"), Values({{0, 45}}), comment);
     Open(setup);
   }
   void Trigger(const char* item) {
@@ -51,6 +51,7 @@ class SharingTest : public QObject {
   void exportWritesTheChosenFormat_data();
   void exportWritesTheChosenFormat();
   void exportRefusesTheSetupFileItself();
+  void printsTheSheetToAPdf_data();
   void printsTheSheetToAPdf();
   void copyAsTextPutsTheChatTextOnTheClipboard();
 };
@@ -174,18 +175,38 @@ void SharingTest::exportRefusesTheSetupFileItself() {
   QCOMPARE(ReadBytes(PathFromUtf8(desk.setup)), onDisk);
 }
 
+void SharingTest::printsTheSheetToAPdf_data() {
+  QTest::addColumn<QString>("comment");
+  QTest::addColumn<bool>("onePage");
+  QTest::newRow("a short comment") << QString("soft") << true;
+  // Long enough to wrap over lines and push the page's last lines over.
+  QTest::newRow("a few lines of comment")
+      << QString("Window smoke test: LF Tire out of range, LR Camber off its value. ").repeated(6) << true;
+  QTest::newRow("a comment pages long") << QString("Lap notes.\r\n").repeated(400) << false;
+}
+
 void SharingTest::printsTheSheetToAPdf() {
-  SharingDesk desk;
+  QFETCH(QString, comment);
+  QFETCH(bool, onePage);
+  SharingDesk desk(comment.toStdString());
   const QString pdf = desk.folder.filePath(QStringLiteral("sheet.pdf"));
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setOutputFileName(pdf);
   QVERIFY(desk.window.PrintSheet(printer));
   QVERIFY(desk.toolkit.messages.empty());
   const QFileInfo printed(pdf);
   QVERIFY(printed.exists());
-  QVERIFY(printed.size() > 0);
-  QVERIFY(ReadBytes(PathFromUtf8(CorePath(pdf))).starts_with("%PDF"));
+  const std::string bytes = ReadBytes(PathFromUtf8(CorePath(pdf)));
+  QVERIFY(bytes.starts_with("%PDF"));
+  // Each page is one "/Type /Page" object ("/Type /Pages" is their list).
+  int pages = 0;
+  for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1)) {
+    if (bytes.compare(at, 12, "/Type /Pages") != 0) ++pages;
+  }
+  QCOMPARE(pages == 1, onePage);
+  QVERIFY(pages >= 1);
 }
 
 void SharingTest::copyAsTextPutsTheChatTextOnTheClipboard() {
