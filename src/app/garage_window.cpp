@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -462,15 +463,27 @@ void GarageWindow::EndScan() {
 }
 
 void GarageWindow::Watch() {
-  const QStringList watched = watcher_.files() + watcher_.directories();
-  if (!watched.isEmpty()) watcher_.removePaths(watched);
   QStringList paths = folders_;
   std::size_t files = 0;
   for (const GarageRow& row : browser_.Rows()) {
     if (row.error || files++ >= kMostWatchedFiles) continue;
     paths << QtPath(browser_.Held().FullPathOf(row));
   }
-  if (!paths.isEmpty()) watcher_.addPaths(paths);
+  // Only what changed: after a rescan nearly every path is watched already,
+  // and watching thousands anew would hold up the window.
+  const QSet<QString> wanted(paths.cbegin(), paths.cend());
+  QStringList gone;
+  for (const QString& path : watcher_.files() + watcher_.directories()) {
+    if (!wanted.contains(path)) gone << path;
+  }
+  if (!gone.isEmpty()) watcher_.removePaths(gone);
+  const QStringList watched = watcher_.files() + watcher_.directories();
+  const QSet<QString> already(watched.cbegin(), watched.cend());
+  QStringList fresh;
+  for (const QString& path : paths) {
+    if (!already.contains(path)) fresh << path;
+  }
+  if (!fresh.isEmpty()) watcher_.addPaths(fresh);
 }
 
 void GarageWindow::FilterChanged() {

@@ -14,7 +14,10 @@ rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
 unset GRIDVANE_DATA_DIR
 coproc DRIVER { "$driver" 2>"$work/errors.txt"; }
 driverPid=$DRIVER_PID
-toDriver=${DRIVER[1]} fromDriver=${DRIVER[0]}
+# A copy of the reading end: bash closes the coprocess's own once it has
+# ended, and what it wrote last must still be read then.
+toDriver=${DRIVER[1]}
+exec {fromDriver}<&"${DRIVER[0]}"
 : >output.txt
 
 answered=0  # whether the driver has answered every line fed so far
