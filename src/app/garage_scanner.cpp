@@ -15,8 +15,12 @@
 namespace gridvane {
 namespace {
 
-constexpr std::size_t kBatchRows = 200;
-constexpr qint64 kBatchMilliseconds = 50;
+// The first rows go out soon, so that the list fills at once; the rest go
+// in fewer, larger batches, since each batch costs the GUI thread a pass
+// over the rows it holds and a repaint of the list, whatever its size.
+constexpr std::size_t kFirstBatchRows = 200;
+constexpr qint64 kFirstBatchMilliseconds = 50;
+constexpr qint64 kBatchMilliseconds = 100;
 
 // Every folder of the tree, the tree's own first, as the watcher watches
 // them; links to folders are not followed.
@@ -32,7 +36,7 @@ QStringList FoldersOf(const std::string& folder) {
 
 GarageScanner::GarageScanner(std::shared_ptr<VersionTally> tally) : tally_(std::move(tally)) {
   qRegisterMetaType<gridvane::FoundFiles>();
-  qRegisterMetaType<std::vector<gridvane::GarageRow>>();
+  qRegisterMetaType<gridvane::RowBatch>();
   qRegisterMetaType<std::optional<gridvane::GarageTableModel::VersionsByFile>>();
 }
 
@@ -83,29 +87,36 @@ void GarageScanner::Run(quint64 scan, const std::string& folder, const std::vect
   emit Listed(scan, *listing, FoldersOf(folder), static_cast<qsizetype>(toRead.size()));
 
   GarageRowReader reader(files_, kCatalogue, folder);
-  std::vector<GarageRow> batch;
+  auto batch = std::make_shared<std::vector<GarageRow>>();
   QByteArrayList bytes;
   std::string read;
   QElapsedTimer sinceBatch;
   sinceBatch.start();
+  bool first = true;
   qsizetype done = 0;
+  // The window moves the rows out of the batch it is sent: the next batch
+  // is a new one.
+  const auto send = [&] {
+    emit Read(scan, batch, bytes, done);
+    batch = std::make_shared<std::vector<GarageRow>>();
+    bytes.clear();
+    sinceBatch.restart();
+    first = false;
+  };
   for (const std::size_t k : toRead) {
     if (wanted_ != scan) {
-      if (!batch.empty()) emit Read(scan, batch, bytes, done);
+      if (!batch->empty()) send();
       emit Finished(scan, false);
       return;
     }
-    batch.push_back(reader.Read(listing->files[k], keepBytes ? &read : nullptr));
+    batch->push_back(reader.Read(listing->files[k], keepBytes ? &read : nullptr));
     if (keepBytes) bytes.push_back(QByteArray::fromStdString(read));
     ++done;
-    if (batch.size() >= kBatchRows || sinceBatch.elapsed() >= kBatchMilliseconds) {
-      emit Read(scan, batch, bytes, done);
-      batch.clear();
-      bytes.clear();
-      sinceBatch.restart();
-    }
+    const bool due = first ? batch->size() >= kFirstBatchRows || sinceBatch.elapsed() >= kFirstBatchMilliseconds
+                           : sinceBatch.elapsed() >= kBatchMilliseconds;
+    if (due) send();
   }
-  if (!batch.empty()) emit Read(scan, batch, bytes, done);
+  if (!batch->empty()) send();
   emit Finished(scan, true);
 }
 

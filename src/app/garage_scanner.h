@@ -1,8 +1,9 @@
 #pragma once
 // The Garage window's worker: lists the garage's folder and reads its setups
 // on a thread of its own, with its own file layer and its own judge, so that
-// the window never waits on the disk. It reports in batches (every 200 rows
-// or 50 ms) through queued signals; the window applies them to the garage.
+// the window never waits on the disk. It reports in batches through queued
+// signals (the first after 200 rows or 50 ms, then every 100 ms); the
+// window applies them to the garage.
 // A scan that is no longer wanted stops between two files. It also counts
 // the versions the version store keeps of the garage's setups, so that
 // the store is read off the GUI thread too.
@@ -23,6 +24,11 @@
 #include "setupfile/system_file_system.h"
 
 namespace gridvane {
+
+// A batch of rows read, shared between the worker and the window so that
+// the rows cross threads without a copy: the window, their one receiver,
+// moves them out.
+using RowBatch = std::shared_ptr<std::vector<GarageRow>>;
 
 class GarageScanner final : public QObject {
   Q_OBJECT
@@ -50,9 +56,10 @@ class GarageScanner final : public QObject {
   // The folder's listing, every folder inside it (for the watcher), and how
   // many files are to be read.
   void Listed(quint64 scan, const gridvane::FoundFiles& listing, const QStringList& folders, qsizetype toRead);
-  // The next rows read, in path order, and how many files are read so far;
-  // when bytes are kept, each row's setup bytes (empty for no setup), else none.
-  void Read(quint64 scan, const std::vector<gridvane::GarageRow>& rows, const QByteArrayList& bytes, qsizetype done);
+  // The next rows read, in path order (never empty; the receiver may move
+  // them out), and how many files are read so far; when bytes are kept,
+  // each row's setup bytes (empty for no setup), else none.
+  void Read(quint64 scan, const gridvane::RowBatch& rows, const QByteArrayList& bytes, qsizetype done);
   // The end: every file read, or not (no longer wanted).
   void Finished(quint64 scan, bool complete);
   // The folder could not be listed, with the system's words; or the scan
@@ -73,5 +80,5 @@ class GarageScanner final : public QObject {
 }  // namespace gridvane
 
 Q_DECLARE_METATYPE(gridvane::FoundFiles)
-Q_DECLARE_METATYPE(std::vector<gridvane::GarageRow>)
+Q_DECLARE_METATYPE(gridvane::RowBatch)
 Q_DECLARE_METATYPE(std::optional<gridvane::GarageTableModel::VersionsByFile>)

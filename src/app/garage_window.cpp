@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -333,15 +334,17 @@ void GarageWindow::OnListed(quint64 scan, const FoundFiles& listing, const QStri
   progress_->setValue(0);
 }
 
-void GarageWindow::OnRead(quint64 scan, const std::vector<GarageRow>& rows, const QByteArrayList& bytes,
-                          qsizetype done) {
-  if (scan != scan_) return;
+void GarageWindow::OnRead(quint64 scan, const std::shared_ptr<std::vector<GarageRow>>& batch,
+                          const QByteArrayList& bytes, qsizetype done) {
+  if (scan != scan_ || !batch) return;
+  // This window is the batch's one receiver: its rows are moved, not copied.
+  std::vector<GarageRow> rows = std::move(*batch);
   progress_->setValue(static_cast<int>(done));
   for (std::size_t k = 0; k < rows.size() && k < static_cast<std::size_t>(bytes.size()); ++k) {
     if (!rows[k].error) readBytes_[rows[k].file] = bytes[static_cast<qsizetype>(k)].toStdString();
   }
   if (!growing_) {
-    pending_.insert(pending_.end(), rows.begin(), rows.end());
+    pending_.insert(pending_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     return;
   }
   // Every file is read, in path order: these rows are the listing's next files.
@@ -349,7 +352,7 @@ void GarageWindow::OnRead(quint64 scan, const std::vector<GarageRow>& rows, cons
   FoundFiles piece;
   piece.files.assign(listing_.files.begin(), listing_.files.begin() + static_cast<std::ptrdiff_t>(through));
   RescanChanges changes;
-  model_->Update([&] { return changes = browser_.Held().Take(std::move(piece), rows); });
+  model_->Update([&] { return changes = browser_.Held().Take(std::move(piece), std::move(rows)); });
   KeepChanged(changes);
   ShowStatus();
 }

@@ -127,7 +127,9 @@ class GarageWindow final : public QWidget {
   // told in a message box when `told`, else in the status line.
   void StartScan(bool told);
   void OnListed(quint64 scan, const FoundFiles& listing, const QStringList& folders, qsizetype toRead);
-  void OnRead(quint64 scan, const std::vector<GarageRow>& rows, const QByteArrayList& bytes, qsizetype done);
+  // `batch`: the scanner's RowBatch, its rows moved out here.
+  void OnRead(quint64 scan, const std::shared_ptr<std::vector<GarageRow>>& batch, const QByteArrayList& bytes,
+              qsizetype done);
   void OnFinished(quint64 scan, bool complete);
   void OnFailed(quint64 scan, const QString& description);
   void OnCounted(quint64 count, const std::optional<GarageTableModel::VersionsByFile>& versions);
