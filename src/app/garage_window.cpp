@@ -23,6 +23,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "app/app_messages.h"
@@ -347,12 +348,13 @@ void GarageWindow::OnRead(quint64 scan, const std::shared_ptr<std::vector<Garage
     pending_.insert(pending_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     return;
   }
-  // Every file is read, in path order: these rows are the listing's next files.
-  const std::size_t through = std::min(browser_.Rows().size() + rows.size(), listing_.files.size());
-  FoundFiles piece;
-  piece.files.assign(listing_.files.begin(), listing_.files.begin() + static_cast<std::ptrdiff_t>(through));
+  // Every file is read, in path order: these rows are the listing's next
+  // files, added after the rows there are without going over those again.
+  const std::size_t from = std::min(browser_.Rows().size(), listing_.files.size());
+  const std::size_t through = std::min(from + rows.size(), listing_.files.size());
+  const std::span<const FoundFile> next(listing_.files.data() + from, through - from);
   RescanChanges changes;
-  model_->Update([&] { return changes = browser_.Held().Take(std::move(piece), std::move(rows)); });
+  model_->Update([&] { return changes = browser_.Held().Append(next, std::move(rows)); });
   KeepChanged(changes);
   ShowStatus();
 }

@@ -13,6 +13,18 @@ bool ReadFrom(const GarageRow& row, const FoundFile& file) {
   return row.file == file.relative && row.size == file.size && row.modified == file.modified;
 }
 
+// The row of each file added or changed, asked for in path order: the one
+// of `read` (in any order) read from the file as listed, else one `reader`
+// reads now. The rows handed out are moved out of `read`.
+auto FreshRows(std::vector<GarageRow>& read, GarageRowReader& reader) {
+  std::sort(read.begin(), read.end(), [](const GarageRow& a, const GarageRow& b) { return a.file < b.file; });
+  return [&read, &reader, ahead = read.begin()](const FoundFile& file) mutable {
+    while (ahead != read.end() && ahead->file < file.relative) ++ahead;
+    if (ahead != read.end() && ReadFrom(*ahead, file)) return std::move(*ahead++);
+    return reader.Read(file);
+  };
+}
+
 }  // namespace
 
 Garage::Garage(FileSystem& files, const Catalogue& catalogue) : files_(files), catalogue_(catalogue) {}
@@ -50,15 +62,7 @@ std::vector<FoundFile> Garage::Listed() const {
 RescanChanges Garage::Take(FoundFiles listing, std::vector<GarageRow> read) {
   if (!reader_) reader_.emplace(files_, catalogue_, folder_);
   RescanChanges changes = ListingChanges(Listed(), listing.files);
-  std::sort(read.begin(), read.end(), [](const GarageRow& a, const GarageRow& b) { return a.file < b.file; });
-  auto readAhead = read.begin();
-  // The row of a file added or changed: the one read elsewhere when it was
-  // read from the file as listed, else read now.
-  auto fresh = [&](const FoundFile& file) {
-    while (readAhead != read.end() && readAhead->file < file.relative) ++readAhead;
-    if (readAhead != read.end() && ReadFrom(*readAhead, file)) return std::move(*readAhead++);
-    return reader_->Read(file);
-  };
+  auto fresh = FreshRows(read, *reader_);
 
   // Replays the changes on the rows in one pass: both lists are in path order.
   std::vector<GarageRow> rows;
@@ -85,6 +89,17 @@ RescanChanges Garage::Take(FoundFiles listing, std::vector<GarageRow> read) {
   }
   rows_ = std::move(rows);
   unreadableFolders_ = std::move(listing.unreadableFolders);
+  return changes;
+}
+
+RescanChanges Garage::Append(std::span<const FoundFile> next, std::vector<GarageRow> read) {
+  if (!reader_) reader_.emplace(files_, catalogue_, folder_);
+  auto fresh = FreshRows(read, *reader_);
+  RescanChanges changes;
+  for (const FoundFile& file : next) {
+    changes.added.push_back(rows_.size());
+    rows_.push_back(fresh(file));
+  }
   return changes;
 }
 

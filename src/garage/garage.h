@@ -4,6 +4,7 @@
 // (copies to other tracks are copy_to_tracks.h's).
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,12 @@ class Garage {
   // from `read` (matched by file, size and time), or else read here. Tells
   // what changed, as Rescan does.
   RescanChanges Take(FoundFiles listing, std::vector<GarageRow> read = {});
+  // Adds the rows of `next`, the files of the folder's listing that follow
+  // the rows' own (in path order), taken from `read` as Take takes them:
+  // what Take of the listing up to `next`'s last file gives when the rows
+  // are the files before it, without going over those rows again. The
+  // unreadable folders stay until a whole listing is taken.
+  RescanChanges Append(std::span<const FoundFile> next, std::vector<GarageRow> read = {});
 
   const std::string& Folder() const { return folder_; }
   // In byte order of their paths.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 
 #include "garage/garage.h"
 #include "garage/garage_row_reader.h"
@@ -79,6 +80,49 @@ TEST(Take, AListingTakenPieceByPieceAddsEachPieceAtTheEnd) {
   Garage scanned(posix);
   ASSERT_TRUE(scanned.Scan(folder.Path()));
   EXPECT_EQ(Comments(garage), Comments(scanned));
+}
+
+// Appending the listing's next files is taking the listing up to them, piece
+// by piece, whatever the piece's size; a row read from the file as it was
+// before its last change is read again, as Take reads it.
+TEST(Take, AppendingTheNextFilesAddsWhatTakingThePieceAdds) {
+  TempFolder folder;
+  for (const char* name : {"a.stg", "b.stg", "c/c.stg", "c/d.stg", "e.stg"}) folder.Write(name, SetupBytes(name));
+  PosixFileSystem posix;
+  auto listing = FindSetupFiles(posix, folder.Path());
+  ASSERT_TRUE(listing);
+  const std::size_t stale = 3;  // c/d.stg, read as listed a second before its last write
+  GarageRowReader elsewhere(posix, kCatalogue, folder.Path());
+  auto readElsewhere = [&](std::size_t k) {
+    FoundFile file = listing->files[k];
+    if (k == stale) file.modified -= 1'000'000'000;
+    return elsewhere.Read(file);
+  };
+
+  for (const std::size_t pieceSize : {std::size_t{1}, std::size_t{2}, listing->files.size()}) {
+    FakeFileSystem takenFiles{posix};
+    FakeFileSystem appendedFiles{posix};
+    Garage taken(takenFiles);
+    Garage appended(appendedFiles);
+    taken.Reset(folder.Path());
+    appended.Reset(folder.Path());
+    for (std::size_t k = 0; k < listing->files.size(); k += pieceSize) {
+      const std::size_t through = std::min(k + pieceSize, listing->files.size());
+      FoundFiles piece;
+      piece.files.assign(listing->files.begin(), listing->files.begin() + static_cast<std::ptrdiff_t>(through));
+      std::vector<GarageRow> read;
+      // Handed in reverse: the rows are matched by file, not by place.
+      for (std::size_t j = through; j-- > k;) read.push_back(readElsewhere(j));
+      const RescanChanges byTake = taken.Take(piece, read);
+      const std::span<const FoundFile> next(listing->files.data() + k, through - k);
+      EXPECT_EQ(appended.Append(next, read), byTake) << "pieces of " << pieceSize << ", from " << k;
+    }
+    EXPECT_EQ(Comments(appended), Comments(taken)) << "pieces of " << pieceSize;
+    EXPECT_EQ(OpenedFiles(appendedFiles, folder), (std::vector<std::string>{"c/d.stg"})) << "pieces of " << pieceSize;
+    EXPECT_EQ(appended.Rows()[stale].modified, listing->files[stale].modified);
+    // The whole listing taken last finds nothing more to do.
+    EXPECT_EQ(appended.Take(*listing), RescanChanges{}) << "pieces of " << pieceSize;
+  }
 }
 
 // A worker that can no longer list the folder hands an empty listing: every
