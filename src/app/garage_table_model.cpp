@@ -56,7 +56,11 @@ SortColumn GarageTableModel::SortColumnOf(int column) {
 }
 
 void GarageTableModel::SetVersions(std::optional<VersionsByFile> versions) {
+  // With history off every scan ends here with nothing to show: telling the
+  // views would have the proxy filter every row again for no change.
+  const bool blankBefore = !versions_;
   versions_ = std::move(versions);
+  if (blankBefore && !versions_) return;
   if (known_ > 0) emit dataChanged(index(0, kVersions), index(known_ - 1, kLabel));
 }
 

@@ -193,6 +193,7 @@ class GarageWindowTest : public QObject {
   void copyToTracksMakesTheCopiesRows();
   void parameterColumnsComeFromTheHeadersMenu();
   void eachRowShowsItsVersionsAndLatestLabel();
+  void withHistoryOffACountChangesNoRow();
   void aSetupTheGarageSeesChangeIsKeptAsAVersion();
   void sideBySideValuesCarryTheirDifferenceBars();
   void differenceBarsAreAsLongAsTheDifferenceAtAnyScale();
@@ -665,6 +666,18 @@ void GarageWindowTest::eachRowShowsItsVersionsAndLatestLabel() {
   QCOMPARE(ShownFiles(Garage()), QStringList({"atlanta/race.stg", "loose.stg", "broken.stg", "bristol/qual.stg"}));
   table.sortByColumn(GarageTableModel::kLabel, Qt::DescendingOrder);
   QCOMPARE(ShownFiles(Garage()).first(), QString("atlanta/race.stg"));
+}
+
+void GarageWindowTest::withHistoryOffACountChangesNoRow() {
+  // Every scan ends with a count: with history off it finds the columns
+  // blank and leaves them so, the views untold.
+  OpenAndWait();
+  QSignalSpy changed(&Garage().Model(), &QAbstractItemModel::dataChanged);
+  QSignalSpy counted(&Garage(), &GarageWindow::VersionsCounted);
+  Garage().CountVersions();
+  QTRY_COMPARE(counted.count(), 1);
+  QCOMPARE(changed.count(), 0);
+  QCOMPARE(Column(Garage(), GarageTableModel::kVersions), QStringList({"", "", "", ""}));
 }
 
 void GarageWindowTest::aSetupTheGarageSeesChangeIsKeptAsAVersion() {
