@@ -296,7 +296,7 @@ void BackgroundBench::keystrokeWhileGarageScans() {
     typed = !typed;
     Press(&input, typed ? Qt::Key_5 : Qt::Key_Backspace, painted);
   }
-  // The scanner sends its rows at least every 50 ms.
+  // The scanner sends its rows at least every 100 ms.
   QVERIFY2(clock.elapsed() < 200 || batches > 0, "no rows came in during the measurement");
   QCOMPARE(W().Field(32).text(), input.text());
 }
