@@ -14,6 +14,12 @@
 #include "editor/setup_comparison.h"
 
 namespace gridvane {
+namespace {
+
+// Texts measured per column before the widths are measured afresh.
+constexpr int kMostMeasuredTexts = 256;
+
+}  // namespace
 
 DifferencesWindow::DifferencesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("differences"));
@@ -78,8 +84,14 @@ void DifferencesWindow::WidenColumnsFor(int row) {
   const int grid = table_->showGrid() ? 1 : 0;
   for (int column = 0; column < DifferencesModel::kColumns; ++column) {
     const QModelIndex cell = sorted_->mapFromSource(model_->index(row, column));
-    const int needed = table_->sizeHintForIndex(cell).width() + grid;
-    if (needed > header.sectionSize(column)) header.resizeSection(column, needed);
+    QHash<QString, int>& widths = measured_[static_cast<std::size_t>(column)];
+    const QString text = cell.data().toString();
+    auto known = widths.constFind(text);
+    if (known == widths.cend()) {
+      if (widths.size() >= kMostMeasuredTexts) widths.clear();
+      known = widths.insert(text, table_->sizeHintForIndex(cell).width() + grid);
+    }
+    if (*known > header.sectionSize(column)) header.resizeSection(column, *known);
   }
 }
 

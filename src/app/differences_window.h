@@ -4,7 +4,12 @@
 // any column, and whether the comments differ. A new comparison fills and
 // sorts the list; an edit renews its parameter's row alone, where it stands.
 
+#include <QHash>
+#include <QString>
 #include <QWidget>
+#include <array>
+
+#include "app/differences_model.h"
 
 class QLabel;
 class QSortFilterProxyModel;
@@ -12,7 +17,6 @@ class QTableView;
 
 namespace gridvane {
 
-class DifferencesModel;
 struct ParameterComparison;
 struct SetupComparison;
 
@@ -50,6 +54,9 @@ class DifferencesWindow final : public QWidget {
   QSortFilterProxyModel* sorted_ = nullptr;
   QTableView* table_ = nullptr;
   QLabel* comments_ = nullptr;
+  // Each column's cell widths measured so far, by text: typing goes back
+  // and forth between a few texts, and measuring one lays it out anew.
+  std::array<QHash<QString, int>, DifferencesModel::kColumns> measured_;
 };
 
 }  // namespace gridvane
