@@ -209,7 +209,7 @@ table.legend td { font-size: 9pt; }
 td.word { white-space: nowrap; }
 td.value, td.real { text-align: right; }
 td.layout { vertical-align: top; }
-pre.comment { font-size: 11pt; white-space: pre-wrap; margin-top: 0; }
+pre.comment { font-family: "Liberation Mono", "Courier New", monospace; font-size: 11pt; white-space: pre-wrap; margin-top: 0; }
 @page { margin: 12mm; }
 @media print {
   body { margin: 0; }
