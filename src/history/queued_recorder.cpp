@@ -10,10 +10,10 @@ namespace {
 
 // The store's failure for one entry; nothing when it is kept, or refused as
 // no setup (the store stays on for the next).
-std::optional<StoreError> Write(VersionStore& store, const std::string& key, const std::string& bytes,
-                                VersionSource source) {
+std::optional<StoreError> Write(VersionStore& store, const std::string& path, const std::string& currentFolder,
+                                const std::string& bytes, VersionSource source) {
   try {
-    auto recorded = store.Record(key, bytes, source);
+    auto recorded = store.Record(HistoryKey(path, currentFolder, kSystemPathStyle), bytes, source);
     if (recorded || recorded.error().failure == StoreFailure::NotASetup) return std::nullopt;
     return recorded.error();
   } catch (const std::exception& error) {
@@ -46,7 +46,7 @@ QueuedRecorder::~QueuedRecorder() {
 
 void QueuedRecorder::Record(const std::string& path, std::string_view bytes, VersionSource source) {
   try {
-    Entry entry{HistoryKey(path), std::string(bytes), source};
+    Entry entry{path, CurrentFolderFor(path), std::string(bytes), source};
     {
       std::lock_guard lock(mutex_);
       if (failure_ || stopping_) return;
@@ -89,7 +89,7 @@ void QueuedRecorder::Work(const std::string& storeFile, StoreOptions options) {
     Entry entry = std::move(queue_.front());
     queue_.pop_front();
     lock.unlock();
-    const std::optional<StoreError> failure = Write(store, entry.key, entry.bytes, entry.source);
+    const std::optional<StoreError> failure = Write(store, entry.path, entry.currentFolder, entry.bytes, entry.source);
     lock.lock();
     if (failure) {
       failure_ = failure;
