@@ -46,6 +46,14 @@ void AddNames(Parts& parts, std::string_view text, PathStyle style) {
   }
 }
 
+// Whether `path` is resolved without the current folder: "/a" on POSIX; a
+// drive followed by a separator ("C:\a") or a share on Windows.
+bool IsAbsolute(std::string_view path, PathStyle style) {
+  if (style == PathStyle::Posix) return !path.empty() && path.front() == '/';
+  const auto separator = [&](std::size_t at) { return at < path.size() && IsSeparator(path[at], style); };
+  return (separator(0) && separator(1)) || (StartsWithDrive(path) && separator(2));
+}
+
 Parts Resolve(std::string_view path, std::string_view currentFolder, PathStyle style);
 
 // The current folder taken apart; nothing when it is unknown.
@@ -142,7 +150,8 @@ std::string HistoryKey(std::string_view path, std::string_view currentFolder, Pa
   return style == PathStyle::Windows ? WindowsCase(key) : key;
 }
 
-std::string HistoryKey(const std::string& path) {
+std::string CurrentFolderFor(std::string_view path) {
+  if (IsAbsolute(path, kSystemPathStyle)) return {};
   std::string currentFolder;
   try {
     std::error_code error;
@@ -151,7 +160,9 @@ std::string HistoryKey(const std::string& path) {
   } catch (const std::exception&) {
     // A current folder that cannot be written as UTF-8 is no known folder.
   }
-  return HistoryKey(path, currentFolder, kSystemPathStyle);
+  return currentFolder;
 }
+
+std::string HistoryKey(const std::string& path) { return HistoryKey(path, CurrentFolderFor(path), kSystemPathStyle); }
 
 }  // namespace gridvane

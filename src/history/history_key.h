@@ -36,6 +36,12 @@ inline constexpr PathStyle kSystemPathStyle = PathStyle::Posix;
 // (an empty one) is made normal but stays relative.
 std::string HistoryKey(std::string_view path, std::string_view currentFolder, PathStyle style);
 
+// The folder `path` is taken from on this system: the process's current
+// folder when the path is relative, else empty (an absolute path needs
+// none, so the system is not asked). Empty too when the current folder is
+// unknown.
+std::string CurrentFolderFor(std::string_view path);
+
 // The same on this system, from the process's current folder.
 std::string HistoryKey(const std::string& path);
 

@@ -1,19 +1,48 @@
 #include "history/queued_recorder.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
 #include "history/history_key.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#elif defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 namespace gridvane {
 namespace {
 
+// Puts the calling thread below the program's others. The worker is woken
+// in the middle of a save or an open, while the GUI thread still has that
+// command's work to finish; on a machine with few free cores, a worker of
+// the same priority takes the GUI thread's core for its whole transaction.
+// Below it, the worker runs on a free core at full speed and otherwise
+// waits for the GUI thread; versions are written as before, only later.
+void LowerThisThreadsPriority() {
+#ifdef _WIN32
+  ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+#elif defined(__linux__)
+  // On Linux a thread has a nice value of its own.
+  const auto thread = static_cast<id_t>(::gettid());
+  errno = 0;
+  const int nice = ::getpriority(PRIO_PROCESS, thread);
+  if (errno != 0) return;
+  ::setpriority(PRIO_PROCESS, thread, std::min(nice + 10, 19));
+#endif
+}
+
 // The store's failure for one entry; nothing when it is kept, or refused as
 // no setup (the store stays on for the next).
-std::optional<StoreError> Write(VersionStore& store, const std::string& key, const std::string& bytes,
-                                VersionSource source) {
+std::optional<StoreError> Write(VersionStore& store, const std::string& path, const std::string& currentFolder,
+                                const std::string& bytes, VersionSource source) {
   try {
-    auto recorded = store.Record(key, bytes, source);
+    auto recorded = store.Record(HistoryKey(path, currentFolder, kSystemPathStyle), bytes, source);
     if (recorded || recorded.error().failure == StoreFailure::NotASetup) return std::nullopt;
     return recorded.error();
   } catch (const std::exception& error) {
@@ -46,7 +75,7 @@ QueuedRecorder::~QueuedRecorder() {
 
 void QueuedRecorder::Record(const std::string& path, std::string_view bytes, VersionSource source) {
   try {
-    Entry entry{HistoryKey(path), std::string(bytes), source};
+    Entry entry{path, CurrentFolderFor(path), std::string(bytes), source};
     {
       std::lock_guard lock(mutex_);
       if (failure_ || stopping_) return;
@@ -80,6 +109,7 @@ void QueuedRecorder::Report(const StoreError& error) const {
 }
 
 void QueuedRecorder::Work(const std::string& storeFile, StoreOptions options) {
+  LowerThisThreadsPriority();
   // Made here: one store object belongs to one thread.
   VersionStore store(storeFile, options);
   std::unique_lock lock(mutex_);
@@ -89,7 +119,7 @@ void QueuedRecorder::Work(const std::string& storeFile, StoreOptions options) {
     Entry entry = std::move(queue_.front());
     queue_.pop_front();
     lock.unlock();
-    const std::optional<StoreError> failure = Write(store, entry.key, entry.bytes, entry.source);
+    const std::optional<StoreError> failure = Write(store, entry.path, entry.currentFolder, entry.bytes, entry.source);
     lock.lock();
     if (failure) {
       failure_ = failure;

@@ -37,8 +37,8 @@ class QueuedRecorder final : public VersionRecorder {
   QueuedRecorder(const QueuedRecorder&) = delete;
   QueuedRecorder& operator=(const QueuedRecorder&) = delete;
 
-  // Queues the version and returns; the path's key is made now, so that a
-  // relative path is taken from the current folder of this moment.
+  // Queues the version and returns. A relative path is taken from the
+  // current folder of this moment; its key is made on the worker.
   void Record(const std::string& path, std::string_view bytes, VersionSource source) override;
 
   // Waits until every version handed in before the call is written or let
@@ -50,7 +50,8 @@ class QueuedRecorder final : public VersionRecorder {
 
  private:
   struct Entry {
-    std::string key;
+    std::string path;
+    std::string currentFolder;  // what a relative `path` is taken from
     std::string bytes;
     VersionSource source;
   };

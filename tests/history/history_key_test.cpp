@@ -123,5 +123,12 @@ TEST(HistoryKey, OnThisSystemIsTakenFromTheCurrentFolder) {
   EXPECT_EQ(HistoryKey(""), HistoryKey(current, "", kSystemPathStyle));
 }
 
+TEST(HistoryKey, OnlyARelativePathAsksForTheCurrentFolder) {
+  const std::string current = Utf8FromPath(std::filesystem::current_path());
+  EXPECT_EQ(CurrentFolderFor("x/../b.stg"), current);
+  EXPECT_EQ(CurrentFolderFor(""), current);
+  EXPECT_EQ(CurrentFolderFor(current + "/b.stg"), "");
+}
+
 }  // namespace
 }  // namespace gridvane
