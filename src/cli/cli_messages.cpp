@@ -99,7 +99,12 @@ std::string VersionsOfMessage(std::string_view file) { return "Versions of " + s
 std::string NoVersionsKeptMessage(std::string_view file) { return "No versions kept for " + std::string(file); }
 
 std::string NoVersionIdMessage(std::string_view id) {
-  return "'" + std::string(id) + "' is no version ID (a number that history shows)";
+  // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+  // one-character literal joined to a string.
+  std::string message(1, '\'');
+  message += id;
+  message += "' is no version ID (a number that history shows)";
+  return message;
 }
 
 std::string VersionHoldsNoSetupMessage(std::int64_t id, std::string_view why) {

@@ -104,7 +104,11 @@ std::string FromCurrentFolder(const std::string& path) {
 #ifdef _WIN32
   std::replace(relative.begin(), relative.end(), '\\', '/');
 #endif
-  return "./" + relative;
+  // Appended, not joined to the literal: GCC 12 at -O3 warns falsely
+  // (-Wrestrict) on a short literal joined to a string.
+  std::string shown = "./";
+  shown += relative;
+  return shown;
 }
 
 }  // namespace
