@@ -221,7 +221,9 @@ void SetupWindow::ApplyMarks(const WindowChanges& changes, const MarkChanges& ma
       const QString tip = QtText(session_.Tooltip(i));
       if (box.toolTip() != tip) box.setToolTip(tip);
       box.ShowMarks(session_.FieldChanged(i), session_.FieldDiffers(i));
-      if (fillDifferences) Differences().Renew(differences().parameters[bit]);
+      // The one box's row: comparing all 33 at every keystroke showed in a
+      // profile of typing while comparing.
+      if (fillDifferences) Differences().Renew(*session_.ComparedParameter(i));
     }
     const QString description = QtText(session_.Description(i));
     if (box.accessibleDescription() != description) box.setAccessibleDescription(description);

@@ -316,6 +316,11 @@ std::optional<SetupComparison> EditSession::Comparison() const {
   return CompareBoxTexts(texts, window_.MemoText(), compared_->texts, compared_->memo);
 }
 
+std::optional<ParameterComparison> EditSession::ComparedParameter(int field) const {
+  if (!compared_) return std::nullopt;
+  return CompareBoxText(field, window_.FieldText(field), compared_->texts.at(Target(field)));
+}
+
 Expected<SetupContent, SetupError> EditSession::SetupInBoxes() const {
   std::array<std::string, kFieldCount> texts;
   for (int field = 0; field < kFieldCount; ++field) texts[static_cast<std::size_t>(field)] = window_.FieldText(field);

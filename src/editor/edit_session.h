@@ -120,6 +120,9 @@ class EditSession {
   // now stand (a parameter differs when FieldDiffers does); nothing when not
   // comparing. Every view of the differences reads this one.
   std::optional<SetupComparison> Comparison() const;
+  // One parameter of Comparison(), for a view that renews the row of one
+  // box; nothing when not comparing.
+  std::optional<ParameterComparison> ComparedParameter(int field) const;
   FieldMarks Marks(int field) const;
   std::string Tooltip(int field) const;
   std::string Description(int field) const;

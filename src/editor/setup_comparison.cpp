@@ -50,10 +50,18 @@ SetupComparison CompareSetups(const FieldValues& thisValues, std::string_view th
 
 SetupComparison CompareBoxTexts(const std::array<std::string, kFieldCount>& thisTexts, std::string_view thisComment,
                                 const std::array<std::string, kFieldCount>& otherTexts, std::string_view otherComment) {
-  SetupComparison comparison = CompareSetups(BoxValues(thisTexts), thisComment, BoxValues(otherTexts), otherComment);
-  for (std::size_t i = 0; i < comparison.parameters.size(); ++i) {
-    comparison.parameters[i].differs = thisTexts[i] != otherTexts[i];
+  SetupComparison comparison;
+  for (int field = 0; field < kFieldCount; ++field) {
+    const auto index = static_cast<std::size_t>(field);
+    comparison.parameters[index] = CompareBoxText(field, thisTexts[index], otherTexts[index]);
   }
+  comparison.commentsDiffer = thisComment != otherComment;
+  return comparison;
+}
+
+ParameterComparison CompareBoxText(int field, std::string_view thisText, std::string_view otherText) {
+  ParameterComparison comparison = CompareParameter(field, BoxValue(thisText), BoxValue(otherText));
+  comparison.differs = thisText != otherText;
   return comparison;
 }
 

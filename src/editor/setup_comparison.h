@@ -48,6 +48,9 @@ SetupComparison CompareSetups(const FieldValues& thisValues, std::string_view th
 // ("-" counts as 0 and still differs from "0").
 SetupComparison CompareBoxTexts(const std::array<std::string, kFieldCount>& thisTexts, std::string_view thisComment,
                                 const std::array<std::string, kFieldCount>& otherTexts, std::string_view otherComment);
+// One parameter of CompareBoxTexts: what a view renews when one box changes.
+// Throws std::out_of_range for a field index outside 0 to 32.
+ParameterComparison CompareBoxText(int field, std::string_view thisText, std::string_view otherText);
 
 // The value a field box text counts as: its Number reading, as a save would
 // store it.

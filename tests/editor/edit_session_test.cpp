@@ -321,6 +321,8 @@ TEST(Comparison, TheSessionHandsOutTheBoxesComparedAsNumbers) {
   EXPECT_EQ(RealDifferenceText(camber), "+0.20");
   for (int i = 0; i < kFieldCount; ++i) {
     EXPECT_EQ(comparison->parameters[static_cast<std::size_t>(i)].differs, desk.session.FieldDiffers(i)) << i;
+    // One box's row, as the Differences window renews it while the user types.
+    EXPECT_EQ(desk.session.ComparedParameter(i), comparison->parameters[static_cast<std::size_t>(i)]) << i;
   }
   EXPECT_TRUE(comparison->parameters[12].differs);
   EXPECT_FALSE(comparison->commentsDiffer);
@@ -329,6 +331,7 @@ TEST(Comparison, TheSessionHandsOutTheBoxesComparedAsNumbers) {
 
   desk.session.StopComparing();
   EXPECT_FALSE(desk.session.Comparison().has_value());
+  EXPECT_FALSE(desk.session.ComparedParameter(5).has_value());
 }
 
 TEST(Comparison, WithAnUnreadableFileShowsTheOpenErrorAndChangesNothing) {

@@ -125,6 +125,8 @@ TEST(SetupComparison, BoxTextsDifferWheneverTheirTextsDo) {
     EXPECT_EQ(camber.otherValue, BoxValue(c.otherText)) << c.thisText << " / " << c.otherText;
     EXPECT_EQ(camber.difference, c.difference) << c.thisText << " / " << c.otherText;
     EXPECT_EQ(camber.differs, c.differs) << c.thisText << " / " << c.otherText;
+    // The one box's comparison, as a view renews it, is the same row.
+    EXPECT_EQ(CompareBoxText(5, c.thisText, c.otherText), camber) << c.thisText << " / " << c.otherText;
     EXPECT_FALSE(comparison.parameters[4].differs);
     EXPECT_TRUE(comparison.commentsDiffer);
   }
