@@ -677,8 +677,10 @@ void GarageWindowTest::everyColumnOpensAsWideAsItsHeader() {
     if (header.isSectionHidden(column) || header.sectionResizeMode(column) == QHeaderView::Stretch) continue;
     const QString name = header.model()->headerData(column, Qt::Horizontal).toString();
     QVERIFY2(header.sectionSize(column) >= header.sectionSizeHint(column),
-             qPrintable(QStringLiteral("%1: %2 < %3").arg(name).arg(header.sectionSize(column)).arg(
-                 header.sectionSizeHint(column))));
+             qPrintable(QStringLiteral("%1: %2 < %3")
+                            .arg(name)
+                            .arg(header.sectionSize(column))
+                            .arg(header.sectionSizeHint(column))));
     ++checked;
   }
   QVERIFY(!header.isSectionHidden(GarageTableModel::kNameField));
