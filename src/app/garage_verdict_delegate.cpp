@@ -35,7 +35,10 @@ void GarageVerdictDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
                          .adjusted(style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1, 0, 0, 0);
   const QStringList parts =
       comma < 0 ? QStringList{text} : QStringList{text.left(comma), text.mid(comma, 2), text.mid(comma + 2)};
-  const QColor colours[3] = {red > 0 ? ToQColor(kRed) : plain, plain, darkGrey > 0 ? ToQColor(kDarkGrey) : plain};
+  // On a selected row the colours would be lost on the selection's own: every
+  // part in the highlighted text's, the words telling the counts apart.
+  const QColor colours[3] = {!selected && red > 0 ? ToQColor(kRed) : plain, plain,
+                             !selected && darkGrey > 0 ? ToQColor(kDarkGrey) : plain};
   painter->save();
   painter->setFont(cell.font);
   int x = area.left();

@@ -1,7 +1,8 @@
 #pragma once
 // The Garage window's verdict cell: "2 red, 1 dark grey" with each count
 // drawn in its colour, as the field boxes show them, and still readable
-// without the colours; "OK" and an unreadable setup's reason as any text.
+// without the colours (a selected row draws them all in the selection's
+// text colour); "OK" and an unreadable setup's reason as any text.
 
 #include <QStyledItemDelegate>
 

@@ -145,15 +145,20 @@ void GarageWindow::BuildControls() {
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->setWordWrap(false);
   // Each column opens wide enough for what it usually holds, measured in the
-  // table's font; the comment takes what is left. Measuring the rows
-  // themselves would read every row of a large garage again at each change.
+  // table's font, and never narrower than its header needs with the room the
+  // style gives one (margins, the sort indicator); the comment takes what is
+  // left. Measuring the rows themselves would read every row of a large
+  // garage again at each change.
   QHeaderView& header = *table_->horizontalHeader();
   header.setSectionResizeMode(QHeaderView::Interactive);
   header.setStretchLastSection(false);
+  // The table always sorts (RestoreSettings): each header's size counts the indicator.
+  header.setSortIndicatorShown(true);
   const QFontMetrics metrics(table_->font());
   const int padding = 2 * metrics.averageCharWidth();
   const auto fit = [&](int column, const QString& typical) {
-    table_->setColumnWidth(column, metrics.horizontalAdvance(typical) + padding);
+    table_->setColumnWidth(column,
+                           std::max(metrics.horizontalAdvance(typical) + padding, header.sectionSizeHint(column)));
   };
   fit(GarageTableModel::kTrack, QStringLiteral("Watkins Glen"));
   fit(GarageTableModel::kFile, QStringLiteral("Martinsville/QUALIFY1.STG"));
@@ -165,15 +170,14 @@ void GarageWindow::BuildControls() {
   header.setSectionResizeMode(GarageTableModel::kComment, QHeaderView::Stretch);
 
   // A parameter's column is shown on request, from the header's context
-  // menu, as wide as its name or a long value.
+  // menu, as wide as its name or a long value; fitted before it is hidden,
+  // since a hidden section's header asks for no room.
   fieldsMenu_ = new QMenu(this);
   fieldsMenu_->setObjectName(QStringLiteral("garageFields"));
   for (int field = 0; field < kFieldCount; ++field) {
     const int column = GarageTableModel::FieldColumn(field);
     const QString name = model_->headerData(column, Qt::Horizontal).toString();
-    table_->setColumnWidth(
-        column,
-        std::max(metrics.horizontalAdvance(name), metrics.horizontalAdvance(QStringLiteral("-99999"))) + padding);
+    fit(column, QStringLiteral("-99999"));
     header.setSectionHidden(column, true);
     QAction* item = fieldsMenu_->addAction(name);
     item->setCheckable(true);
@@ -425,6 +429,7 @@ void GarageWindow::OnCounted(quint64 count, const std::optional<GarageTableModel
 
 void GarageWindow::ShowField(int field, bool shown) {
   if (field < 0 || field >= kFieldCount) return;
+  browser_.ShowField(field, shown);
   table_->horizontalHeader()->setSectionHidden(GarageTableModel::FieldColumn(field), !shown);
   QAction* item = fieldsMenu_->actions().value(field);
   if (item && item->isChecked() != shown) {
@@ -432,16 +437,8 @@ void GarageWindow::ShowField(int field, bool shown) {
     item->setChecked(shown);
   }
   QStringList fields;
-  for (const int k : ShownFields()) fields << QString::number(k);
+  for (const int k : browser_.ShownFields()) fields << QString::number(k);
   settings_->setValue(Key(kFieldsKey), fields);
-}
-
-std::vector<int> GarageWindow::ShownFields() const {
-  std::vector<int> fields;
-  for (int field = 0; field < kFieldCount; ++field) {
-    if (!table_->horizontalHeader()->isSectionHidden(GarageTableModel::FieldColumn(field))) fields.push_back(field);
-  }
-  return fields;
 }
 
 void GarageWindow::CancelScan() {

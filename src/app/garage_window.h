@@ -86,10 +86,9 @@ class GarageWindow final : public QWidget {
   std::vector<std::size_t> SelectedRows() const;
 
   // A parameter's column (by field index) shown or hidden, as its item in
-  // the header's context menu does; remembered with the window.
+  // the header's context menu does; remembered with the window. Which are
+  // shown is the browser's (GarageBrowser::ShownFields).
   void ShowField(int field, bool shown);
-  // The parameters whose columns are shown, by field index, ascending.
-  std::vector<int> ShownFields() const;
   // Counts the versions of every row again, off the GUI thread; the
   // columns follow when the answer comes (VersionsCounted).
   void CountVersions();

@@ -37,6 +37,19 @@ void GarageBrowser::SetSort(SortColumn column, bool descending) {
 
 std::vector<std::size_t> GarageBrowser::Shown() const { return ShownRows(Rows(), filter_, sort_, descending_); }
 
+void GarageBrowser::ShowField(int field, bool shown) {
+  if (field < 0 || field >= kFieldCount) return;
+  shownFields_[static_cast<std::size_t>(field)] = shown;
+}
+
+std::vector<int> GarageBrowser::ShownFields() const {
+  std::vector<int> fields;
+  for (int field = 0; field < kFieldCount; ++field) {
+    if (shownFields_[static_cast<std::size_t>(field)]) fields.push_back(field);
+  }
+  return fields;
+}
+
 std::string GarageBrowser::PathOf(std::size_t row) const { return garage_.FullPathOf(Rows().at(row)); }
 
 void GarageBrowser::Open(EditSession& session, Toolkit& toolkit, std::size_t row) const {

@@ -4,6 +4,7 @@
 // the rows selected: open one, set several side by side, copy one to other
 // tracks.
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "garage/garage.h"
 #include "garage/row_order.h"
 #include "garage/side_by_side.h"
+#include "model/field_table.h"
 
 namespace gridvane {
 
@@ -54,6 +56,11 @@ class GarageBrowser {
   bool Descending() const { return descending_; }
   // Positions in Rows() of the rows shown, top to bottom.
   std::vector<std::size_t> Shown() const;
+  // A parameter's column (by field index) shown beside the rows or not; a
+  // field outside the table is ignored. None is shown at first.
+  void ShowField(int field, bool shown);
+  // The parameters whose columns are shown, by field index, ascending.
+  std::vector<int> ShownFields() const;
 
   // What a user does with rows, each named by its position in Rows().
 
@@ -80,6 +87,7 @@ class GarageBrowser {
   RowFilter filter_;
   SortColumn sort_;
   bool descending_ = false;
+  std::array<bool, kFieldCount> shownFields_{};  // by field index
 };
 
 }  // namespace gridvane

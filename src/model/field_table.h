@@ -3,6 +3,7 @@
 // fact about a field stands here once, as a column.
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "common/colour.h"
@@ -133,6 +134,15 @@ inline constexpr std::array<FieldRow, kFieldCount> kFieldRows = {{
 // outside the table, such as -1 for no field selected.
 constexpr bool IsTwoByteField(int field) {
   return field >= 0 && field < kFieldCount && kFieldRows[static_cast<std::size_t>(field)].width == 2;
+}
+
+// The field whose short name (FieldRow::name) is `name`, exactly; nothing
+// for a name no field has.
+constexpr std::optional<int> FieldNamed(std::string_view name) {
+  for (int field = 0; field < kFieldCount; ++field) {
+    if (kFieldRows[static_cast<std::size_t>(field)].name == name) return field;
+  }
+  return std::nullopt;
 }
 
 }  // namespace gridvane

@@ -5,7 +5,7 @@
 
 namespace gridvane {
 
-std::string GarageJson(const GarageBrowser* garage) {
+std::string GarageJson(const GarageBrowser* garage, const std::vector<PathVersions>* versions) {
   if (!garage) return "null";
   std::string json = "{\"folder\":";
   json += JsonString(garage->Held().Folder());
@@ -14,9 +14,28 @@ std::string GarageJson(const GarageBrowser* garage) {
   for (const std::size_t k : garage->Shown()) {
     if (!first) json += ',';
     first = false;
-    json += GarageRowJson(garage->Rows()[k]);
+    std::string row = GarageRowJson(garage->Rows()[k]);
+    if (versions && k < versions->size()) {
+      // Added inside the row's object, in its own layout, before it closes.
+      const PathVersions& kept = (*versions)[k];
+      row.pop_back();
+      row += ", \"versions\": " + std::to_string(kept.count);
+      row += ", \"label\": " + (kept.label.empty() ? std::string("null") : JsonString(kept.label));
+      row += '}';
+    }
+    json += row;
   }
-  json += "]}";
+  json += ']';
+  // Only when asked for: a garage with no parameter column reads as before.
+  if (const std::vector<int> fields = garage->ShownFields(); !fields.empty()) {
+    json += ",\"fields\":[";
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+      if (k > 0) json += ',';
+      json += std::to_string(fields[k]);
+    }
+    json += ']';
+  }
+  json += '}';
   return json;
 }
 

@@ -17,6 +17,7 @@
 #include "garage/garage_messages.h"
 #include "garage/side_by_side_csv.h"
 #include "history/data_folder.h"
+#include "model/field_table.h"
 #include "model/track_lookup.h"
 #include "model/track_table.h"
 #include "script/differences_json.h"
@@ -38,6 +39,12 @@ std::optional<std::int16_t> FieldIndex(std::string_view text) {
     return std::nullopt;
   }
   return static_cast<std::int16_t>(value);
+}
+
+// A field as a script names it: its index (0 to 32) or its short name.
+std::optional<int> FieldOf(std::string_view text) {
+  if (const auto index = FieldIndex(text)) return *index;
+  return FieldNamed(text);
 }
 
 bool IsListedTrack(std::string_view name) {
@@ -116,6 +123,7 @@ std::string FromCurrentFolder(const std::string& path) {
 ScriptDriver::ScriptDriver()
     : recorder_(KeepsHistory() ? std::make_unique<QueuedRecorder>(VersionStorePath()) : nullptr),
       store_(KeepsHistory() ? std::make_unique<VersionStore>(VersionStorePath()) : nullptr),
+      tally_(KeepsHistory() ? std::make_unique<StoreVersionTally>(VersionStorePath()) : nullptr),
       session_(toolkit_, dialog_, files_, recorder_ ? static_cast<VersionRecorder&>(*recorder_) : noHistory_) {
   session_.Start();
 }
@@ -125,6 +133,19 @@ std::vector<VersionInfo> ScriptDriver::Versions() {
   recorder_->Flush();
   auto versions = store_->List(session_.SetupPath());
   return versions ? std::move(*versions) : std::vector<VersionInfo>{};
+}
+
+std::optional<std::vector<PathVersions>> ScriptDriver::GarageVersions() {
+  if (!tally_ || !garage_) return std::nullopt;
+  recorder_->Flush();
+  // As the window's columns, blank once history has turned off.
+  if (recorder_->Failure()) return std::nullopt;
+  std::vector<std::string> paths;
+  paths.reserve(garage_->Rows().size());
+  for (std::size_t k = 0; k < garage_->Rows().size(); ++k) paths.push_back(garage_->PathOf(k));
+  auto counted = tally_->Count(paths);
+  if (!counted || counted->size() != paths.size()) return std::nullopt;
+  return counted;
 }
 
 std::optional<std::string> ScriptDriver::KeptSetup(std::string_view command, std::string_view argument,
@@ -501,6 +522,19 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          d.Act([&] { d.garage_->SetSort(*column, words[1] == "desc"); });
          return std::nullopt;
        }},
+      {"garage-column", "FIELD on|off", "shows or hides the garage's column of FIELD (0 to 32 or its short name)",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         if (auto missing = d.NeedGarage("garage-column")) return missing;
+         // The switch is the last word: a short name may have several ("LF Tire").
+         const std::size_t blank = argument.rfind(' ');
+         const std::string_view onOff = blank == std::string_view::npos ? argument : argument.substr(blank + 1);
+         const auto field = blank == std::string_view::npos ? std::nullopt : FieldOf(argument.substr(0, blank));
+         if (!field || (onOff != "on" && onOff != "off")) {
+           return "garage-column needs a field (a number from 0 to 32 or a short name such as LF Tire) and on or off";
+         }
+         d.Act([&] { d.garage_->ShowField(*field, onOff == "on"); });
+         return std::nullopt;
+       }},
       {"garage-open", "N", "opens shown row N (0 first) as File > Open would",
        [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
          if (auto missing = d.NeedGarage("garage-open")) return missing;
@@ -573,10 +607,11 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
        }},
       {"state", "", "prints the window state as one line of JSON",
        [](ScriptDriver& d, std::string_view, std::ostream& out) -> Result {
+         const auto garageVersions = d.GarageVersions();
          out << StateJson(d.session_.Window(), d.session_.Core(), d.session_, d.dialog_, d.toolkit_.messages,
                           d.Versions(), {d.RecentShown(), d.clipboard_, d.HistoryOff()},
-                          d.garage_ ? &*d.garage_ : nullptr, d.sideBySide_ ? &*d.sideBySide_ : nullptr,
-                          d.sideBySideDifferencesOnly_)
+                          d.garage_ ? &*d.garage_ : nullptr, garageVersions ? &*garageVersions : nullptr,
+                          d.sideBySide_ ? &*d.sideBySide_ : nullptr, d.sideBySideDifferencesOnly_)
              << '\n'
              << std::flush;
          d.toolkit_.messages.clear();

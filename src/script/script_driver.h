@@ -28,6 +28,7 @@
 #include "garage/garage_browser.h"
 #include "garage/side_by_side.h"
 #include "history/queued_recorder.h"
+#include "history/store_version_tally.h"
 #include "history/version_store.h"
 #include "setupfile/setup_content.h"
 #include "setupfile/system_file_system.h"
@@ -72,6 +73,10 @@ class ScriptDriver {
   // The open setup's versions once every version handed in is written;
   // none while history is off.
   std::vector<VersionInfo> Versions();
+  // Each garage row's versions, in the order of its Rows(), once every
+  // version handed in is written; nothing without a garage, while history
+  // is not kept or has turned off, or when the store cannot be read.
+  std::optional<std::vector<PathVersions>> GarageVersions();
   // The status bar's line once history has turned off, after every version
   // handed in is written or let go; nothing while it is on or not kept.
   std::optional<std::string> HistoryOff();
@@ -93,10 +98,12 @@ class ScriptDriver {
   ScriptedDialog dialog_;
   SystemFileSystem files_;
   NullVersionRecorder noHistory_;
-  // Both null while history is off. The recorder writes on its own thread;
-  // the store is read and labelled here.
+  // All null while history is off. The recorder writes on its own thread;
+  // the store is read and labelled here; the tally counts the garage's
+  // versions as the Garage window counts them.
   std::unique_ptr<QueuedRecorder> recorder_;
   std::unique_ptr<VersionStore> store_;
+  std::unique_ptr<StoreVersionTally> tally_;
   EditSession session_;
   MemoryRecentStore recentStore_;
   RecentFiles recent_{recentStore_};

@@ -37,7 +37,8 @@ std::string IconText(NoticeIcon icon) {
 std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
                       const ScriptedDialog& dialog, const std::vector<Notice>& messages,
                       const std::vector<VersionInfo>& versions, const DriverExtras& extras, const GarageBrowser* garage,
-                      const SideBySide* sideBySide, bool sideBySideDifferencesOnly) {
+                      const std::vector<PathVersions>* garageVersions, const SideBySide* sideBySide,
+                      bool sideBySideDifferencesOnly) {
   const auto& compared = session.Compared();
   std::string json = "{\"fields\":[";
   for (int i = 0; i < kFieldCount; ++i) {
@@ -81,7 +82,7 @@ std::string StateJson(const WindowState& window, const Editor& editor, const Edi
     json += "{\"id\":" + std::to_string(version.id) + ",\"source\":" + JsonString(SourceName(version.source)) +
             ",\"summary\":" + JsonString(version.summary) + ",\"label\":" + JsonString(version.label) + '}';
   }
-  json += "],\"garage\":" + GarageJson(garage);
+  json += "],\"garage\":" + GarageJson(garage, garageVersions);
   if (sideBySide) json += ",\"side_by_side\":" + SideBySideJson(*sideBySide, sideBySideDifferencesOnly);
   json += ",\"recent\":[";
   for (std::size_t k = 0; k < extras.recent.size(); ++k) {

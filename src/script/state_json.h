@@ -38,14 +38,15 @@ std::string IconText(NoticeIcon icon);
 //  "redo":..,"compare":null|{"file":..,"memo":..},"versions":[{"id":..,
 //  "source":..,"summary":..,"label":..}],"garage":null|{..},"recent":[..],
 //  "clipboard":null|..,"history_off":null|..} without a line end; `versions`
-//  are the open setup's, newest first; "garage" as GarageJson gives it,
+//  are the open setup's, newest first; "garage" as GarageJson gives it
+//  (with `garageVersions`, each row's versions and latest label),
 //  followed by "side_by_side":{..} (SideBySideJson, every parameter) when
 //  one is open, with `sideBySideDifferencesOnly` as its switch; the last
 //  three are `extras`'.
 std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
                       const ScriptedDialog& dialog, const std::vector<Notice>& messages,
                       const std::vector<VersionInfo>& versions, const DriverExtras& extras,
-                      const GarageBrowser* garage = nullptr, const SideBySide* sideBySide = nullptr,
-                      bool sideBySideDifferencesOnly = false);
+                      const GarageBrowser* garage = nullptr, const std::vector<PathVersions>* garageVersions = nullptr,
+                      const SideBySide* sideBySide = nullptr, bool sideBySideDifferencesOnly = false);
 
 }  // namespace gridvane

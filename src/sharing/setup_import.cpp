@@ -33,13 +33,6 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
-std::optional<int> FieldByName(std::string_view name) {
-  for (int field = 0; field < kFieldCount; ++field) {
-    if (kFieldRows[static_cast<std::size_t>(field)].name == name) return field;
-  }
-  return std::nullopt;
-}
-
 // A number literal as the edit box would hold it: every character one it
 // keeps (digits, a leading minus), so no fraction and no exponent.
 bool TypedAsWholeNumber(std::string_view literal) {
@@ -128,7 +121,7 @@ Expected<std::array<double, kFieldCount>, std::string> Values(const JsonValue& p
     if (auto fault = CheckMember(parameter, "name", Kind::String, "a parameter's ")) return Failure{*fault};
     const JsonValue* name = parameter.Find("name");
     if (!name) return Failure{"a parameter has no \"name\""};
-    const auto field = FieldByName(name->text);
+    const auto field = FieldNamed(name->text);
     if (!field) return Failure{"unknown parameter " + Quoted(name->text)};
     const auto index = static_cast<std::size_t>(*field);
     if (given[index]) return Failure{"parameter " + Quoted(name->text) + " is given twice"};

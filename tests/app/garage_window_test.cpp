@@ -48,6 +48,7 @@
 #include "app/garage_copy_dialog.h"
 #include "app/garage_sort_proxy.h"
 #include "app/garage_table_model.h"
+#include "app/garage_verdict_delegate.h"
 #include "app/look.h"
 #include "app/path_text.h"
 #include "app/setup_window.h"
@@ -164,6 +165,36 @@ DrawnBar DrawBar(double fraction, qreal scale, QSize cell = QSize(200, 32)) {
   return drawn;
 }
 
+// How many pixels the verdict delegate draws clearly red for a row of 2
+// red and 1 dark grey, selected or not.
+int RedVerdictPixels(bool selected) {
+  QStandardItemModel model(1, 1);
+  auto* item = new QStandardItem(QStringLiteral("2 red, 1 dark grey"));
+  item->setData(2, GarageTableModel::kRedRole);
+  item->setData(1, GarageTableModel::kDarkGreyRole);
+  model.setItem(0, 0, item);
+  QImage image(QSize(240, 32), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    option.palette = QApplication::palette();
+    option.state = QStyle::State_Enabled | QStyle::State_Active;
+    if (selected) option.state |= QStyle::State_Selected;
+    const GarageVerdictDelegate delegate;
+    delegate.paint(&painter, option, model.index(0, 0));
+  }
+  int red = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      if (qRed(pixel) > 150 && qGreen(pixel) < 100 && qBlue(pixel) < 100) ++red;
+    }
+  }
+  return red;
+}
+
 void ClickHeader(QTableView& table, int column) {
   QHeaderView& header = *table.horizontalHeader();
   const QPoint middle(header.sectionViewportPosition(column) + header.sectionSize(column) / 2, header.height() / 2);
@@ -192,11 +223,13 @@ class GarageWindowTest : public QObject {
   void rowsSideBySide();
   void copyToTracksMakesTheCopiesRows();
   void parameterColumnsComeFromTheHeadersMenu();
+  void everyColumnOpensAsWideAsItsHeader();
   void eachRowShowsItsVersionsAndLatestLabel();
   void withHistoryOffACountChangesNoRow();
   void aSetupTheGarageSeesChangeIsKeptAsAVersion();
   void sideBySideValuesCarryTheirDifferenceBars();
   void differenceBarsAreAsLongAsTheDifferenceAtAnyScale();
+  void aSelectedVerdictIsDrawnInTheSelectionsTextColour();
 
  private:
   GarageWindow& Garage() { return window_->Garage(); }
@@ -587,7 +620,7 @@ void GarageWindowTest::parameterColumnsComeFromTheHeadersMenu() {
   QMenu& menu = Garage().FieldsMenu();
   QCOMPARE(menu.actions().size(), kFieldCount);
   QCOMPARE(menu.actions()[14]->text(), QString("Cross Weight"));
-  QVERIFY(Garage().ShownFields().empty());
+  QVERIFY(Garage().Browser().ShownFields().empty());
   const int crossWeight = GarageTableModel::FieldColumn(14);
   QVERIFY(table.isColumnHidden(crossWeight));
 
@@ -614,19 +647,44 @@ void GarageWindowTest::parameterColumnsComeFromTheHeadersMenu() {
   // Through the window's own call, which checks the menu's item, and back.
   Garage().ShowField(0, true);
   QVERIFY(menu.actions()[0]->isChecked());
-  QCOMPARE(Garage().ShownFields(), (std::vector<int>{0, 14}));
+  QCOMPARE(Garage().Browser().ShownFields(), (std::vector<int>{0, 14}));
   menu.actions()[0]->trigger();
   QVERIFY(table.isColumnHidden(GarageTableModel::FieldColumn(0)));
-  QCOMPARE(Garage().ShownFields(), std::vector<int>{14});
+  QCOMPARE(Garage().Browser().ShownFields(), std::vector<int>{14});
 
   // A second window on the same settings shows the column, sorted by it.
   SetupWindow second(toolkit_, dialog_, files_);
   GarageWindow& again = second.Garage();
-  QCOMPARE(again.ShownFields(), std::vector<int>{14});
+  QCOMPARE(again.Browser().ShownFields(), std::vector<int>{14});
   QVERIFY(again.FieldsMenu().actions()[14]->isChecked());
   QVERIFY(!again.Table().isColumnHidden(crossWeight));
   QCOMPARE(again.Table().horizontalHeader()->sortIndicatorSection(), crossWeight);
   QCOMPARE(again.Table().horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+void GarageWindowTest::everyColumnOpensAsWideAsItsHeader() {
+  // The header's own size: its text with the style's margins and the sort
+  // indicator ("Name Field" is wider than the name field it holds).
+  OpenAndWait();
+  Garage().ShowField(0, true);
+  Garage().ShowField(32, true);
+  Garage().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Garage()));
+  const QHeaderView& header = *Garage().Table().horizontalHeader();
+  QVERIFY(header.isSortIndicatorShown());
+  int checked = 0;
+  for (int column = 0; column < header.count(); ++column) {
+    if (header.isSectionHidden(column) || header.sectionResizeMode(column) == QHeaderView::Stretch) continue;
+    const QString name = header.model()->headerData(column, Qt::Horizontal).toString();
+    QVERIFY2(header.sectionSize(column) >= header.sectionSizeHint(column),
+             qPrintable(QStringLiteral("%1: %2 < %3")
+                            .arg(name)
+                            .arg(header.sectionSize(column))
+                            .arg(header.sectionSizeHint(column))));
+    ++checked;
+  }
+  QVERIFY(!header.isSectionHidden(GarageTableModel::kNameField));
+  QCOMPARE(checked, GarageTableModel::kFirstField - 1 + 2);  // all but the comment, and the two parameters
 }
 
 void GarageWindowTest::eachRowShowsItsVersionsAndLatestLabel() {
@@ -775,6 +833,13 @@ void GarageWindowTest::differenceBarsAreAsLongAsTheDifferenceAtAnyScale() {
   for (const QColor& back : {SideBySideModel::HigherColour(), SideBySideModel::LowerColour()}) {
     QVERIFY(qGray(SideBySideBarDelegate::BarColour(back).rgb()) + 60 < qGray(back.rgb()));
   }
+}
+
+void GarageWindowTest::aSelectedVerdictIsDrawnInTheSelectionsTextColour() {
+  // The red count in red on a plain row; on the selection's blue none of it,
+  // the words "red" and "dark grey" telling the counts apart.
+  QVERIFY(RedVerdictPixels(false) > 0);
+  QCOMPARE(RedVerdictPixels(true), 0);
 }
 
 GRIDVANE_QTEST(GarageWindowTest)

@@ -6,6 +6,7 @@
 
 #include "cli_fixture.h"
 #include "history/version_store.h"
+#include "support/data_folder_variable.h"
 #include "support/file_bytes.h"
 
 #ifndef _WIN32
@@ -22,25 +23,9 @@
 namespace gridvane::cli {
 namespace {
 
+using testing::DataFolderVariable;
 using testing::RunInProcess;
 using testing::TempFolder;
-
-// The data folder a test's store lives in, named by GRIDVANE_DATA_DIR for
-// the length of the test.
-class DataFolderVariable {
- public:
-  explicit DataFolderVariable(const std::string& folder) { Set(folder.c_str()); }
-  ~DataFolderVariable() { Set(""); }
-
- private:
-  static void Set(const char* value) {
-#ifdef _WIN32
-    _putenv_s("GRIDVANE_DATA_DIR", value);
-#else
-    ::setenv("GRIDVANE_DATA_DIR", value, 1);
-#endif
-  }
-};
 
 std::string Bytes(int rearWeight, std::string_view comment = "") {
   auto texts = testing::DefaultTexts();

@@ -6,9 +6,11 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "script/script_driver.h"
 #include "setupfile/setup_codec.h"
+#include "support/data_folder_variable.h"
 #include "support/default_texts.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
@@ -16,6 +18,7 @@
 namespace gridvane {
 namespace {
 
+using testing::DataFolderVariable;
 using testing::TempFolder;
 
 std::string DefaultSetup() {
@@ -33,6 +36,7 @@ TEST(ScriptGarage, WrongLinesAreRefusedWithTheirError) {
       {"garage-find wet", "garage-find needs a garage: garage FOLDER first"},
       {"garage-open 0", "garage-open needs a garage: garage FOLDER first"},
       {"garage-rescan", "garage-rescan needs a garage: garage FOLDER first"},
+      {"garage-column 14 on", "garage-column needs a garage: garage FOLDER first"},
   };
   ScriptDriver driver;
   std::ostringstream out;
@@ -47,6 +51,8 @@ TEST(ScriptGarage, WrongLinesAreRefusedWithTheirError) {
       "from 0 to 32) and asc or desc";
   const std::string compareError = "garage-compare needs the numbers of 2 to 8 rows shown (0 first)";
   const std::string copyError = "garage-copy needs the number of a row shown (0 first) and names from the track list";
+  const std::string columnError =
+      "garage-column needs a field (a number from 0 to 32 or a short name such as LF Tire) and on or off";
   const struct {
     const char* line;
     std::optional<std::string> error;
@@ -68,6 +74,15 @@ TEST(ScriptGarage, WrongLinesAreRefusedWithTheirError) {
       {"garage-copy 0", copyError},
       {"garage-copy 0 Watkins", copyError},
       {"garage-copy 5 Dover", copyError},
+      {"garage-column", columnError},
+      {"garage-column 14", columnError},
+      {"garage-column on", columnError},
+      {"garage-column 33 on", columnError},
+      {"garage-column -1 on", columnError},
+      {"garage-column 14 yes", columnError},
+      {"garage-column Weight on", columnError},
+      {"garage-column 14 on", std::nullopt},
+      {"garage-column Cross Weight off", std::nullopt},
   };
   for (const auto& c : withGarage) EXPECT_EQ(driver.Execute(c.line, out), c.error) << c.line;
   EXPECT_EQ(out.str(), "");
@@ -129,6 +144,65 @@ TEST(ScriptGarage, CopyTakesTrackNamesOfSeveralWords) {
   ASSERT_EQ(driver.Execute("state", out), std::nullopt);
   EXPECT_NE(out.str().find("\"rows\":[{\"file\": \"searspt/race.stg\", \"track\": \"Sears Point\""), std::string::npos)
       << out.str();
+}
+
+// The parameter columns shown, by index or short name, are the garage's
+// "fields" in the state, ascending; with none shown the garage reads as
+// before, with no "fields" at all.
+TEST(ScriptGarage, ColumnsShownAreTheGaragesFields) {
+  TempFolder folder;
+  folder.Write("atlanta/race.stg", DefaultSetup());
+  ScriptDriver driver;
+  std::ostringstream out;
+  ASSERT_EQ(driver.Execute("garage " + folder.Path(), out), std::nullopt);
+  const struct {
+    const char* line;
+    const char* garageEnd;  // how the garage's object ends in the state
+  } cases[] = {
+      {"garage-column 32 on", "]}],\"fields\":[32]},\"recent\""},
+      {"garage-column LF Tire on", "]}],\"fields\":[0,32]},\"recent\""},
+      {"garage-column 0 on", "]}],\"fields\":[0,32]},\"recent\""},
+      {"garage-column Stagger off", "]}],\"fields\":[0]},\"recent\""},
+      {"garage-column 0 off", "]}]},\"recent\""},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(driver.Execute(c.line, out), std::nullopt) << c.line;
+    out.str("");
+    ASSERT_EQ(driver.Execute("state", out), std::nullopt);
+    EXPECT_NE(out.str().find(c.garageEnd), std::string::npos) << c.line << "\n" << out.str();
+  }
+}
+
+// With a version store each garage row tells how many versions of its setup
+// are kept and the latest label, as the Garage window's columns do; without
+// one the rows are as `gridvane-cli list --json` writes them.
+TEST(ScriptGarage, RowsTellTheirVersionsAndLatestLabelWhenHistoryIsKept) {
+  TempFolder folder;
+  const std::string atlanta = folder.Write("garage/atlanta/race.stg", DefaultSetup());
+  folder.Write("garage/bristol/race.stg", DefaultSetup());
+  std::ostringstream out;
+  {
+    const DataFolderVariable data(folder.Path("data"));
+    ScriptDriver driver;
+    // Opened (version 1, then labelled), then saved changed (version 2).
+    const std::vector<std::string> lines = {"open " + atlanta,
+                                            "click 0",
+                                            "type 45",
+                                            "save " + atlanta,
+                                            "label-version 1 P3, loose on exit",
+                                            "garage " + folder.Path("garage"),
+                                            "state"};
+    for (const std::string& line : lines) ASSERT_EQ(driver.Execute(line, out), std::nullopt) << line;
+    EXPECT_NE(out.str().find("\"file\": \"atlanta/race.stg\""), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"versions\": 2, \"label\": \"P3, loose on exit\"}"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"versions\": 0, \"label\": null}"), std::string::npos) << out.str();
+  }
+  ScriptDriver noHistory;
+  out.str("");
+  ASSERT_EQ(noHistory.Execute("garage " + folder.Path("garage"), out), std::nullopt);
+  ASSERT_EQ(noHistory.Execute("state", out), std::nullopt);
+  EXPECT_NE(out.str().find("\"file\": \"bristol/race.stg\""), std::string::npos) << out.str();
+  EXPECT_EQ(out.str().find("\"versions\": "), std::string::npos) << out.str();
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ Commands:
   garage-find TEXT                 shows only the garage's rows that hold TEXT
   garage-track NAME|all            shows only track NAME's rows (none: no track's)
   garage-sort COLUMN asc|desc      sorts the rows by a list --json column or a field
+  garage-column FIELD on|off       shows or hides the garage's column of FIELD (0 to 32 or its short name)
   garage-open N                    opens shown row N (0 first) as File > Open would
   garage-compare N...              sets 2 to 8 shown rows side by side
   garage-copy N TRACK...           copies shown row N to the tracks' folders

@@ -236,5 +236,35 @@ TEST(GarageBrowser, TheReaderGivesTheBytesItRead) {
   EXPECT_EQ(bytes, "");
 }
 
+// The parameter columns shown beside the rows, as the header's menu and
+// `garage-column` change them: ascending whatever the order asked, a field
+// outside the table ignored, and kept when another folder is read.
+TEST(GarageBrowser, ShownFieldsFollowWhatIsAskedInTheirOwnOrder) {
+  Desk desk;
+  EXPECT_EQ(desk.browser.ShownFields(), std::vector<int>{});
+  const struct {
+    int field;
+    bool shown;
+    std::vector<int> after;
+  } steps[] = {
+      {14, true, {14}},
+      {0, true, {0, 14}},
+      {14, true, {0, 14}},
+      {kFieldCount, true, {0, 14}},
+      {-1, true, {0, 14}},
+      {32, true, {0, 14, 32}},
+      {0, false, {14, 32}},
+      {5, false, {14, 32}},
+      {kFieldCount, false, {14, 32}},
+  };
+  for (const auto& step : steps) {
+    desk.browser.ShowField(step.field, step.shown);
+    EXPECT_EQ(desk.browser.ShownFields(), step.after) << step.field << (step.shown ? " on" : " off");
+  }
+  desk.folder.Write("race.stg", SetupBytes());
+  ASSERT_TRUE(desk.browser.Scan(desk.folder.Path()));
+  EXPECT_EQ(desk.browser.ShownFields(), (std::vector<int>{14, 32}));
+}
+
 }  // namespace
 }  // namespace gridvane
