@@ -24,14 +24,9 @@ variant "$work/garage/Bristol/QUAL.STG" '/Rear Weight/s/1750/1950/g;/Steering Lo
 variant "$work/garage/Martinsville/LONGRUN.STG" '/"Fuel"/s/"value": 2200, "decimals": 2, "real": 22.00/"value": 1500, "decimals": 2, "real": 15.00/;/Cross Weight/s/"value": 10, "decimals": 0, "real": 10/"value": 40, "decimals": 0, "real": 40/'
 export XDG_CONFIG_HOME="$work/config" GRIDVANE_DATA_DIR="$work/data" HOME="$work"
 
-display=91
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1800x1100x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
+. scripts/private-display.sh
+start_private_display 91 1800x1100x24
+trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 sleep 1
 
 # wait_for TITLE: the id of the visible window whose title begins with TITLE.

@@ -16,14 +16,9 @@ mkdir -p "$work/Bristol" "$out"
 cp tests/windows/smoke.stg "$work/Bristol/smoke.stg"
 export GRIDVANE_DATA_DIR="$work/data"
 
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; for p in "$prefix"-*; do WINEPREFIX="$p" wineserver -k 2>/dev/null || true; done; rm -rf "$work"' EXIT
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
+. scripts/private-display.sh
+start_private_display 90 1600x1000x24
+trap 'kill $xvfb_pid 2>/dev/null || true; for p in "$prefix"-*; do WINEPREFIX="$p" wineserver -k 2>/dev/null || true; done; rm -rf "$work"' EXIT
 
 # shot NAME DPI [SETUP]: the window's picture, with its frame.
 shot() {
