@@ -13,6 +13,12 @@ GarageSortProxy::GarageSortProxy(const GarageBrowser& browser, GarageTableModel&
   setDynamicSortFilter(true);
 }
 
+void GarageSortProxy::HoldSort(bool held) {
+  // Turning the dynamic sort on sorts every row, even when it was on.
+  if (held == !dynamicSortFilter()) return;
+  setDynamicSortFilter(!held);
+}
+
 bool GarageSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
   const GarageRow* a = model_.RowAt(left.row());
   const GarageRow* b = model_.RowAt(right.row());

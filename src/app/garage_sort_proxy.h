@@ -21,6 +21,9 @@ class GarageSortProxy final : public QSortFilterProxyModel {
 
   // The browser's search or track changed: every row is filtered again.
   void FilterChanged() { invalidateRowsFilter(); }
+  // While held, the rows the model adds go after those shown, in one run;
+  // let go, every row is sorted again, once, the selection kept.
+  void HoldSort(bool held);
 
  protected:
   // Qt sorts descending by asking lessThan(right, left); RowBefore's
