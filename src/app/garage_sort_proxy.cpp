@@ -13,7 +13,10 @@ GarageSortProxy::GarageSortProxy(const GarageBrowser& browser, GarageTableModel&
   setDynamicSortFilter(true);
 }
 
-void GarageSortProxy::HoldSort(bool held) {
+void GarageSortProxy::SetFilling(bool filling) {
+  // Sorted by path, the rows come in that order already and a batch lands
+  // in a run or two: held, they would only be sorted all over again.
+  const bool held = filling && sortColumn() != GarageTableModel::kFile;
   // Turning the dynamic sort on sorts every row, even when it was on.
   if (held == !dynamicSortFilter()) return;
   setDynamicSortFilter(!held);

@@ -317,9 +317,7 @@ void GarageWindow::StartScan(bool opening) {
   scan_ = ++lastScan_;
   opening_ = opening;
   growing_ = browser_.Rows().empty();
-  // Rows placed in order batch by batch reach the view in scattered runs,
-  // each told apart; they come in path order, and are sorted once at the end.
-  if (growing_) shown_->HoldSort(true);
+  shown_->SetFilling(growing_);
   listing_ = FoundFiles{};
   folders_.clear();
   pending_.clear();
@@ -339,9 +337,11 @@ void GarageWindow::StartScan(bool opening) {
       Qt::QueuedConnection);
 }
 
-void GarageWindow::OnListed(quint64 scan, const FoundFiles& listing, const QStringList& folders, qsizetype toRead) {
-  if (scan != scan_) return;
-  listing_ = listing;
+void GarageWindow::OnListed(quint64 scan, const std::shared_ptr<FoundFiles>& listing, const QStringList& folders,
+                            qsizetype toRead) {
+  if (scan != scan_ || !listing) return;
+  // This window is the listing's one receiver: it is moved, not copied.
+  listing_ = std::move(*listing);
   folders_ = folders;
   progress_->setRange(0, static_cast<int>(toRead));
   progress_->setValue(0);
@@ -481,7 +481,7 @@ void GarageWindow::EndScan(bool complete) {
   // An open that did not end complete watches nothing, as it would had it
   // dropped the watches kept from before.
   if (opening_ && !complete) Unwatch();
-  shown_->HoldSort(false);
+  shown_->SetFilling(false);
   scan_ = 0;
   progress_->hide();
   cancel_->hide();

@@ -131,7 +131,8 @@ class GarageWindow final : public QWidget {
   // `opening` (OpenFolder), a failure is told in a message box, else in the
   // status line.
   void StartScan(bool opening);
-  void OnListed(quint64 scan, const FoundFiles& listing, const QStringList& folders, qsizetype toRead);
+  // `listing`: the scanner's Listing, moved out here.
+  void OnListed(quint64 scan, const std::shared_ptr<FoundFiles>& listing, const QStringList& folders, qsizetype toRead);
   // `batch`: the scanner's RowBatch, its rows moved out here.
   void OnRead(quint64 scan, const std::shared_ptr<std::vector<GarageRow>>& batch, const QByteArrayList& bytes,
               qsizetype done);
