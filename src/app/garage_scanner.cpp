@@ -35,7 +35,7 @@ QStringList FoldersOf(const std::string& folder) {
 }  // namespace
 
 GarageScanner::GarageScanner(std::shared_ptr<VersionTally> tally) : tally_(std::move(tally)) {
-  qRegisterMetaType<gridvane::FoundFiles>();
+  qRegisterMetaType<gridvane::Listing>();
   qRegisterMetaType<gridvane::RowBatch>();
   qRegisterMetaType<std::optional<gridvane::GarageTableModel::VersionsByFile>>();
 }
@@ -84,7 +84,9 @@ void GarageScanner::Run(quint64 scan, const std::string& folder, const std::vect
   std::vector<std::size_t> toRead;
   std::merge(changes.added.begin(), changes.added.end(), changes.changed.begin(), changes.changed.end(),
              std::back_inserter(toRead));
-  emit Listed(scan, *listing, FoldersOf(folder), static_cast<qsizetype>(toRead.size()));
+  // A copy made here, not on the window's thread: the files are read from
+  // this listing while the window holds its own.
+  emit Listed(scan, std::make_shared<FoundFiles>(*listing), FoldersOf(folder), static_cast<qsizetype>(toRead.size()));
 
   GarageRowReader reader(files_, kCatalogue, folder);
   auto batch = std::make_shared<std::vector<GarageRow>>();

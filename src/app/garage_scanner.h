@@ -29,6 +29,8 @@ namespace gridvane {
 // the rows cross threads without a copy: the window, their one receiver,
 // moves them out.
 using RowBatch = std::shared_ptr<std::vector<GarageRow>>;
+// The folder's listing, sent as a batch is: the window moves it out.
+using Listing = std::shared_ptr<FoundFiles>;
 
 class GarageScanner final : public QObject {
   Q_OBJECT
@@ -53,9 +55,9 @@ class GarageScanner final : public QObject {
   void CountVersions(quint64 count, const std::string& folder, const std::vector<std::string>& files);
 
  signals:
-  // The folder's listing, every folder inside it (for the watcher), and how
-  // many files are to be read.
-  void Listed(quint64 scan, const gridvane::FoundFiles& listing, const QStringList& folders, qsizetype toRead);
+  // The folder's listing (never null; the receiver may move it out), every
+  // folder inside it (for the watcher), and how many files are to be read.
+  void Listed(quint64 scan, const gridvane::Listing& listing, const QStringList& folders, qsizetype toRead);
   // The next rows read, in path order (never empty; the receiver may move
   // them out), and how many files are read so far; when bytes are kept,
   // each row's setup bytes (empty for no setup), else none.
@@ -79,6 +81,6 @@ class GarageScanner final : public QObject {
 
 }  // namespace gridvane
 
-Q_DECLARE_METATYPE(gridvane::FoundFiles)
+Q_DECLARE_METATYPE(gridvane::Listing)
 Q_DECLARE_METATYPE(gridvane::RowBatch)
 Q_DECLARE_METATYPE(std::optional<gridvane::GarageTableModel::VersionsByFile>)

@@ -13,6 +13,15 @@ GarageSortProxy::GarageSortProxy(const GarageBrowser& browser, GarageTableModel&
   setDynamicSortFilter(true);
 }
 
+void GarageSortProxy::SetFilling(bool filling) {
+  // Sorted by path, the rows come in that order already and a batch lands
+  // in a run or two: held, they would only be sorted all over again.
+  const bool held = filling && sortColumn() != GarageTableModel::kFile;
+  // Turning the dynamic sort on sorts every row, even when it was on.
+  if (held == !dynamicSortFilter()) return;
+  setDynamicSortFilter(!held);
+}
+
 bool GarageSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
   const GarageRow* a = model_.RowAt(left.row());
   const GarageRow* b = model_.RowAt(right.row());

@@ -21,6 +21,11 @@ class GarageSortProxy final : public QSortFilterProxyModel {
 
   // The browser's search or track changed: every row is filtered again.
   void FilterChanged() { invalidateRowsFilter(); }
+  // While a scan fills an empty garage, the rows the model adds go after
+  // those shown, a batch in one run, and are sorted once when it ends
+  // (false), the selection kept: placed in order batch by batch, they would
+  // land in scattered runs, each told to the view apart.
+  void SetFilling(bool filling);
 
  protected:
   // Qt sorts descending by asking lessThan(right, left); RowBefore's

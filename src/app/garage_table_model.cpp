@@ -73,7 +73,17 @@ const PathVersions* GarageTableModel::VersionsOf(const GarageRow& row) const {
 void GarageTableModel::Update(const std::function<RescanChanges()>& change) {
   const auto before = static_cast<std::size_t>(known_);
   const RescanChanges changes = change();
+  // Without a row added or removed the views know every row where it
+  // stands: nothing to replay over all of them.
+  if (!changes.removed.empty() || !changes.added.empty()) TellRowsMoved(before, changes);
+  known_ = static_cast<int>(browser_.Rows().size());
 
+  for (const auto& [first, last] : Runs(changes.changed)) {
+    emit dataChanged(index(static_cast<int>(first), 0), index(static_cast<int>(last), kColumns - 1));
+  }
+}
+
+void GarageTableModel::TellRowsMoved(std::size_t before, const RescanChanges& changes) {
   // Where each row the views know now stands: a row kept or read again
   // takes the next place no added row took.
   replaying_ = true;
@@ -111,11 +121,6 @@ void GarageTableModel::Update(const std::function<RescanChanges()>& change) {
   }
   replaying_ = false;
   replay_.clear();
-  known_ = static_cast<int>(browser_.Rows().size());
-
-  for (const auto& [first, last] : Runs(changes.changed)) {
-    emit dataChanged(index(static_cast<int>(first), 0), index(static_cast<int>(last), kColumns - 1));
-  }
 }
 
 void GarageTableModel::Reset(const std::function<void()>& change) {

@@ -75,6 +75,9 @@ class GarageTableModel final : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
  private:
+  // Tells the views of the rows `changes` removed and added, the views
+  // knowing `before` rows.
+  void TellRowsMoved(std::size_t before, const RescanChanges& changes);
   QVariant Display(const GarageRow& row, int column) const;
   QVariant ToolTip(const GarageRow& row, int column) const;
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -87,8 +88,8 @@ GarageWindow::GarageWindow(Toolkit& toolkit, FileDialog& dialog, FileSystem& fil
   connect(scanner_, &GarageScanner::Counted, this, &GarageWindow::OnCounted);
   if (history_) {
     // Versions written (by this window, the main one or a Try again) change the counts.
-    connect(history_, &WindowHistory::Written, this, [this] { CountVersions(); });
-    connect(history_, &WindowHistory::Failed, this, [this] { CountVersions(); });
+    connect(history_, &WindowHistory::Written, this, [this] { CountVersionsInSight(); });
+    connect(history_, &WindowHistory::Failed, this, [this] { CountVersionsInSight(); });
   }
   thread_.setObjectName(QStringLiteral("garageScanner"));
   thread_.start();
@@ -249,6 +250,12 @@ void GarageWindow::RestoreSettings() {
   if (!restoreGeometry(settings->value(Key(kGeometryKey)).toByteArray())) resize(900, 520);
 }
 
+void GarageWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  keptOutOfSight_ = false;
+  if (countWanted_) CountVersions();
+}
+
 void GarageWindow::hideEvent(QHideEvent* event) {
   settings_->setValue(Key(kGeometryKey), saveGeometry());
   QWidget::hideEvent(event);
@@ -291,8 +298,10 @@ void GarageWindow::OpenFolder(const std::string& folder) {
   scan_ = 0;
   rescanWanted_ = false;
   rescanTimer_.stop();
-  const QStringList watched = watcher_.files() + watcher_.directories();
-  if (!watched.isEmpty()) watcher_.removePaths(watched);
+  // The same folder again keeps its watches, on trial until its scan ends
+  // complete (StartScan's `opening`): dropping and adding back thousands of
+  // watches costs the window far more than the few that may differ.
+  if (folder != browser_.Held().Folder()) Unwatch();
   model_->Reset([&] { browser_.Held().Reset(folder); });
   model_->SetVersions(std::nullopt);
   ++count_;  // a count of the folder before is no longer wanted
@@ -303,15 +312,16 @@ void GarageWindow::OpenFolder(const std::string& folder) {
 
 void GarageWindow::Rescan() { StartScan(false); }
 
-void GarageWindow::StartScan(bool told) {
+void GarageWindow::StartScan(bool opening) {
   if (browser_.Held().Folder().empty()) return;
   if (scan_ != 0) {
     rescanWanted_ = true;
     return;
   }
   scan_ = ++lastScan_;
-  told_ = told;
+  opening_ = opening;
   growing_ = browser_.Rows().empty();
+  shown_->SetFilling(growing_);
   listing_ = FoundFiles{};
   folders_.clear();
   pending_.clear();
@@ -331,9 +341,11 @@ void GarageWindow::StartScan(bool told) {
       Qt::QueuedConnection);
 }
 
-void GarageWindow::OnListed(quint64 scan, const FoundFiles& listing, const QStringList& folders, qsizetype toRead) {
-  if (scan != scan_) return;
-  listing_ = listing;
+void GarageWindow::OnListed(quint64 scan, const std::shared_ptr<FoundFiles>& listing, const QStringList& folders,
+                            qsizetype toRead) {
+  if (scan != scan_ || !listing) return;
+  // This window is the listing's one receiver: it is moved, not copied.
+  listing_ = std::move(*listing);
   folders_ = folders;
   progress_->setRange(0, static_cast<int>(toRead));
   progress_->setValue(0);
@@ -360,7 +372,6 @@ void GarageWindow::OnRead(quint64 scan, const std::shared_ptr<std::vector<Garage
   RescanChanges changes;
   model_->Update([&] { return changes = browser_.Held().Append(next, std::move(rows)); });
   KeepChanged(changes);
-  ShowStatus();
 }
 
 void GarageWindow::OnFinished(quint64 scan, bool complete) {
@@ -373,7 +384,7 @@ void GarageWindow::OnFinished(quint64 scan, bool complete) {
     Watch();
   }
   readBytes_.clear();
-  EndScan();
+  EndScan(complete);
 }
 
 void GarageWindow::OnFailed(quint64 scan, const QString& description) {
@@ -385,8 +396,8 @@ void GarageWindow::OnFailed(quint64 scan, const QString& description) {
   readBytes_.clear();
   const Notice notice = GarageFolderNotice(browser_.Held().Folder(), description.toStdString());
   note_ = QtText(notice.text);
-  const bool told = told_;
-  EndScan();
+  const bool told = opening_;
+  EndScan(false);
   if (told) toolkit_.ShowMessage(notice);
 }
 
@@ -400,10 +411,24 @@ void GarageWindow::KeepChanged(const RescanChanges& changes) {
     // The store keeps nothing when the bytes are its latest version's.
     history_->Record(browser_.PathOf(k), read->second, VersionSource::Garage);
     readBytes_.erase(read);
+    if (!isVisible()) keptOutOfSight_ = true;
+  }
+}
+
+void GarageWindow::CountVersionsInSight() {
+  // Each save in the main window writes a version: counting thousands of
+  // rows for a garage out of sight would be work nobody sees. The versions
+  // this window kept while hidden are counted as they are written all the
+  // same, since its scan's own count may have run before them.
+  if (isVisible() || keptOutOfSight_) {
+    CountVersions();
+  } else {
+    countWanted_ = true;
   }
 }
 
 void GarageWindow::CountVersions() {
+  countWanted_ = false;
   const quint64 count = ++count_;
   if (!HistoryOn() || browser_.Held().Folder().empty()) {
     OnCounted(count, std::nullopt);
@@ -446,10 +471,14 @@ void GarageWindow::CancelScan() {
   scanner_->Want(0);
   rescanWanted_ = false;
   note_ = QString::fromLatin1(kGarageCancelled).arg(browser_.Rows().size()).arg(listing_.files.size());
-  EndScan();
+  EndScan(false);
 }
 
-void GarageWindow::EndScan() {
+void GarageWindow::EndScan(bool complete) {
+  // An open that did not end complete watches nothing, as it would had it
+  // dropped the watches kept from before.
+  if (opening_ && !complete) Unwatch();
+  shown_->SetFilling(false);
   scan_ = 0;
   progress_->hide();
   cancel_->hide();
@@ -471,6 +500,10 @@ void GarageWindow::Watch() {
     if (row.error || files++ >= kMostWatchedFiles) continue;
     paths << QtPath(browser_.Held().FullPathOf(row));
   }
+  // The watcher drops a path on its own only when it goes, and adds none:
+  // when it holds as many as were wanted last time, and the same are wanted
+  // again, it holds them all still.
+  if (paths == watched_ && watcher_.files().size() + watcher_.directories().size() == watched_.size()) return;
   // Only what changed: after a rescan nearly every path is watched already,
   // and watching thousands anew would hold up the window.
   const QSet<QString> wanted(paths.cbegin(), paths.cend());
@@ -486,6 +519,13 @@ void GarageWindow::Watch() {
     if (!already.contains(path)) fresh << path;
   }
   if (!fresh.isEmpty()) watcher_.addPaths(fresh);
+  watched_ = std::move(paths);
+}
+
+void GarageWindow::Unwatch() {
+  const QStringList watched = watcher_.files() + watcher_.directories();
+  if (!watched.isEmpty()) watcher_.removePaths(watched);
+  watched_.clear();
 }
 
 void GarageWindow::FilterChanged() {

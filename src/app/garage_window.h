@@ -92,6 +92,9 @@ class GarageWindow final : public QWidget {
   // Counts the versions of every row again, off the GUI thread; the
   // columns follow when the answer comes (VersionsCounted).
   void CountVersions();
+  // Versions were written: counts them now when the window is in sight (or
+  // kept versions of its own while hidden), else once it is shown again.
+  void CountVersionsInSight();
 
   // The parts, for the menu and for tests.
   const GarageBrowser& Browser() const { return browser_; }
@@ -117,15 +120,18 @@ class GarageWindow final : public QWidget {
   void VersionsCounted();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
   void BuildControls();
   void RestoreSettings();
-  // Starts a scan of the folder against the rows as they are; a failure is
-  // told in a message box when `told`, else in the status line.
-  void StartScan(bool told);
-  void OnListed(quint64 scan, const FoundFiles& listing, const QStringList& folders, qsizetype toRead);
+  // Starts a scan of the folder against the rows as they are. When
+  // `opening` (OpenFolder), a failure is told in a message box, else in the
+  // status line.
+  void StartScan(bool opening);
+  // `listing`: the scanner's Listing, moved out here.
+  void OnListed(quint64 scan, const std::shared_ptr<FoundFiles>& listing, const QStringList& folders, qsizetype toRead);
   // `batch`: the scanner's RowBatch, its rows moved out here.
   void OnRead(quint64 scan, const std::shared_ptr<std::vector<GarageRow>>& batch, const QByteArrayList& bytes,
               qsizetype done);
@@ -135,9 +141,12 @@ class GarageWindow final : public QWidget {
   // Hands the history the setups a rescan saw change, with the bytes read.
   void KeepChanged(const RescanChanges& changes);
   bool HistoryOn() const;
-  void EndScan();
+  // `complete`: every file of the listing was read and taken.
+  void EndScan(bool complete);
   // Watches the folders of the last listing and the rows' files.
   void Watch();
+  // Watches nothing.
+  void Unwatch();
   void FilterChanged();
   void SelectionChanged();
   void ShowStatus();
@@ -167,6 +176,7 @@ class GarageWindow final : public QWidget {
   QMenu* fieldsMenu_ = nullptr;
 
   QFileSystemWatcher watcher_;
+  QStringList watched_;  // the paths Watch() last wanted watched
   QTimer rescanTimer_;
   QThread thread_;
   GarageScanner* scanner_ = nullptr;  // lives on thread_
@@ -174,7 +184,10 @@ class GarageWindow final : public QWidget {
   quint64 scan_ = 0;      // the scan running; 0 for none
   quint64 lastScan_ = 0;  // the last number given
   bool growing_ = false;  // the scan fills an empty garage: its rows are shown as they come
-  bool told_ = false;     // the scan's failure is told in a message box
+  // The scan opens the folder (OpenFolder): its failure is told in a
+  // message box, and the watches kept from before the open stand only if
+  // it ends complete.
+  bool opening_ = false;
   bool rescanWanted_ = false;
   FoundFiles listing_;
   QStringList folders_;
@@ -185,6 +198,8 @@ class GarageWindow final : public QWidget {
   bool seenWhole_ = false;
   std::map<std::string, std::string> readBytes_;  // the scan's setups as read, by file, while they are kept
   quint64 count_ = 0;                             // the latest count of versions asked for
+  bool countWanted_ = false;                      // versions written while out of sight
+  bool keptOutOfSight_ = false;                   // versions handed the history while hidden
 };
 
 }  // namespace gridvane

@@ -17,7 +17,10 @@ bool ReadFrom(const GarageRow& row, const FoundFile& file) {
 // of `read` (in any order) read from the file as listed, else one `reader`
 // reads now. The rows handed out are moved out of `read`.
 auto FreshRows(std::vector<GarageRow>& read, GarageRowReader& reader) {
-  std::sort(read.begin(), read.end(), [](const GarageRow& a, const GarageRow& b) { return a.file < b.file; });
+  // A worker hands its rows in path order already: sorting them again would
+  // compare every path a dozen times over on the window's thread.
+  const auto byFile = [](const GarageRow& a, const GarageRow& b) { return a.file < b.file; };
+  if (!std::is_sorted(read.begin(), read.end(), byFile)) std::sort(read.begin(), read.end(), byFile);
   return [&read, &reader, ahead = read.begin()](const FoundFile& file) mutable {
     while (ahead != read.end() && ahead->file < file.relative) ++ahead;
     if (ahead != read.end() && ReadFrom(*ahead, file)) return std::move(*ahead++);
@@ -61,6 +64,14 @@ std::vector<FoundFile> Garage::Listed() const {
 
 RescanChanges Garage::Take(FoundFiles listing, std::vector<GarageRow> read) {
   if (!reader_) reader_.emplace(files_, catalogue_, folder_);
+  // Every row read from its file as listed (a rescan that found nothing
+  // changed, or the end of a scan whose rows were all appended): the rows
+  // stay as they are and nothing is reported, as the replay below would
+  // find, without copying the listing or moving every row.
+  if (std::equal(rows_.begin(), rows_.end(), listing.files.begin(), listing.files.end(), ReadFrom)) {
+    unreadableFolders_ = std::move(listing.unreadableFolders);
+    return {};
+  }
   RescanChanges changes = ListingChanges(Listed(), listing.files);
   auto fresh = FreshRows(read, *reader_);
 

@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -218,6 +219,8 @@ class GarageWindowTest : public QObject {
   void enterAsksFirstWhenTheSetupHasChangesNotSaved();
   void aFileWrittenIntoTheFolderUpdatesItsRowInPlace();
   void theFolderIsWatched();
+  void openingTheSameFolderAgainKeepsItsWatchesAndReadsItAfresh();
+  void aFirstScanShowsEachBatchInOneRunAndSortsAtItsEnd();
   void theFolderTheSortAndThePlaceAreRemembered();
   void theMenuAsksForAFolderOnce();
   void rowsSideBySide();
@@ -227,6 +230,7 @@ class GarageWindowTest : public QObject {
   void eachRowShowsItsVersionsAndLatestLabel();
   void withHistoryOffACountChangesNoRow();
   void aSetupTheGarageSeesChangeIsKeptAsAVersion();
+  void versionsWrittenOutOfSightAreCountedOnceShown();
   void sideBySideValuesCarryTheirDifferenceBars();
   void differenceBarsAreAsLongAsTheDifferenceAtAnyScale();
   void aSelectedVerdictIsDrawnInTheSelectionsTextColour();
@@ -499,6 +503,67 @@ void GarageWindowTest::theFolderIsWatched() {
   QTRY_COMPARE(Column(Garage(), GarageTableModel::kComment).value(ShownRowOf(Garage(), "bristol/qual.stg")),
                QString("Qualifying, again"));
 #endif
+}
+
+void GarageWindowTest::openingTheSameFolderAgainKeepsItsWatchesAndReadsItAfresh() {
+  OpenAndWait();
+  const QStringList folders = Garage().Watcher().directories();
+  const QStringList files = Garage().Watcher().files();
+  QVERIFY(folders.contains(folder_->path()));
+  QVERIFY(!files.isEmpty());
+
+  // loose.stg rewritten where it stands at its size, its time set back: a
+  // rescan would take it for the file it read before.
+  const std::filesystem::path loose(PathOf("loose.stg"));
+  const auto modified = std::filesystem::last_write_time(loose);
+  const QByteArray dry = Setup("dry");
+  QCOMPARE(dry.size(), Setup("wet").size());
+  {
+    QFile file(folder_->filePath("loose.stg"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(dry), dry.size());
+  }
+  std::filesystem::last_write_time(loose, modified);
+
+  Garage().Table().sortByColumn(GarageTableModel::kComment, Qt::DescendingOrder);
+  Garage().OpenFolder(CorePath(folder_->path()));
+  QVERIFY(Garage().Scanning());
+  // Watched all through the open, not dropped and watched anew at its end.
+  QCOMPARE(Garage().Watcher().directories(), folders);
+  QCOMPARE(Garage().Watcher().files(), files);
+  QTRY_VERIFY(!Garage().Scanning());
+  QCOMPARE(Column(Garage(), GarageTableModel::kComment).value(ShownRowOf(Garage(), "loose.stg")), QString("dry"));
+  QCOMPARE(ShownFiles(Garage()), CoreOrder(Garage(), GarageTableModel::kComment, true));
+  QCOMPARE(Garage().Watcher().directories(), folders);
+  QCOMPARE(Garage().Watcher().files(), files);
+
+  // An open cancelled watches nothing, as a first open of the folder would.
+  Garage().OpenFolder(CorePath(folder_->path()));
+  Garage().CancelScan();
+  QVERIFY(Garage().Watcher().directories().isEmpty());
+  QVERIFY(Garage().Watcher().files().isEmpty());
+}
+
+void GarageWindowTest::aFirstScanShowsEachBatchInOneRunAndSortsAtItsEnd() {
+  // More setups than the first batch holds, their comments in another
+  // order than their paths: sorted as they came, a later batch's rows would
+  // land between the earlier ones in many runs.
+  constexpr int kSetups = 260;
+  QVERIFY(QDir(folder_->path()).mkpath("many"));
+  for (int k = 0; k < kSetups; ++k) {
+    QFile file(folder_->filePath(QStringLiteral("many/s%1.stg").arg(k, 3, 10, QLatin1Char('0'))));
+    const QByteArray bytes = Setup(std::to_string((k * 37) % kSetups));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+  }
+  Garage().Table().sortByColumn(GarageTableModel::kComment, Qt::DescendingOrder);
+  QSignalSpy batches(&Garage().Model(), &QAbstractItemModel::rowsInserted);
+  QSignalSpy runs(&Garage().Shown(), &QAbstractItemModel::rowsInserted);
+  OpenAndWait();
+  QVERIFY(batches.count() >= 2);
+  QCOMPARE(runs.count(), batches.count());
+  QCOMPARE(ShownFiles(Garage()).size(), kSetups + 4);
+  QCOMPARE(ShownFiles(Garage()), CoreOrder(Garage(), GarageTableModel::kComment, true));
 }
 
 void GarageWindowTest::theFolderTheSortAndThePlaceAreRemembered() {
@@ -780,6 +845,44 @@ void GarageWindowTest::aSetupTheGarageSeesChangeIsKeptAsAVersion() {
   QTRY_VERIFY(!Garage().Scanning());
   history_->Flush();
   QCOMPARE(history_->List(PathOf("bristol/qual.stg"))->size(), std::size_t{1});
+}
+
+void GarageWindowTest::versionsWrittenOutOfSightAreCountedOnceShown() {
+  UseHistory();
+  QSignalSpy counted(&Garage(), &GarageWindow::VersionsCounted);
+  OpenAndWait();
+  QTRY_COMPARE(counted.count(), 1);
+  QCOMPARE(Column(Garage(), GarageTableModel::kVersions), QStringList({"0", "0", "0", "0"}));
+  const int loose = ShownRowOf(Garage(), "loose.stg");
+
+  // A save in the main window while the garage is hidden counts nothing.
+  // A rescan after it is the test's clock: a count asked for at the save
+  // would have been answered before the rescan's end.
+  QSignalSpy written(history_.get(), &WindowHistory::Written);
+  history_->Record(PathOf("loose.stg"), Setup("wet, once").toStdString(), VersionSource::Saved);
+  QTRY_VERIFY(written.count() >= 1);
+  int countedAtScanEnd = -1;
+  {
+    QObject context;
+    connect(&Garage(), &GarageWindow::ScanEnded, &context, [&] { countedAtScanEnd = counted.count(); });
+    Garage().Rescan();
+    QTRY_VERIFY(countedAtScanEnd >= 0);
+  }
+  QCOMPARE(countedAtScanEnd, 1);
+  // The scan's own count, as every scan ends.
+  QTRY_COMPARE(Column(Garage(), GarageTableModel::kVersions).value(loose), QString("1"));
+
+  // Another while hidden is counted once the garage is shown again.
+  const auto before = written.count();
+  history_->Record(PathOf("loose.stg"), Setup("wet, twice").toStdString(), VersionSource::Saved);
+  QTRY_VERIFY(written.count() > before);
+  Garage().show();
+  QTRY_COMPARE(Column(Garage(), GarageTableModel::kVersions).value(loose), QString("2"));
+
+  // In sight, each is counted as it is written.
+  history_->Record(PathOf("loose.stg"), Setup("wet, three times").toStdString(), VersionSource::Saved);
+  QTRY_COMPARE(Column(Garage(), GarageTableModel::kVersions).value(loose), QString("3"));
+  QCOMPARE(toolkit_.messages.size(), std::size_t{0});
 }
 
 void GarageWindowTest::sideBySideValuesCarryTheirDifferenceBars() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <span>
 
 #include "garage/garage.h"
@@ -122,6 +123,54 @@ TEST(Take, AppendingTheNextFilesAddsWhatTakingThePieceAdds) {
     EXPECT_EQ(appended.Rows()[stale].modified, listing->files[stale].modified);
     // The whole listing taken last finds nothing more to do.
     EXPECT_EQ(appended.Take(*listing), RescanChanges{}) << "pieces of " << pieceSize;
+  }
+}
+
+// The whole listing taken once its rows are all there (the end of a scan
+// shown as it came) changes nothing and reads nothing, but brings the
+// folders that could not be listed; a file written or gone since is still
+// told and read again.
+TEST(Take, TheWholeListingAfterItsRowsBringsItsUnreadableFolders) {
+  TempFolder folder;
+  for (const char* name : {"a.stg", "b.stg", "c/c.stg"}) folder.Write(name, SetupBytes(name));
+  PosixFileSystem posix;
+  auto listing = FindSetupFiles(posix, folder.Path());
+  ASSERT_TRUE(listing);
+  ASSERT_EQ(listing->files.size(), 3u);
+  listing->unreadableFolders = {{"locked", "Permission denied"}};
+  const struct {
+    const char* what;
+    std::function<void(FoundFiles&)> change;
+    std::vector<std::string> reread;
+    RescanChanges changes;
+  } cases[] = {
+      {"the listing the rows were read from", [](FoundFiles&) {}, {}, {}},
+      {"b.stg written since", [](FoundFiles& l) { l.files[1].modified += 1'000'000'000; }, {"b.stg"}, {.changed = {1}}},
+      {"b.stg grown since", [](FoundFiles& l) { l.files[1].size += 1; }, {"b.stg"}, {.changed = {1}}},
+      {"c/c.stg gone since", [](FoundFiles& l) { l.files.pop_back(); }, {}, {.removed = {2}}},
+  };
+  GarageRowReader elsewhere(posix, kCatalogue, folder.Path());
+  for (const auto& c : cases) {
+    FakeFileSystem files{posix};
+    Garage garage(files);
+    garage.Reset(folder.Path());
+    std::vector<GarageRow> read;
+    for (const FoundFile& file : listing->files) read.push_back(elsewhere.Read(file));
+    garage.Append(listing->files, std::move(read));
+    EXPECT_TRUE(garage.UnreadableFolders().empty()) << c.what;
+
+    FoundFiles whole = *listing;
+    c.change(whole);
+    EXPECT_EQ(garage.Take(whole), c.changes) << c.what;
+    EXPECT_EQ(OpenedFiles(files, folder), c.reread) << c.what;
+    ASSERT_EQ(garage.Rows().size(), whole.files.size()) << c.what;
+    for (std::size_t k = 0; k < whole.files.size(); ++k) {
+      EXPECT_EQ(garage.Rows()[k].file, whole.files[k].relative) << c.what;
+      EXPECT_EQ(garage.Rows()[k].size, whole.files[k].size) << c.what;
+      EXPECT_EQ(garage.Rows()[k].modified, whole.files[k].modified) << c.what;
+    }
+    ASSERT_EQ(garage.UnreadableFolders().size(), 1u) << c.what;
+    EXPECT_EQ(garage.UnreadableFolders()[0].relative, "locked") << c.what;
   }
 }
 
