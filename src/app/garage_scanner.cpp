@@ -9,8 +9,9 @@
 
 #include "app/path_text.h"
 #include "app/qt_text.h"
-#include "garage/garage_row_reader.h"
+#include "common/thread_priority.h"
 #include "garage/listing_changes.h"
+#include "garage/rows_in_order.h"
 
 namespace gridvane {
 namespace {
@@ -42,6 +43,12 @@ GarageScanner::GarageScanner(std::shared_ptr<VersionTally> tally) : tally_(std::
 
 void GarageScanner::Scan(quint64 scan, const std::string& folder, const std::vector<FoundFile>& listed,
                          bool keepBytes) {
+  // Below the window, as the threads it reads with: typing stays as quick
+  // while a scan uses every core.
+  if (!lowered_) {
+    LowerThisThreadsPriority();
+    lowered_ = true;
+  }
   // Nothing may leave the worker's event loop: Qt would end the program.
   try {
     Run(scan, folder, listed, keepBytes);
@@ -88,10 +95,8 @@ void GarageScanner::Run(quint64 scan, const std::string& folder, const std::vect
   // this listing while the window holds its own.
   emit Listed(scan, std::make_shared<FoundFiles>(*listing), FoldersOf(folder), static_cast<qsizetype>(toRead.size()));
 
-  GarageRowReader reader(files_, kCatalogue, folder);
   auto batch = std::make_shared<std::vector<GarageRow>>();
   QByteArrayList bytes;
-  std::string read;
   QElapsedTimer sinceBatch;
   sinceBatch.start();
   bool first = true;
@@ -105,21 +110,19 @@ void GarageScanner::Run(quint64 scan, const std::string& folder, const std::vect
     sinceBatch.restart();
     first = false;
   };
-  for (const std::size_t k : toRead) {
-    if (wanted_ != scan) {
-      if (!batch->empty()) send();
-      emit Finished(scan, false);
-      return;
-    }
-    batch->push_back(reader.Read(listing->files[k], keepBytes ? &read : nullptr));
-    if (keepBytes) bytes.push_back(QByteArray::fromStdString(read));
-    ++done;
-    const bool due = first ? batch->size() >= kFirstBatchRows || sinceBatch.elapsed() >= kFirstBatchMilliseconds
-                           : sinceBatch.elapsed() >= kBatchMilliseconds;
-    if (due) send();
-  }
+  const RowsToRead rows{folder, listing->files, toRead, keepBytes};
+  const bool whole = ReadRowsInOrder(
+      files_, kCatalogue, rows, ReadingThreads(), [this, scan] { return wanted_ != scan; },
+      [&](GarageRow&& row, std::string&& read) {
+        batch->push_back(std::move(row));
+        if (keepBytes) bytes.push_back(QByteArray::fromStdString(read));
+        ++done;
+        const bool due = first ? batch->size() >= kFirstBatchRows || sinceBatch.elapsed() >= kFirstBatchMilliseconds
+                               : sinceBatch.elapsed() >= kBatchMilliseconds;
+        if (due) send();
+      });
   if (!batch->empty()) send();
-  emit Finished(scan, true);
+  emit Finished(scan, whole);
 }
 
 }  // namespace gridvane

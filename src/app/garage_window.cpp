@@ -347,6 +347,9 @@ void GarageWindow::OnListed(quint64 scan, const std::shared_ptr<FoundFiles>& lis
   // This window is the listing's one receiver: it is moved, not copied.
   listing_ = std::move(*listing);
   folders_ = folders;
+  // Rows appended batch by batch would grow the garage's list again and
+  // again, and leave it with up to twice the room it needs.
+  if (growing_) browser_.Held().Reserve(listing_.files.size());
   progress_->setRange(0, static_cast<int>(toRead));
   progress_->setValue(0);
 }

@@ -54,6 +54,8 @@ class Garage {
   // are the files before it, without going over those rows again. The
   // unreadable folders stay until a whole listing is taken.
   RescanChanges Append(std::span<const FoundFile> next, std::vector<GarageRow> read = {});
+  // Makes room for `rows` rows, so that appending up to them moves no row.
+  void Reserve(std::size_t rows) { rows_.reserve(rows); }
 
   const std::string& Folder() const { return folder_; }
   // In byte order of their paths.

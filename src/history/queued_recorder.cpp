@@ -4,38 +4,11 @@
 #include <exception>
 #include <utility>
 
+#include "common/thread_priority.h"
 #include "history/history_key.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#elif defined(__linux__)
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <cerrno>
-#endif
 
 namespace gridvane {
 namespace {
-
-// Puts the calling thread below the program's others. The worker is woken
-// in the middle of a save or an open, while the GUI thread still has that
-// command's work to finish; on a machine with few free cores, a worker of
-// the same priority takes the GUI thread's core for its whole transaction.
-// Below it, the worker runs on a free core at full speed and otherwise
-// waits for the GUI thread; versions are written as before, only later.
-void LowerThisThreadsPriority() {
-#ifdef _WIN32
-  ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
-#elif defined(__linux__)
-  // On Linux a thread has a nice value of its own.
-  const auto thread = static_cast<id_t>(::gettid());
-  errno = 0;
-  const int nice = ::getpriority(PRIO_PROCESS, thread);
-  if (errno != 0) return;
-  ::setpriority(PRIO_PROCESS, thread, std::min(nice + 10, 19));
-#endif
-}
 
 // The store's failure for one entry; nothing when it is kept, or refused as
 // no setup (the store stays on for the next).
@@ -109,6 +82,10 @@ void QueuedRecorder::Report(const StoreError& error) const {
 }
 
 void QueuedRecorder::Work(const std::string& storeFile, StoreOptions options) {
+  // The worker is woken in the middle of a save or an open, while the GUI
+  // thread still has that command's work to finish: below it, the worker
+  // runs on a free core at full speed and otherwise waits; versions are
+  // written as before, only later.
   LowerThisThreadsPriority();
   // Made here: one store object belongs to one thread.
   VersionStore store(storeFile, options);

@@ -1,0 +1,12 @@
+#pragma once
+// Background work below the window: a worker of the same priority as the
+// GUI thread takes its core on a machine with few free cores, and typing
+// waits for it.
+
+namespace gridvane {
+
+// Puts the calling thread below the program's others (on Windows below
+// normal, on Linux ten steps nicer). Called once by each worker, as it starts.
+void LowerThisThreadsPriority();
+
+}  // namespace gridvane
