@@ -37,6 +37,7 @@
 #include "app/path_text.h"
 #include "app/qt_text.h"
 #include "app/side_by_side_window.h"
+#include "app/watched_paths.h"
 #include "app/window_history.h"
 #include "editor/file_messages.h"
 #include "garage/garage_messages.h"
@@ -97,8 +98,8 @@ GarageWindow::GarageWindow(Toolkit& toolkit, FileDialog& dialog, FileSystem& fil
   rescanTimer_.setSingleShot(true);
   rescanTimer_.setInterval(kSettleMilliseconds);
   connect(&rescanTimer_, &QTimer::timeout, this, [this] { StartScan(false); });
-  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { rescanTimer_.start(); });
-  connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { rescanTimer_.start(); });
+  watcher_ = new WatchedPaths(this);
+  connect(watcher_, &WatchedPaths::Changed, this, [this] { rescanTimer_.start(); });
 
   RestoreSettings();
 }
@@ -506,28 +507,15 @@ void GarageWindow::Watch() {
   // The watcher drops a path on its own only when it goes, and adds none:
   // when it holds as many as were wanted last time, and the same are wanted
   // again, it holds them all still.
-  if (paths == watched_ && watcher_.files().size() + watcher_.directories().size() == watched_.size()) return;
+  if (paths == watched_ && watched_.size() == watcher_->Count()) return;
   // Only what changed: after a rescan nearly every path is watched already,
   // and watching thousands anew would hold up the window.
-  const QSet<QString> wanted(paths.cbegin(), paths.cend());
-  QStringList gone;
-  for (const QString& path : watcher_.files() + watcher_.directories()) {
-    if (!wanted.contains(path)) gone << path;
-  }
-  if (!gone.isEmpty()) watcher_.removePaths(gone);
-  const QStringList watched = watcher_.files() + watcher_.directories();
-  const QSet<QString> already(watched.cbegin(), watched.cend());
-  QStringList fresh;
-  for (const QString& path : paths) {
-    if (!already.contains(path)) fresh << path;
-  }
-  if (!fresh.isEmpty()) watcher_.addPaths(fresh);
+  watcher_->Set(paths);
   watched_ = std::move(paths);
 }
 
 void GarageWindow::Unwatch() {
-  const QStringList watched = watcher_.files() + watcher_.directories();
-  if (!watched.isEmpty()) watcher_.removePaths(watched);
+  watcher_->Clear();
   watched_.clear();
 }
 

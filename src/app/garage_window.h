@@ -16,7 +16,6 @@
 // are the garage core's (GarageBrowser); this window shows them.
 
 #include <QByteArrayList>
-#include <QFileSystemWatcher>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
@@ -46,6 +45,7 @@ namespace gridvane {
 
 class GarageScanner;
 class GarageSortProxy;
+class WatchedPaths;
 class WindowHistory;
 
 class GarageWindow final : public QWidget {
@@ -111,7 +111,7 @@ class GarageWindow final : public QWidget {
   QMenu& FieldsMenu() const { return *fieldsMenu_; }
   // Gathers the watcher's signals: each restarts it, and its timeout rescans.
   QTimer& RescanTimer() { return rescanTimer_; }
-  const QFileSystemWatcher& Watcher() const { return watcher_; }
+  const WatchedPaths& Watched() const { return *watcher_; }
 
  signals:
   // A scan ended: complete, cancelled or failed.
@@ -175,7 +175,7 @@ class GarageWindow final : public QWidget {
   QPushButton* copy_ = nullptr;
   QMenu* fieldsMenu_ = nullptr;
 
-  QFileSystemWatcher watcher_;
+  WatchedPaths* watcher_ = nullptr;
   QStringList watched_;  // the paths Watch() last wanted watched
   QTimer rescanTimer_;
   QThread thread_;

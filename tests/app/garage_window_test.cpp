@@ -50,6 +50,7 @@
 #include "app/garage_sort_proxy.h"
 #include "app/garage_table_model.h"
 #include "app/garage_verdict_delegate.h"
+#include "app/watched_paths.h"
 #include "app/look.h"
 #include "app/path_text.h"
 #include "app/setup_window.h"
@@ -219,6 +220,7 @@ class GarageWindowTest : public QObject {
   void enterAsksFirstWhenTheSetupHasChangesNotSaved();
   void aFileWrittenIntoTheFolderUpdatesItsRowInPlace();
   void theFolderIsWatched();
+  void manyPathsAreWatchedAndLetGoExactly();
   void openingTheSameFolderAgainKeepsItsWatchesAndReadsItAfresh();
   void aFirstScanShowsEachBatchInOneRunAndSortsAtItsEnd();
   void theFolderTheSortAndThePlaceAreRemembered();
@@ -489,7 +491,7 @@ void GarageWindowTest::aFileWrittenIntoTheFolderUpdatesItsRowInPlace() {
 
 void GarageWindowTest::theFolderIsWatched() {
   OpenAndWait();
-  const QStringList folders = Garage().Watcher().directories();
+  const QStringList folders = Garage().Watched().Directories();
   for (const QString& folder : {folder_->path(), folder_->filePath("atlanta"), folder_->filePath("bristol")}) {
     QVERIFY2(folders.contains(folder), qPrintable(folder + " in " + folders.join(", ")));
   }
@@ -505,10 +507,53 @@ void GarageWindowTest::theFolderIsWatched() {
 #endif
 }
 
+void GarageWindowTest::manyPathsAreWatchedAndLetGoExactly() {
+  // More paths than one watcher is given: every one is watched, and a new
+  // set keeps what it shares with the last and lets the rest go.
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  QStringList files;
+  for (int k = 0; k < 600; ++k) {
+    const QString path = folder.filePath(QStringLiteral("s%1.stg").arg(k, 3, 10, QLatin1Char('0')));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    files << path;
+  }
+  const auto sorted = [](QStringList paths) {
+    paths.sort();
+    return paths;
+  };
+  WatchedPaths watched;
+  watched.Set(QStringList{folder.path()} + files);
+  QCOMPARE(watched.Directories(), QStringList{folder.path()});
+  QCOMPARE(sorted(watched.Files()), files);
+  QCOMPARE(watched.Count(), 601);
+
+  const QStringList kept = files.mid(250, 300);
+  watched.Set(kept);
+  QVERIFY(watched.Directories().isEmpty());
+  QCOMPARE(sorted(watched.Files()), kept);
+
+  watched.Set(files);
+  QCOMPARE(sorted(watched.Files()), files);
+#ifndef Q_OS_WIN
+  // A file written where it stands is told.
+  QSignalSpy changed(&watched, &WatchedPaths::Changed);
+  {
+    QFile file(files.last());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+    QCOMPARE(file.write("x", 1), qint64{1});
+  }
+  QTRY_VERIFY(changed.count() >= 1);
+#endif
+  watched.Clear();
+  QCOMPARE(watched.Count(), 0);
+}
+
 void GarageWindowTest::openingTheSameFolderAgainKeepsItsWatchesAndReadsItAfresh() {
   OpenAndWait();
-  const QStringList folders = Garage().Watcher().directories();
-  const QStringList files = Garage().Watcher().files();
+  const QStringList folders = Garage().Watched().Directories();
+  const QStringList files = Garage().Watched().Files();
   QVERIFY(folders.contains(folder_->path()));
   QVERIFY(!files.isEmpty());
 
@@ -529,19 +574,19 @@ void GarageWindowTest::openingTheSameFolderAgainKeepsItsWatchesAndReadsItAfresh(
   Garage().OpenFolder(CorePath(folder_->path()));
   QVERIFY(Garage().Scanning());
   // Watched all through the open, not dropped and watched anew at its end.
-  QCOMPARE(Garage().Watcher().directories(), folders);
-  QCOMPARE(Garage().Watcher().files(), files);
+  QCOMPARE(Garage().Watched().Directories(), folders);
+  QCOMPARE(Garage().Watched().Files(), files);
   QTRY_VERIFY(!Garage().Scanning());
   QCOMPARE(Column(Garage(), GarageTableModel::kComment).value(ShownRowOf(Garage(), "loose.stg")), QString("dry"));
   QCOMPARE(ShownFiles(Garage()), CoreOrder(Garage(), GarageTableModel::kComment, true));
-  QCOMPARE(Garage().Watcher().directories(), folders);
-  QCOMPARE(Garage().Watcher().files(), files);
+  QCOMPARE(Garage().Watched().Directories(), folders);
+  QCOMPARE(Garage().Watched().Files(), files);
 
   // An open cancelled watches nothing, as a first open of the folder would.
   Garage().OpenFolder(CorePath(folder_->path()));
   Garage().CancelScan();
-  QVERIFY(Garage().Watcher().directories().isEmpty());
-  QVERIFY(Garage().Watcher().files().isEmpty());
+  QVERIFY(Garage().Watched().Directories().isEmpty());
+  QVERIFY(Garage().Watched().Files().isEmpty());
 }
 
 void GarageWindowTest::aFirstScanShowsEachBatchInOneRunAndSortsAtItsEnd() {
