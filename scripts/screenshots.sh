@@ -25,7 +25,7 @@ variant "$work/garage/Martinsville/LONGRUN.STG" '/"Fuel"/s/"value": 2200, "decim
 export XDG_CONFIG_HOME="$work/config" GRIDVANE_DATA_DIR="$work/data" HOME="$work"
 
 . scripts/private-display.sh
-start_private_display 91 1800x1100x24
+start_private_display 91 2400x1300x24
 trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 sleep 1
 

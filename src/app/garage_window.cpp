@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -248,13 +249,27 @@ void GarageWindow::RestoreSettings() {
             settings_->setValue(Key(kSortColumnKey), sorted);
             settings_->setValue(Key(kSortOrderKey), static_cast<int>(direction));
           });
-  if (!restoreGeometry(settings->value(Key(kGeometryKey)).toByteArray())) resize(900, 520);
+  if (!restoreGeometry(settings->value(Key(kGeometryKey)).toByteArray())) resize(DefaultWidth(), 520);
 }
 
 void GarageWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   keptOutOfSight_ = false;
   if (countWanted_) CountVersions();
+}
+
+int GarageWindow::DefaultWidth() const {
+  // Every column as it opens, and the comment as wide as a short sentence
+  // beside them: the window opens showing all of them.
+  const QHeaderView& header = *table_->horizontalHeader();
+  const QFontMetrics metrics(table_->font());
+  int columns = metrics.horizontalAdvance(QStringLiteral("Qualifying, loose on entry to turn 3"));
+  for (int column = 0; column < header.count(); ++column) {
+    if (column != GarageTableModel::kComment && !header.isSectionHidden(column)) columns += header.sectionSize(column);
+  }
+  const QMargins margins = layout()->contentsMargins();
+  const int scrollBar = table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_);
+  return std::max(900, margins.left() + 2 * table_->frameWidth() + columns + scrollBar + margins.right());
 }
 
 void GarageWindow::hideEvent(QHideEvent* event) {

@@ -126,6 +126,8 @@ class GarageWindow final : public QWidget {
  private:
   void BuildControls();
   void RestoreSettings();
+  // The width the window opens at before it has one of its own.
+  int DefaultWidth() const;
   // Starts a scan of the folder against the rows as they are. When
   // `opening` (OpenFolder), a failure is told in a message box, else in the
   // status line.
