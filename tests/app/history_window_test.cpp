@@ -92,8 +92,9 @@ void HistoryWindowTest::listsTheOpenSetupsVersionsNewestFirst() {
   // Opening another setup lists its versions instead.
   desk.Open(desk.Path(QStringLiteral("BRISTOL/other.stg")));
   desk.history.Flush();
-  QCoreApplication::processEvents();
-  QCOMPARE(history.Table().rowCount(), 1);
+  // The list follows when the history says its versions are written, a
+  // signal queued from another thread that may come after the flush.
+  QTRY_COMPARE(history.Table().rowCount(), 1);
   QCOMPARE(Text(history, 0, HistoryWindow::kSummary), QString("first version"));
 }
 
@@ -186,9 +187,8 @@ void HistoryWindowTest::historyOffSaysWhyAndTryAgainTurnsItOn() {
   QVERIFY(status->currentMessage().isEmpty());
   desk.Open(desk.Path(QStringLiteral("BRISTOL/race.stg")));
   desk.history.Flush();
-  QCoreApplication::processEvents();
   QVERIFY(!desk.history.Failure());
-  QCOMPARE(history.Table().rowCount(), 1);
+  QTRY_COMPARE(history.Table().rowCount(), 1);
 }
 
 void HistoryWindowTest::aStoreThatCannotBeReadShowsALine() {
