@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QSettings>
 #include <QShowEvent>
@@ -263,13 +264,17 @@ int GarageWindow::DefaultWidth() const {
   // beside them: the window opens showing all of them.
   const QHeaderView& header = *table_->horizontalHeader();
   const QFontMetrics metrics(table_->font());
-  int columns = metrics.horizontalAdvance(QStringLiteral("Qualifying, loose on entry to turn 3"));
+  int columns = metrics.horizontalAdvance(QStringLiteral("Qualifying, loose on entry to turn 3")) +
+                2 * metrics.averageCharWidth();
   for (int column = 0; column < header.count(); ++column) {
     if (column != GarageTableModel::kComment && !header.isSectionHidden(column)) columns += header.sectionSize(column);
   }
   const QMargins margins = layout()->contentsMargins();
   const int scrollBar = table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_);
-  return std::max(900, margins.left() + 2 * table_->frameWidth() + columns + scrollBar + margins.right());
+  const int wanted = std::max(900, margins.left() + 2 * table_->frameWidth() + columns + scrollBar + margins.right());
+  // Many parameter columns shown would take it past the screen's edge.
+  const QScreen* shownOn = screen();
+  return shownOn ? std::min(wanted, shownOn->availableGeometry().width()) : wanted;
 }
 
 void GarageWindow::hideEvent(QHideEvent* event) {

@@ -7,9 +7,12 @@
 namespace gridvane {
 namespace {
 
-// Paths a watcher is given at most: adding one costs a look through those
-// it holds.
+// Paths a watcher is given, at least: adding one costs a look through
+// those it holds. Each watcher is one of the system's notification
+// instances (on Linux 128 a user by default), so there are at most a few,
+// each taking its share of a larger tree.
 constexpr qsizetype kPathsPerWatcher = 256;
+constexpr std::size_t kMostWatchers = 8;
 
 qsizetype Held(const QFileSystemWatcher& watcher) { return watcher.files().size() + watcher.directories().size(); }
 
@@ -39,15 +42,18 @@ void WatchedPaths::Set(const QStringList& paths) {
     held.insert(path);
     fresh << path;
   }
-  // Each watcher filled up to its share, in order, then new ones.
-  for (std::size_t k = 0; !fresh.isEmpty(); ++k) {
+  // Each watcher filled up to its share, in order, then new ones: together
+  // the shares hold every path wanted.
+  const qsizetype share =
+      std::max(kPathsPerWatcher, (paths.size() + qsizetype{kMostWatchers} - 1) / qsizetype{kMostWatchers});
+  for (std::size_t k = 0; !fresh.isEmpty() && k < kMostWatchers; ++k) {
     if (k == watchers_.size()) {
       auto& watcher = watchers_.emplace_back(std::make_unique<QFileSystemWatcher>());
       connect(watcher.get(), &QFileSystemWatcher::directoryChanged, this, &WatchedPaths::Changed);
       connect(watcher.get(), &QFileSystemWatcher::fileChanged, this, &WatchedPaths::Changed);
     }
     QFileSystemWatcher& watcher = *watchers_[k];
-    const qsizetype room = std::min(kPathsPerWatcher - Held(watcher), fresh.size());
+    const qsizetype room = std::min(share - Held(watcher), fresh.size());
     if (room <= 0) continue;
     // A path the system refuses to watch (gone since it was listed) is left out.
     watcher.addPaths(fresh.first(room));

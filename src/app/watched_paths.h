@@ -1,6 +1,6 @@
 #pragma once
-// The files and folders of a garage, watched for changes by several
-// watchers of a few hundred paths each: a QFileSystemWatcher looks each new
+// The files and folders of a garage, watched for changes by a few watchers
+// of a few hundred paths or more each: a QFileSystemWatcher looks each new
 // path up in a plain list of those it holds, so one watcher of thousands
 // takes quadratic time to fill, and the garage's first scan would end with
 // the window held up while it does.

@@ -16,12 +16,18 @@ void LowerThisThreadsPriority() {
 #ifdef _WIN32
   ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
 #elif defined(__linux__)
-  // On Linux a thread has a nice value of its own.
+  // On Linux a thread has a nice value of its own, and a new thread starts
+  // with its maker's: the aim is ten below the program's main thread (the
+  // process's own value), never lower for a worker made by a worker.
+  errno = 0;
+  const int program = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::getpid()));
+  if (errno != 0) return;
   const auto thread = static_cast<id_t>(::gettid());
   errno = 0;
   const int nice = ::getpriority(PRIO_PROCESS, thread);
   if (errno != 0) return;
-  ::setpriority(PRIO_PROCESS, thread, std::min(nice + 10, 19));
+  const int wanted = std::min(program + 10, 19);
+  if (nice < wanted) ::setpriority(PRIO_PROCESS, thread, wanted);
 #endif
 }
 

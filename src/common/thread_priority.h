@@ -5,8 +5,9 @@
 
 namespace gridvane {
 
-// Puts the calling thread below the program's others (on Windows below
-// normal, on Linux ten steps nicer). Called once by each worker, as it starts.
+// Puts the calling thread below the program's main thread (on Windows below
+// normal, on Linux ten steps nicer); calling it again, or from a thread a
+// lowered one made, lowers it no further.
 void LowerThisThreadsPriority();
 
 }  // namespace gridvane

@@ -6,6 +6,7 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -30,8 +31,7 @@ struct Chunk {
 
 class Reading {
  public:
-  Reading(FileSystem& files, const Catalogue& catalogue, const RowsToRead& rows,
-          const std::function<bool()>& stopped)
+  Reading(FileSystem& files, const Catalogue& catalogue, const RowsToRead& rows, const std::function<bool()>& stopped)
       : files_(files),
         catalogue_(catalogue),
         rows_(rows),
@@ -142,11 +142,15 @@ bool ReadRowsInOrder(FileSystem& files, const Catalogue& catalogue, const RowsTo
     }
   } joined{reading, running};
   for (std::size_t k = 0; k < helpers; ++k) {
-    running.emplace_back([&reading] {
-      LowerThisThreadsPriority();
-      std::optional<GarageRowReader> reader;
-      reading.ReadChunks(reader, false);
-    });
+    try {
+      running.emplace_back([&reading] {
+        LowerThisThreadsPriority();
+        std::optional<GarageRowReader> reader;
+        reading.ReadChunks(reader, false);
+      });
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had: those there are read it all
+    }
   }
 
   // Hands on each chunk once it is read; while the next is still being

@@ -1,7 +1,9 @@
 #pragma once
 // The file access the setup file needs, one step per call, so that tests
 // can make any single step fail. The layer reports facts and does steps;
-// every decision (which way a save takes) is the caller's.
+// every decision (which way a save takes) is the caller's. The system's own
+// file systems may be used from several threads at once (a garage reads its
+// files so); a test double need not be.
 
 #include <cstddef>
 #include <cstdint>

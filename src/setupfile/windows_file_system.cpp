@@ -209,6 +209,7 @@ WindowsFileSystem::~WindowsFileSystem() {
 }
 
 int WindowsFileSystem::Keep(void* systemHandle) {
+  const std::lock_guard lock(handlesMutex_);
   const auto free = std::find(handles_.begin(), handles_.end(), nullptr);
   if (free != handles_.end()) {
     *free = systemHandle;
@@ -219,6 +220,7 @@ int WindowsFileSystem::Keep(void* systemHandle) {
 }
 
 void* WindowsFileSystem::SystemHandle(int handle) const {
+  const std::lock_guard lock(handlesMutex_);
   if (handle < 0 || static_cast<std::size_t>(handle) >= handles_.size()) return nullptr;
   return handles_[static_cast<std::size_t>(handle)];
 }
@@ -261,10 +263,13 @@ Expected<std::uint64_t, FileError> WindowsFileSystem::SizeOf(int handle) {
 }
 
 void WindowsFileSystem::Close(int handle) {
-  HANDLE file = SystemHandle(handle);
-  if (file == nullptr) return;
-  ::CloseHandle(file);
-  handles_[static_cast<std::size_t>(handle)] = nullptr;
+  HANDLE file = nullptr;
+  {
+    const std::lock_guard lock(handlesMutex_);
+    if (handle < 0 || static_cast<std::size_t>(handle) >= handles_.size()) return;
+    file = std::exchange(handles_[static_cast<std::size_t>(handle)], nullptr);
+  }
+  if (file != nullptr) ::CloseHandle(file);
 }
 
 Expected<TargetInfo, FileError> WindowsFileSystem::InspectTarget(const std::string& path) {
@@ -297,8 +302,8 @@ Expected<TargetInfo, FileError> WindowsFileSystem::InspectTarget(const std::stri
   if (!Grants(info.path, GENERIC_WRITE)) return LastError();
   // Replacing the name needs a new name in the folder and the old one gone:
   // the right to delete the file, or the folder's right to delete any.
-  info.folderWritable = Grants(info.folder, FILE_ADD_FILE) &&
-                        (Grants(info.path, DELETE) || Grants(info.folder, FILE_DELETE_CHILD));
+  info.folderWritable =
+      Grants(info.folder, FILE_ADD_FILE) && (Grants(info.path, DELETE) || Grants(info.folder, FILE_DELETE_CHILD));
   return info;
 }
 
@@ -337,8 +342,8 @@ Expected<Done, FileError> WindowsFileSystem::CopyIdentity(int from, int to) {
   // only an administrator may give a file away.
   PACL dacl = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
-  DWORD error = ::GetSecurityInfo(source, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl,
-                                  nullptr, &descriptor);
+  DWORD error = ::GetSecurityInfo(source, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl, nullptr,
+                                  &descriptor);
   if (error != ERROR_SUCCESS) return SystemError(error);
   if (dacl != nullptr) {
     error = ::SetSecurityInfo(target, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, dacl, nullptr);

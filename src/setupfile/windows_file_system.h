@@ -4,6 +4,7 @@
 // beside the target that replaces the target once complete. Paths are UTF-8
 // here and UTF-16 at every Windows call.
 
+#include <mutex>
 #include <vector>
 
 #include "setupfile/file_system.h"
@@ -41,6 +42,9 @@ class WindowsFileSystem final : public FileSystem {
   int Keep(void* systemHandle);
   void* SystemHandle(int handle) const;
 
+  // Held by every thread that opens, reads or closes: a garage reads its
+  // files on several threads through one file system.
+  mutable std::mutex handlesMutex_;
   std::vector<void*> handles_;
 };
 

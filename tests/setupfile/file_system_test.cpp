@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "common/utf8_path.h"
 #include "setup_fixture.h"
@@ -29,7 +33,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // A folder and a file named with accents and a space, as UTF-8 text.
-const std::string kAccentedFolder = "Pistes d\xC3\xA9" "fi/\xC3\x89t\xC3\xA9";
+const std::string kAccentedFolder =
+    "Pistes d\xC3\xA9"
+    "fi/\xC3\x89t\xC3\xA9";
 const std::string kAccentedFile = "\xC3\x89LAN.STG";
 
 class FileSystemLayer : public ::testing::Test {
@@ -80,6 +86,38 @@ TEST_F(FileSystemLayer, OpenReadsRegularFilesOnlyAndBoundsEachRead) {
     EXPECT_EQ(*bytes, row.bytes);
   }
   EXPECT_EQ(Read("SETUPS/TEN.STG"), "0123456789");
+}
+
+// A garage reads its files on several threads through one file system:
+// each thread's handles stay its own, every read gives its own file's bytes.
+TEST_F(FileSystemLayer, ThreadsOpeningAndReadingAtOnceEachReadTheirOwnFiles) {
+  constexpr int kThreads = 8;
+  constexpr int kFilesEach = 40;
+  for (int t = 0; t < kThreads; ++t) {
+    for (int k = 0; k < kFilesEach; ++k)
+      Write("T" + std::to_string(t) + "/" + std::to_string(k), std::to_string(t * 1000 + k));
+  }
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 5; ++round) {
+        for (int k = 0; k < kFilesEach; ++k) {
+          const std::string expected = std::to_string(t * 1000 + k);
+          auto handle = files_.OpenForReading(Path("T" + std::to_string(t) + "/" + std::to_string(k)));
+          if (!handle) {
+            ++wrong;
+            continue;
+          }
+          auto bytes = files_.ReadAt(*handle, 0, 100);
+          files_.Close(*handle);
+          if (!bytes || *bytes != expected) ++wrong;
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST_F(FileSystemLayer, OpenRefusesAllButAnExistingRegularFile) {
