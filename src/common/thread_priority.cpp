@@ -11,14 +11,13 @@
 #endif
 
 namespace gridvane {
+namespace {
 
-void LowerThisThreadsPriority() {
-#ifdef _WIN32
-  ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
-#elif defined(__linux__)
-  // On Linux a thread has a nice value of its own, and a new thread starts
-  // with its maker's: the aim is ten below the program's main thread (the
-  // process's own value), never lower for a worker made by a worker.
+#ifdef __linux__
+// On Linux a thread has a nice value of its own, and a new thread starts
+// with its maker's: the value is set `steps` below the program's main
+// thread (the process's own value), and never raised again.
+void NiceBelowTheProgram(int steps) {
   errno = 0;
   const int program = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::getpid()));
   if (errno != 0) return;
@@ -26,8 +25,26 @@ void LowerThisThreadsPriority() {
   errno = 0;
   const int nice = ::getpriority(PRIO_PROCESS, thread);
   if (errno != 0) return;
-  const int wanted = std::min(program + 10, 19);
+  const int wanted = std::min(program + steps, 19);
   if (nice < wanted) ::setpriority(PRIO_PROCESS, thread, wanted);
+}
+#endif
+
+}  // namespace
+
+void LowerThisThreadsPriority() {
+#ifdef _WIN32
+  ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+#elif defined(__linux__)
+  NiceBelowTheProgram(10);
+#endif
+}
+
+void GiveThisThreadTheLowestPriority() {
+#ifdef _WIN32
+  ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_LOWEST);
+#elif defined(__linux__)
+  NiceBelowTheProgram(19);
 #endif
 }
 

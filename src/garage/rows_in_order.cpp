@@ -144,7 +144,7 @@ bool ReadRowsInOrder(FileSystem& files, const Catalogue& catalogue, const RowsTo
   for (std::size_t k = 0; k < helpers; ++k) {
     try {
       running.emplace_back([&reading] {
-        LowerThisThreadsPriority();
+        GiveThisThreadTheLowestPriority();
         std::optional<GarageRowReader> reader;
         reading.ReadChunks(reader, false);
       });
