@@ -9,9 +9,9 @@ namespace gridvane {
 // normal, on Linux ten steps nicer); calling it again, or from a thread a
 // lowered one made, lowers it no further.
 void LowerThisThreadsPriority();
-// Puts the calling thread as low as a thread goes: for a helper whose work
-// another thread of the program takes over when it lags, so that it uses
-// only time nothing else wants.
+// Puts the calling thread as low as a thread goes: for a helper beside a
+// thread that does the same work (and goes on with it while the helper
+// waits), so that the helper uses only time nothing else wants.
 void GiveThisThreadTheLowestPriority();
 
 }  // namespace gridvane
