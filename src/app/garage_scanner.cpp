@@ -44,11 +44,8 @@ GarageScanner::GarageScanner(std::shared_ptr<VersionTally> tally) : tally_(std::
 void GarageScanner::Scan(quint64 scan, const std::string& folder, const std::vector<FoundFile>& listed,
                          bool keepBytes) {
   // Below the window, as the threads it reads with: typing stays as quick
-  // while a scan uses every core.
-  if (!lowered_) {
-    LowerThisThreadsPriority();
-    lowered_ = true;
-  }
+  // while a scan uses every core. (Once lowered, it stays where it is.)
+  LowerThisThreadsPriority();
   // Nothing may leave the worker's event loop: Qt would end the program.
   try {
     Run(scan, folder, listed, keepBytes);

@@ -77,7 +77,6 @@ class GarageScanner final : public QObject {
   SystemFileSystem files_;
   const std::shared_ptr<VersionTally> tally_;
   std::atomic<quint64> wanted_{0};
-  bool lowered_ = false;  // this thread put below the window's
 };
 
 }  // namespace gridvane

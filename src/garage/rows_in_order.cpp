@@ -131,55 +131,55 @@ bool ReadRowsInOrder(FileSystem& files, const Catalogue& catalogue, const RowsTo
                      const std::function<bool()>& stopped, const TakeRow& take) {
   Reading reading(files, catalogue, rows, stopped);
   const std::size_t helpers = std::min<std::size_t>(std::max(threads, 1U) - 1, reading.Chunks());
-  std::vector<std::thread> running;
-  // However this call ends, the helpers stop taking files and are waited for.
-  struct Joined {
-    Reading& reading;
-    std::vector<std::thread>& running;
-    ~Joined() {
-      reading.Stop();
-      for (std::thread& thread : running) thread.join();
-    }
-  } joined{reading, running};
-  for (std::size_t k = 0; k < helpers; ++k) {
-    try {
-      running.emplace_back([&reading] {
-        GiveThisThreadTheLowestPriority();
-        std::optional<GarageRowReader> reader;
-        reading.ReadChunks(reader, false);
-      });
-    } catch (const std::system_error&) {
-      break;  // no more threads to be had: those there are read it all
-    }
-  }
-
-  // Hands on each chunk once it is read; while the next is still being
-  // read elsewhere, this thread reads one too.
-  std::optional<GarageRowReader> reader;
   std::size_t handed = 0;
   bool whole = true;
-  while (handed < reading.Chunks() && whole) {
-    if (stopped()) {
-      whole = false;
-      break;
-    }
-    std::optional<Chunk> chunk = reading.TakeIfEnded(handed);
-    if (!chunk) {
-      if (reading.AnyLeft()) {
-        reading.ReadChunks(reader, true);
-      } else {
-        reading.WaitFor(handed);
+  {
+    std::vector<std::thread> running;
+    // However this block ends, the helpers stop taking files and are waited
+    // for: before a failure of theirs is thrown, or one of `take` leaves.
+    struct Joined {
+      Reading& reading;
+      std::vector<std::thread>& running;
+      ~Joined() {
+        reading.Stop();
+        for (std::thread& thread : running) thread.join();
       }
-      if (reading.Failed()) break;
-      continue;
+    } joined{reading, running};
+    for (std::size_t k = 0; k < helpers; ++k) {
+      try {
+        running.emplace_back([&reading] {
+          GiveThisThreadTheLowestPriority();
+          std::optional<GarageRowReader> reader;
+          reading.ReadChunks(reader, false);
+        });
+      } catch (const std::system_error&) {
+        break;  // no more threads to be had: those there are read it all
+      }
     }
-    for (std::size_t k = 0; k < chunk->rows.size(); ++k) take(std::move(chunk->rows[k]), std::move(chunk->bytes[k]));
-    whole = chunk->whole;
-    ++handed;
+
+    // Hands on each chunk once it is read; while the next is still being
+    // read elsewhere, this thread reads one too.
+    std::optional<GarageRowReader> reader;
+    while (handed < reading.Chunks() && whole) {
+      if (stopped()) {
+        whole = false;
+        break;
+      }
+      std::optional<Chunk> chunk = reading.TakeIfEnded(handed);
+      if (!chunk) {
+        if (reading.AnyLeft()) {
+          reading.ReadChunks(reader, true);
+        } else {
+          reading.WaitFor(handed);
+        }
+        if (reading.Failed()) break;
+        continue;
+      }
+      for (std::size_t k = 0; k < chunk->rows.size(); ++k) take(std::move(chunk->rows[k]), std::move(chunk->bytes[k]));
+      whole = chunk->whole;
+      ++handed;
+    }
   }
-  reading.Stop();
-  for (std::thread& thread : running) thread.join();
-  running.clear();
   reading.ThrowAnyFailure();
   return whole && handed == reading.Chunks();
 }
