@@ -36,8 +36,7 @@ void Editor::CharCheck() {
   // A byte of a character beyond ASCII is never a digit or "-", so
   // filtering UTF-8 byte by byte keeps what filtering by character keeps.
   auto retained = [&text](std::size_t p) { return KeptInInput(static_cast<unsigned char>(text[p]), p); };
-  std::size_t p = 0;
-  while (p < text.size() && retained(p)) ++p;
+  std::size_t p = KeptLength(text);
   // Every character retained: the rebuilt text equals the text, and its
   // assignment would change nothing and run nothing.
   if (p == text.size()) return;

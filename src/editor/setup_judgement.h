@@ -1,7 +1,7 @@
 #pragma once
 // The colours the window shows for a setup it has just opened, for those
-// who judge setups without a window (gridvane-cli check): the editor
-// itself shows the setup and validates every field, headless.
+// who judge setups without a window (gridvane-cli check, the garage): what
+// the editor shows once it has shown the setup and validated every field.
 
 #include <array>
 #include <string>
@@ -32,6 +32,11 @@ class SetupJudge {
   // "&Open" found that track in the path. What the window showed before
   // makes no difference: every field text is replaced and every field judged.
   SetupJudgement Judge(const SetupContent& setup, std::string_view trackText);
+
+  // The same judgement, always by the window's whole validation, each box
+  // through the edit box. Judge takes this way only for a setup whose texts
+  // the validation would change; the tests hold the two to each other.
+  SetupJudgement JudgeInWindow(const SetupContent& setup, std::string_view trackText);
 
  private:
   WindowState window_;
