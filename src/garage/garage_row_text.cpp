@@ -22,9 +22,9 @@ std::string VerdictText(const GarageRow& row) {
   return CountsText(row);
 }
 
-std::string GarageRowJson(const GarageRow& row, const Catalogue& catalogue) {
+std::string GarageRowMembers(const GarageRow& row, const Catalogue& catalogue) {
   const std::string_view track = catalogue.TrackName(row.track);
-  std::string json = "{\"file\": " + JsonString(row.file);
+  std::string json = "\"file\": " + JsonString(row.file);
   json += ", \"track\": " + (track.empty() ? std::string("null") : JsonString(track));
   json += ", \"name_field\": " + JsonString(row.nameField);
   json += ", \"comment\": " + JsonString(row.comment);
@@ -45,7 +45,14 @@ std::string GarageRowJson(const GarageRow& row, const Catalogue& catalogue) {
     if (field > 0) json += ", ";
     json += std::to_string(static_cast<std::int64_t>(row.values[field]));
   }
-  json += "]}";
+  json += ']';
+  return json;
+}
+
+std::string GarageRowJson(const GarageRow& row, const Catalogue& catalogue) {
+  std::string json = "{";
+  json += GarageRowMembers(row, catalogue);
+  json += '}';
   return json;
 }
 

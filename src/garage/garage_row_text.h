@@ -28,4 +28,8 @@ std::string VerdictText(const GarageRow& row);
 // "values": [...]}.
 std::string GarageRowJson(const GarageRow& row, const Catalogue& catalogue = kCatalogue);
 
+// The same object's members without its braces, for a writer that adds
+// members of its own.
+std::string GarageRowMembers(const GarageRow& row, const Catalogue& catalogue = kCatalogue);
+
 }  // namespace gridvane

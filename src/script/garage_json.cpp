@@ -14,16 +14,17 @@ std::string GarageJson(const GarageBrowser* garage, const std::vector<PathVersio
   for (const std::size_t k : garage->Shown()) {
     if (!first) json += ',';
     first = false;
-    std::string row = GarageRowJson(garage->Rows()[k]);
+    json += '{';
+    json += GarageRowMembers(garage->Rows()[k]);
     if (versions && k < versions->size()) {
-      // Added inside the row's object, in its own layout, before it closes.
+      // In the row's own layout.
       const PathVersions& kept = (*versions)[k];
-      row.pop_back();
-      row += ", \"versions\": " + std::to_string(kept.count);
-      row += ", \"label\": " + (kept.label.empty() ? std::string("null") : JsonString(kept.label));
-      row += '}';
+      json += ", \"versions\": ";
+      json += std::to_string(kept.count);
+      json += ", \"label\": ";
+      json += kept.label.empty() ? std::string("null") : JsonString(kept.label);
     }
-    json += row;
+    json += '}';
   }
   json += ']';
   // Only when asked for: a garage with no parameter column reads as before.
