@@ -92,8 +92,7 @@ void GarageScanner::Run(quint64 scan, const std::string& folder, const std::vect
   // this listing while the window holds its own.
   emit Listed(scan, std::make_shared<FoundFiles>(*listing), FoldersOf(folder), static_cast<qsizetype>(toRead.size()));
 
-  auto batch = std::make_shared<std::vector<GarageRow>>();
-  QByteArrayList bytes;
+  auto batch = std::make_shared<ReadBatch>();
   QElapsedTimer sinceBatch;
   sinceBatch.start();
   bool first = true;
@@ -101,9 +100,8 @@ void GarageScanner::Run(quint64 scan, const std::string& folder, const std::vect
   // The window moves the rows out of the batch it is sent: the next batch
   // is a new one.
   const auto send = [&] {
-    emit Read(scan, batch, bytes, done);
-    batch = std::make_shared<std::vector<GarageRow>>();
-    bytes.clear();
+    emit Read(scan, batch, done);
+    batch = std::make_shared<ReadBatch>();
     sinceBatch.restart();
     first = false;
   };
@@ -111,14 +109,14 @@ void GarageScanner::Run(quint64 scan, const std::string& folder, const std::vect
   const bool whole = ReadRowsInOrder(
       files_, kCatalogue, rows, ReadingThreads(), [this, scan] { return wanted_ != scan; },
       [&](GarageRow&& row, std::string&& read) {
-        batch->push_back(std::move(row));
-        if (keepBytes) bytes.push_back(QByteArray::fromStdString(read));
+        batch->rows.push_back(std::move(row));
+        if (keepBytes) batch->bytes.push_back(std::move(read));
         ++done;
-        const bool due = first ? batch->size() >= kFirstBatchRows || sinceBatch.elapsed() >= kFirstBatchMilliseconds
+        const bool due = first ? batch->rows.size() >= kFirstBatchRows || sinceBatch.elapsed() >= kFirstBatchMilliseconds
                                : sinceBatch.elapsed() >= kBatchMilliseconds;
         if (due) send();
       });
-  if (!batch->empty()) send();
+  if (!batch->rows.empty()) send();
   emit Finished(scan, whole);
 }
 

@@ -8,7 +8,6 @@
 // the versions the version store keeps of the garage's setups, so that
 // the store is read off the GUI thread too.
 
-#include <QByteArrayList>
 #include <QObject>
 #include <QStringList>
 #include <atomic>
@@ -25,10 +24,15 @@
 
 namespace gridvane {
 
-// A batch of rows read, shared between the worker and the window so that
-// the rows cross threads without a copy: the window, their one receiver,
-// moves them out.
-using RowBatch = std::shared_ptr<std::vector<GarageRow>>;
+// A batch of rows read, and when bytes are kept each row's setup bytes as
+// read (empty for no setup).
+struct ReadBatch {
+  std::vector<GarageRow> rows;
+  std::vector<std::string> bytes;
+};
+// Shared between the worker and the window so that the batch crosses
+// threads without a copy: the window, its one receiver, moves it out.
+using RowBatch = std::shared_ptr<ReadBatch>;
 // The folder's listing, sent as a batch is: the window moves it out.
 using Listing = std::shared_ptr<FoundFiles>;
 
@@ -59,9 +63,8 @@ class GarageScanner final : public QObject {
   // folder inside it (for the watcher), and how many files are to be read.
   void Listed(quint64 scan, const gridvane::Listing& listing, const QStringList& folders, qsizetype toRead);
   // The next rows read, in path order (never empty; the receiver may move
-  // them out), and how many files are read so far; when bytes are kept,
-  // each row's setup bytes (empty for no setup), else none.
-  void Read(quint64 scan, const gridvane::RowBatch& rows, const QByteArrayList& bytes, qsizetype done);
+  // them out), and how many files are read so far.
+  void Read(quint64 scan, const gridvane::RowBatch& batch, qsizetype done);
   // The end: every file read, or not (no longer wanted).
   void Finished(quint64 scan, bool complete);
   // The folder could not be listed, with the system's words; or the scan

@@ -375,14 +375,13 @@ void GarageWindow::OnListed(quint64 scan, const std::shared_ptr<FoundFiles>& lis
   progress_->setValue(0);
 }
 
-void GarageWindow::OnRead(quint64 scan, const std::shared_ptr<std::vector<GarageRow>>& batch,
-                          const QByteArrayList& bytes, qsizetype done) {
+void GarageWindow::OnRead(quint64 scan, const std::shared_ptr<ReadBatch>& batch, qsizetype done) {
   if (scan != scan_ || !batch) return;
-  // This window is the batch's one receiver: its rows are moved, not copied.
-  std::vector<GarageRow> rows = std::move(*batch);
+  // This window is the batch's one receiver: it is moved, not copied.
+  std::vector<GarageRow> rows = std::move(batch->rows);
   progress_->setValue(static_cast<int>(done));
-  for (std::size_t k = 0; k < rows.size() && k < static_cast<std::size_t>(bytes.size()); ++k) {
-    if (!rows[k].error) readBytes_[rows[k].file] = bytes[static_cast<qsizetype>(k)].toStdString();
+  for (std::size_t k = 0; k < rows.size() && k < batch->bytes.size(); ++k) {
+    if (!rows[k].error) readBytes_[rows[k].file] = std::move(batch->bytes[k]);
   }
   if (!growing_) {
     pending_.insert(pending_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));

@@ -15,7 +15,6 @@
 // The garage itself, its order and filter, and every question and message
 // are the garage core's (GarageBrowser); this window shows them.
 
-#include <QByteArrayList>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
@@ -44,6 +43,7 @@ class QTableView;
 namespace gridvane {
 
 class GarageScanner;
+struct ReadBatch;
 class GarageSortProxy;
 class WatchedPaths;
 class WindowHistory;
@@ -134,9 +134,8 @@ class GarageWindow final : public QWidget {
   void StartScan(bool opening);
   // `listing`: the scanner's Listing, moved out here.
   void OnListed(quint64 scan, const std::shared_ptr<FoundFiles>& listing, const QStringList& folders, qsizetype toRead);
-  // `batch`: the scanner's RowBatch, its rows moved out here.
-  void OnRead(quint64 scan, const std::shared_ptr<std::vector<GarageRow>>& batch, const QByteArrayList& bytes,
-              qsizetype done);
+  // `batch`: the scanner's RowBatch, moved out here.
+  void OnRead(quint64 scan, const std::shared_ptr<ReadBatch>& batch, qsizetype done);
   void OnFinished(quint64 scan, bool complete);
   void OnFailed(quint64 scan, const QString& description);
   void OnCounted(quint64 count, const std::optional<GarageTableModel::VersionsByFile>& versions);
