@@ -1,5 +1,7 @@
 #include "setupfile/file_stamp.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "setupfile/file_handle.h"
@@ -11,14 +13,25 @@ namespace gridvane {
 Expected<FileStamp, FileError> ReadStamp(FileSystem& files, int handle) {
   auto size = files.SizeOf(handle);
   if (!size) return Unexpected{size.error()};
-  auto fixedPart = files.ReadAt(handle, 0, kFixedPartSize);
-  if (!fixedPart) return Unexpected{fixedPart.error()};
-  FileStamp stamp{*size, std::move(*fixedPart)};
+  // A file no longer than the longest setup is read whole at once (the
+  // fixed part at least); a longer one only as far as its setup reaches:
+  // the fixed part, then the comment it announces.
+  constexpr std::uint64_t kLongest = kFixedPartSize + kMaxCommentLength;
+  const auto wanted = static_cast<std::size_t>(*size <= kLongest ? std::max<std::uint64_t>(*size, kFixedPartSize)
+                                                                  : kFixedPartSize);
+  auto read = files.ReadAt(handle, 0, wanted);
+  if (!read) return Unexpected{read.error()};
+  FileStamp stamp{*size, std::move(*read)};
+  const bool ended = stamp.bytes.size() < wanted;
   // Without a valid comment length the fixed part alone tells the file apart.
-  if (auto n = CommentLength(stamp.bytes)) {
-    auto comment = files.ReadAt(handle, kFixedPartSize, static_cast<std::size_t>(*n));
-    if (!comment) return Unexpected{comment.error()};
-    stamp.bytes += *comment;
+  std::size_t end = kFixedPartSize;
+  if (auto n = CommentLength(stamp.bytes)) end += static_cast<std::size_t>(*n);
+  if (stamp.bytes.size() > end) {
+    stamp.bytes.resize(end);
+  } else if (stamp.bytes.size() < end && !ended) {
+    auto rest = files.ReadAt(handle, stamp.bytes.size(), end - stamp.bytes.size());
+    if (!rest) return Unexpected{rest.error()};
+    stamp.bytes += *rest;
   }
   return stamp;
 }

@@ -134,7 +134,6 @@ TEST(CopyToTracks, AFailureAtAnyStepIsThatCopysMessageAndLeavesNoPartOfACopy) {
       {"OpenForReading", CopyOutcome::Failed, opening, false},  // the original, read as a setup
       {"SizeOf", CopyOutcome::Failed, opening, false},
       {"ReadAt", CopyOutcome::Failed, opening, false},
-      {"ReadAt", CopyOutcome::Failed, opening, false},
       {"OpenForReading", CopyOutcome::Failed, opening, false},  // the original, kept open to copy from
       {"ListFolder", CopyOutcome::Failed, "Injected fault in ListFolder", false},
       {"MakeFolder", CopyOutcome::Failed, "Injected fault in MakeFolder", false},
