@@ -124,7 +124,7 @@ std::vector<TrackCopy> CopyToTracks(FileSystem& files, const Catalogue& catalogu
   if (opened) {
     auto handle = files.OpenForReading(setupPath);
     if (handle)
-      original.emplace(files, *handle);
+      original.emplace(files, handle->handle);
     else
       openFailure = OpenFailureNotice(handle.error()).text;
   } else {

@@ -10,18 +10,19 @@
 
 namespace gridvane {
 
-Expected<FileStamp, FileError> ReadStamp(FileSystem& files, int handle) {
-  auto size = files.SizeOf(handle);
-  if (!size) return Unexpected{size.error()};
+namespace {
+
+// The stamp of a file opened for reading.
+Expected<FileStamp, FileError> ReadStampOf(FileSystem& files, int handle, std::uint64_t size) {
   // A file no longer than the longest setup is read whole at once (the
   // fixed part at least); a longer one only as far as its setup reaches:
   // the fixed part, then the comment it announces.
   constexpr std::uint64_t kLongest = kFixedPartSize + kMaxCommentLength;
-  const auto wanted = static_cast<std::size_t>(*size <= kLongest ? std::max<std::uint64_t>(*size, kFixedPartSize)
-                                                                  : kFixedPartSize);
+  const auto wanted =
+      static_cast<std::size_t>(size <= kLongest ? std::max<std::uint64_t>(size, kFixedPartSize) : kFixedPartSize);
   auto read = files.ReadAt(handle, 0, wanted);
   if (!read) return Unexpected{read.error()};
-  FileStamp stamp{*size, std::move(*read)};
+  FileStamp stamp{size, std::move(*read)};
   const bool ended = stamp.bytes.size() < wanted;
   // Without a valid comment length the fixed part alone tells the file apart.
   std::size_t end = kFixedPartSize;
@@ -36,11 +37,13 @@ Expected<FileStamp, FileError> ReadStamp(FileSystem& files, int handle) {
   return stamp;
 }
 
+}  // namespace
+
 Expected<FileStamp, FileError> ReadStamp(FileSystem& files, const std::string& path) {
   auto opened = files.OpenForReading(path);
   if (!opened) return Unexpected{opened.error()};
-  FileHandle handle(files, *opened);
-  return ReadStamp(files, handle.Get());
+  FileHandle handle(files, opened->handle);
+  return ReadStampOf(files, handle.Get(), opened->size);
 }
 
 }  // namespace gridvane

@@ -18,12 +18,10 @@ struct FileStamp {
   friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
-// The stamp of a file open for reading: its size, the fixed part and, when
-// the comment length there is one a setup can hold, the comment.
-Expected<FileStamp, FileError> ReadStamp(FileSystem& files, int handle);
-
-// The same for the file at `path`; fails when it can no longer be opened
-// for reading (deleted, moved away, no longer a regular file) or read.
+// The stamp of the file at `path`: its size, the fixed part and, when the
+// comment length there is one a setup can hold, the comment. Fails when it
+// can no longer be opened for reading (deleted, moved away, no longer a
+// regular file) or read.
 Expected<FileStamp, FileError> ReadStamp(FileSystem& files, const std::string& path);
 
 }  // namespace gridvane

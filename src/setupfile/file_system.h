@@ -53,17 +53,22 @@ struct PathFacts {
   std::int64_t modified = 0;  // nanoseconds since 1970 (UTC); 0 likewise
 };
 
+// A file opened for reading, and its size in bytes when it was opened.
+struct OpenedFile {
+  int handle = -1;
+  std::uint64_t size = 0;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
   // Opens an existing regular file for reading only; never blocks, never
-  // creates. Anything else (folder, FIFO, device, missing) is an error.
-  virtual Expected<int, FileError> OpenForReading(const std::string& path) = 0;
+  // creates. Anything else (folder, FIFO, device, missing) is an error. The
+  // look that tells a regular file gives its size as well.
+  virtual Expected<OpenedFile, FileError> OpenForReading(const std::string& path) = 0;
   // Up to `count` bytes at `offset`; fewer only at the end of the file.
   virtual Expected<std::string, FileError> ReadAt(int handle, std::size_t offset, std::size_t count) = 0;
-  // The size of an open file, in bytes.
-  virtual Expected<std::uint64_t, FileError> SizeOf(int handle) = 0;
   virtual void Close(int handle) = 0;
 
   // Where a save to `path` lands. Refuses an existing file that this user
@@ -114,9 +119,8 @@ class FileSystem {
 // windows_file_system.h; system_file_system.h names the one to use.
 class PosixFileSystem final : public FileSystem {
  public:
-  Expected<int, FileError> OpenForReading(const std::string& path) override;
+  Expected<OpenedFile, FileError> OpenForReading(const std::string& path) override;
   Expected<std::string, FileError> ReadAt(int handle, std::size_t offset, std::size_t count) override;
-  Expected<std::uint64_t, FileError> SizeOf(int handle) override;
   void Close(int handle) override;
   Expected<TargetInfo, FileError> InspectTarget(const std::string& path) override;
   Expected<int, FileError> OpenForWriting(const std::string& path) override;

@@ -139,13 +139,13 @@ EntryKind KindOfEntry(DIR* listing, const dirent& entry) {
 
 }  // namespace
 
-Expected<int, FileError> PosixFileSystem::OpenForReading(const std::string& path) {
+Expected<OpenedFile, FileError> PosixFileSystem::OpenForReading(const std::string& path) {
   // O_NONBLOCK keeps a FIFO from blocking the open; it is refused below.
   ScopedDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (fd.Get() < 0) return SystemError(errno);
   struct stat st {};
   if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return NotARegularFile();
-  return fd.Release();
+  return OpenedFile{fd.Release(), static_cast<std::uint64_t>(st.st_size)};
 }
 
 Expected<std::string, FileError> PosixFileSystem::ReadAt(int handle, std::size_t offset, std::size_t count) {
@@ -162,12 +162,6 @@ Expected<std::string, FileError> PosixFileSystem::ReadAt(int handle, std::size_t
   }
   bytes.resize(done);
   return bytes;
-}
-
-Expected<std::uint64_t, FileError> PosixFileSystem::SizeOf(int handle) {
-  struct stat st {};
-  if (::fstat(handle, &st) != 0) return SystemError(errno);
-  return static_cast<std::uint64_t>(st.st_size);
 }
 
 void PosixFileSystem::Close(int handle) { ::close(handle); }

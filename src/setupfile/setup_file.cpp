@@ -32,7 +32,7 @@ Expected<Replacement, FileError> ReplaceFile(FileSystem& files, const TargetInfo
   if (target.exists) {
     auto opened = files.OpenForReading(target.path);
     if (!opened) return Unexpected{opened.error()};
-    earlier.emplace(files, *opened);
+    earlier.emplace(files, opened->handle);
   }
   std::string createdPath;
   auto created = files.CreateTemporary(target.folder, createdPath);

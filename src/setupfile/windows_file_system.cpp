@@ -225,11 +225,13 @@ void* WindowsFileSystem::SystemHandle(int handle) const {
   return handles_[static_cast<std::size_t>(handle)];
 }
 
-Expected<int, FileError> WindowsFileSystem::OpenForReading(const std::string& path) {
+Expected<OpenedFile, FileError> WindowsFileSystem::OpenForReading(const std::string& path) {
   ScopedHandle handle(OpenExisting(path, GENERIC_READ));
   if (!handle.Valid()) return LastError();
   if (!IsRegularFile(handle.Get())) return NotARegularFile();
-  return Keep(handle.Release());
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(handle.Get(), &size)) return LastError();
+  return OpenedFile{Keep(handle.Release()), static_cast<std::uint64_t>(size.QuadPart)};
 }
 
 Expected<std::string, FileError> WindowsFileSystem::ReadAt(int handle, std::size_t offset, std::size_t count) {
@@ -252,14 +254,6 @@ Expected<std::string, FileError> WindowsFileSystem::ReadAt(int handle, std::size
   }
   bytes.resize(done);
   return bytes;
-}
-
-Expected<std::uint64_t, FileError> WindowsFileSystem::SizeOf(int handle) {
-  HANDLE file = SystemHandle(handle);
-  if (file == nullptr) return SystemError(ERROR_INVALID_HANDLE);
-  LARGE_INTEGER size{};
-  if (!::GetFileSizeEx(file, &size)) return LastError();
-  return static_cast<std::uint64_t>(size.QuadPart);
 }
 
 void WindowsFileSystem::Close(int handle) {

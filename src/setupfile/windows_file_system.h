@@ -18,9 +18,8 @@ class WindowsFileSystem final : public FileSystem {
   WindowsFileSystem& operator=(const WindowsFileSystem&) = delete;
   ~WindowsFileSystem() override;
 
-  Expected<int, FileError> OpenForReading(const std::string& path) override;
+  Expected<OpenedFile, FileError> OpenForReading(const std::string& path) override;
   Expected<std::string, FileError> ReadAt(int handle, std::size_t offset, std::size_t count) override;
-  Expected<std::uint64_t, FileError> SizeOf(int handle) override;
   void Close(int handle) override;
   Expected<TargetInfo, FileError> InspectTarget(const std::string& path) override;
   Expected<int, FileError> OpenForWriting(const std::string& path) override;

@@ -7,7 +7,7 @@ namespace gridvane {
 Expected<std::string, FileError> ReadWholeFile(FileSystem& files, const std::string& path, std::size_t most) {
   auto opened = files.OpenForReading(path);
   if (!opened) return Unexpected{opened.error()};
-  FileHandle handle(files, *opened);
+  FileHandle handle(files, opened->handle);
   // Read to the end rather than to the size: a file may grow while it is
   // read, and some report no size at all.
   constexpr std::size_t kPiece = 1 << 16;

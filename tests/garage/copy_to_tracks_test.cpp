@@ -132,7 +132,6 @@ TEST(CopyToTracks, AFailureAtAnyStepIsThatCopysMessageAndLeavesNoPartOfACopy) {
     bool inPlace;  // the copy is there afterwards
   } steps[] = {
       {"OpenForReading", CopyOutcome::Failed, opening, false},  // the original, read as a setup
-      {"SizeOf", CopyOutcome::Failed, opening, false},
       {"ReadAt", CopyOutcome::Failed, opening, false},
       {"OpenForReading", CopyOutcome::Failed, opening, false},  // the original, kept open to copy from
       {"ListFolder", CopyOutcome::Failed, "Injected fault in ListFolder", false},

@@ -79,10 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FileStamp, AFailedReadOfTheCommentFailsTheStamp) {
   FakeFileSystem files;
   files.Put("/long.stg", File(5, kLongest));
-  // Open, size, the fixed part, then the comment.
-  files.FailAt(4);
-  EXPECT_FALSE(ReadStamp(files, "/long.stg"));
+  // Open, the fixed part, then the comment.
   files.FailAt(3);
+  EXPECT_FALSE(ReadStamp(files, "/long.stg"));
+  files.FailAt(2);
   EXPECT_FALSE(ReadStamp(files, "/long.stg"));
   files.FailAt(0);
   EXPECT_TRUE(ReadStamp(files, "/long.stg"));

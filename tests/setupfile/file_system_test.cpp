@@ -78,14 +78,19 @@ TEST_F(FileSystemLayer, OpenReadsRegularFilesOnlyAndBoundsEachRead) {
   };
   for (const auto& row : reads) {
     SCOPED_TRACE(row.what);
-    auto handle = files_.OpenForReading(row.path);
-    ASSERT_TRUE(handle.has_value()) << handle.error().description;
-    auto bytes = files_.ReadAt(*handle, row.offset, row.count);
-    files_.Close(*handle);
+    auto opened = files_.OpenForReading(row.path);
+    ASSERT_TRUE(opened.has_value()) << opened.error().description;
+    auto bytes = files_.ReadAt(opened->handle, row.offset, row.count);
+    files_.Close(opened->handle);
     ASSERT_TRUE(bytes.has_value()) << bytes.error().description;
     EXPECT_EQ(*bytes, row.bytes);
   }
   EXPECT_EQ(Read("SETUPS/TEN.STG"), "0123456789");
+  // The open gives the file's size as well.
+  auto ten = files_.OpenForReading(Path("SETUPS/TEN.STG"));
+  ASSERT_TRUE(ten.has_value());
+  EXPECT_EQ(ten->size, 10u);
+  files_.Close(ten->handle);
 }
 
 // A garage reads its files on several threads through one file system:
@@ -104,13 +109,13 @@ TEST_F(FileSystemLayer, ThreadsOpeningAndReadingAtOnceEachReadTheirOwnFiles) {
       for (int round = 0; round < 5; ++round) {
         for (int k = 0; k < kFilesEach; ++k) {
           const std::string expected = std::to_string(t * 1000 + k);
-          auto handle = files_.OpenForReading(Path("T" + std::to_string(t) + "/" + std::to_string(k)));
-          if (!handle) {
+          auto opened = files_.OpenForReading(Path("T" + std::to_string(t) + "/" + std::to_string(k)));
+          if (!opened) {
             ++wrong;
             continue;
           }
-          auto bytes = files_.ReadAt(*handle, 0, 100);
-          files_.Close(*handle);
+          auto bytes = files_.ReadAt(opened->handle, 0, 100);
+          files_.Close(opened->handle);
           if (!bytes || *bytes != expected) ++wrong;
         }
       }

@@ -64,20 +64,20 @@ class FakeFileSystem::Memory final : public FileSystem {
     return found == writes_.end() ? 0 : found->second;
   }
 
-  Expected<int, FileError> OpenForReading(const std::string& path) override {
+  Expected<OpenedFile, FileError> OpenForReading(const std::string& path) override {
     auto found = files_.find(path);
     if (found == files_.end()) return NoSuchFile();
     if (denied_[path]) {
       return Unexpected{FileError{FileErrorKind::System, "Permission denied", SystemCause::NoPermission}};
     }
-    return Opened(Open{path, found->second});
+    const std::uint64_t size = found->second.size();
+    return OpenedFile{*Opened(Open{path, found->second}), size};
   }
   Expected<std::string, FileError> ReadAt(int handle, std::size_t offset, std::size_t count) override {
     const std::string& bytes = open_.at(handle).bytes;
     if (offset >= bytes.size()) return std::string();
     return bytes.substr(offset, count);
   }
-  Expected<std::uint64_t, FileError> SizeOf(int handle) override { return open_.at(handle).bytes.size(); }
   void Close(int handle) override { open_.erase(handle); }
   Expected<TargetInfo, FileError> InspectTarget(const std::string& path) override {
     TargetInfo info;
@@ -235,12 +235,13 @@ bool FakeFileSystem::Fails(const char* name) {
   return true;
 }
 
-Expected<int, FileError> FakeFileSystem::Opened(Expected<int, FileError> handle) {
+template <class Handle>
+Expected<Handle, FileError> FakeFileSystem::Opened(Expected<Handle, FileError> handle) {
   if (handle) ++openHandles_;
   return handle;
 }
 
-Expected<int, FileError> FakeFileSystem::OpenForReading(const std::string& path) {
+Expected<OpenedFile, FileError> FakeFileSystem::OpenForReading(const std::string& path) {
   if (onOpen_) onOpen_(path);
   ++readOpens_[path];
   if (Fails("OpenForReading")) return InjectedFault("OpenForReading");
@@ -255,10 +256,6 @@ Expected<std::string, FileError> FakeFileSystem::ReadAt(int handle, std::size_t 
   return bytes;
 }
 
-Expected<std::uint64_t, FileError> FakeFileSystem::SizeOf(int handle) {
-  if (Fails("SizeOf")) return InjectedFault("SizeOf");
-  return real_.SizeOf(handle);
-}
 
 void FakeFileSystem::Close(int handle) {
   --openHandles_;

@@ -88,9 +88,8 @@ class FakeFileSystem final : public FileSystem {
   // The files opened or made for writing.
   int WriteOpens() const { return writeOpens_; }
 
-  Expected<int, FileError> OpenForReading(const std::string& path) override;
+  Expected<OpenedFile, FileError> OpenForReading(const std::string& path) override;
   Expected<std::string, FileError> ReadAt(int handle, std::size_t offset, std::size_t count) override;
-  Expected<std::uint64_t, FileError> SizeOf(int handle) override;
   void Close(int handle) override;
   Expected<TargetInfo, FileError> InspectTarget(const std::string& path) override;
   Expected<int, FileError> OpenForWriting(const std::string& path) override;
@@ -113,7 +112,9 @@ class FakeFileSystem final : public FileSystem {
   // Records the step; true when it is the one to fail with an error (it
   // throws when it is the one to throw).
   bool Fails(const char* name);
-  Expected<int, FileError> Opened(Expected<int, FileError> handle);
+  // Counts a handle opened (a handle, or an OpenedFile).
+  template <class Handle>
+  Expected<Handle, FileError> Opened(Expected<Handle, FileError> handle);
 
   std::unique_ptr<Memory> memory_;
   FileSystem& real_;
