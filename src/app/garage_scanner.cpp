@@ -79,7 +79,8 @@ void GarageScanner::Run(quint64 scan, const std::string& folder, const std::vect
     emit Finished(scan, false);
     return;
   }
-  auto listing = FindSetupFiles(files_, folder);
+  // Nothing read before: every file is read, and its open tells its size and time.
+  auto listing = FindSetupFiles(files_, folder, listed.empty() ? FileLooks::NamesOnly : FileLooks::Each);
   if (!listing) {
     emit Failed(scan, QtText(listing.error()));
     return;

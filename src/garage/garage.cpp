@@ -8,9 +8,10 @@
 namespace gridvane {
 namespace {
 
-// Whether `row` was read from `file` as it is now.
+// Whether `row` was read from `file` as it is now; from a file listed by
+// name alone, whatever its size and time.
 bool ReadFrom(const GarageRow& row, const FoundFile& file) {
-  return row.file == file.relative && row.size == file.size && row.modified == file.modified;
+  return row.file == file.relative && (!file.looked || (row.size == file.size && row.modified == file.modified));
 }
 
 // The row of each file added or changed, asked for in path order: the one
@@ -39,7 +40,8 @@ Expected<Done, std::string> Garage::Scan(const std::string& folder) {
 }
 
 Expected<RescanChanges, std::string> Garage::Rescan() {
-  auto found = FindSetupFiles(files_, folder_);
+  // With no rows, every file is read: their looks come from their opens.
+  auto found = FindSetupFiles(files_, folder_, rows_.empty() ? FileLooks::NamesOnly : FileLooks::Each);
   if (!found) {
     rows_.clear();
     unreadableFolders_.clear();

@@ -27,13 +27,27 @@ GarageRow GarageRowReader::Read(const FoundFile& found, std::string* bytes) {
   const std::string path = folder_ + "/" + found.relative;
   row.track = TrackFromPath(catalogue_, fullFolder_ + "/" + found.relative);
   FileStamp stamp;
-  auto setup = OpenFile(files_, path, bytes ? &stamp : nullptr);
+  auto setup = OpenFile(files_, path, &stamp);
   if (bytes) bytes->clear();
   if (!setup) {
+    EntryKind kind = found.kind;
+    // A file listed by its name alone is looked at now, as a listing would
+    // have: what it is, and the size and time a rescan compares.
+    if (!found.looked) {
+      if (auto facts = files_.FactsOf(path)) {
+        kind = facts->kind;
+        row.size = facts->size;
+        row.modified = facts->modified;
+      }
+    }
     row.error = OpenFailureNotice(setup.error()).text;
-    row.reason = WhyUnreadable(files_, path, found.kind, setup.error());
+    row.reason = WhyUnreadable(files_, path, kind, setup.error());
     return row;
   }
+  // The size and time of the bytes read: those a rescan's listing must
+  // still find for the row to stand.
+  row.size = stamp.size;
+  row.modified = stamp.modified;
   row.nameField = NameFieldText(setup->nameField);
   row.wholeComment = CommentShown(setup->comment);
   row.comment = FirstLine(row.wholeComment);

@@ -14,7 +14,9 @@ RescanChanges ListingChanges(const std::vector<FoundFile>& before, const std::ve
       changes.added.push_back(k);
       continue;
     }
-    if (before[earlier].size != file.size || before[earlier].modified != file.modified) changes.changed.push_back(k);
+    // A file listed by name alone may have changed in any way.
+    const FoundFile& was = before[earlier];
+    if (!file.looked || was.size != file.size || was.modified != file.modified) changes.changed.push_back(k);
     ++earlier;
   }
   while (earlier < before.size()) changes.removed.push_back(earlier++);

@@ -39,7 +39,7 @@ bool HasSetupName(std::string_view name) {
   return ending == ".STG" || ending == ".ST1";
 }
 
-Expected<FoundFiles, std::string> FindSetupFiles(FileSystem& files, const std::string& folder) {
+Expected<FoundFiles, std::string> FindSetupFiles(FileSystem& files, const std::string& folder, FileLooks looks) {
   FoundFiles found;
   // Each folder by where it really is, so that a link back up is not
   // followed a second time.
@@ -62,6 +62,10 @@ Expected<FoundFiles, std::string> FindSetupFiles(FileSystem& files, const std::s
       const bool maybeFolder = entry.kind == EntryKind::Folder || entry.kind == EntryKind::Link;
       const bool setupName = HasSetupName(entry.name);
       if (!maybeFolder && !setupName) continue;
+      if (looks == FileLooks::NamesOnly && entry.kind == EntryKind::RegularFile) {
+        found.files.push_back({Joined(current.relative, entry.name), 0, 0, EntryKind::RegularFile, false});
+        continue;
+      }
       auto facts = files.FactsOf(Inside(here, entry.name));
       if (!facts) continue;  // gone since the folder was listed
       if (facts->kind == EntryKind::Folder) {

@@ -20,6 +20,16 @@ struct FoundFile {
   std::uint64_t size = 0;                   // 0 when the name leads nowhere (a broken link)
   std::int64_t modified = 0;                // nanoseconds since 1970 (UTC); 0 likewise
   EntryKind kind = EntryKind::RegularFile;  // what the name leads to: Link when nowhere
+  // Whether the file itself was looked at. A regular file listed by its
+  // name alone (FileLooks::NamesOnly) was not: its size and time are not
+  // known (0), and are what its open tells.
+  bool looked = true;
+};
+
+// How closely a listing looks at the setup files it finds.
+enum class FileLooks {
+  Each,       // a look at each: a listing to compare with the files as last read
+  NamesOnly,  // a regular file by its name alone: a listing whose files are all read anyway
 };
 
 // A folder inside the tree that could not be listed, and why.
@@ -38,7 +48,9 @@ struct FoundFiles {
 // which are searched. Nothing is opened but folders. Linked folders are
 // followed, each folder at most once, so that a link loop ends. Fails with
 // the system's words when `folder` itself cannot be listed. A name that
-// vanishes while the tree is searched is left out.
-Expected<FoundFiles, std::string> FindSetupFiles(FileSystem& files, const std::string& folder);
+// vanishes while the tree is searched is left out, but with NamesOnly one
+// that vanishes after its folder was listed is still found.
+Expected<FoundFiles, std::string> FindSetupFiles(FileSystem& files, const std::string& folder,
+                                                 FileLooks looks = FileLooks::Each);
 
 }  // namespace gridvane

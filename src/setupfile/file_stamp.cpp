@@ -13,7 +13,7 @@ namespace gridvane {
 namespace {
 
 // The stamp of a file opened for reading.
-Expected<FileStamp, FileError> ReadStampOf(FileSystem& files, int handle, std::uint64_t size) {
+Expected<FileStamp, FileError> ReadStampOf(FileSystem& files, int handle, std::uint64_t size, std::int64_t modified) {
   // A file no longer than the longest setup is read whole at once (the
   // fixed part at least); a longer one only as far as its setup reaches:
   // the fixed part, then the comment it announces.
@@ -22,7 +22,7 @@ Expected<FileStamp, FileError> ReadStampOf(FileSystem& files, int handle, std::u
       static_cast<std::size_t>(size <= kLongest ? std::max<std::uint64_t>(size, kFixedPartSize) : kFixedPartSize);
   auto read = files.ReadAt(handle, 0, wanted);
   if (!read) return Unexpected{read.error()};
-  FileStamp stamp{size, std::move(*read)};
+  FileStamp stamp{size, std::move(*read), modified};
   const bool ended = stamp.bytes.size() < wanted;
   // Without a valid comment length the fixed part alone tells the file apart.
   std::size_t end = kFixedPartSize;
@@ -43,7 +43,7 @@ Expected<FileStamp, FileError> ReadStamp(FileSystem& files, const std::string& p
   auto opened = files.OpenForReading(path);
   if (!opened) return Unexpected{opened.error()};
   FileHandle handle(files, opened->handle);
-  return ReadStampOf(files, handle.Get(), opened->size);
+  return ReadStampOf(files, handle.Get(), opened->size, opened->modified);
 }
 
 }  // namespace gridvane

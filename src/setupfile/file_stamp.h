@@ -14,8 +14,12 @@ namespace gridvane {
 struct FileStamp {
   std::uint64_t size = 0;  // the whole file's, bytes past the comment included
   std::string bytes;       // its first 144 + n bytes, fewer when the file ends sooner
+  // For a stamp read: the file's modification time at the read, as FactsOf
+  // tells it (0 for a stamp of bytes written). Not what the file held: two
+  // stamps are alike by size and bytes alone.
+  std::int64_t modified = 0;
 
-  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+  friend bool operator==(const FileStamp& a, const FileStamp& b) { return a.size == b.size && a.bytes == b.bytes; }
 };
 
 // The stamp of the file at `path`: its size, the fixed part and, when the

@@ -53,10 +53,11 @@ struct PathFacts {
   std::int64_t modified = 0;  // nanoseconds since 1970 (UTC); 0 likewise
 };
 
-// A file opened for reading, and its size in bytes when it was opened.
+// A file opened for reading, with its size and time when it was opened.
 struct OpenedFile {
   int handle = -1;
-  std::uint64_t size = 0;
+  std::uint64_t size = 0;     // bytes
+  std::int64_t modified = 0;  // nanoseconds since 1970 (UTC), as FactsOf tells it
 };
 
 class FileSystem {
@@ -65,7 +66,7 @@ class FileSystem {
 
   // Opens an existing regular file for reading only; never blocks, never
   // creates. Anything else (folder, FIFO, device, missing) is an error. The
-  // look that tells a regular file gives its size as well.
+  // look that tells a regular file gives its size and time as well.
   virtual Expected<OpenedFile, FileError> OpenForReading(const std::string& path) = 0;
   // Up to `count` bytes at `offset`; fewer only at the end of the file.
   virtual Expected<std::string, FileError> ReadAt(int handle, std::size_t offset, std::size_t count) = 0;

@@ -115,6 +115,10 @@ Expected<Done, FileError> CopyAttributes(int from, int to) {
   return Done{};
 }
 
+std::int64_t NanosecondsOf(const timespec& time) {
+  return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
 EntryKind KindOfMode(mode_t mode) {
   if (S_ISREG(mode)) return EntryKind::RegularFile;
   if (S_ISDIR(mode)) return EntryKind::Folder;
@@ -145,7 +149,7 @@ Expected<OpenedFile, FileError> PosixFileSystem::OpenForReading(const std::strin
   if (fd.Get() < 0) return SystemError(errno);
   struct stat st {};
   if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return NotARegularFile();
-  return OpenedFile{fd.Release(), static_cast<std::uint64_t>(st.st_size)};
+  return OpenedFile{fd.Release(), static_cast<std::uint64_t>(st.st_size), NanosecondsOf(st.st_mtim)};
 }
 
 Expected<std::string, FileError> PosixFileSystem::ReadAt(int handle, std::size_t offset, std::size_t count) {
@@ -309,8 +313,7 @@ Expected<PathFacts, FileError> PosixFileSystem::FactsOf(const std::string& path)
   // One call for kind, size and time: the scan of a large folder is mostly this.
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
-    return PathFacts{KindOfMode(st.st_mode), static_cast<std::uint64_t>(st.st_size),
-                     static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+    return PathFacts{KindOfMode(st.st_mode), static_cast<std::uint64_t>(st.st_size), NanosecondsOf(st.st_mtim)};
   }
   if (::lstat(path.c_str(), &st) == 0) return PathFacts{EntryKind::Link, 0, 0};
   return SystemError(errno);

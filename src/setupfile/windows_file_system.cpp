@@ -230,8 +230,11 @@ Expected<OpenedFile, FileError> WindowsFileSystem::OpenForReading(const std::str
   if (!handle.Valid()) return LastError();
   if (!IsRegularFile(handle.Get())) return NotARegularFile();
   LARGE_INTEGER size{};
-  if (!::GetFileSizeEx(handle.Get(), &size)) return LastError();
-  return OpenedFile{Keep(handle.Release()), static_cast<std::uint64_t>(size.QuadPart)};
+  FILETIME written{};
+  if (!::GetFileSizeEx(handle.Get(), &size) || !::GetFileTime(handle.Get(), nullptr, nullptr, &written)) {
+    return LastError();
+  }
+  return OpenedFile{Keep(handle.Release()), static_cast<std::uint64_t>(size.QuadPart), NanosecondsSince1970(written)};
 }
 
 Expected<std::string, FileError> WindowsFileSystem::ReadAt(int handle, std::size_t offset, std::size_t count) {

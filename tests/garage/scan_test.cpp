@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -144,9 +145,9 @@ TEST(Scan, AFailedStepCostsOnlyWhatItReaches) {
   } cases[] = {
       {"ListFolder", 1, "Injected fault in ListFolder", {}, {}},
       {"ListFolder", 2, std::nullopt, {"loose.stg: loose"}, {"atlanta: Injected fault in ListFolder"}},
-      // A name that cannot be looked at is taken for one gone since the listing.
-      {"FactsOf", 1, std::nullopt, {"loose.stg: loose"}, {}},        // the folder atlanta
-      {"FactsOf", 2, std::nullopt, {"atlanta/race.stg: race"}, {}},  // loose.stg
+      // A name that cannot be looked at is taken for one gone since the
+      // listing. (A first scan looks at no regular file but through its open.)
+      {"FactsOf", 1, std::nullopt, {"loose.stg: loose"}, {}},  // the folder atlanta
       // Where a folder really is only keeps a folder from being listed twice.
       {"RealPath", 1, std::nullopt, {"atlanta/race.stg: race", "loose.stg: loose"}, {}},
       {"OpenForReading", 1, std::nullopt, {"atlanta/race.stg: Error in opening file!", "loose.stg: loose"}, {}},
@@ -181,6 +182,57 @@ TEST(Scan, AFailedStepCostsOnlyWhatItReaches) {
     EXPECT_EQ(unreadable, c.unreadable);
     EXPECT_EQ(files.OpenHandles(), 0);
   }
+
+  // A rescan looks at each file, to compare it with its row: a file that
+  // cannot be looked at is taken for one gone.
+  FakeFileSystem files;
+  PutGarage(files);
+  Garage garage(files);
+  ASSERT_TRUE(garage.Scan("/garage"));
+  const std::size_t scanned = files.StepNames().size();
+  ASSERT_TRUE(garage.Rescan());
+  const std::vector<std::string> rescanSteps(files.StepNames().begin() + static_cast<std::ptrdiff_t>(scanned),
+                                             files.StepNames().end());
+  // The folder atlanta, loose.stg, then atlanta/race.stg.
+  ASSERT_EQ(std::count(rescanSteps.begin(), rescanSteps.end(), "FactsOf"), 3);
+  files.FailAt(StepNumber(rescanSteps, "FactsOf", 2));
+  ASSERT_TRUE(garage.Rescan());
+  EXPECT_TRUE(files.Injected());
+  EXPECT_EQ(FilesOf(garage), (std::vector<std::string>{"atlanta/race.stg"}));
+}
+
+// A first scan reads every file, so it looks at none but through its open:
+// each row has the size and time of the bytes it was read from, the row of
+// a file that holds no setup those of a look at it, and a rescan of files
+// left as they were reads none of them again.
+TEST(Scan, AFirstScanTakesEachFilesSizeAndTimeFromItsOpen) {
+  TempFolder folder;
+  folder.Write("a.stg", SetupBytes("a"));
+  folder.Write("sub/b.stg", SetupBytes("b, a longer comment"));
+  folder.Write("short.stg", "too short");
+  folder.Write("empty.stg", "");
+  PosixFileSystem posix;
+  FakeFileSystem files{posix};
+  Garage garage(files);
+  ASSERT_TRUE(garage.Scan(folder.Path()));
+  EXPECT_EQ(std::count(files.StepNames().begin(), files.StepNames().end(), "FactsOf"), 1 + 2)
+      << "the folder sub, and each file that holds no setup";
+  ASSERT_EQ(FilesOf(garage), (std::vector<std::string>{"a.stg", "empty.stg", "short.stg", "sub/b.stg"}));
+  for (const GarageRow& row : garage.Rows()) {
+    SCOPED_TRACE(row.file);
+    const auto facts = posix.FactsOf(folder / row.file);
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(row.size, facts->size);
+    EXPECT_EQ(row.modified, facts->modified);
+  }
+  EXPECT_EQ(RowOf(garage, "short.stg")->reason.kind, UnreadableKind::TooShort);
+  EXPECT_EQ(RowOf(garage, "empty.stg")->reason.kind, UnreadableKind::Empty);
+
+  const auto opened = files.ReadOpens();
+  const auto changes = garage.Rescan();
+  ASSERT_TRUE(changes);
+  EXPECT_EQ(*changes, RescanChanges{});
+  EXPECT_EQ(files.ReadOpens(), opened);
 }
 
 TEST(Scan, AFolderThatCannotBeListedFails) {
@@ -237,10 +289,12 @@ TEST(Scan, AFileVanishingOrChangingMidScanKeepsItsRowUntilTheRescan) {
   ASSERT_EQ(FilesOf(garage), (std::vector<std::string>{"a.stg", "b.stg"}));
   EXPECT_EQ(garage.Rows()[1].error, "Error in opening file!");
 
+  EXPECT_EQ(garage.Rows()[0].comment, "a, longer now");
+
   ASSERT_TRUE(garage.Rescan());
   ASSERT_EQ(FilesOf(garage), (std::vector<std::string>{"a.stg"}));
   EXPECT_EQ(garage.Rows()[0].comment, "a, longer now");
-  EXPECT_EQ(files.ReadOpens().at(a), 2) << "its size changed since the first read";
+  EXPECT_EQ(files.ReadOpens().at(a), 1) << "its row has the size and time its open saw, and it has not changed since";
 }
 
 // Every way a setup name can fail to be a setup gives its own reason, beside

@@ -433,6 +433,15 @@ TEST_F(FolderLayer, FactsOfTellsWhereANameLeads) {
     if (row.modified >= 0) {
       EXPECT_EQ(facts->modified, row.modified);
     }
+    if (row.kind == "file") {
+      // A file's open tells the same size and time as the look at its name:
+      // a garage takes them from either and compares them with each other.
+      auto opened = files_.OpenForReading(Path("TREE/" + row.name));
+      ASSERT_TRUE(opened.has_value()) << opened.error().description;
+      files_.Close(opened->handle);
+      EXPECT_EQ(opened->size, facts->size);
+      EXPECT_EQ(opened->modified, facts->modified);
+    }
   }
   auto missing = files_.FactsOf(Path("TREE/MISSING.STG"));
   ASSERT_FALSE(missing.has_value());

@@ -63,6 +63,8 @@ class FakeFileSystem::Memory final : public FileSystem {
     auto found = writes_.find(path);
     return found == writes_.end() ? 0 : found->second;
   }
+  // A file's time: a second on for each write.
+  std::int64_t Modified(const std::string& path) const { return std::int64_t{Writes(path)} * 1'000'000'000; }
 
   Expected<OpenedFile, FileError> OpenForReading(const std::string& path) override {
     auto found = files_.find(path);
@@ -71,7 +73,8 @@ class FakeFileSystem::Memory final : public FileSystem {
       return Unexpected{FileError{FileErrorKind::System, "Permission denied", SystemCause::NoPermission}};
     }
     const std::uint64_t size = found->second.size();
-    return OpenedFile{*Opened(Open{path, found->second}), size};
+    const std::int64_t modified = Modified(path);
+    return OpenedFile{*Opened(Open{path, found->second}), size, modified};
   }
   Expected<std::string, FileError> ReadAt(int handle, std::size_t offset, std::size_t count) override {
     const std::string& bytes = open_.at(handle).bytes;
@@ -135,7 +138,7 @@ class FakeFileSystem::Memory final : public FileSystem {
   Expected<PathFacts, FileError> FactsOf(const std::string& path) override {
     auto found = files_.find(path);
     if (found != files_.end()) {
-      return PathFacts{EntryKind::RegularFile, found->second.size(), std::int64_t{Writes(path)} * 1'000'000'000};
+      return PathFacts{EntryKind::RegularFile, found->second.size(), Modified(path)};
     }
     if (IsFolder(path)) return PathFacts{EntryKind::Folder, 0, 0};
     return NoSuchFile();
