@@ -1,6 +1,6 @@
 #include "app/garage_scanner.h"
 
-#include <QDirIterator>
+#include <QDir>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <exception>
@@ -23,13 +23,15 @@ constexpr std::size_t kFirstBatchRows = 200;
 constexpr qint64 kFirstBatchMilliseconds = 50;
 constexpr qint64 kBatchMilliseconds = 100;
 
-// Every folder of the tree, the tree's own first, as the watcher watches
-// them; links to folders are not followed.
-QStringList FoldersOf(const std::string& folder) {
-  const QString root = QtPath(folder);
-  QStringList folders{root};
-  QDirIterator inside(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-  while (inside.hasNext()) folders << inside.next();
+// Every folder the listing searched, the tree's own first, as the watcher
+// watches them.
+QStringList FoldersOf(const std::string& folder, const FoundFiles& listing) {
+  const QDir root(QtPath(folder));
+  QStringList folders;
+  folders.reserve(static_cast<qsizetype>(listing.folders.size()));
+  for (const std::string& inside : listing.folders) {
+    folders << (inside.empty() ? root.path() : root.filePath(QtPath(inside)));
+  }
   return folders;
 }
 
@@ -91,7 +93,8 @@ void GarageScanner::Run(quint64 scan, const std::string& folder, const std::vect
              std::back_inserter(toRead));
   // A copy made here, not on the window's thread: the files are read from
   // this listing while the window holds its own.
-  emit Listed(scan, std::make_shared<FoundFiles>(*listing), FoldersOf(folder), static_cast<qsizetype>(toRead.size()));
+  emit Listed(scan, std::make_shared<FoundFiles>(*listing), FoldersOf(folder, *listing),
+              static_cast<qsizetype>(toRead.size()));
 
   auto batch = std::make_shared<ReadBatch>();
   QElapsedTimer sinceBatch;

@@ -50,6 +50,7 @@ Expected<FoundFiles, std::string> FindSetupFiles(FileSystem& files, const std::s
     pending.pop_back();
     const std::string here = current.relative.empty() ? folder : Inside(folder, current.relative);
     if (auto real = files.RealPath(here); real && !visited.insert(*real).second) continue;
+    found.folders.push_back(current.relative);
 
     auto entries = files.ListFolder(here);
     if (!entries) {

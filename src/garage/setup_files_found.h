@@ -41,6 +41,9 @@ struct FolderProblem {
 struct FoundFiles {
   std::vector<FoundFile> files;  // in byte order of `relative`
   std::vector<FolderProblem> unreadableFolders;
+  // Every folder searched, listed or not, from the tree's folder ("": the
+  // tree's own, first): what is watched for new files.
+  std::vector<std::string> folders;
 };
 
 // Every name with a setup's ending in the tree at `folder` (the system's
