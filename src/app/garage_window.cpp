@@ -373,6 +373,12 @@ void GarageWindow::OnListed(quint64 scan, const std::shared_ptr<FoundFiles>& lis
   if (growing_) browser_.Held().Reserve(listing_.files.size());
   progress_->setRange(0, static_cast<int>(toRead));
   progress_->setValue(0);
+  // Watched from the listing on, while the files are read: a setup saved
+  // meanwhile is noticed, and the watches of a new folder (thousands of
+  // them, a while on this thread) are made while the rows are on their way,
+  // not after the last of them. The files that turn out unreadable are let
+  // go at the end.
+  WatchListing();
 }
 
 void GarageWindow::OnRead(quint64 scan, const std::shared_ptr<ReadBatch>& batch, qsizetype done) {
@@ -516,6 +522,13 @@ void GarageWindow::EndScan(bool complete) {
   }
 }
 
+void GarageWindow::WatchListing() {
+  QStringList paths = folders_;
+  const std::size_t files = std::min(listing_.files.size(), kMostWatchedFiles);
+  for (std::size_t k = 0; k < files; ++k) paths << QtPath(browser_.Held().FullPathOf(listing_.files[k].relative));
+  WatchPaths(std::move(paths));
+}
+
 void GarageWindow::Watch() {
   QStringList paths = folders_;
   std::size_t files = 0;
@@ -523,6 +536,10 @@ void GarageWindow::Watch() {
     if (row.error || files++ >= kMostWatchedFiles) continue;
     paths << QtPath(browser_.Held().FullPathOf(row));
   }
+  WatchPaths(std::move(paths));
+}
+
+void GarageWindow::WatchPaths(QStringList paths) {
   // The watcher drops a path on its own only when it goes, and adds none:
   // when it holds as many as were wanted last time, and the same are wanted
   // again, it holds them all still.

@@ -144,8 +144,12 @@ class GarageWindow final : public QWidget {
   bool HistoryOn() const;
   // `complete`: every file of the listing was read and taken.
   void EndScan(bool complete);
+  // Watches the folders of the listing on its way and its first files.
+  void WatchListing();
   // Watches the folders of the last listing and the rows' files.
   void Watch();
+  // Watches `paths` from now on, letting go of the rest.
+  void WatchPaths(QStringList paths);
   // Watches nothing.
   void Unwatch();
   void FilterChanged();

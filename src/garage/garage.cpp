@@ -116,8 +116,8 @@ RescanChanges Garage::Append(std::span<const FoundFile> next, std::vector<Garage
   return changes;
 }
 
-std::string Garage::FullPathOf(const GarageRow& row) const {
-  return (reader_ ? reader_->FullFolder() : folder_) + "/" + row.file;
+std::string Garage::FullPathOf(const std::string& relative) const {
+  return (reader_ ? reader_->FullFolder() : folder_) + "/" + relative;
 }
 
 }  // namespace gridvane

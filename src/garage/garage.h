@@ -63,7 +63,9 @@ class Garage {
   // Folders inside the tree that the last scan could not list.
   const std::vector<FolderProblem>& UnreadableFolders() const { return unreadableFolders_; }
   // The full path of a row's file (the system's bytes).
-  std::string FullPathOf(const GarageRow& row) const;
+  std::string FullPathOf(const GarageRow& row) const { return FullPathOf(row.file); }
+  // The full path of a file from the garage's folder, "/" between names.
+  std::string FullPathOf(const std::string& relative) const;
 
  private:
   FileSystem& files_;

@@ -220,6 +220,7 @@ class GarageWindowTest : public QObject {
   void enterAsksFirstWhenTheSetupHasChangesNotSaved();
   void aFileWrittenIntoTheFolderUpdatesItsRowInPlace();
   void theFolderIsWatched();
+  void theListingIsWatchedWhileItsFilesAreRead();
   void manyPathsAreWatchedAndLetGoExactly();
   void openingTheSameFolderAgainKeepsItsWatchesAndReadsItAfresh();
   void aFirstScanShowsEachBatchInOneRunAndSortsAtItsEnd();
@@ -505,6 +506,39 @@ void GarageWindowTest::theFolderIsWatched() {
   QTRY_COMPARE(Column(Garage(), GarageTableModel::kComment).value(ShownRowOf(Garage(), "bristol/qual.stg")),
                QString("Qualifying, again"));
 #endif
+}
+
+void GarageWindowTest::theListingIsWatchedWhileItsFilesAreRead() {
+  // More setups than the first batch holds: when its rows come, the files
+  // still to be read are watched already, the one that is no setup too;
+  // once it is known for one, it is let go.
+  constexpr int kSetups = 260;
+  QVERIFY(QDir(folder_->path()).mkpath("many"));
+  for (int k = 0; k < kSetups; ++k) {
+    QVERIFY(Write(folder_->filePath(QStringLiteral("many/s%1.stg").arg(k, 3, 10, QLatin1Char('0'))), Setup("many")));
+  }
+  const auto watches = [this](const QString& relative) {
+    const QStringList files = Garage().Watched().Files();
+    return std::any_of(files.begin(), files.end(), [&](const QString& file) { return file.endsWith("/" + relative); });
+  };
+  int rowsAtFirst = -1;
+  bool lastWatchedAtFirst = false;
+  bool brokenWatchedAtFirst = false;
+  QObject context;
+  connect(&Garage().Model(), &QAbstractItemModel::rowsInserted, &context, [&] {
+    if (rowsAtFirst >= 0) return;
+    rowsAtFirst = Garage().Model().rowCount();
+    lastWatchedAtFirst = watches("many/s259.stg");
+    brokenWatchedAtFirst = watches("broken.stg");
+  });
+  OpenAndWait();
+  QVERIFY(rowsAtFirst > 0);
+  QVERIFY(rowsAtFirst < kSetups + 4);
+  QVERIFY(lastWatchedAtFirst);
+  QVERIFY(brokenWatchedAtFirst);
+  QVERIFY(watches("many/s259.stg"));
+  QVERIFY(!watches("broken.stg"));
+  QVERIFY(watches("loose.stg"));
 }
 
 void GarageWindowTest::manyPathsAreWatchedAndLetGoExactly() {
