@@ -1,9 +1,10 @@
+#include "garage/setup_files_found.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
-#include "garage/setup_files_found.h"
 #include "garage_fixture.h"
 
 namespace gridvane {

@@ -1,0 +1,75 @@
+#include "common/memory_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <sys/resource.h>
+#endif
+
+namespace gridvane {
+namespace {
+
+TEST(ReserveForWriting, MakesRoomKeepingTheItemsAndNeverShrinks) {
+  const struct {
+    std::size_t items;
+    std::size_t room;
+  } cases[] = {{0, 0}, {0, 1}, {0, 100000}, {3, 2}, {3, 10}, {1000, 50000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.items) + " items, room for " + std::to_string(c.room));
+    std::vector<std::string> items(c.items);
+    for (std::size_t k = 0; k < items.size(); ++k)
+      items[k] = "item " + std::to_string(k) + " long enough to be on the heap";
+    const std::vector<std::string> before = items;
+    const std::size_t capacity = items.capacity();
+    const std::string* data = items.data();
+    ReserveForWriting(items, c.room);
+    EXPECT_EQ(items, before);
+    EXPECT_GE(items.capacity(), c.room);
+    if (c.room <= capacity) {
+      EXPECT_EQ(items.capacity(), capacity);
+      EXPECT_EQ(items.data(), data);
+    }
+    // The room is there to be filled.
+    while (items.size() < c.room) items.emplace_back(64, 'x');
+    EXPECT_EQ(items.size(), std::max(c.items, c.room));
+  }
+}
+
+#ifdef __linux__
+long MinorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt;
+}
+
+// Pages asked for at once are there when written: writing a fresh block of
+// a thousand pages then faults almost none of them.
+TEST(PreparePagesForWriting, WritingPreparedPagesFaultsNone) {
+  constexpr std::size_t kBytes = std::size_t{4} << 20;
+  void* block = ::mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(block, MAP_FAILED);
+  auto* bytes = static_cast<unsigned char*>(block);
+  // Not on a page's edge: only the whole pages inside are asked for.
+  if (!PreparePagesForWriting(bytes + 100, kBytes - 100)) {
+    ::munmap(block, kBytes);
+    GTEST_SKIP() << "this system gives no pages in advance";
+  }
+  const long before = MinorFaults();
+  for (std::size_t k = 0; k < kBytes; k += 4096) bytes[k] = static_cast<unsigned char>(k / 4096);
+  const long faults = MinorFaults() - before;
+  std::uint64_t sum = 0;
+  for (std::size_t k = 0; k < kBytes; k += 4096) sum += bytes[k];
+  ::munmap(block, kBytes);
+  EXPECT_LE(faults, 8) << "of " << kBytes / 4096 << " pages";
+  EXPECT_EQ(sum, std::uint64_t{255} * 256 / 2 * 4);  // 1,024 pages: 0..255 four times
+}
+#endif
+
+}  // namespace
+}  // namespace gridvane
