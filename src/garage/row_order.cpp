@@ -48,8 +48,15 @@ int Compared(const T& a, const T& b) {
 // calls it for every pair it looks at); two that differ only in case, byte
 // by byte, so that no two paths tie.
 int ComparedPaths(std::string_view a, std::string_view b) {
-  std::size_t i = 0;
-  std::size_t j = 0;
+  // The bytes both begin with are the same characters in both, up to the
+  // last one below 0x80 among them (such a byte is a character of its own,
+  // never part of another): the characters are compared from there. Paths
+  // of one folder share most of their bytes.
+  const std::size_t both = std::min(a.size(), b.size());
+  std::size_t start = static_cast<std::size_t>(std::mismatch(a.begin(), a.begin() + both, b.begin()).first - a.begin());
+  while (start > 0 && static_cast<unsigned char>(a[start - 1]) >= 0x80) --start;
+  std::size_t i = start;
+  std::size_t j = start;
   while (i < a.size() && j < b.size()) {
     const FoldedCharacter x = FoldedAt(a, i);
     const FoldedCharacter y = FoldedAt(b, j);

@@ -120,6 +120,31 @@ TEST(RowOrder, PathsSortIgnoringCase) {
   }
 }
 
+// Two paths compare by their characters wherever their bytes part: after a
+// shared beginning, inside a character of two bytes, or between a Latin-1
+// byte and the same letter in UTF-8.
+TEST(RowOrder, PathsCompareByCharactersWhereverTheirBytesPart) {
+  const struct {
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"atlanta/s10.stg", "ATLANTA/S9.stg"},                   // '1' before '9', the case aside
+      {"\xC3\xA9t\xC3\xA9/a.stg", "\xC3\x89T\xC3\x89/B.stg"},  // "été" is "ÉTÉ": then a before B
+      {"\xC3\xA8.stg", "\xC3\xA9.stg"},                        // è before é: they part inside the character
+      {"x\xC3\xA9.stg", "x\xC9.stg"},                          // é in UTF-8 and in Latin-1: alike, then by bytes
+      {"b.stg", "b.stg2"},                                     // the one that ends first
+  };
+  const SortColumn byFile = *SortColumnByKey("file");
+  for (const auto& c : cases) {
+    for (const bool swapped : {false, true}) {
+      std::vector<GarageRow> rows = {Row(c.first, 0, "", "", 0), Row(c.second, 0, "", "", 0)};
+      if (swapped) std::swap(rows[0], rows[1]);
+      EXPECT_EQ(Files(ShownRows(rows, {}, byFile, false), rows), (std::vector<std::string>{c.first, c.second}))
+          << c.first << " / " << c.second << (swapped ? ", swapped" : "");
+    }
+  }
+}
+
 TEST(RowOrder, OnlyTheListsKeysAndFieldNumbersAreColumns) {
   for (const char* key :
        {"file", "track", "name_field", "comment", "size", "modified", "red", "dark_grey", "error", "0", "32"}) {
