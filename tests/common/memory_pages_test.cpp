@@ -42,6 +42,15 @@ TEST(ReserveForWriting, MakesRoomKeepingTheItemsAndNeverShrinks) {
 }
 
 #ifdef __linux__
+// Writes a byte to each page. Not checked by the address sanitizer, whose
+// look-ups in its own shadow of the block would fault pages of their own.
+#if defined(__GNUC__)
+__attribute__((no_sanitize_address))
+#endif
+void WriteEachPage(unsigned char* bytes, std::size_t size) {
+  for (std::size_t k = 0; k < size; k += 4096) bytes[k] = static_cast<unsigned char>(k / 4096);
+}
+
 long MinorFaults() {
   rusage usage{};
   getrusage(RUSAGE_THREAD, &usage);
@@ -61,7 +70,7 @@ TEST(PreparePagesForWriting, WritingPreparedPagesFaultsNone) {
     GTEST_SKIP() << "this system gives no pages in advance";
   }
   const long before = MinorFaults();
-  for (std::size_t k = 0; k < kBytes; k += 4096) bytes[k] = static_cast<unsigned char>(k / 4096);
+  WriteEachPage(bytes, kBytes);
   const long faults = MinorFaults() - before;
   std::uint64_t sum = 0;
   for (std::size_t k = 0; k < kBytes; k += 4096) sum += bytes[k];
