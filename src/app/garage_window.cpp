@@ -373,12 +373,13 @@ void GarageWindow::OnListed(quint64 scan, const std::shared_ptr<FoundFiles>& lis
   if (growing_) browser_.Held().Reserve(listing_.files.size());
   progress_->setRange(0, static_cast<int>(toRead));
   progress_->setValue(0);
-  // Watched from the listing on, while the files are read: a setup saved
-  // meanwhile is noticed, and the watches of a new folder (thousands of
-  // them, a while on this thread) are made while the rows are on their way,
-  // not after the last of them. The files that turn out unreadable are let
-  // go at the end.
-  WatchListing();
+  // A first scan watches from its listing on, while the files are read: a
+  // setup saved meanwhile is noticed, and the watches of a new folder
+  // (thousands of them, a while on this thread) are made while the rows are
+  // on their way, not after the last of them. Once the scan is complete the
+  // watches follow its rows, the files that could not be read let go, as
+  // after every complete scan; an open that does not complete drops them.
+  if (growing_) WatchListing();
 }
 
 void GarageWindow::OnRead(quint64 scan, const std::shared_ptr<ReadBatch>& batch, qsizetype done) {

@@ -28,26 +28,34 @@ GarageRow GarageRowReader::Read(const FoundFile& found, std::string* bytes) {
   row.track = TrackFromPath(catalogue_, fullFolder_ + "/" + found.relative);
   FileStamp stamp;
   auto setup = OpenFile(files_, path, &stamp);
-  if (bytes) bytes->clear();
-  if (!setup) {
-    EntryKind kind = found.kind;
-    // A file listed by its name alone is looked at now, as a listing would
-    // have: what it is, and the size and time a rescan compares.
-    if (!found.looked) {
+  EntryKind kind = found.kind;
+  if (!found.looked) {
+    // A file listed by its name alone: the size and time a rescan compares
+    // with its listing's are those the file had when read.
+    const auto read = [&] { return setup || setup.error().kind == FileErrorKind::NotASetup; };
+    if (!read()) {
+      // Not opened: looked at now, as a listing would have, then opened
+      // once more, so that what is kept is never newer than the read it
+      // stands for (a file put back in between is read, not taken for
+      // missing until it next changes).
       if (auto facts = files_.FactsOf(path)) {
         kind = facts->kind;
         row.size = facts->size;
         row.modified = facts->modified;
       }
+      setup = OpenFile(files_, path, &stamp);
     }
+    if (read()) {
+      row.size = stamp.size;
+      row.modified = stamp.modified;
+    }
+  }
+  if (bytes) bytes->clear();
+  if (!setup) {
     row.error = OpenFailureNotice(setup.error()).text;
     row.reason = WhyUnreadable(files_, path, kind, setup.error());
     return row;
   }
-  // The size and time of the bytes read: those a rescan's listing must
-  // still find for the row to stand.
-  row.size = stamp.size;
-  row.modified = stamp.modified;
   row.nameField = NameFieldText(setup->nameField);
   row.wholeComment = CommentShown(setup->comment);
   row.comment = FirstLine(row.wholeComment);

@@ -20,10 +20,10 @@ class GarageRowReader {
   GarageRowReader(const GarageRowReader&) = delete;
   GarageRowReader& operator=(const GarageRowReader&) = delete;
 
-  // The row of a file its folder's listing found, with the size and time
-  // its open saw (the listing's when it cannot be read); with `bytes`, the
-  // setup's bytes as read there too (empty when it holds no setup), for
-  // keeping as a version what the row shows.
+  // The row of a file its folder's listing found, with the listing's size
+  // and time, or for a file listed by name alone those its open saw; with
+  // `bytes`, the setup's bytes as read there too (empty when it holds no
+  // setup), for keeping as a version what the row shows.
   GarageRow Read(const FoundFile& found, std::string* bytes = nullptr);
 
   // The folder made whole, where tracks are looked for.

@@ -103,8 +103,8 @@ Expected<SetupContent, FileError> OpenFile(FileSystem& files, const std::string&
   auto stamp = ReadStamp(files, path);
   if (!stamp) return Unexpected{stamp.error()};
   auto content = DecodeSetup(stamp->bytes);
-  if (!content) return Unexpected{FileError{FileErrorKind::NotASetup, content.error().description}};
   if (read) *read = std::move(*stamp);
+  if (!content) return Unexpected{FileError{FileErrorKind::NotASetup, content.error().description}};
   return std::move(*content);
 }
 

@@ -15,8 +15,9 @@
 
 namespace gridvane {
 
-// Reads the setup at `path` (a regular file, for reading only). On success
-// `read`, when given, receives the stamp of what was read.
+// Reads the setup at `path` (a regular file, for reading only). `read`, when
+// given, receives the stamp of what was read: on success, and when the
+// bytes read hold no setup.
 Expected<SetupContent, FileError> OpenFile(FileSystem& files, const std::string& path, FileStamp* read = nullptr);
 
 // Writes the field texts and the comment into the file at `path`: the new

@@ -150,7 +150,9 @@ TEST(Scan, AFailedStepCostsOnlyWhatItReaches) {
       {"FactsOf", 1, std::nullopt, {"loose.stg: loose"}, {}},  // the folder atlanta
       // Where a folder really is only keeps a folder from being listed twice.
       {"RealPath", 1, std::nullopt, {"atlanta/race.stg: race", "loose.stg: loose"}, {}},
-      {"OpenForReading", 1, std::nullopt, {"atlanta/race.stg: Error in opening file!", "loose.stg: loose"}, {}},
+      // A file a first scan could not open or read is looked at and read once more.
+      {"OpenForReading", 1, std::nullopt, {"atlanta/race.stg: race", "loose.stg: loose"}, {}},
+      {"ReadAt", 2, std::nullopt, {"atlanta/race.stg: race", "loose.stg: loose"}, {}},
   };
   std::vector<std::string> steps;
   {
@@ -215,8 +217,8 @@ TEST(Scan, AFirstScanTakesEachFilesSizeAndTimeFromItsOpen) {
   FakeFileSystem files{posix};
   Garage garage(files);
   ASSERT_TRUE(garage.Scan(folder.Path()));
-  EXPECT_EQ(std::count(files.StepNames().begin(), files.StepNames().end(), "FactsOf"), 1 + 2)
-      << "the folder sub, and each file that holds no setup";
+  EXPECT_EQ(std::count(files.StepNames().begin(), files.StepNames().end(), "FactsOf"), 1)
+      << "the folder sub alone: a file that holds no setup has the size and time of its read";
   ASSERT_EQ(FilesOf(garage), (std::vector<std::string>{"a.stg", "empty.stg", "short.stg", "sub/b.stg"}));
   for (const GarageRow& row : garage.Rows()) {
     SCOPED_TRACE(row.file);
@@ -295,6 +297,47 @@ TEST(Scan, AFileVanishingOrChangingMidScanKeepsItsRowUntilTheRescan) {
   ASSERT_EQ(FilesOf(garage), (std::vector<std::string>{"a.stg"}));
   EXPECT_EQ(garage.Rows()[0].comment, "a, longer now");
   EXPECT_EQ(files.ReadOpens().at(a), 1) << "its row has the size and time its open saw, and it has not changed since";
+}
+
+// A file a first scan finds gone when it opens it (another program saving
+// it by writing it anew) is looked at, then opened once more: a file back by
+// then is read; one still gone keeps nothing newer than that look, so that
+// the rescan after it is back reads it.
+TEST(Scan, AFileGoneAtAFirstScansOpenIsLookedAtAndOpenedOnceMore) {
+  const struct {
+    const char* what;
+    bool backForTheSecondOpen;
+    const char* afterTheScan;
+  } cases[] = {
+      {"back for the second open", true, "a.stg: a"},
+      {"gone until the rescan", false, "a.stg: missing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string a = folder.Write("a.stg", SetupBytes("a"));
+    PosixFileSystem posix;
+    FakeFileSystem files{posix};
+    int opens = 0;
+    files.OnOpenForReading([&](const std::string& path) {
+      if (!path.ends_with("/a.stg")) return;
+      ++opens;
+      if (opens == 1) std::filesystem::remove(a);
+      if (opens == 2 && c.backForTheSecondOpen) testing::WriteWhole(a, SetupBytes("a"));
+    });
+    Garage garage(files);
+    ASSERT_TRUE(garage.Scan(folder.Path()));
+    EXPECT_EQ(garage_fixture::Comments(garage), std::vector<std::string>{c.afterTheScan});
+    EXPECT_EQ(opens, 2);
+
+    testing::WriteWhole(a, SetupBytes("a"));
+    ASSERT_TRUE(garage.Rescan());
+    EXPECT_EQ(garage_fixture::Comments(garage), std::vector<std::string>{"a.stg: a"});
+    const auto facts = posix.FactsOf(a);
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(garage.Rows()[0].size, facts->size);
+    EXPECT_EQ(garage.Rows()[0].modified, facts->modified);
+  }
 }
 
 // Every way a setup name can fail to be a setup gives its own reason, beside

@@ -35,9 +35,10 @@ TEST(Take, TakesTheRowsReadElsewhereAndReadsOnlyWhatItWasNotHanded) {
   ASSERT_EQ(listing->files.size(), 4u);
 
   GarageRowReader elsewhere(posix, kCatalogue, folder.Path());
-  GarageRow before = elsewhere.Read(listing->files[1]);
-  before.modified -= 1'000'000'000;  // b.stg as read a second before its last write
-  std::vector<GarageRow> read = {elsewhere.Read(listing->files[3]), before, elsewhere.Read(listing->files[0])};
+  FoundFile before = listing->files[1];
+  before.modified -= 1'000'000'000;  // b.stg as listed a second before its last write
+  std::vector<GarageRow> read = {elsewhere.Read(listing->files[3]), elsewhere.Read(before),
+                                 elsewhere.Read(listing->files[0])};
 
   FakeFileSystem files{posix};
   Garage garage(files);
@@ -91,12 +92,12 @@ TEST(Take, AppendingTheNextFilesAddsWhatTakingThePieceAdds) {
   PosixFileSystem posix;
   auto listing = FindSetupFiles(posix, folder.Path());
   ASSERT_TRUE(listing);
-  const std::size_t stale = 3;  // c/d.stg, read a second before its last write
+  const std::size_t stale = 3;  // c/d.stg, read as listed a second before its last write
   GarageRowReader elsewhere(posix, kCatalogue, folder.Path());
   auto readElsewhere = [&](std::size_t k) {
-    GarageRow row = elsewhere.Read(listing->files[k]);
-    if (k == stale) row.modified -= 1'000'000'000;
-    return row;
+    FoundFile file = listing->files[k];
+    if (k == stale) file.modified -= 1'000'000'000;
+    return elsewhere.Read(file);
   };
 
   for (const std::size_t pieceSize : {std::size_t{1}, std::size_t{2}, listing->files.size()}) {
@@ -169,12 +170,12 @@ TEST(Take, TheWholeListingAfterItsRowsBringsItsUnreadableFolders) {
     EXPECT_EQ(garage.Take(whole), c.changes) << c.what;
     EXPECT_EQ(OpenedFiles(files, folder), c.reread) << c.what;
     ASSERT_EQ(garage.Rows().size(), whole.files.size()) << c.what;
-    // Each row has the size and time of its file as read, which the files
-    // still have: the listing's changes above are the listing's alone.
     for (std::size_t k = 0; k < whole.files.size(); ++k) {
+      // A file listed by name alone leaves its row as it was read.
+      const FoundFile& expected = whole.files[k].looked ? whole.files[k] : listing->files[k];
       EXPECT_EQ(garage.Rows()[k].file, whole.files[k].relative) << c.what;
-      EXPECT_EQ(garage.Rows()[k].size, listing->files[k].size) << c.what;
-      EXPECT_EQ(garage.Rows()[k].modified, listing->files[k].modified) << c.what;
+      EXPECT_EQ(garage.Rows()[k].size, expected.size) << c.what;
+      EXPECT_EQ(garage.Rows()[k].modified, expected.modified) << c.what;
     }
     ASSERT_EQ(garage.UnreadableFolders().size(), 1u) << c.what;
     EXPECT_EQ(garage.UnreadableFolders()[0].relative, "locked") << c.what;
