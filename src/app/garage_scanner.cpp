@@ -116,10 +116,7 @@ void GarageScanner::Run(quint64 scan, const std::string& folder, const std::vect
       [&](GarageRow&& row, std::string&& read) {
         // A batch of thousands of rows grows by megabytes: each new room is
         // asked for with its pages at once, not a fault at a time.
-        if (batch->rows.size() == batch->rows.capacity()) {
-          ReserveForWriting(batch->rows, std::max(2 * batch->rows.capacity(), kFirstBatchRows));
-        }
-        batch->rows.push_back(std::move(row));
+        AppendForWriting(batch->rows, std::move(row), kFirstBatchRows);
         if (keepBytes) batch->bytes.push_back(std::move(read));
         ++done;
         const bool due = first

@@ -6,7 +6,9 @@
 // time faulting. Asked for in one call, the same pages come many times
 // sooner.
 
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace gridvane {
@@ -24,6 +26,14 @@ void ReserveForWriting(std::vector<T>& items, std::size_t count) {
   if (count <= items.capacity()) return;
   items.reserve(count);
   PreparePagesForWriting(items.data() + items.size(), (items.capacity() - items.size()) * sizeof(T));
+}
+
+// Appends `item` to `items`, which grow as they fill by doubling their room
+// (to at least `least` items), each new room's pages prepared for writing.
+template <class T>
+void AppendForWriting(std::vector<T>& items, T&& item, std::size_t least) {
+  if (items.size() == items.capacity()) ReserveForWriting(items, std::max(2 * items.capacity(), least));
+  items.push_back(std::move(item));
 }
 
 }  // namespace gridvane

@@ -14,6 +14,31 @@ namespace {
 
 std::string FirstLine(const std::string& shown) { return shown.substr(0, shown.find('\n')); }
 
+// Opens a file its listing named without looking at it. The size and time a
+// rescan compares with its listing's are then those the file had when read.
+// A file not opened is looked at now, as a listing would have (`kind`), then
+// opened once more, so that what is kept is never newer than the read it
+// stands for: a file put back in between is read, not taken for missing
+// until it next changes.
+Expected<SetupContent, FileError> OpenListedByName(FileSystem& files, const std::string& path, GarageRow& row,
+                                                   EntryKind& kind, FileStamp& stamp) {
+  auto setup = OpenFile(files, path, &stamp);
+  const auto read = [&] { return setup || setup.error().kind == FileErrorKind::NotASetup; };
+  if (!read()) {
+    if (auto facts = files.FactsOf(path)) {
+      kind = facts->kind;
+      row.size = facts->size;
+      row.modified = facts->modified;
+    }
+    setup = OpenFile(files, path, &stamp);
+  }
+  if (read()) {
+    row.size = stamp.size;
+    row.modified = stamp.modified;
+  }
+  return setup;
+}
+
 }  // namespace
 
 GarageRowReader::GarageRowReader(FileSystem& files, const Catalogue& catalogue, const std::string& folder)
@@ -27,29 +52,8 @@ GarageRow GarageRowReader::Read(const FoundFile& found, std::string* bytes) {
   const std::string path = folder_ + "/" + found.relative;
   row.track = TrackFromPath(catalogue_, fullFolder_ + "/" + found.relative);
   FileStamp stamp;
-  auto setup = OpenFile(files_, path, &stamp);
   EntryKind kind = found.kind;
-  if (!found.looked) {
-    // A file listed by its name alone: the size and time a rescan compares
-    // with its listing's are those the file had when read.
-    const auto read = [&] { return setup || setup.error().kind == FileErrorKind::NotASetup; };
-    if (!read()) {
-      // Not opened: looked at now, as a listing would have, then opened
-      // once more, so that what is kept is never newer than the read it
-      // stands for (a file put back in between is read, not taken for
-      // missing until it next changes).
-      if (auto facts = files_.FactsOf(path)) {
-        kind = facts->kind;
-        row.size = facts->size;
-        row.modified = facts->modified;
-      }
-      setup = OpenFile(files_, path, &stamp);
-    }
-    if (read()) {
-      row.size = stamp.size;
-      row.modified = stamp.modified;
-    }
-  }
+  auto setup = found.looked ? OpenFile(files_, path, &stamp) : OpenListedByName(files_, path, row, kind, stamp);
   if (bytes) bytes->clear();
   if (!setup) {
     row.error = OpenFailureNotice(setup.error()).text;

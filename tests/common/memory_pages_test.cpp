@@ -41,6 +41,20 @@ TEST(ReserveForWriting, MakesRoomKeepingTheItemsAndNeverShrinks) {
   }
 }
 
+// Appended items keep their order; the room doubles as it fills, starting
+// from the least asked for.
+TEST(AppendForWriting, KeepsTheOrderAndDoublesTheRoomFromTheLeast) {
+  std::vector<std::string> items;
+  std::vector<std::size_t> rooms;
+  for (int k = 0; k < 1000; ++k) {
+    AppendForWriting(items, "row " + std::to_string(k) + " long enough to be on the heap", 200);
+    if (rooms.empty() || rooms.back() != items.capacity()) rooms.push_back(items.capacity());
+  }
+  ASSERT_EQ(items.size(), 1000u);
+  for (int k = 0; k < 1000; ++k) EXPECT_EQ(items[k], "row " + std::to_string(k) + " long enough to be on the heap");
+  EXPECT_EQ(rooms, (std::vector<std::size_t>{200, 400, 800, 1600}));
+}
+
 #ifdef __linux__
 // Writes a byte to each page. Not checked by the address sanitizer, whose
 // look-ups in its own shadow of the block would fault pages of their own.
