@@ -3,7 +3,8 @@
 // held up by a locked store or writes thousands of versions, and while the
 // Garage window scans 10,000 setups, each against the same key press on a
 // bare QLineEdit (QBENCHMARK); the time until the Garage window shows its
-// first rows and all of them, against reading the same files whole; and
+// first rows and all of them, against reading the same files whole and
+// against the program `cat` reading them (its output thrown away); and
 // the heap the open garage takes per row. Closes with the tables.
 //
 // Each background task is running when the measurement starts and is
@@ -19,6 +20,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
@@ -319,6 +321,7 @@ void BackgroundBench::garageScan_data() {
   QTest::newRow("first rows painted") << 0;
   QTest::newRow("all rows") << 1;
   QTest::newRow("files read whole") << 2;
+  QTest::newRow("cat") << 3;
 }
 
 void BackgroundBench::garageScan() {
@@ -330,6 +333,21 @@ void BackgroundBench::garageScan() {
     const std::size_t bytes = bench::ReadWhole(garage.SetupPaths());
     QTest::setBenchmarkResult(static_cast<qreal>(clock.nsecsElapsed()) / 1e6, QTest::WalltimeMilliseconds);
     QVERIFY(bytes > 0);
+    return;
+  }
+  if (until == 3) {
+    // The program itself, started and ended within the time: its own
+    // looks and writes per file come with it.
+    QStringList paths;
+    for (const std::string& path : garage.SetupPaths()) paths << QString::fromStdString(path);
+    QProcess cat;
+    cat.setStandardOutputFile(QProcess::nullDevice());
+    clock.start();
+    cat.start(QStringLiteral("cat"), paths);
+    QVERIFY2(cat.waitForFinished(60000), "cat did not end");
+    QTest::setBenchmarkResult(static_cast<qreal>(clock.nsecsElapsed()) / 1e6, QTest::WalltimeMilliseconds);
+    QCOMPARE(cat.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cat.exitCode(), 0);
     return;
   }
   MakeWindow(nullptr);
@@ -375,7 +393,8 @@ constexpr bench::QBenchRatio kKeystrokes[] = {
 
 constexpr bench::QBenchRatio kGarage[] = {
     {"first rows painted", "garageScan:first rows painted", "garageScan:files read whole", 1},
-    {"all rows", "garageScan:all rows", "garageScan:files read whole", 3},
+    {"all rows", "garageScan:all rows", "garageScan:files read whole", 1},
+    {"all rows, against cat", "garageScan:all rows", "garageScan:cat", 1},
 };
 
 }  // namespace
@@ -391,8 +410,8 @@ int main(int argc, char* argv[]) {
   if (run.child) return run.status;
   bench::PrintRatios("Painted keystrokes while the window works in the background, against a bare QLineEdit:",
                      run.results, kKeystrokes, "key press");
-  bench::PrintRatios("The Garage window over 10,000 setups, against reading the same files whole:", run.results,
-                     kGarage, "scan");
+  bench::PrintRatios("The Garage window over 10,000 setups, against reading the same files whole and against cat:",
+                     run.results, kGarage, "scan");
   if (const auto memory = run.results.find("garageMemory:10,000 setups"); memory != run.results.end()) {
     std::printf("\nThe open garage: %.0f bytes of heap per row (the window's own widgets included)\n",
                 memory->second.perIteration);
