@@ -20,8 +20,8 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
-#include <QProcess>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
