@@ -4,7 +4,7 @@
 
 #include "app/qt_text.h"
 #include "editor/history_messages.h"
-#include "editor/setup_comparison.h"
+#include "validation/setup_comparison.h"
 
 namespace gridvane {
 

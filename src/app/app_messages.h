@@ -32,7 +32,7 @@ inline constexpr const char* kRevertFieldItem = "Revert to Opened Value";
 
 // The Differences window: its caption, the line that names the compared
 // setup, its columns and its line on the comments. The difference's own
-// column is headed kOtherMinusThis (editor/setup_comparison.h).
+// column is headed kOtherMinusThis (validation/setup_comparison.h).
 inline constexpr const char* kDifferencesTitle = "Differences";
 inline constexpr const char* kDifferencesParameterColumn = "Parameter";
 inline constexpr const char* kDifferencesThisColumn = "This value";

@@ -11,7 +11,7 @@
 #include "app/app_messages.h"
 #include "app/differences_model.h"
 #include "editor/file_messages.h"
-#include "editor/setup_comparison.h"
+#include "validation/setup_comparison.h"
 
 namespace gridvane {
 namespace {

@@ -5,7 +5,7 @@
 #include "app/app_messages.h"
 #include "app/path_text.h"
 #include "app/qt_text.h"
-#include "editor/setup_comparison.h"
+#include "validation/setup_comparison.h"
 #include "garage/difference_bar.h"
 #include "model/field_table.h"
 

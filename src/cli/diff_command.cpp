@@ -4,7 +4,7 @@
 
 #include "cli/cli_messages.h"
 #include "editor/file_messages.h"
-#include "editor/setup_comparison.h"
+#include "validation/setup_comparison.h"
 #include "model/field_table.h"
 
 namespace gridvane::cli {

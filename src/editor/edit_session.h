@@ -24,7 +24,7 @@
 #include "editor/editor.h"
 #include "editor/field_marks.h"
 #include "editor/platform.h"
-#include "editor/setup_comparison.h"
+#include "validation/setup_comparison.h"
 #include "editor/version_recorder.h"
 #include "editor/window_state.h"
 #include "setupfile/file_system.h"

@@ -3,7 +3,7 @@
 #include "common/colour_name.h"
 #include "editor/field_tooltip.h"
 #include "editor/file_messages.h"
-#include "editor/setup_comparison.h"
+#include "validation/setup_comparison.h"
 
 namespace gridvane {
 namespace {

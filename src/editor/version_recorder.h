@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "history/version_source.h"
+#include "editor/version_source.h"
 
 namespace gridvane {
 

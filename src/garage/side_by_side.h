@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/setup_comparison.h"
+#include "validation/setup_comparison.h"
 #include "model/field_table.h"
 
 namespace gridvane {

@@ -1,6 +1,6 @@
 #include "history/change_summary.h"
 
-#include "editor/setup_comparison.h"
+#include "validation/setup_comparison.h"
 #include "model/field_table.h"
 
 namespace gridvane {

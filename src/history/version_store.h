@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "common/expected.h"
-#include "history/version_source.h"
+#include "editor/version_source.h"
 
 struct sqlite3;
 

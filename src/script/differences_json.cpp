@@ -1,7 +1,7 @@
 #include "script/differences_json.h"
 
 #include "common/json_text.h"
-#include "editor/setup_comparison.h"
+#include "validation/setup_comparison.h"
 
 namespace gridvane {
 

@@ -14,7 +14,7 @@
 #include <initializer_list>
 
 #include "app/differences_model.h"
-#include "editor/setup_comparison.h"
+#include "validation/setup_comparison.h"
 #include "support/qt/qt_test_main.h"
 
 using namespace gridvane;

@@ -1,7 +1,7 @@
 // Two setups compared as numbers: both values, the difference (other minus
 // this) in stored and real units, whether it differs, and the texts shown.
 
-#include "editor/setup_comparison.h"
+#include "validation/setup_comparison.h"
 
 #include <gtest/gtest.h>
 

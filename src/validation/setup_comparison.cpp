@@ -1,4 +1,4 @@
-#include "editor/setup_comparison.h"
+#include "validation/setup_comparison.h"
 
 #include <cmath>
 

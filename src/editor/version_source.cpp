@@ -1,4 +1,4 @@
-#include "history/version_source.h"
+#include "editor/version_source.h"
 
 namespace gridvane {
 
