@@ -22,6 +22,7 @@
 #include "model/track_table.h"
 #include "script/differences_json.h"
 #include "script/state_json.h"
+#include "script/state_members.h"
 #include "setupfile/setup_codec.h"
 #include "sharing/export_format.h"
 #include "sharing/session_export.h"
@@ -605,16 +606,25 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          });
          return std::nullopt;
        }},
-      {"state", "", "prints the window state as one line of JSON",
-       [](ScriptDriver& d, std::string_view, std::ostream& out) -> Result {
+      {"state", "[KEY...]",
+       "prints the window state as one line of JSON; with KEYs only those members (fields.28 garage.rows.0-2)",
+       [](ScriptDriver& d, std::string_view argument, std::ostream& out) -> Result {
          const auto garageVersions = d.GarageVersions();
-         out << StateJson(d.session_.Window(), d.session_.Core(), d.session_, d.dialog_, d.toolkit_.messages,
-                          d.Versions(), {d.RecentShown(), d.clipboard_, d.HistoryOff()},
-                          d.garage_ ? &*d.garage_ : nullptr, garageVersions ? &*garageVersions : nullptr,
-                          d.sideBySide_ ? &*d.sideBySide_ : nullptr, d.sideBySideDifferencesOnly_)
-             << '\n'
-             << std::flush;
+         const std::string state =
+             StateJson(d.session_.Window(), d.session_.Core(), d.session_, d.dialog_, d.toolkit_.messages,
+                       d.Versions(), {d.RecentShown(), d.clipboard_, d.HistoryOff()}, d.garage_ ? &*d.garage_ : nullptr,
+                       garageVersions ? &*garageVersions : nullptr, d.sideBySide_ ? &*d.sideBySide_ : nullptr,
+                       d.sideBySideDifferencesOnly_);
+         // The messages are told once, whichever members are asked for.
          d.toolkit_.messages.clear();
+         if (IsBlankOnly(argument)) {
+           out << state << '\n' << std::flush;
+           return std::nullopt;
+         }
+         // The side-by-side window's member is left out while none is open.
+         auto members = StateMembers(state, Words(argument), {"side_by_side"});
+         if (!members) return "state: " + members.error();
+         out << *members << '\n' << std::flush;
          return std::nullopt;
        }},
       {"differences", "", "prints the Differences window's list as one line of JSON",

@@ -4,10 +4,21 @@
 # shell in WORK, once the driver has answered the `state` line before it,
 # so that another program changes files between the driver's commands.
 # The driver's standard output must equal EXPECTED; it must end with
-# status 0 and nothing on standard error.
+# status 0 and nothing on standard error. No line of EXPECTED may be over
+# 2,000 characters.
 # Usage: run_live_script.sh DRIVER SCRIPT EXPECTED WORK
 set -u
 driver=$1 script=$2 expected=$3 work=$4
+
+# An expected line a reader can take in: a script names the members of the
+# state it checks (state KEY...) rather than comparing the whole of it.
+longest=2000
+if ! awk -v longest=$longest 'length > longest { print FILENAME ":" FNR ": a line of " length " characters"; bad = 1 }
+                               END { exit bad }' "$expected" >&2; then
+  echo "$expected holds a line over $longest characters: let the script's state name only the members it checks" \
+    "(state KEY...)" >&2
+  exit 1
+fi
 
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
 # No history: the driver keeps none without a data folder of its own.
@@ -36,7 +47,7 @@ while IFS= read -r line || [[ -n $line ]]; do
     continue
   fi
   printf '%s\n' "$line" >&"$toDriver"
-  if [[ $line == state ]]; then
+  if [[ $line == state || $line == 'state '* ]]; then
     # A driver that keeps its state line in a buffer never answers.
     if ! IFS= read -r -t 60 answer <&"$fromDriver"; then
       echo "$script:$number: no state line came back" >&2

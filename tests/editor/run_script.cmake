@@ -1,5 +1,6 @@
 # Runs DRIVER with SCRIPT on its standard input in a fresh folder WORK and
 # compares its standard output with EXPECTED and its exit status with STATUS.
+# No line of EXPECTED may be over 2,000 characters.
 # With -DHISTORY=ON the driver keeps its versions in WORK/data (named
 # relative to WORK, so that a program under an emulator finds it too);
 # without, it keeps none, whatever the environment says.
@@ -11,6 +12,16 @@ foreach(var DRIVER SCRIPT EXPECTED STATUS WORK)
     message(FATAL_ERROR "run_script.cmake needs -D${var}=...")
   endif()
 endforeach()
+
+# An expected line a reader can take in: a script names the members of the
+# state it checks (state KEY...) rather than comparing the whole of it.
+set(longest 2000)
+math(EXPR tooLong "${longest} + 1")
+file(STRINGS "${EXPECTED}" long LENGTH_MINIMUM ${tooLong} ENCODING UTF-8)
+if(long)
+  message(FATAL_ERROR "${EXPECTED} holds a line over ${longest} characters: let the script's state name "
+                      "only the members it checks (state KEY...)")
+endif()
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")

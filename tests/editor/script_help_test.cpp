@@ -64,7 +64,7 @@ Commands:
   garage-rescan                    reads again what changed in the garage
   side-by-side-differences on|off  the side-by-side window's "Differences only" switch
   side-by-side-csv                 prints what "Copy as CSV" copies as one JSON string
-  state                            prints the window state as one line of JSON
+  state [KEY...]                   prints the window state as one line of JSON; with KEYs only those members (fields.28 garage.rows.0-2)
   differences                      prints the Differences window's list as one line of JSON
 
 Options:
