@@ -1,7 +1,7 @@
 // JSON read from outside: what the library checks, and the limits this
 // program adds (keys given twice, nesting), each refusal naming the offset of
 // the byte where reading stopped. String literals read alone are tested in
-// tests/editor/script_json_test.cpp.
+// tests/script/script_json_test.cpp.
 
 #include "common/json_reading.h"
 
