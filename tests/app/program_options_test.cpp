@@ -1,6 +1,6 @@
 // "gridvane --help" and "gridvane --version" as a shell, a packager's
-// help2man or a user on a text console runs them: they print, exit, and
-// open no window, so they need no display.
+// help2man or a user on a text console runs them: they print the program's
+// own texts (app_messages), exit, and open no window, so they need no display.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -10,24 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app/app_messages.h"
 #include "support/run_program.h"
 
 namespace gridvane {
 namespace {
-
-constexpr const char* kHelp = R"(Usage: gridvane [FILE]
-
-Opens the car setup FILE (.stg, .st1) in the Gridvane window, or starts with
-no setup open. The window shows the 33 parameters of a setup, coloured by the
-rules of each, edits them one at a time and saves the setup back byte for
-byte. gridvane-cli reads, checks and compares setups without the window.
-
-Options:
-  -h, --help    show this help and exit
-  --version     show the version and exit
-
-Qt's standard options, such as -platform NAME, are accepted as well.
-)";
 
 // Runs the window program with no display and no Qt platform chosen;
 // standard output and standard error together.
@@ -37,16 +24,20 @@ testing::ProgramRun RunWithoutDisplay(const std::vector<std::string>& args) {
 }
 
 TEST(ProgramOptions, PrintAndExitWithoutDisplay) {
+  const std::string help = ProgramHelpText();
+  // The program's own text, so it must at least be a usage naming each option answered here.
+  ASSERT_EQ(help.rfind("Usage: gridvane [FILE]\n", 0), 0u) << help;
+  for (const char* option : {"-h, --help", "--version"}) EXPECT_NE(help.find(option), std::string::npos) << option;
   const std::string version = "gridvane " GRIDVANE_VERSION "\n";
   const struct {
     std::vector<std::string> args;
     std::string output;
   } cases[] = {
-      {{"--help"}, kHelp},
-      {{"-h"}, kHelp},
+      {{"--help"}, help},
+      {{"-h"}, help},
       {{"--version"}, version},
       // After a file name or a Qt option too, as programs usually allow; the first one wins.
-      {{"race.stg", "--help"}, kHelp},
+      {{"race.stg", "--help"}, help},
       {{"-platform", "xcb", "--version"}, version},
       {{"--version", "--help"}, version},
   };
