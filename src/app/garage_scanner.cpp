@@ -9,7 +9,6 @@
 
 #include "app/path_text.h"
 #include "app/qt_text.h"
-#include "common/memory_pages.h"
 #include "common/thread_priority.h"
 #include "garage/listing_changes.h"
 #include "garage/rows_in_order.h"
@@ -114,9 +113,8 @@ void GarageScanner::Run(quint64 scan, const std::string& folder, const std::vect
   const bool whole = ReadRowsInOrder(
       files_, kCatalogue, rows, ReadingThreads(), [this, scan] { return wanted_ != scan; },
       [&](GarageRow&& row, std::string&& read) {
-        // A batch of thousands of rows grows by megabytes: each new room is
-        // asked for with its pages at once, not a fault at a time.
-        AppendForWriting(batch->rows, std::move(row), kFirstBatchRows);
+        if (batch->rows.empty()) batch->rows.reserve(kFirstBatchRows);
+        batch->rows.push_back(std::move(row));
         if (keepBytes) batch->bytes.push_back(std::move(read));
         ++done;
         const bool due = first

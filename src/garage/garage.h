@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "common/expected.h"
-#include "common/memory_pages.h"
 #include "garage/garage_row.h"
 #include "garage/garage_row_reader.h"
 #include "garage/rescan_changes.h"
@@ -55,9 +54,8 @@ class Garage {
   // are the files before it, without going over those rows again. The
   // unreadable folders stay until a whole listing is taken.
   RescanChanges Append(std::span<const FoundFile> next, std::vector<GarageRow> read = {});
-  // Makes room for `rows` rows, so that appending up to them moves no row
-  // (and faults no page, where the system can be asked for them at once).
-  void Reserve(std::size_t rows) { ReserveForWriting(rows_, rows); }
+  // Makes room for `rows` rows, so that appending up to them moves no row.
+  void Reserve(std::size_t rows) { rows_.reserve(rows); }
 
   const std::string& Folder() const { return folder_; }
   // In byte order of their paths.
