@@ -13,6 +13,7 @@
 
 #include "bench_support.h"
 #include "garage/garage.h"
+#include "garage/garage_intake.h"
 #include "garage/row_order.h"
 #include "garage_folder.h"
 #include "setupfile/system_file_system.h"
@@ -40,12 +41,27 @@ const Folders& TheFolders() {
   return folders;
 }
 
+// A garage scanned through the intake every front uses, on one thread: the
+// files one after another, as the raw read beside it reads them.
+struct ScannedGarage {
+  explicit ScannedGarage(FileSystem& files) : garage(files) {}
+  bool Scan(const std::string& folder) {
+    intake.Open(folder);
+    return Rescan();
+  }
+  bool Rescan() { return ScanHere(intake, false, 1).has_value(); }
+  const std::vector<GarageRow>& Rows() const { return garage.Rows(); }
+
+  Garage garage;
+  GarageIntake intake{garage};
+};
+
 void Scan(benchmark::State& state) {
   const Folders& folders = TheFolders();
   SystemFileSystem files;
   std::size_t rows = 0;
   for (auto _ : state) {
-    Garage garage(files);
+    ScannedGarage garage(files);
     if (!garage.Scan(folders.setups.Path())) state.SkipWithError("scan failed");
     rows = garage.Rows().size();
   }
@@ -62,7 +78,7 @@ void Rescan(benchmark::State& state) {
   // Counts the files the garage opens, so that a rescan shows it read none.
   SystemFileSystem system;
   testing::FakeFileSystem files{system};
-  Garage garage(files);
+  ScannedGarage garage(files);
   if (!garage.Scan(folders.setups.Path())) state.SkipWithError("scan failed");
   files.ResetCounts();
   for (auto _ : state) {
@@ -76,7 +92,7 @@ void Rescan(benchmark::State& state) {
 void SortAndFilter(benchmark::State& state) {
   const Folders& folders = TheFolders();
   SystemFileSystem files;
-  Garage garage(files);
+  ScannedGarage garage(files);
   if (!garage.Scan(folders.setups.Path())) state.SkipWithError("scan failed");
   const RowFilter filter{std::nullopt, "QUALIF"};
   const SortColumn byLfTire{RowColumn::Field, 0};
@@ -89,7 +105,7 @@ void SortAndFilter(benchmark::State& state) {
 void BytesPerRow(benchmark::State& state) {
   const Folders& folders = TheFolders();
   SystemFileSystem files;
-  Garage garage(files);
+  ScannedGarage garage(files);
   if (!garage.Scan(folders.setups.Path())) state.SkipWithError("scan failed");
   double bytes = 0;
   for (auto _ : state) {
@@ -109,7 +125,7 @@ void ScanNonSetups(benchmark::State& state) {
   const Folders& folders = TheFolders();
   SystemFileSystem files;
   for (auto _ : state) {
-    Garage garage(files);
+    ScannedGarage garage(files);
     if (!garage.Scan(folders.nonSetups.Path()) || !garage.Rows().empty()) state.SkipWithError("wrong scan");
   }
 }

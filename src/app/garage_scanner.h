@@ -9,16 +9,15 @@
 // the store is read off the GUI thread too.
 
 #include <QObject>
-#include <QStringList>
 #include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/garage_table_model.h"
+#include "garage/garage_intake.h"
 #include "garage/garage_row.h"
-#include "garage/setup_files_found.h"
+#include "garage/row_versions.h"
 #include "history/version_tally.h"
 #include "setupfile/system_file_system.h"
 
@@ -33,8 +32,9 @@ struct ReadBatch {
 // Shared between the worker and the window so that the batch crosses
 // threads without a copy: the window, its one receiver, moves it out.
 using RowBatch = std::shared_ptr<ReadBatch>;
-// The folder's listing, sent as a batch is: the window moves it out.
-using Listing = std::shared_ptr<FoundFiles>;
+// The folder's listing with its changes, sent as a batch is: the window
+// moves it out.
+using Listing = std::shared_ptr<ScanListing>;
 
 class GarageScanner final : public QObject {
   Q_OBJECT
@@ -47,21 +47,20 @@ class GarageScanner final : public QObject {
   // of another number stops before its next file.
   void Want(quint64 scan) { wanted_ = scan; }
 
-  // On the worker's thread: lists `folder` (the system's bytes) and reads
-  // the files that are new beside `listed` (the rows as last read, in path
-  // order) or whose size or time changed, in path order. Emits Listed,
-  // then Read for each batch, then Finished; or Failed alone when the
-  // folder cannot be listed. With `keepBytes`, each row read comes with the
-  // setup's bytes as read.
-  void Scan(quint64 scan, const std::string& folder, const std::vector<FoundFile>& listed, bool keepBytes = false);
+  // On the worker's thread: lists the request's folder (ListForScan) and
+  // reads the files that are new or whose size or time changed, in path
+  // order. Emits Listed, then Read for each batch, then Finished; or Failed
+  // alone when the folder cannot be listed. With `keepBytes`, each row read
+  // comes with the setup's bytes as read.
+  void Scan(const ScanRequest& request);
   // On the worker's thread: counts the versions of `files` (from `folder`)
   // in one question to the tally; emits Counted.
   void CountVersions(quint64 count, const std::string& folder, const std::vector<std::string>& files);
 
  signals:
-  // The folder's listing (never null; the receiver may move it out), every
-  // folder inside it (for the watcher), and how many files are to be read.
-  void Listed(quint64 scan, const gridvane::Listing& listing, const QStringList& folders, qsizetype toRead);
+  // The folder's listing with its changes (never null; the receiver may
+  // move it out), and how many files are to be read.
+  void Listed(quint64 scan, const gridvane::Listing& listing, qsizetype toRead);
   // The next rows read, in path order (never empty; the receiver may move
   // them out), and how many files are read so far.
   void Read(quint64 scan, const gridvane::RowBatch& batch, qsizetype done);
@@ -72,10 +71,10 @@ class GarageScanner final : public QObject {
   void Failed(quint64 scan, const QString& description);
   // The versions of the files counted, by file; nothing when they cannot
   // be read (or history is off).
-  void Counted(quint64 count, const std::optional<gridvane::GarageTableModel::VersionsByFile>& versions);
+  void Counted(quint64 count, const std::optional<gridvane::VersionsByFile>& versions);
 
  private:
-  void Run(quint64 scan, const std::string& folder, const std::vector<FoundFile>& listed, bool keepBytes);
+  void Run(const ScanRequest& request);
 
   SystemFileSystem files_;
   const std::shared_ptr<VersionTally> tally_;
@@ -86,4 +85,4 @@ class GarageScanner final : public QObject {
 
 Q_DECLARE_METATYPE(gridvane::Listing)
 Q_DECLARE_METATYPE(gridvane::RowBatch)
-Q_DECLARE_METATYPE(std::optional<gridvane::GarageTableModel::VersionsByFile>)
+Q_DECLARE_METATYPE(std::optional<gridvane::VersionsByFile>)

@@ -30,8 +30,8 @@ bool GarageSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right
   if (sorted == GarageTableModel::kVersions || sorted == GarageTableModel::kLabel) {
     // The store's answers, not the row's: a row not counted comes first
     // ascending, as no versions would; equal answers fall to the path.
-    const PathVersions* x = model_.VersionsOf(*a);
-    const PathVersions* y = model_.VersionsOf(*b);
+    const RowVersions* x = model_.VersionsOf(*a);
+    const RowVersions* y = model_.VersionsOf(*b);
     if (sorted == GarageTableModel::kVersions) {
       const int countX = x ? x->count : -1;
       const int countY = y ? y->count : -1;

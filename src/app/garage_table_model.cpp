@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <limits>
 #include <utility>
 
 #include "app/app_messages.h"
@@ -14,32 +13,16 @@
 namespace gridvane {
 namespace {
 
-constexpr std::size_t kGone = std::numeric_limits<std::size_t>::max();
-
-// The runs of consecutive positions in an ascending list, each as its first
-// and last position.
-std::vector<std::pair<std::size_t, std::size_t>> Runs(const std::vector<std::size_t>& positions) {
-  std::vector<std::pair<std::size_t, std::size_t>> runs;
-  for (const std::size_t k : positions) {
-    if (!runs.empty() && runs.back().second + 1 == k) {
-      runs.back().second = k;
-    } else {
-      runs.emplace_back(k, k);
-    }
-  }
-  return runs;
-}
+int Row(std::size_t k) { return static_cast<int>(k); }
 
 }  // namespace
 
 GarageTableModel::GarageTableModel(const GarageBrowser& browser, QObject* parent)
-    : QAbstractTableModel(parent), browser_(browser), known_(static_cast<int>(browser.Rows().size())) {}
+    : QAbstractTableModel(parent), browser_(browser) {}
 
 const GarageRow* GarageTableModel::RowAt(int row) const {
   const auto k = static_cast<std::size_t>(row);
-  if (!replaying_) return k < browser_.Rows().size() ? &browser_.Rows()[k] : nullptr;
-  if (k >= replay_.size() || replay_[k] == kGone) return nullptr;
-  return &browser_.Rows()[replay_[k]];
+  return row >= 0 && k < browser_.Rows().size() ? &browser_.Rows()[k] : nullptr;
 }
 
 SortColumn GarageTableModel::SortColumnOf(int column) {
@@ -61,76 +44,30 @@ void GarageTableModel::SetVersions(std::optional<VersionsByFile> versions) {
   const bool blankBefore = !versions_;
   versions_ = std::move(versions);
   if (blankBefore && !versions_) return;
-  if (known_ > 0) emit dataChanged(index(0, kVersions), index(known_ - 1, kLabel));
+  if (const int rows = rowCount(); rows > 0) emit dataChanged(index(0, kVersions), index(rows - 1, kLabel));
 }
 
-const PathVersions* GarageTableModel::VersionsOf(const GarageRow& row) const {
+const RowVersions* GarageTableModel::VersionsOf(const GarageRow& row) const {
   if (!versions_) return nullptr;
   const auto found = versions_->find(row.file);
   return found == versions_->end() ? nullptr : &found->second;
 }
 
-void GarageTableModel::Update(const std::function<RescanChanges()>& change) {
-  const auto before = static_cast<std::size_t>(known_);
-  const RescanChanges changes = change();
-  // Without a row added or removed the views know every row where it
-  // stands: nothing to replay over all of them.
-  if (!changes.removed.empty() || !changes.added.empty()) TellRowsMoved(before, changes);
-  known_ = static_cast<int>(browser_.Rows().size());
-
-  for (const auto& [first, last] : Runs(changes.changed)) {
-    emit dataChanged(index(static_cast<int>(first), 0), index(static_cast<int>(last), kColumns - 1));
-  }
+void GarageTableModel::RemovingRows(std::size_t first, std::size_t last) {
+  beginRemoveRows(QModelIndex(), Row(first), Row(last));
 }
 
-void GarageTableModel::TellRowsMoved(std::size_t before, const RescanChanges& changes) {
-  // Where each row the views know now stands: a row kept or read again
-  // takes the next place no added row took.
-  replaying_ = true;
-  replay_.assign(before, kGone);
-  auto removed = changes.removed.begin();
-  auto added = changes.added.begin();
-  std::size_t now = 0;
-  for (std::size_t k = 0; k < before; ++k) {
-    if (removed != changes.removed.end() && *removed == k) {
-      ++removed;
-      continue;
-    }
-    while (added != changes.added.end() && *added == now) {
-      ++added;
-      ++now;
-    }
-    replay_[k] = now++;
-  }
-
-  const auto removedRuns = Runs(changes.removed);
-  for (auto run = removedRuns.rbegin(); run != removedRuns.rend(); ++run) {
-    beginRemoveRows(QModelIndex(), static_cast<int>(run->first), static_cast<int>(run->second));
-    replay_.erase(replay_.begin() + static_cast<std::ptrdiff_t>(run->first),
-                  replay_.begin() + static_cast<std::ptrdiff_t>(run->second + 1));
-    known_ = static_cast<int>(replay_.size());
-    endRemoveRows();
-  }
-  // Inserted the first first: every place before a run then holds its row
-  // as it is now.
-  for (const auto& [first, last] : Runs(changes.added)) {
-    beginInsertRows(QModelIndex(), static_cast<int>(first), static_cast<int>(last));
-    for (std::size_t k = first; k <= last; ++k) replay_.insert(replay_.begin() + static_cast<std::ptrdiff_t>(k), k);
-    known_ = static_cast<int>(replay_.size());
-    endInsertRows();
-  }
-  replaying_ = false;
-  replay_.clear();
+void GarageTableModel::InsertingRows(std::size_t first, std::size_t last) {
+  beginInsertRows(QModelIndex(), Row(first), Row(last));
 }
 
-void GarageTableModel::Reset(const std::function<void()>& change) {
-  beginResetModel();
-  change();
-  known_ = static_cast<int>(browser_.Rows().size());
-  endResetModel();
+void GarageTableModel::RowsChanged(std::size_t first, std::size_t last) {
+  emit dataChanged(index(Row(first), 0), index(Row(last), kColumns - 1));
 }
 
-int GarageTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : known_; }
+int GarageTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(browser_.Rows().size());
+}
 
 int GarageTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
 
@@ -159,11 +96,11 @@ QVariant GarageTableModel::Display(const GarageRow& row, int column) const {
     }
     case kVerdict: return QtText(VerdictText(row));
     case kVersions: {
-      const PathVersions* versions = VersionsOf(row);
+      const RowVersions* versions = VersionsOf(row);
       return versions ? QVariant(versions->count) : QVariant();
     }
     case kLabel: {
-      const PathVersions* versions = VersionsOf(row);
+      const RowVersions* versions = VersionsOf(row);
       return versions ? QVariant(QtText(versions->label)) : QVariant();
     }
     default: break;
@@ -181,7 +118,7 @@ QVariant GarageTableModel::ToolTip(const GarageRow& row, int column) const {
       // Why no track: the path holds no track's key, and which keys there are.
       if (row.track == 0) return QtText(NoTrackHint()).trimmed();
       break;
-    case kFile: return QtPath(browser_.Held().FullPathOf(row));
+    case kFile: return QtPath(browser_.FullPathOf(row));
     case kComment: return QtText(row.wholeComment);
     case kVerdict: return QtText(VerdictText(row));
     default: break;

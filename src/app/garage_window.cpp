@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -26,7 +27,6 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <span>
 #include <utility>
 
 #include "app/app_messages.h"
@@ -99,7 +99,7 @@ GarageWindow::GarageWindow(Toolkit& toolkit, FileDialog& dialog, FileSystem& fil
 
   rescanTimer_.setSingleShot(true);
   rescanTimer_.setInterval(kSettleMilliseconds);
-  connect(&rescanTimer_, &QTimer::timeout, this, [this] { StartScan(false); });
+  connect(&rescanTimer_, &QTimer::timeout, this, [this] { StartScan(); });
   watcher_ = new WatchedPaths(this);
   connect(watcher_, &WatchedPaths::Changed, this, [this] { rescanTimer_.start(); });
 
@@ -107,6 +107,7 @@ GarageWindow::GarageWindow(Toolkit& toolkit, FileDialog& dialog, FileSystem& fil
 }
 
 GarageWindow::~GarageWindow() {
+  browser_.SetObserver(nullptr);
   if (isVisible()) settings_->setValue(Key(kGeometryKey), saveGeometry());
   scanner_->Want(0);
   thread_.quit();
@@ -138,6 +139,7 @@ void GarageWindow::BuildControls() {
   layout->addLayout(choose);
 
   model_ = new GarageTableModel(browser_, this);
+  browser_.SetObserver(model_);
   shown_ = new GarageSortProxy(browser_, *model_, this);
   table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("garageRows"));
@@ -283,7 +285,7 @@ void GarageWindow::hideEvent(QHideEvent* event) {
 }
 
 void GarageWindow::ShowGarage() {
-  if (browser_.Held().Folder().empty()) {
+  if (browser_.Folder().empty()) {
     const QString remembered = settings_->value(Key(kFolderKey)).toString();
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) {
       OpenFolder(CorePath(remembered));
@@ -299,7 +301,7 @@ void GarageWindow::ShowGarage() {
 bool GarageWindow::ChooseFolder() {
   FileRequest request;
   request.title = kGarageFolderTitle;
-  request.start = browser_.Held().Folder();
+  request.start = browser_.Folder();
   request.action = FileRequest::Action::Open;
   request.target = FileRequest::Target::Folder;
   std::optional<std::string> folder;
@@ -316,61 +318,37 @@ bool GarageWindow::ChooseFolder() {
 void GarageWindow::OpenFolder(const std::string& folder) {
   // A scan of the folder before is no longer wanted; its reports are ignored.
   scanner_->Want(0);
-  scan_ = 0;
-  rescanWanted_ = false;
   rescanTimer_.stop();
   // The same folder again keeps its watches, on trial until its scan ends
-  // complete (StartScan's `opening`): dropping and adding back thousands of
-  // watches costs the window far more than the few that may differ.
-  if (folder != browser_.Held().Folder()) Unwatch();
-  model_->Reset([&] { browser_.Held().Reset(folder); });
+  // complete (EndScan): dropping and adding back thousands of watches costs
+  // the window far more than the few that may differ.
+  if (folder != browser_.Folder()) Unwatch();
+  browser_.Intake().Open(folder);
   model_->SetVersions(std::nullopt);
   ++count_;  // a count of the folder before is no longer wanted
-  seenWhole_ = false;
   settings_->setValue(Key(kFolderKey), QtPath(folder));
-  StartScan(true);
+  StartScan();
 }
 
-void GarageWindow::Rescan() { StartScan(false); }
+void GarageWindow::Rescan() { StartScan(); }
 
-void GarageWindow::StartScan(bool opening) {
-  if (browser_.Held().Folder().empty()) return;
-  if (scan_ != 0) {
-    rescanWanted_ = true;
-    return;
-  }
-  scan_ = ++lastScan_;
-  opening_ = opening;
-  growing_ = browser_.Rows().empty();
-  shown_->SetFilling(growing_);
-  listing_ = FoundFiles{};
-  folders_.clear();
-  pending_.clear();
-  readBytes_.clear();
-  note_.clear();
-  scanner_->Want(scan_);
+void GarageWindow::StartScan() {
+  auto request = browser_.Intake().Start(HistoryOn());
+  if (!request) return;
+  shown_->SetFilling(browser_.Intake().Growing());
+  scanner_->Want(request->scan);
   progress_->setRange(0, 0);  // busy until the listing tells how many files there are to read
   progress_->show();
   cancel_->show();
   ShowStatus();
-  // The first whole scan finds what was there: nothing to keep.
-  const bool keepBytes = seenWhole_ && HistoryOn();
   QMetaObject::invokeMethod(
-      scanner_,
-      [scanner = scanner_, scan = scan_, folder = browser_.Held().Folder(), listed = browser_.Held().Listed(),
-       keepBytes] { scanner->Scan(scan, folder, listed, keepBytes); },
+      scanner_, [scanner = scanner_, request = std::move(*request)] { scanner->Scan(request); },
       Qt::QueuedConnection);
 }
 
-void GarageWindow::OnListed(quint64 scan, const std::shared_ptr<FoundFiles>& listing, const QStringList& folders,
-                            qsizetype toRead) {
-  if (scan != scan_ || !listing) return;
+void GarageWindow::OnListed(quint64 scan, const std::shared_ptr<ScanListing>& listing, qsizetype toRead) {
   // This window is the listing's one receiver: it is moved, not copied.
-  listing_ = std::move(*listing);
-  folders_ = folders;
-  // Rows appended batch by batch would grow the garage's list again and
-  // again, and leave it with up to twice the room it needs.
-  if (growing_) browser_.Held().Reserve(listing_.files.size());
+  if (!listing || !browser_.Intake().Listed(scan, std::move(*listing))) return;
   progress_->setRange(0, static_cast<int>(toRead));
   progress_->setValue(0);
   // A first scan watches from its listing on, while the files are read: a
@@ -379,70 +357,39 @@ void GarageWindow::OnListed(quint64 scan, const std::shared_ptr<FoundFiles>& lis
   // on their way, not after the last of them. Once the scan is complete the
   // watches follow its rows, the files that could not be read let go, as
   // after every complete scan; an open that does not complete drops them.
-  if (growing_) WatchListing();
+  if (browser_.Intake().Growing()) WatchListing();
 }
 
 void GarageWindow::OnRead(quint64 scan, const std::shared_ptr<ReadBatch>& batch, qsizetype done) {
-  if (scan != scan_ || !batch) return;
-  // This window is the batch's one receiver: it is moved, not copied.
-  std::vector<GarageRow> rows = std::move(batch->rows);
+  if (scan != browser_.Intake().Running() || !batch) return;
   progress_->setValue(static_cast<int>(done));
-  for (std::size_t k = 0; k < rows.size() && k < batch->bytes.size(); ++k) {
-    if (!rows[k].error) readBytes_[rows[k].file] = std::move(batch->bytes[k]);
-  }
-  if (!growing_) {
-    pending_.insert(pending_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
-    return;
-  }
-  // Every file is read, in path order: these rows are the listing's next
-  // files, added after the rows there are without going over those again.
-  const std::size_t from = std::min(browser_.Rows().size(), listing_.files.size());
-  const std::size_t through = std::min(from + rows.size(), listing_.files.size());
-  const std::span<const FoundFile> next(listing_.files.data() + from, through - from);
-  RescanChanges changes;
-  model_->Update([&] { return changes = browser_.Held().Append(next, std::move(rows)); });
-  KeepChanged(changes);
+  // This window is the batch's one receiver: it is moved, not copied.
+  Keep(browser_.Intake().Read(scan, std::move(batch->rows), std::move(batch->bytes)).versions);
 }
 
 void GarageWindow::OnFinished(quint64 scan, bool complete) {
-  if (scan != scan_) return;
-  if (complete) {
-    RescanChanges changes;
-    model_->Update([&] { return changes = browser_.Held().Take(std::move(listing_), std::move(pending_)); });
-    KeepChanged(changes);
-    seenWhole_ = true;
-    Watch();
-  }
-  readBytes_.clear();
+  if (scan != browser_.Intake().Running()) return;
+  browser_.Intake().End(scan, complete);
+  if (complete) Watch();
   EndScan(complete);
 }
 
 void GarageWindow::OnFailed(quint64 scan, const QString& description) {
-  if (scan != scan_) return;
+  if (scan != browser_.Intake().Running()) return;
   // As after a rescan of a folder that cannot be listed: no row is left.
-  model_->Update([&] { return browser_.Held().Take(FoundFiles{}); });
-  // Every setup found when the folder is back is there already, not new.
-  seenWhole_ = false;
-  readBytes_.clear();
-  const Notice notice = GarageFolderNotice(browser_.Held().Folder(), description.toStdString());
-  note_ = QtText(notice.text);
-  const bool told = opening_;
+  browser_.Intake().Fail(scan, description.toStdString());
+  const bool told = browser_.Intake().Opening();
   EndScan(false);
-  if (told) toolkit_.ShowMessage(notice);
+  if (told) toolkit_.ShowMessage(GarageFolderNotice(browser_.Folder(), description.toStdString()));
 }
 
 bool GarageWindow::HistoryOn() const { return history_ && !history_->Failure(); }
 
-void GarageWindow::KeepChanged(const RescanChanges& changes) {
-  if (readBytes_.empty() || !HistoryOn()) return;
-  for (const std::size_t k : browser_.ChangedSetups(changes)) {
-    const auto read = readBytes_.find(browser_.Rows()[k].file);
-    if (read == readBytes_.end() || read->second.empty()) continue;
-    // The store keeps nothing when the bytes are its latest version's.
-    history_->Record(browser_.PathOf(k), read->second, VersionSource::Garage);
-    readBytes_.erase(read);
-    if (!isVisible()) keptOutOfSight_ = true;
-  }
+void GarageWindow::Keep(std::vector<KeptVersion> versions) {
+  if (versions.empty() || !HistoryOn()) return;
+  // The store keeps nothing when the bytes are its latest version's.
+  for (const KeptVersion& version : versions) history_->Record(version.path, version.bytes, VersionSource::Garage);
+  if (!isVisible()) keptOutOfSight_ = true;
 }
 
 void GarageWindow::CountVersionsInSight() {
@@ -460,7 +407,7 @@ void GarageWindow::CountVersionsInSight() {
 void GarageWindow::CountVersions() {
   countWanted_ = false;
   const quint64 count = ++count_;
-  if (!HistoryOn() || browser_.Held().Folder().empty()) {
+  if (!HistoryOn() || browser_.Folder().empty()) {
     OnCounted(count, std::nullopt);
     return;
   }
@@ -469,13 +416,13 @@ void GarageWindow::CountVersions() {
   for (const GarageRow& row : browser_.Rows()) files.push_back(row.file);
   QMetaObject::invokeMethod(
       scanner_,
-      [scanner = scanner_, count, folder = browser_.Held().Folder(), files = std::move(files)] {
+      [scanner = scanner_, count, folder = browser_.Folder(), files = std::move(files)] {
         scanner->CountVersions(count, folder, files);
       },
       Qt::QueuedConnection);
 }
 
-void GarageWindow::OnCounted(quint64 count, const std::optional<GarageTableModel::VersionsByFile>& versions) {
+void GarageWindow::OnCounted(quint64 count, const std::optional<VersionsByFile>& versions) {
   if (count != count_) return;
   // History may have turned off while the count was on its way.
   model_->SetVersions(HistoryOn() ? versions : std::nullopt);
@@ -497,19 +444,17 @@ void GarageWindow::ShowField(int field, bool shown) {
 }
 
 void GarageWindow::CancelScan() {
-  if (scan_ == 0) return;
+  if (!Scanning()) return;
   scanner_->Want(0);
-  rescanWanted_ = false;
-  note_ = QString::fromLatin1(kGarageCancelled).arg(browser_.Rows().size()).arg(listing_.files.size());
+  browser_.Intake().Cancel();
   EndScan(false);
 }
 
 void GarageWindow::EndScan(bool complete) {
   // An open that did not end complete watches nothing, as it would had it
   // dropped the watches kept from before.
-  if (opening_ && !complete) Unwatch();
+  if (browser_.Intake().Opening() && !complete) Unwatch();
   shown_->SetFilling(false);
-  scan_ = 0;
   progress_->hide();
   cancel_->hide();
   ShowStatus();
@@ -517,25 +462,32 @@ void GarageWindow::EndScan(bool complete) {
   // Once a scan, for the rows it left, however it ended.
   CountVersions();
   emit ScanEnded();
-  if (rescanWanted_) {
-    rescanWanted_ = false;
-    StartScan(false);
-  }
+  if (browser_.Intake().AgainWanted()) StartScan();
+}
+
+QStringList GarageWindow::ListedFolders() const {
+  const QDir root(QtPath(browser_.Folder()));
+  const std::vector<std::string>& inside = browser_.Intake().Listing().folders;
+  QStringList folders;
+  folders.reserve(static_cast<qsizetype>(inside.size()));
+  for (const std::string& folder : inside) folders << (folder.empty() ? root.path() : root.filePath(QtPath(folder)));
+  return folders;
 }
 
 void GarageWindow::WatchListing() {
-  QStringList paths = folders_;
-  const std::size_t files = std::min(listing_.files.size(), kMostWatchedFiles);
-  for (std::size_t k = 0; k < files; ++k) paths << QtPath(browser_.Held().FullPathOf(listing_.files[k].relative));
+  QStringList paths = ListedFolders();
+  const std::vector<FoundFile>& listed = browser_.Intake().Listing().files;
+  const std::size_t files = std::min(listed.size(), kMostWatchedFiles);
+  for (std::size_t k = 0; k < files; ++k) paths << QtPath(browser_.FullPathOf(listed[k].relative));
   WatchPaths(std::move(paths));
 }
 
 void GarageWindow::Watch() {
-  QStringList paths = folders_;
+  QStringList paths = ListedFolders();
   std::size_t files = 0;
   for (const GarageRow& row : browser_.Rows()) {
     if (row.error || files++ >= kMostWatchedFiles) continue;
-    paths << QtPath(browser_.Held().FullPathOf(row));
+    paths << QtPath(browser_.FullPathOf(row));
   }
   WatchPaths(std::move(paths));
 }
@@ -584,11 +536,14 @@ void GarageWindow::SelectionChanged() {
 }
 
 void GarageWindow::ShowStatus() {
-  const QString folder = QtPath(browser_.Held().Folder());
-  if (scan_ != 0) {
+  const QString folder = QtPath(browser_.Folder());
+  const std::optional<ScanStop>& stopped = browser_.Intake().Stopped();
+  if (Scanning()) {
     status_->setText(QString::fromLatin1(kGarageReading).arg(folder));
-  } else if (!note_.isEmpty()) {
-    status_->setText(note_);
+  } else if (stopped && stopped->failure) {
+    status_->setText(QtText(GarageFolderNotice(browser_.Folder(), *stopped->failure).text));
+  } else if (stopped) {
+    status_->setText(QString::fromLatin1(kGarageCancelled).arg(stopped->rows).arg(stopped->listed));
   } else if (!folder.isEmpty()) {
     status_->setText(QString::fromLatin1(kGarageShown).arg(shown_->rowCount()).arg(browser_.Rows().size()).arg(folder));
   } else {

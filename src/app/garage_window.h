@@ -12,8 +12,9 @@
 // its setup are kept and the latest label, and a setup whose content a
 // rescan finds changed is kept as a version ("garage").
 //
-// The garage itself, its order and filter, and every question and message
-// are the garage core's (GarageBrowser); this window shows them.
+// The garage itself, its order and filter, its scans (GarageIntake), and
+// every question and message are the garage core's (GarageBrowser); this
+// window shows them, and carries a scan's reports from its worker thread.
 
 #include <QStringList>
 #include <QThread>
@@ -21,7 +22,6 @@
 #include <QWidget>
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,7 +76,7 @@ class GarageWindow final : public QWidget {
   void Rescan();
   // Stops reading; the rows read so far stay.
   void CancelScan();
-  bool Scanning() const { return scan_ != 0; }
+  bool Scanning() const { return browser_.Intake().Running() != 0; }
 
   // What the buttons and a double-click do.
   void OpenShownRow(int shownRow);
@@ -128,22 +128,24 @@ class GarageWindow final : public QWidget {
   void RestoreSettings();
   // The width the window opens at before it has one of its own.
   int DefaultWidth() const;
-  // Starts a scan of the folder against the rows as they are. When
-  // `opening` (OpenFolder), a failure is told in a message box, else in the
-  // status line.
-  void StartScan(bool opening);
+  // Starts a scan of the folder against the rows as they are, or, while
+  // one runs, one more after it. The first scan of a folder opened tells
+  // its failure in a message box, any other in the status line.
+  void StartScan();
   // `listing`: the scanner's Listing, moved out here.
-  void OnListed(quint64 scan, const std::shared_ptr<FoundFiles>& listing, const QStringList& folders, qsizetype toRead);
+  void OnListed(quint64 scan, const std::shared_ptr<ScanListing>& listing, qsizetype toRead);
   // `batch`: the scanner's RowBatch, moved out here.
   void OnRead(quint64 scan, const std::shared_ptr<ReadBatch>& batch, qsizetype done);
   void OnFinished(quint64 scan, bool complete);
   void OnFailed(quint64 scan, const QString& description);
-  void OnCounted(quint64 count, const std::optional<GarageTableModel::VersionsByFile>& versions);
-  // Hands the history the setups a rescan saw change, with the bytes read.
-  void KeepChanged(const RescanChanges& changes);
+  void OnCounted(quint64 count, const std::optional<VersionsByFile>& versions);
+  // Hands the history the setups a scan saw change, with the bytes read.
+  void Keep(std::vector<KeptVersion> versions);
   bool HistoryOn() const;
   // `complete`: every file of the listing was read and taken.
   void EndScan(bool complete);
+  // Every folder the scan's listing searched, the tree's own first.
+  QStringList ListedFolders() const;
   // Watches the folders of the listing on its way and its first files.
   void WatchListing();
   // Watches the folders of the last listing and the rows' files.
@@ -186,25 +188,9 @@ class GarageWindow final : public QWidget {
   QThread thread_;
   GarageScanner* scanner_ = nullptr;  // lives on thread_
 
-  quint64 scan_ = 0;      // the scan running; 0 for none
-  quint64 lastScan_ = 0;  // the last number given
-  bool growing_ = false;  // the scan fills an empty garage: its rows are shown as they come
-  // The scan opens the folder (OpenFolder): its failure is told in a
-  // message box, and the watches kept from before the open stand only if
-  // it ends complete.
-  bool opening_ = false;
-  bool rescanWanted_ = false;
-  FoundFiles listing_;
-  QStringList folders_;
-  std::vector<GarageRow> pending_;  // a rescan's rows, taken once it is complete
-  QString note_;                    // the status after a cancel or a failure
-  // Whether a complete scan of the folder has been taken: only the scans
-  // after it find setups changed, and keep them as versions.
-  bool seenWhole_ = false;
-  std::map<std::string, std::string> readBytes_;  // the scan's setups as read, by file, while they are kept
-  quint64 count_ = 0;                             // the latest count of versions asked for
-  bool countWanted_ = false;                      // versions written while out of sight
-  bool keptOutOfSight_ = false;                   // versions handed the history while hidden
+  quint64 count_ = 0;            // the latest count of versions asked for
+  bool countWanted_ = false;     // versions written while out of sight
+  bool keptOutOfSight_ = false;  // versions handed the history while hidden
 };
 
 }  // namespace gridvane

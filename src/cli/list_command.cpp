@@ -5,6 +5,7 @@
 #include "cli/track_argument.h"
 #include "common/json_text.h"
 #include "garage/garage.h"
+#include "garage/garage_intake.h"
 #include "garage/garage_row_text.h"
 #include "garage/row_order.h"
 
@@ -55,8 +56,11 @@ int RunList(const CliContext& context, const std::string& folder, const ListOpti
     sort = *column;
   }
 
+  // Read as the Garage window reads it: listed, then read on every core.
   Garage garage(context.files, context.catalogue);
-  if (auto scanned = garage.Scan(folder); !scanned) {
+  GarageIntake intake(garage);
+  intake.Open(folder);
+  if (auto scanned = ScanHere(intake); !scanned) {
     context.err << ErrorLine(FolderUnreadableMessage(folder, scanned.error()));
     return kExitTrouble;
   }

@@ -1,60 +1,21 @@
 #include "garage/garage.h"
 
-#include <algorithm>
+#include <iterator>
 #include <utility>
 
-#include "garage/listing_changes.h"
+#include "common/full_path.h"
 
 namespace gridvane {
-namespace {
-
-// Whether `row` was read from `file` as it is now; from a file listed by
-// name alone, whatever its size and time.
-bool ReadFrom(const GarageRow& row, const FoundFile& file) {
-  return row.file == file.relative && (!file.looked || (row.size == file.size && row.modified == file.modified));
-}
-
-// The row of each file added or changed, asked for in path order: the one
-// of `read` (in any order) read from the file as listed, else one `reader`
-// reads now. The rows handed out are moved out of `read`.
-auto FreshRows(std::vector<GarageRow>& read, GarageRowReader& reader) {
-  // A worker hands its rows in path order already: sorting them again would
-  // compare every path a dozen times over on the window's thread.
-  const auto byFile = [](const GarageRow& a, const GarageRow& b) { return a.file < b.file; };
-  if (!std::is_sorted(read.begin(), read.end(), byFile)) std::sort(read.begin(), read.end(), byFile);
-  return [&read, &reader, ahead = read.begin()](const FoundFile& file) mutable {
-    while (ahead != read.end() && ahead->file < file.relative) ++ahead;
-    if (ahead != read.end() && ReadFrom(*ahead, file)) return std::move(*ahead++);
-    return reader.Read(file);
-  };
-}
-
-}  // namespace
 
 Garage::Garage(FileSystem& files, const Catalogue& catalogue) : files_(files), catalogue_(catalogue) {}
 
-Expected<Done, std::string> Garage::Scan(const std::string& folder) {
-  Reset(folder);
-  if (auto scanned = Rescan(); !scanned) return Unexpected{scanned.error()};
-  return Done{};
-}
-
-Expected<RescanChanges, std::string> Garage::Rescan() {
-  // With no rows, every file is read: their looks come from their opens.
-  auto found = FindSetupFiles(files_, folder_, rows_.empty() ? FileLooks::NamesOnly : FileLooks::Each);
-  if (!found) {
-    rows_.clear();
-    unreadableFolders_.clear();
-    return Unexpected{found.error()};
-  }
-  return Take(std::move(*found));
-}
-
 void Garage::Reset(const std::string& folder) {
+  if (observer_) observer_->Resetting();
   folder_ = folder;
-  reader_.emplace(files_, catalogue_, folder);
+  fullFolder_ = FullPath(folder);
   rows_.clear();
   unreadableFolders_.clear();
+  if (observer_) observer_->WasReset();
 }
 
 std::vector<FoundFile> Garage::Listed() const {
@@ -64,60 +25,30 @@ std::vector<FoundFile> Garage::Listed() const {
   return listed;
 }
 
-RescanChanges Garage::Take(FoundFiles listing, std::vector<GarageRow> read) {
-  if (!reader_) reader_.emplace(files_, catalogue_, folder_);
-  // Every row read from its file as listed (a rescan that found nothing
-  // changed, or the end of a scan whose rows were all appended): the rows
-  // stay as they are and nothing is reported, as the replay below would
-  // find, without copying the listing or moving every row.
-  if (std::equal(rows_.begin(), rows_.end(), listing.files.begin(), listing.files.end(), ReadFrom)) {
-    unreadableFolders_ = std::move(listing.unreadableFolders);
-    return {};
-  }
-  RescanChanges changes = ListingChanges(Listed(), listing.files);
-  auto fresh = FreshRows(read, *reader_);
-
-  // Replays the changes on the rows in one pass: both lists are in path order.
-  std::vector<GarageRow> rows;
-  rows.reserve(listing.files.size());
-  std::size_t earlier = 0;
-  auto removed = changes.removed.begin();
-  auto added = changes.added.begin();
-  auto changed = changes.changed.begin();
-  for (std::size_t k = 0; k < listing.files.size(); ++k) {
-    while (removed != changes.removed.end() && *removed == earlier) {
-      ++removed;
-      ++earlier;
-    }
-    if (added != changes.added.end() && *added == k) {
-      ++added;
-      rows.push_back(fresh(listing.files[k]));
-    } else if (changed != changes.changed.end() && *changed == k) {
-      ++changed;
-      ++earlier;
-      rows.push_back(fresh(listing.files[k]));
-    } else {
-      rows.push_back(std::move(rows_[earlier++]));
-    }
-  }
-  rows_ = std::move(rows);
-  unreadableFolders_ = std::move(listing.unreadableFolders);
-  return changes;
+void Garage::RemoveRows(std::size_t first, std::size_t count) {
+  if (count == 0) return;
+  if (observer_) observer_->RemovingRows(first, first + count - 1);
+  const auto from = rows_.begin() + static_cast<std::ptrdiff_t>(first);
+  rows_.erase(from, from + static_cast<std::ptrdiff_t>(count));
+  if (observer_) observer_->RowsRemoved();
 }
 
-RescanChanges Garage::Append(std::span<const FoundFile> next, std::vector<GarageRow> read) {
-  if (!reader_) reader_.emplace(files_, catalogue_, folder_);
-  auto fresh = FreshRows(read, *reader_);
-  RescanChanges changes;
-  for (const FoundFile& file : next) {
-    changes.added.push_back(rows_.size());
-    rows_.push_back(fresh(file));
-  }
-  return changes;
+void Garage::InsertRows(std::size_t first, std::vector<GarageRow>&& rows) {
+  if (rows.empty()) return;
+  if (observer_) observer_->InsertingRows(first, first + rows.size() - 1);
+  rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(first), std::make_move_iterator(rows.begin()),
+               std::make_move_iterator(rows.end()));
+  if (observer_) observer_->RowsInserted();
+}
+
+void Garage::ReplaceRows(std::size_t first, std::vector<GarageRow>&& rows) {
+  if (rows.empty()) return;
+  std::move(rows.begin(), rows.end(), rows_.begin() + static_cast<std::ptrdiff_t>(first));
+  if (observer_) observer_->RowsChanged(first, first + rows.size() - 1);
 }
 
 std::string Garage::FullPathOf(const std::string& relative) const {
-  return (reader_ ? reader_->FullFolder() : folder_) + "/" + relative;
+  return (fullFolder_.empty() ? folder_ : fullFolder_) + "/" + relative;
 }
 
 }  // namespace gridvane

@@ -1,68 +1,73 @@
 #pragma once
 // The garage: every setup file of a folder tree, each read as "&Open" reads
 // it and judged as the window judges it after the open. It writes nothing
-// (copies to other tracks are copy_to_tracks.h's).
+// (copies to other tracks are copy_to_tracks.h's). Its rows change only as
+// a scan's intake takes what the scan read (garage_intake.h), step by step,
+// each step told to an observer before and after.
 
-#include <optional>
-#include <span>
+#include <cstddef>
 #include <string>
 #include <vector>
 
-#include "common/expected.h"
-#include "common/memory_pages.h"
 #include "garage/garage_row.h"
-#include "garage/garage_row_reader.h"
-#include "garage/rescan_changes.h"
 #include "garage/setup_files_found.h"
 #include "model/catalogue.h"
 #include "setupfile/file_system.h"
 
 namespace gridvane {
 
+// Told of each step that changes the garage's rows, so that a view can
+// follow them step by step: between the two calls of a removal or an
+// insertion the rows are as before it, after the second as after it.
+class GarageRowsObserver {
+ public:
+  virtual ~GarageRowsObserver() = default;
+  // Rows `first` to `last` (both included) are about to go; then they went.
+  virtual void RemovingRows(std::size_t first, std::size_t last) = 0;
+  virtual void RowsRemoved() = 0;
+  // Rows are about to be put in, to stand at `first` to `last`; then they were.
+  virtual void InsertingRows(std::size_t first, std::size_t last) = 0;
+  virtual void RowsInserted() = 0;
+  // Rows `first` to `last` were read again, where they stand.
+  virtual void RowsChanged(std::size_t first, std::size_t last) = 0;
+  // Every row is about to be forgotten (a new folder); then it was.
+  virtual void Resetting() = 0;
+  virtual void WasReset() = 0;
+};
+
 class Garage {
  public:
+  // `files`: what a scan of the garage lists and reads through.
   explicit Garage(FileSystem& files, const Catalogue& catalogue = kCatalogue);
   Garage(const Garage&) = delete;
   Garage& operator=(const Garage&) = delete;
 
-  // Forgets every row and reads every setup file of the tree at `folder`.
-  // Fails, with the system's words, only when `folder` cannot be listed;
-  // then the garage is empty.
-  Expected<Done, std::string> Scan(const std::string& folder);
-  // Lists the folder again: reads only the files that are new or whose
-  // size or modification time changed, drops the rows of files gone, and
-  // tells which rows those were. When the folder can no longer be listed,
-  // every row goes.
-  Expected<RescanChanges, std::string> Rescan();
+  // Who is told of each step; none at first (and with null).
+  void SetObserver(GarageRowsObserver* observer) { observer_ = observer; }
 
-  // Scan and Rescan in two halves, for a front that lists the folder and
-  // reads its files elsewhere (on a worker thread, with a GarageRowReader of
-  // its own) and hands the garage what it found:
   // Forgets every row and takes `folder` as the garage's, listing nothing.
   void Reset(const std::string& folder);
   // The files of the rows as found when last read, in path order: what a
   // new listing is compared with (ListingChanges).
   std::vector<FoundFile> Listed() const;
-  // Makes the rows those of `listing` (the folder's listing, or the first
-  // files of it, in path order): a row whose file kept its size and
-  // modification time stays; the row of a file added or changed is taken
-  // from `read` (matched by file, size and time), or else read here. Tells
-  // what changed, as Rescan does.
-  RescanChanges Take(FoundFiles listing, std::vector<GarageRow> read = {});
-  // Adds the rows of `next`, the files of the folder's listing that follow
-  // the rows' own (in path order), taken from `read` as Take takes them:
-  // what Take of the listing up to `next`'s last file gives when the rows
-  // are the files before it, without going over those rows again. The
-  // unreadable folders stay until a whole listing is taken.
-  RescanChanges Append(std::span<const FoundFile> next, std::vector<GarageRow> read = {});
-  // Makes room for `rows` rows, so that appending up to them moves no row
-  // (and faults no page, where the system can be asked for them at once).
-  void Reserve(std::size_t rows) { ReserveForWriting(rows_, rows); }
 
+  // The steps of a scan's intake, each told to the observer.
+  // Removes `count` rows from `first` on.
+  void RemoveRows(std::size_t first, std::size_t count);
+  // Puts `rows` in before row `first` (at the end: appends them).
+  void InsertRows(std::size_t first, std::vector<GarageRow>&& rows);
+  // Replaces the rows from `first` on with `rows`, read again.
+  void ReplaceRows(std::size_t first, std::vector<GarageRow>&& rows);
+  void SetUnreadableFolders(std::vector<FolderProblem> folders) { unreadableFolders_ = std::move(folders); }
+  // Makes room for `rows` rows, so that appending up to them moves no row.
+  void Reserve(std::size_t rows) { rows_.reserve(rows); }
+
+  FileSystem& Files() const { return files_; }
+  const Catalogue& CatalogueUsed() const { return catalogue_; }
   const std::string& Folder() const { return folder_; }
   // In byte order of their paths.
   const std::vector<GarageRow>& Rows() const { return rows_; }
-  // Folders inside the tree that the last scan could not list.
+  // Folders inside the tree that the last complete scan could not list.
   const std::vector<FolderProblem>& UnreadableFolders() const { return unreadableFolders_; }
   // The full path of a row's file (the system's bytes).
   std::string FullPathOf(const GarageRow& row) const { return FullPathOf(row.file); }
@@ -73,9 +78,10 @@ class Garage {
   FileSystem& files_;
   const Catalogue& catalogue_;
   std::string folder_;
-  std::optional<GarageRowReader> reader_;  // of folder_
+  std::string fullFolder_;  // folder_ made whole, as a row's reader makes it
   std::vector<GarageRow> rows_;
   std::vector<FolderProblem> unreadableFolders_;
+  GarageRowsObserver* observer_ = nullptr;
 };
 
 }  // namespace gridvane

@@ -1,7 +1,5 @@
 #include "garage/garage_browser.h"
 
-#include <algorithm>
-#include <iterator>
 #include <stdexcept>
 
 #include "garage/garage_messages.h"
@@ -12,22 +10,15 @@ GarageBrowser::GarageBrowser(FileSystem& files, const Catalogue& catalogue)
     : files_(files), catalogue_(catalogue), garage_(files, catalogue) {}
 
 Expected<Done, Notice> GarageBrowser::Scan(const std::string& folder) {
-  if (auto scanned = garage_.Scan(folder); !scanned) return Unexpected{GarageFolderNotice(folder, scanned.error())};
+  intake_.Open(folder);
+  if (auto scanned = ScanHere(intake_); !scanned) return Unexpected{GarageFolderNotice(folder, scanned.error())};
   return Done{};
 }
 
-Expected<RescanChanges, Notice> GarageBrowser::Rescan() {
-  auto changes = garage_.Rescan();
-  if (!changes) return Unexpected{GarageFolderNotice(garage_.Folder(), changes.error())};
-  return std::move(*changes);
-}
-
-std::vector<std::size_t> GarageBrowser::ChangedSetups(const RescanChanges& changes) const {
-  std::vector<std::size_t> positions;
-  std::merge(changes.added.begin(), changes.added.end(), changes.changed.begin(), changes.changed.end(),
-             std::back_inserter(positions));
-  std::erase_if(positions, [&](std::size_t k) { return k >= Rows().size() || Rows()[k].error.has_value(); });
-  return positions;
+Expected<ScanStep, Notice> GarageBrowser::Rescan(bool keepVersions) {
+  auto step = ScanHere(intake_, keepVersions);
+  if (!step) return Unexpected{GarageFolderNotice(garage_.Folder(), step.error())};
+  return std::move(*step);
 }
 
 void GarageBrowser::SetSort(SortColumn column, bool descending) {

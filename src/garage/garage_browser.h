@@ -16,6 +16,7 @@
 #include "editor/platform.h"
 #include "garage/copy_to_tracks.h"
 #include "garage/garage.h"
+#include "garage/garage_intake.h"
 #include "garage/row_order.h"
 #include "garage/side_by_side.h"
 #include "model/field_table.h"
@@ -32,19 +33,23 @@ class GarageBrowser {
   // search, track and sort stay. Fails with the notice to show when the
   // folder cannot be listed (then no row is left).
   Expected<Done, Notice> Scan(const std::string& folder);
-  // Reads again what changed since (Garage::Rescan).
-  Expected<RescanChanges, Notice> Rescan();
-  // The rows a rescan added or read again (its `changes`) that hold a
-  // setup, as positions in Rows(): the setups whose content the garage saw
-  // change, to keep as versions. A folder's first scan changes nothing: it
-  // found what was there.
-  std::vector<std::size_t> ChangedSetups(const RescanChanges& changes) const;
+  // Reads again what changed since, as the window does (GarageIntake,
+  // ScanHere): tells what changed, and with `keepVersions` the setups to
+  // keep as versions (none after a folder's first scan: it found what was
+  // there).
+  Expected<ScanStep, Notice> Rescan(bool keepVersions = false);
 
-  // The rows, in path order, and the garage that holds them, for a front
-  // that scans in steps (Garage::Take).
-  Garage& Held() { return garage_; }
-  const Garage& Held() const { return garage_; }
+  // The scans of a front that lists and reads elsewhere (a worker thread).
+  GarageIntake& Intake() { return intake_; }
+  const GarageIntake& Intake() const { return intake_; }
+  // Who is told of each change of the rows.
+  void SetObserver(GarageRowsObserver* observer) { garage_.SetObserver(observer); }
+  // In path order.
   const std::vector<GarageRow>& Rows() const { return garage_.Rows(); }
+  const std::string& Folder() const { return garage_.Folder(); }
+  // The full path of a row's file (the system's bytes).
+  std::string FullPathOf(const GarageRow& row) const { return garage_.FullPathOf(row); }
+  std::string FullPathOf(const std::string& relative) const { return garage_.FullPathOf(relative); }
 
   // What is shown: the rows the filter lets through, sorted.
   void SetSearch(std::string text) { filter_.text = std::move(text); }
@@ -84,6 +89,7 @@ class GarageBrowser {
   FileSystem& files_;
   const Catalogue& catalogue_;
   Garage garage_;
+  GarageIntake intake_{garage_};
   RowFilter filter_;
   SortColumn sort_;
   bool descending_ = false;

@@ -8,7 +8,7 @@ namespace gridvane {
 std::string GarageJson(const GarageBrowser* garage, const std::vector<PathVersions>* versions) {
   if (!garage) return "null";
   std::string json = "{\"folder\":";
-  json += JsonString(garage->Held().Folder());
+  json += JsonString(garage->Folder());
   json += ",\"rows\":[";
   bool first = true;
   for (const std::size_t k : garage->Shown()) {

@@ -659,7 +659,7 @@ void GarageWindowTest::theFolderTheSortAndThePlaceAreRemembered() {
   window_->show();
   Garage().ShowGarage();
   QVERIFY(dialog_.shown.empty());
-  QCOMPARE(Garage().Browser().Held().Folder(), CorePath(folder_->path()));
+  QCOMPARE(Garage().Browser().Folder(), CorePath(folder_->path()));
   QTRY_VERIFY(!Garage().Scanning());
   QVERIFY(Garage().isVisible());
   QCOMPARE(Garage().size(), QSize(700, 400));

@@ -207,14 +207,17 @@ TEST(GarageBrowser, TheSetupsARescanSawChangeAreTheOnesToKeep) {
   desk.folder.Write("c.stg", SetupBytes("c"));
   desk.folder.Write("cut.stg", "not a setup");
   std::filesystem::remove(desk.folder / "gone.stg");
-  const auto changes = desk.browser.Rescan();
+  const auto changes = desk.browser.Rescan(/*keepVersions=*/true);
   ASSERT_TRUE(changes);
 
   std::vector<std::string> kept;
-  for (const std::size_t k : desk.browser.ChangedSetups(*changes)) kept.push_back(desk.browser.Rows()[k].file);
-  EXPECT_EQ(kept, (std::vector<std::string>{"b.stg", "c.stg"}));
+  for (const KeptVersion& version : changes->versions) {
+    kept.push_back(version.path);
+    EXPECT_EQ(std::optional<std::string>(version.bytes), testing::ReadWhole(version.path)) << version.path;
+  }
+  EXPECT_EQ(kept, (std::vector<std::string>{desk.browser.FullPathOf("b.stg"), desk.browser.FullPathOf("c.stg")}));
   // Nothing changed since: nothing to keep.
-  EXPECT_TRUE(desk.browser.ChangedSetups(desk.browser.Rescan().value()).empty());
+  EXPECT_TRUE(desk.browser.Rescan(true).value().versions.empty());
 }
 
 // The reader hands over the bytes the row was read from, and none for a

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "garage/garage.h"
+#include "garage/garage_intake.h"
 #include "setupfile/setup_codec.h"
 #include "setupfile/system_file_system.h"
 #include "support/default_texts.h"
@@ -24,8 +25,35 @@ inline std::string SetupBytes(std::string_view comment = "", std::string_view na
   return *bytes;
 }
 
+// A garage scanned here as every front scans it (GarageIntake), on one
+// thread, so that a file system double sees its files in path order.
+class ScannedGarage {
+ public:
+  explicit ScannedGarage(FileSystem& files) : garage_(files) {}
+
+  Expected<Done, std::string> Scan(const std::string& folder) {
+    intake_.Open(folder);
+    if (auto scanned = ScanHere(intake_, false, 1); !scanned) return Unexpected{scanned.error()};
+    return Done{};
+  }
+  Expected<RescanChanges, std::string> Rescan() {
+    auto scanned = ScanHere(intake_, false, 1);
+    if (!scanned) return Unexpected{scanned.error()};
+    return std::move(scanned->changes);
+  }
+  const std::vector<GarageRow>& Rows() const { return garage_.Rows(); }
+  const std::vector<FolderProblem>& UnreadableFolders() const { return garage_.UnreadableFolders(); }
+  const std::string& Folder() const { return garage_.Folder(); }
+  const Garage& Held() const { return garage_; }
+
+ private:
+  Garage garage_;
+  GarageIntake intake_{garage_};
+};
+
 // Each row's file with its comment, or why it cannot be read: "a.stg: a".
-inline std::vector<std::string> Comments(const Garage& garage) {
+template <class Rows>
+std::vector<std::string> Comments(const Rows& garage) {
   std::vector<std::string> comments;
   for (const GarageRow& row : garage.Rows()) {
     comments.push_back(row.file + ": " + (row.error ? row.reason.text : row.comment));

@@ -10,11 +10,12 @@ namespace {
 
 using garage_fixture::Comments;
 using garage_fixture::OpenedFiles;
+using garage_fixture::ScannedGarage;
 using garage_fixture::SetupBytes;
 using testing::FakeFileSystem;
 using testing::TempFolder;
 
-std::vector<std::string> Files(const Garage& garage) {
+std::vector<std::string> Files(const ScannedGarage& garage) {
   std::vector<std::string> files;
   for (const GarageRow& row : garage.Rows()) files.push_back(row.file);
   return files;
@@ -117,7 +118,7 @@ TEST(Rescan, ReadsOnlyWhatChangedAndDropsWhatWentAway) {
     folder.Write("sub/c.stg", SetupBytes("c"));
     PosixFileSystem posix;
     FakeFileSystem files{posix};
-    Garage garage(files);
+    ScannedGarage garage(files);
     ASSERT_TRUE(garage.Scan(folder.Path())) << c.what;
     const std::vector<std::string> before = Files(garage);
     files.ResetCounts();
@@ -137,7 +138,7 @@ TEST(Rescan, AFolderGoneEmptiesTheGarage) {
   TempFolder folder;
   folder.Write("garage/a.stg", SetupBytes("a"));
   PosixFileSystem files;
-  Garage garage(files);
+  ScannedGarage garage(files);
   ASSERT_TRUE(garage.Scan(folder / "garage"));
   ASSERT_EQ(garage.Rows().size(), 1u);
   std::filesystem::remove_all(folder / "garage");

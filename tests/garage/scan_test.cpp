@@ -15,18 +15,19 @@
 namespace gridvane {
 namespace {
 
+using garage_fixture::ScannedGarage;
 using garage_fixture::SetupBytes;
 using testing::FakeFileSystem;
 using testing::TempFolder;
 
-const GarageRow* RowOf(const Garage& garage, const std::string& file) {
+const GarageRow* RowOf(const ScannedGarage& garage, const std::string& file) {
   for (const GarageRow& row : garage.Rows()) {
     if (row.file == file) return &row;
   }
   return nullptr;
 }
 
-std::vector<std::string> FilesOf(const Garage& garage) {
+std::vector<std::string> FilesOf(const ScannedGarage& garage) {
   std::vector<std::string> files;
   for (const GarageRow& row : garage.Rows()) files.push_back(row.file);
   return files;
@@ -57,7 +58,7 @@ TEST(Scan, EverySetupNameIsARowWithItsVerdictOrTheOpensMessage) {
 
   PosixFileSystem posix;
   FakeFileSystem files{posix};
-  Garage garage(files);
+  ScannedGarage garage(files);
   ASSERT_TRUE(garage.Scan(folder.Path()));
 
   const std::optional<std::string> opened = "Error in opening file!";
@@ -106,7 +107,7 @@ TEST(Scan, TheRowHoldsTheStoredValuesAndTheVerdictsColours) {
   texts[0] = "41";
   FakeFileSystem files;
   files.Put("/garage/atlanta/odd.stg", SetupBytes("", "ODD.STG", texts));
-  Garage garage(files);
+  ScannedGarage garage(files);
   ASSERT_TRUE(garage.Scan("/garage"));
   ASSERT_EQ(garage.Rows().size(), 1u);
   const GarageRow& row = garage.Rows()[0];
@@ -158,7 +159,7 @@ TEST(Scan, AFailedStepCostsOnlyWhatItReaches) {
   {
     FakeFileSystem files;
     PutGarage(files);
-    Garage garage(files);
+    ScannedGarage garage(files);
     ASSERT_TRUE(garage.Scan("/garage"));
     ASSERT_EQ(garage.Rows().size(), 2u);
     steps = files.StepNames();
@@ -170,7 +171,7 @@ TEST(Scan, AFailedStepCostsOnlyWhatItReaches) {
     FakeFileSystem files;
     PutGarage(files);
     files.FailAt(step);
-    Garage garage(files);
+    ScannedGarage garage(files);
     const auto scanned = garage.Scan("/garage");
     EXPECT_TRUE(files.Injected());
     EXPECT_EQ(scanned ? std::nullopt : std::optional(scanned.error()), c.failure);
@@ -189,7 +190,7 @@ TEST(Scan, AFailedStepCostsOnlyWhatItReaches) {
   // cannot be looked at is taken for one gone.
   FakeFileSystem files;
   PutGarage(files);
-  Garage garage(files);
+  ScannedGarage garage(files);
   ASSERT_TRUE(garage.Scan("/garage"));
   const std::size_t scanned = files.StepNames().size();
   ASSERT_TRUE(garage.Rescan());
@@ -215,7 +216,7 @@ TEST(Scan, AFirstScanTakesEachFilesSizeAndTimeFromItsOpen) {
   folder.Write("empty.stg", "");
   PosixFileSystem posix;
   FakeFileSystem files{posix};
-  Garage garage(files);
+  ScannedGarage garage(files);
   ASSERT_TRUE(garage.Scan(folder.Path()));
   EXPECT_EQ(std::count(files.StepNames().begin(), files.StepNames().end(), "FactsOf"), 1)
       << "the folder sub alone: a file that holds no setup has the size and time of its read";
@@ -239,7 +240,7 @@ TEST(Scan, AFirstScanTakesEachFilesSizeAndTimeFromItsOpen) {
 
 TEST(Scan, AFolderThatCannotBeListedFails) {
   PosixFileSystem files;
-  Garage garage(files);
+  ScannedGarage garage(files);
   EXPECT_FALSE(garage.Scan("/nonexistent/gridvane-garage"));
   EXPECT_TRUE(garage.Rows().empty());
 
@@ -259,7 +260,7 @@ TEST(Scan, UnreadableFilesAndFoldersAreShownNotHidden) {
   const auto result = testing::RunInChild(
       [&] {
         PosixFileSystem files;
-        Garage garage(files);
+        ScannedGarage garage(files);
         if (!garage.Scan(folder.Path())) return 1;
         if (garage.Rows().size() != 2) return 2;
         if (garage.Rows()[0].file != "locked.stg" || garage.Rows()[0].error != "Error in opening file!") return 3;
@@ -286,7 +287,7 @@ TEST(Scan, AFileVanishingOrChangingMidScanKeepsItsRowUntilTheRescan) {
       testing::WriteWhole(a, SetupBytes("a, longer now"));
     }
   });
-  Garage garage(files);
+  ScannedGarage garage(files);
   ASSERT_TRUE(garage.Scan(folder.Path()));
   ASSERT_EQ(FilesOf(garage), (std::vector<std::string>{"a.stg", "b.stg"}));
   EXPECT_EQ(garage.Rows()[1].error, "Error in opening file!");
@@ -325,7 +326,7 @@ TEST(Scan, AFileGoneAtAFirstScansOpenIsLookedAtAndOpenedOnceMore) {
       if (opens == 1) std::filesystem::remove(a);
       if (opens == 2 && c.backForTheSecondOpen) testing::WriteWhole(a, SetupBytes("a"));
     });
-    Garage garage(files);
+    ScannedGarage garage(files);
     ASSERT_TRUE(garage.Scan(folder.Path()));
     EXPECT_EQ(garage_fixture::Comments(garage), std::vector<std::string>{c.afterTheScan});
     EXPECT_EQ(opens, 2);
@@ -364,7 +365,7 @@ TEST(Scan, ARowThatCannotBeReadSaysWhy) {
   files.OnOpenForReading([&](const std::string& path) {
     if (path.ends_with("/gone.stg")) std::filesystem::remove(gone);
   });
-  Garage garage(files);
+  ScannedGarage garage(files);
   ASSERT_TRUE(garage.Scan(folder.Path()));
 
   const struct {
@@ -405,7 +406,7 @@ TEST(Scan, ARowThatCannotBeReadForAnotherReasonKeepsTheSystemsWords) {
   files.OnOpenForReading([&](const std::string& path) {
     if (path.ends_with("/faulty.stg")) files.FailAt(1);
   });
-  Garage garage(files);
+  ScannedGarage garage(files);
   ASSERT_TRUE(garage.Scan("/garage"));
   ASSERT_EQ(garage.Rows().size(), 2u);
   EXPECT_EQ(garage.Rows()[0].reason, (UnreadableReason{UnreadableKind::Other, "Injected fault in OpenForReading"}));
@@ -420,7 +421,7 @@ TEST(Scan, AFileThisUserMayNotReadSaysSo) {
   const auto result = testing::RunInChild(
       [&] {
         PosixFileSystem files;
-        Garage garage(files);
+        ScannedGarage garage(files);
         if (!garage.Scan(folder.Path()) || garage.Rows().size() != 1) return 1;
         const UnreadableReason expected{UnreadableKind::NoPermission, "no permission to read"};
         return garage.Rows()[0].reason == expected ? 0 : 2;
@@ -446,7 +447,7 @@ TEST(Scan, TheRowHoldsTheWholeCommentAndItsFirstLine) {
   for (const auto& c : cases) {
     FakeFileSystem files;
     files.Put("/garage/a.stg", SetupBytes(c.comment));
-    Garage garage(files);
+    ScannedGarage garage(files);
     ASSERT_TRUE(garage.Scan("/garage"));
     ASSERT_EQ(garage.Rows().size(), 1u);
     EXPECT_EQ(garage.Rows()[0].comment, c.firstLine) << c.comment;
