@@ -1,12 +1,16 @@
 #include "app/app_messages.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 #include "app/qt_text.h"
+#include "common/translation.h"
 #include "editor/history_messages.h"
 #include "validation/setup_comparison.h"
 
 namespace gridvane {
+
+QString AppText(const char* text) { return QCoreApplication::translate("AppMessages", text); }
 
 QString OpenDialogTitle() { return QFileDialog::tr("Open"); }
 
@@ -14,17 +18,17 @@ QString SaveDialogTitle() { return QFileDialog::tr("Save As"); }
 
 QString FolderDialogTitle() { return QFileDialog::tr("Find Directory"); }
 
-QString ComparedWithText(const QString& path) { return QStringLiteral("Compared with: %1").arg(path); }
+QString ComparedWithText(const QString& path) { return QCoreApplication::translate("AppMessages", "Compared with: %1").arg(path); }
 
-QString DifferencesRealColumn() { return QStringLiteral("%1 (real)").arg(QString::fromLatin1(kOtherMinusThis)); }
+QString DifferencesRealColumn() { return QCoreApplication::translate("AppMessages", "%1 (real)").arg(QtText(Tr("SetupComparison", kOtherMinusThis))); }
 
 QString HistoryOffText(const QString& message) { return QtText(HistoryOffLine(message.toStdString())); }
 
 QString HistoryUnreadableText(const QString& message) {
-  return QStringLiteral("The versions cannot be read: %1").arg(message);
+  return QCoreApplication::translate("AppMessages", "The versions cannot be read: %1").arg(message);
 }
 
-QString LabelNotKeptText(const QString& message) { return QStringLiteral("The label cannot be kept: %1").arg(message); }
+QString LabelNotKeptText(const QString& message) { return QCoreApplication::translate("AppMessages", "The label cannot be kept: %1").arg(message); }
 
 const char* ProgramHelpText() {
   return R"(Usage: gridvane [FILE]

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app_messages.h"
+#include "model/field_texts.h"
 
 namespace gridvane {
 namespace {
@@ -86,7 +87,7 @@ QVariant DifferencesModel::data(const QModelIndex& index, int role) const {
   }
   if (role != Qt::DisplayRole) return {};
   switch (column) {
-    case kParameter: return Text(kFieldRows[static_cast<std::size_t>(field)].name);
+    case kParameter: return Text(FieldNameText(field));
     case kThis: return QString::number(shown.thisValue);
     case kOther: return QString::number(shown.otherValue);
     case kDifference: return Text(DifferenceText(shown));
@@ -99,9 +100,9 @@ QVariant DifferencesModel::data(const QModelIndex& index, int role) const {
 QVariant DifferencesModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   switch (section) {
-    case kParameter: return QString::fromLatin1(kDifferencesParameterColumn);
-    case kThis: return QString::fromLatin1(kDifferencesThisColumn);
-    case kOther: return QString::fromLatin1(kDifferencesOtherColumn);
+    case kParameter: return AppText(kDifferencesParameterColumn);
+    case kThis: return AppText(kDifferencesThisColumn);
+    case kOther: return AppText(kDifferencesOtherColumn);
     case kDifference: return QString::fromLatin1(kOtherMinusThis);
     case kRealDifference: return DifferencesRealColumn();
     default: break;

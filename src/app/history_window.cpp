@@ -64,15 +64,15 @@ QTableWidgetItem* Cell(const QString& text, bool editable) {
 HistoryWindow::HistoryWindow(WindowHistory& history, Commands commands, QWidget* parent)
     : QWidget(parent, Qt::Window), history_(history), commands_(std::move(commands)) {
   setObjectName(QStringLiteral("history"));
-  setWindowTitle(QtText(kHistoryTitle));
+  setWindowTitle(AppText(kHistoryTitle));
   auto* layout = new QVBoxLayout(this);
   file_ = new QLabel(this);
   file_->setTextFormat(Qt::PlainText);
   layout->addWidget(file_);
 
   table_ = new QTableWidget(0, kColumns, this);
-  table_->setHorizontalHeaderLabels({QtText(kHistoryTimeColumn), QtText(kHistorySourceColumn),
-                                     QtText(kHistorySummaryColumn), QtText(kHistoryLabelColumn)});
+  table_->setHorizontalHeaderLabels({AppText(kHistoryTimeColumn), AppText(kHistorySourceColumn),
+                                     AppText(kHistorySummaryColumn), AppText(kHistoryLabelColumn)});
   table_->verticalHeader()->hide();
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -88,9 +88,9 @@ HistoryWindow::HistoryWindow(WindowHistory& history, Commands commands, QWidget*
   layout->addWidget(problem_);
 
   auto* buttons = new QHBoxLayout();
-  compare_ = new QPushButton(QtText(kHistoryCompareButton), this);
-  restore_ = new QPushButton(QtText(kHistoryRestoreButton), this);
-  tryAgain_ = new QPushButton(QtText(kHistoryTryAgainButton), this);
+  compare_ = new QPushButton(AppText(kHistoryCompareButton), this);
+  restore_ = new QPushButton(AppText(kHistoryRestoreButton), this);
+  tryAgain_ = new QPushButton(AppText(kHistoryTryAgainButton), this);
   buttons->addWidget(compare_);
   buttons->addWidget(restore_);
   buttons->addStretch();
@@ -136,7 +136,7 @@ void HistoryWindow::Reload() {
   filling_ = true;
   table_->setRowCount(0);
   if (path_.empty()) {
-    file_->setText(QtText(kHistoryNoSetup));
+    file_->setText(AppText(kHistoryNoSetup));
   } else {
     file_->setText(QtPath(path_));
     const auto versions = history_.List(path_);

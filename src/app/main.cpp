@@ -9,6 +9,7 @@
 #include "app/app_messages.h"
 #include "app/gridvane_start.h"
 #include "app/program_options.h"
+#include "app/window_language.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   gridvane::PrepareApplication();
+  gridvane::UseWindowLanguage();
   gridvane::GridvaneStart start;
   start.window.show();
   // After the load notification, as though the user opened the file first

@@ -25,6 +25,7 @@
 #include "app/track_box.h"
 #include "app/window_history.h"
 #include "app/window_layout.h"
+#include "common/translation.h"
 
 // The icon lives in this static library; naming its resource here links it
 // into every program that makes the window. (Outside any namespace, as Qt
@@ -68,6 +69,7 @@ void SetupWindow::Build() {
   toolkit_.Attach(this);
 
   BuildMenus();
+  BuildLanguageMenu();
   BuildControls();
   resize(ClientSize().width(), ClientSize().height() + menuBar()->sizeHint().height());
 
@@ -181,7 +183,7 @@ void SetupWindow::Apply(const WindowChanges& changes) {
     const QString text = QtText(state.ViewText());
     if (txtView_->text() != text) txtView_->setText(text);
   }
-  if (changes.part) lblPart_->setText(QtText(state.PartCaption()));
+  if (changes.part) lblPart_->setText(QtText(Tr("FieldLabels", state.PartCaption().c_str())));
   if (changes.track) {
     const QString text = QtText(state.TrackText());
     if (cmbTrack_->currentText() != text) cmbTrack_->setEditText(text);

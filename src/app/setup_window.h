@@ -163,6 +163,8 @@ class SetupWindow : public QMainWindow {
 
   // Menus and shortcuts (window_menus.cpp).
   void BuildMenus();
+  // The Language menu (window_language.cpp).
+  void BuildLanguageMenu();
   // Ctrl+Page Down and Ctrl+Page Up: the next or previous box, wrapping.
   void SelectNeighbour(int direction);
   void ShowFieldMenu(int field, const QPoint& globalPos);

@@ -5,6 +5,7 @@
 #include "app/app_messages.h"
 #include "app/path_text.h"
 #include "app/qt_text.h"
+#include "model/field_texts.h"
 #include "validation/setup_comparison.h"
 #include "garage/difference_bar.h"
 #include "model/field_table.h"
@@ -85,7 +86,7 @@ QVariant SideBySideModel::ParameterData(int field, std::size_t column, int role)
     }
     case Qt::ToolTipRole:
       if (!differs) break;
-      return QString::fromLatin1(kSideBySideAgainst).arg(DifferenceWithReal(value), QtPath(grid_.Names().front()));
+      return AppText(kSideBySideAgainst).arg(DifferenceWithReal(value), QtPath(grid_.Names().front()));
     case Qt::BackgroundRole:
       if (differs) return value.difference > 0 ? HigherColour() : LowerColour();
       break;
@@ -106,8 +107,8 @@ QVariant SideBySideModel::headerData(int section, Qt::Orientation orientation, i
   }
   if (section >= rowCount()) return {};
   const int field = FieldOfRow(section);
-  if (field == kCommentRow) return QString::fromLatin1(kSideBySideCommentRow);
-  return QtText(kFieldRows[static_cast<std::size_t>(field)].name);
+  if (field == kCommentRow) return AppText(kSideBySideCommentRow);
+  return QtText(FieldNameText(field));
 }
 
 }  // namespace gridvane

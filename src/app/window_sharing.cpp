@@ -17,6 +17,7 @@
 #include "app/qt_text.h"
 #include "app/qt_toolkit.h"
 #include "app/setup_window.h"
+#include "common/translation.h"
 #include "editor/file_messages.h"
 #include "sharing/export_format.h"
 #include "sharing/session_export.h"
@@ -26,7 +27,8 @@ namespace gridvane {
 
 void SetupWindow::ImportSetup() {
   const FileRequest request{
-      kImportDialogTitle, kImportFilter, {}, FileRequest::Action::Open, FileRequest::Target::File};
+      AppText(kImportDialogTitle).toStdString(), AppText(kImportFilter).toStdString(), {}, FileRequest::Action::Open,
+      FileRequest::Target::File};
   const std::optional<std::string> path = dialog_.Ask(request);
   if (!path) return;  // cancelled: nothing is read
   const auto setup = ImportSetupFile(files_, *path);
@@ -38,8 +40,8 @@ void SetupWindow::ImportSetup() {
 }
 
 void SetupWindow::ExportSetup(const ExportFormat& format) {
-  const FileRequest request{std::string(kExportDialogTitle) + std::string(format.title),
-                            std::string(format.filter) + "|All Files (*.*)|*.*", ProposedExportPath(session_, format),
+  const FileRequest request{AppText(kExportDialogTitle).arg(QtText(ExportFormatTitle(format))).toStdString(),
+                            ExportFormatFilter(format) + Tr("FileMessages", kAllFilesFilter), ProposedExportPath(session_, format),
                             FileRequest::Action::Save, FileRequest::Target::File};
   const std::optional<std::string> path = dialog_.Ask(request);
   if (!path) return;

@@ -6,6 +6,7 @@
 #include "cli/cli_messages.h"
 #include "cli/terminal_text.h"
 #include "common/json_text.h"
+#include "common/translation.h"
 #include "editor/file_messages.h"
 #include "garage/side_by_side.h"
 #include "garage/side_by_side_json.h"
@@ -67,7 +68,7 @@ void WriteText(const CliContext& context, const SideBySide& grid, bool all) {
 
   const SideBySideComment& comment = grid.Comment();
   if (!comment.differs) {
-    out << kCommentsSame << '\n';
+    out << Tr("FileMessages", kCommentsSame) << '\n';
     return;
   }
   std::vector<std::string> differing;

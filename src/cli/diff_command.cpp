@@ -3,6 +3,7 @@
 #include <iomanip>
 
 #include "cli/cli_messages.h"
+#include "common/translation.h"
 #include "editor/file_messages.h"
 #include "validation/setup_comparison.h"
 #include "model/field_table.h"
@@ -39,7 +40,7 @@ int RunDiff(const CliContext& context, const std::string& pathA, const std::stri
   }
   if (!differ) out << kNoParameterDiffers << '\n';
 
-  out << (comparison.commentsDiffer ? kCommentsDiffer : kCommentsSame) << '\n';
+  out << Tr("FileMessages", comparison.commentsDiffer ? kCommentsDiffer : kCommentsSame) << '\n';
   return comparison.Differs() ? kExitFindings : kExitSuccess;
 }
 

@@ -7,9 +7,18 @@
 #include "common/program_arguments.h"
 #include "common/utf8_console.h"
 #include "setupfile/system_file_system.h"
+#ifdef GRIDVANE_CLI_LANGUAGES
+#include "language/catalogues.h"
+#include "language/language_choice.h"
+#endif
 
 int main(int argc, char** argv) {
   gridvane::UseUtf8Console();
+#ifdef GRIDVANE_CLI_LANGUAGES
+  // The environment's language, as at a terminal; what is written for
+  // programs (JSON, CSV, command and option names) stays as it is.
+  gridvane::UseLanguage(gridvane::ChosenLanguage(gridvane::PreferredLanguages()), false);
+#endif
   const int status = gridvane::cli::ReportingUnexpectedFailure(
       [&] {
         const std::vector<std::string> args = gridvane::ProgramArguments(argc, argv);

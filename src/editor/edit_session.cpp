@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "common/translation.h"
 #include "editor/field_tooltip.h"
 #include "editor/file_messages.h"
 #include "setupfile/save_path.h"
@@ -257,7 +258,7 @@ void EditSession::CompareWith() {
   // propose stays as it was.
   std::optional<std::string> path;
   try {
-    path = dialog_.Ask(editor_.SetupFileRequest(FileRequest::Action::Open, kCompareDialogTitle));
+    path = dialog_.Ask(editor_.SetupFileRequest(FileRequest::Action::Open, Tr("FileMessages", kCompareDialogTitle)));
   } catch (const std::exception&) {
     return;  // a dialog that cannot be shown is a cancel here
   }

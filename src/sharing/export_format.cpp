@@ -4,6 +4,7 @@
 #include <sstream>
 #include <utility>
 
+#include "common/translation.h"
 #include "common/utc_time.h"
 #include "common/utf8_path.h"
 #include "editor/setup_judgement.h"
@@ -28,29 +29,35 @@ std::string Json(const SetupContent& setup, const ExportSource& source) {
 std::string Csv(const SetupContent& setup, const ExportSource& source) { return SetupCsv(setup, source.info); }
 
 constexpr ExportFormat kFormats[] = {
-    {"sheet", "Setup Sheet", "HTML Files (*.html)|*.html", ".html",
-     "a setup sheet: one HTML page grouped as the window's boxes are,\n"
+    {"sheet", TrNoop("ExportFormats", "Setup Sheet"), TrNoop("ExportFormats", "HTML Files (*.html)|*.html"), ".html",
+     TrNoop("ExportFormats", "a setup sheet: one HTML page grouped as the window's boxes are,\n"
      "each value with its real value, the colour the window gives it\n"
      "and that verdict in a word; the track (found in FILE's path), the\n"
      "name field, today's date (UTC), the counts of red and dark grey\n"
-     "fields and the comment; it prints from a browser",
+     "fields and the comment; it prints from a browser"),
      Sheet},
-    {"text", "Chat Text", "Text Files (*.txt)|*.txt", ".txt",
-     "a few lines for a chat: the track, the name, the name field, each\n"
+    {"text", TrNoop("ExportFormats", "Chat Text"), TrNoop("ExportFormats", "Text Files (*.txt)|*.txt"), ".txt",
+     TrNoop("ExportFormats", "a few lines for a chat: the track, the name, the name field, each\n"
      "parameter that differs from the default setup, in real units, and\n"
-     "the comment",
+     "the comment"),
      Text},
-    {"json", "JSON", "JSON Files (*.json)|*.json", ".json",
-     "the JSON of dump --json with \"schema\": 1 (import reads it)", Json},
-    {"csv", "CSV", "CSV Files (*.csv)|*.csv", ".csv",
-     "parameter, stored value, real value; then the track, the name\n"
-     "field and the comment",
+    {"json", TrNoop("ExportFormats", "JSON"), TrNoop("ExportFormats", "JSON Files (*.json)|*.json"), ".json",
+     TrNoop("ExportFormats", "the JSON of dump --json with \"schema\": 1 (import reads it)"), Json},
+    {"csv", TrNoop("ExportFormats", "CSV"), TrNoop("ExportFormats", "CSV Files (*.csv)|*.csv"), ".csv",
+     TrNoop("ExportFormats", "parameter, stored value, real value; then the track, the name\n"
+     "field and the comment"),
      Csv},
 };
 
 }  // namespace
 
 std::span<const ExportFormat> ExportFormats() { return kFormats; }
+
+std::string ExportFormatTitle(const ExportFormat& format) { return Tr("ExportFormats", format.title.data()); }
+
+std::string ExportFormatFilter(const ExportFormat& format) { return Tr("ExportFormats", format.filter.data()); }
+
+std::string ExportFormatHelp(const ExportFormat& format) { return Tr("ExportFormats", format.help.data()); }
 
 const ExportFormat* ExportFormatNamed(std::string_view name) {
   for (const ExportFormat& format : kFormats) {

@@ -35,6 +35,12 @@ inline constexpr std::string_view kChatTextFormat = "text";
 // Every format, in the order the help and the menu list them.
 std::span<const ExportFormat> ExportFormats();
 
+// A format's title, filter and help as people read them, translated (the
+// table keeps them in English, marked for the catalogues).
+std::string ExportFormatTitle(const ExportFormat& format);
+std::string ExportFormatFilter(const ExportFormat& format);
+std::string ExportFormatHelp(const ExportFormat& format);
+
 // The format named `name`, or nothing.
 const ExportFormat* ExportFormatNamed(std::string_view name);
 
