@@ -323,6 +323,29 @@
     </message>
 </context>
 <context>
+    <name>ColourNames</name>
+    <message>
+        <source>white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExportFormats</name>
     <message>
         <source>Setup Sheet</source>
@@ -871,6 +894,69 @@ field and the comment</source>
     </message>
 </context>
 <context>
+    <name>GarageMessages</name>
+    <message>
+        <source>Garage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to Tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup has changes that are not saved. Open the other setup and lose them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the folder %1: %2</source>
+        <extracomment>%1 is the folder, %2 the system&apos;s description of the failure.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read as a setup, so it cannot be compared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Side by Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file already exists:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files already exist:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not copy the setup to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 red, %2 dark grey</source>
+        <extracomment>The counts of red and dark grey fields.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>Open</source>
@@ -882,6 +968,32 @@ field and the comment</source>
     </message>
     <message>
         <source>Find Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupComparison</name>
+    <message>
+        <source>Other - This</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VersionSources</name>
+    <message>
+        <source>opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>garage</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/app_messages.h"
+#include "app/qt_text.h"
+#include "common/translation.h"
 #include "model/field_texts.h"
 
 namespace gridvane {
@@ -103,7 +105,7 @@ QVariant DifferencesModel::headerData(int section, Qt::Orientation orientation, 
     case kParameter: return AppText(kDifferencesParameterColumn);
     case kThis: return AppText(kDifferencesThisColumn);
     case kOther: return AppText(kDifferencesOtherColumn);
-    case kDifference: return QString::fromLatin1(kOtherMinusThis);
+    case kDifference: return QtText(Tr("SetupComparison", kOtherMinusThis));
     case kRealDifference: return DifferencesRealColumn();
     default: break;
   }

@@ -16,6 +16,7 @@
 #include "app/path_text.h"
 #include "app/qt_text.h"
 #include "app/window_history.h"
+#include "common/translation.h"
 #include "editor/file_messages.h"
 #include "setupfile/setup_codec.h"
 
@@ -149,7 +150,7 @@ void HistoryWindow::Reload() {
         QTableWidgetItem* time = Cell(TimeText(version.timeMs), false);
         time->setData(kIdRole, QVariant::fromValue<qlonglong>(version.id));
         table_->setItem(row, kTime, time);
-        table_->setItem(row, kSource, Cell(QtText(SourceName(version.source)), false));
+        table_->setItem(row, kSource, Cell(QtText(Tr("VersionSources", SourceName(version.source).data())), false));
         table_->setItem(row, kSummary, Cell(QtText(version.summary), false));
         QTableWidgetItem* label = Cell(QtText(version.label), true);
         label->setData(kKeptLabelRole, label->text());

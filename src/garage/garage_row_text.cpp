@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "common/json_text.h"
+#include "common/translation.h"
 #include "common/utc_time.h"
 
 namespace gridvane {
@@ -13,8 +14,9 @@ std::string ModifiedText(std::int64_t sinceEpoch) {
 }
 
 std::string CountsText(const GarageRow& row) {
-  if (row.red == 0 && row.darkGrey == 0) return "OK";
-  return std::to_string(row.red) + " red, " + std::to_string(row.darkGrey) + " dark grey";
+  if (row.red == 0 && row.darkGrey == 0) return Tr("GarageMessages", "OK");
+  //: The counts of red and dark grey fields.
+  return Placed(Tr("GarageMessages", "%1 red, %2 dark grey"), {std::to_string(row.red), std::to_string(row.darkGrey)});
 }
 
 std::string VerdictText(const GarageRow& row) {

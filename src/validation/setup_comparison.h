@@ -9,12 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/translation.h"
 #include "model/field_table.h"
 
 namespace gridvane {
 
 // The column header that names the sign in the window ("Other - This").
-inline constexpr const char* kOtherMinusThis = "Other - This";
+inline constexpr const char* kOtherMinusThis = TrNoop("SetupComparison", "Other - This");
 
 // One value per field, by field index, in stored units (unscaled).
 using FieldValues = std::array<std::int64_t, kFieldCount>;
