@@ -64,4 +64,37 @@ TEST(Executable, ImportOfAFolderEndsWithAMessageAndTwo) {
 }
 
 }  // namespace
+#ifdef GRIDVANE_PSEUDO_LANGUAGE_DIR
+// In a language, what people read is translated and what programs read is
+// not: in the test language (every text in brackets) a failed open says so
+// in brackets, while the JSON is byte for byte the English run's, in German
+// (a decimal comma) too; "C" is English whatever LANGUAGE asks.
+TEST(Executable, SpeaksTheLanguageToPeopleAndNotToPrograms) {
+  TempFolder folder;
+  const std::string good = folder.Write("atlanta/good.stg", testing::SetupBytes(testing::DefaultTexts()));
+  const std::string missing = folder.Path("missing.stg");
+  const std::string errFile = folder.Path("stderr.txt");
+  const std::string pseudo =
+      std::string("GRIDVANE_LANGUAGE=pseudo GRIDVANE_TRANSLATIONS='") + GRIDVANE_PSEUDO_LANGUAGE_DIR + "' ";
+  auto run = [&](const std::string& environment, const std::vector<std::string>& args) {
+    return testing::RunCommand("env -u GRIDVANE_LANGUAGE " + environment +
+                               testing::CommandLine(GRIDVANE_CLI_EXECUTABLE, args) + " 2>'" + errFile + "'");
+  };
+
+  EXPECT_EQ(run(pseudo, {"check", missing}).status, 2);
+  EXPECT_EQ(testing::ReadBytes(errFile), "gridvane-cli: " + missing + ": [Error in opening file!]\n");
+
+  const testing::ProgramRun english = run("LANG=C ", {"dump", good, "--json"});
+  ASSERT_EQ(english.status, 0);
+  for (const std::string& environment : {pseudo, std::string("GRIDVANE_LANGUAGE=de "), std::string("LANG=de_DE.UTF-8 ")}) {
+    const testing::ProgramRun translated = run(environment, {"dump", good, "--json"});
+    EXPECT_EQ(translated.status, 0) << environment;
+    EXPECT_EQ(translated.out, english.out) << environment;
+  }
+
+  EXPECT_EQ(run("LANG=C LANGUAGE=de ", {"check", missing}).status, 2);
+  EXPECT_EQ(testing::ReadBytes(errFile), "gridvane-cli: " + missing + ": Error in opening file!\n");
+}
+#endif
+
 }  // namespace gridvane::cli
