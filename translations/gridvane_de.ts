@@ -957,21 +957,6 @@ field and the comment</source>
     </message>
 </context>
 <context>
-    <name>QFileDialog</name>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Find Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>SetupComparison</name>
     <message>
         <source>Other - This</source>

@@ -12,11 +12,15 @@ namespace gridvane {
 
 QString AppText(const char* text) { return QCoreApplication::translate("AppMessages", text); }
 
-QString OpenDialogTitle() { return QFileDialog::tr("Open"); }
+// Qt's own words, in Qt's catalogue: named through a constant, so that
+// lupdate leaves them out of Gridvane's.
+constexpr const char* kQtFileDialog = "QFileDialog";
 
-QString SaveDialogTitle() { return QFileDialog::tr("Save As"); }
+QString OpenDialogTitle() { return QCoreApplication::translate(kQtFileDialog, "Open"); }
 
-QString FolderDialogTitle() { return QFileDialog::tr("Find Directory"); }
+QString SaveDialogTitle() { return QCoreApplication::translate(kQtFileDialog, "Save As"); }
+
+QString FolderDialogTitle() { return QCoreApplication::translate(kQtFileDialog, "Find Directory"); }
 
 QString ComparedWithText(const QString& path) { return QCoreApplication::translate("AppMessages", "Compared with: %1").arg(path); }
 
