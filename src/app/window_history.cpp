@@ -1,11 +1,8 @@
 #include "app/window_history.h"
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "app/qt_text.h"
-#include "common/utf8_path.h"
 
 namespace gridvane {
 namespace {
@@ -98,13 +95,8 @@ void WindowHistory::Flush() {
 Expected<std::vector<VersionInfo>, StoreError> WindowHistory::List(const std::string& path) const {
   VersionStore store(storeFile_, ReadingOptions(true));
   auto versions = store.List(path);
-  if (versions || versions.error().failure != StoreFailure::Missing) return versions;
-  // A store not made yet holds no versions; one that is there but cannot
-  // be opened is trouble, which a store open for reading reports as missing.
-  std::error_code unknown;
-  if (storeFile_.empty() || !std::filesystem::exists(PathFromUtf8(storeFile_), unknown)) {
-    return std::vector<VersionInfo>{};
-  }
+  // A store not made yet holds no versions.
+  if (!versions && versions.error().failure == StoreFailure::Missing) return std::vector<VersionInfo>{};
   return versions;
 }
 

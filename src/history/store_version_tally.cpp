@@ -1,10 +1,6 @@
 #include "history/store_version_tally.h"
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
-
-#include "common/utf8_path.h"
 
 namespace gridvane {
 
@@ -19,13 +15,7 @@ std::optional<std::vector<PathVersions>> StoreVersionTally::Count(const std::vec
   VersionStore store(storeFile_, options);
   auto tally = store.Tally(paths);
   if (tally) return std::move(*tally);
-  // A store open for reading calls a file it cannot open missing too: only
-  // a file that is not there holds nothing.
-  std::error_code unknown;
-  if (tally.error().failure == StoreFailure::Missing && !std::filesystem::exists(PathFromUtf8(storeFile_), unknown) &&
-      !unknown) {
-    return std::vector<PathVersions>(paths.size());
-  }
+  if (tally.error().failure == StoreFailure::Missing) return std::vector<PathVersions>(paths.size());
   return std::nullopt;
 }
 

@@ -90,7 +90,7 @@ StoreError VersionStore::Fail(int code) {
       return Fail({StoreFailure::Corrupt, where + " is damaged or no version store (" + detail + ")"});
     case SQLITE_FULL: return Fail({StoreFailure::Full, where + " cannot grow: the disk is full"});
     case SQLITE_CANTOPEN:
-      return Fail({options_.readOnly ? StoreFailure::Missing : StoreFailure::ReadOnly,
+      return Fail({options_.readOnly ? StoreFailure::Unreadable : StoreFailure::ReadOnly,
                    where + " cannot be opened (" + detail + ")"});
     default: return Fail({StoreFailure::Other, where + " cannot be used (" + detail + ")"});
   }
@@ -101,8 +101,11 @@ std::optional<StoreError> VersionStore::Open() {
   if (db_) return std::nullopt;
   if (file_.empty()) return Fail({StoreFailure::Missing, "no data folder for the version store (no home folder)"});
   if (options_.readOnly) {
-    std::error_code ignored;
-    if (!std::filesystem::exists(PathFromUtf8(file_), ignored)) {
+    // Missing only when the file is surely not there: a file that cannot
+    // be looked at (a folder on the way that may not be searched) is left
+    // to SQLite's open, which says why.
+    std::error_code unknown;
+    if (std::filesystem::status(PathFromUtf8(file_), unknown).type() == std::filesystem::file_type::not_found) {
       return Fail({StoreFailure::Missing, "the version store " + file_ + " does not exist"});
     }
   } else {

@@ -28,9 +28,10 @@ namespace gridvane {
 inline constexpr int kVersionsKeptPerPath = 500;
 
 enum class StoreFailure {
-  Missing,        // no store to read (read-only use), or no folder to make one in
+  Missing,        // no file to read (read-only use), or no data folder at all
   Locked,         // another program held the store past the busy timeout
   ReadOnly,       // the file or its folder may not be written
+  Unreadable,     // the file is there (or may be) but cannot be opened for reading
   Corrupt,        // the file is no SQLite database or is damaged
   Full,           // the disk (or the store's page cap) is full
   TooNew,         // a later Gridvane's schema
