@@ -13,6 +13,7 @@
 #include "history/data_folder.h"
 #include "history/history_key.h"
 #include "history/sqlite_statement.h"
+#include "history/sqlite_transaction.h"
 #include "setupfile/path_folder.h"
 #include "setupfile/setup_codec.h"
 #include "setupfile/system_file_system.h"
@@ -60,10 +61,6 @@ std::optional<SetupContent> Decoded(std::string_view bytes) {
 
 }  // namespace
 
-// close_v2: statements still alive when a failure closes the connection
-// finish it once they are finalized.
-void VersionStore::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-
 VersionStore::VersionStore(std::string file, StoreOptions options) : file_(std::move(file)), options_(options) {}
 
 VersionStore::~VersionStore() = default;
@@ -71,7 +68,7 @@ VersionStore::~VersionStore() = default;
 StoreError VersionStore::Fail(StoreError error) {
   if (error.failure != StoreFailure::NoSuchVersion && error.failure != StoreFailure::NotASetup) {
     failure_ = error;
-    // A connection left with a failed transaction open would hold the lock.
+    // Off: the file is let go, and with it any transaction still open.
     db_.reset();
   }
   return error;
@@ -156,9 +153,8 @@ std::optional<StoreError> VersionStore::Open() {
 
 std::optional<StoreError> VersionStore::Migrate() {
   sqlite3* db = db_.get();
-  if (const int begun = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); begun != SQLITE_OK) {
-    return Fail(begun);
-  }
+  SqliteTransaction transaction(db_);
+  if (const int begun = transaction.Begin(); begun != SQLITE_OK) return Fail(begun);
   // Read again under the write lock: another program may have migrated
   // the store since it was first read.
   std::int64_t version = 0;
@@ -172,10 +168,11 @@ std::optional<StoreError> VersionStore::Migrate() {
       return Fail(done);
     }
   }
-  const std::string stamp = "PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT";
+  const std::string stamp = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
   if (const int done = sqlite3_exec(db, stamp.c_str(), nullptr, nullptr, nullptr); done != SQLITE_OK) {
     return Fail(done);
   }
+  if (const int done = transaction.Commit(); done != SQLITE_OK) return Fail(done);
   return std::nullopt;
 }
 
@@ -190,11 +187,8 @@ Expected<Recorded, StoreError> VersionStore::Record(const std::string& path, std
 
   sqlite3* db = db_.get();
   const std::string key = HistoryKey(path);
-  if (const int begun = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); begun != SQLITE_OK) {
-    return Unexpected{Fail(begun)};
-  }
-  // Any failure from here on is Fail's: it closes the connection, which
-  // rolls the open transaction back.
+  SqliteTransaction transaction(db_);
+  if (const int begun = transaction.Begin(); begun != SQLITE_OK) return Unexpected{Fail(begun)};
   std::optional<SetupContent> earlier;
   {
     SqliteStatement latest(db, "SELECT id, content FROM versions WHERE path = ?1 ORDER BY id DESC LIMIT 1");
@@ -204,9 +198,7 @@ Expected<Recorded, StoreError> VersionStore::Record(const std::string& path, std
       const std::string content = latest.Bytes(1);
       if (content == *setupPart) {
         const std::int64_t id = latest.Int(0);
-        if (const int done = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); done != SQLITE_OK) {
-          return Unexpected{Fail(done)};
-        }
+        if (const int done = transaction.Commit(); done != SQLITE_OK) return Unexpected{Fail(done)};
         return Recorded{id, false};
       }
       earlier = Decoded(content);
@@ -229,9 +221,7 @@ Expected<Recorded, StoreError> VersionStore::Record(const std::string& path, std
   prune.Bind(1, key);
   prune.Bind(2, std::int64_t{kVersionsKeptPerPath});
   if (const int step = prune.Step(); step != SQLITE_DONE) return Unexpected{Fail(step)};
-  if (const int done = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); done != SQLITE_OK) {
-    return Unexpected{Fail(done)};
-  }
+  if (const int done = transaction.Commit(); done != SQLITE_OK) return Unexpected{Fail(done)};
   return Recorded{id, true};
 }
 

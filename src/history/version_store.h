@@ -20,8 +20,7 @@
 
 #include "common/expected.h"
 #include "editor/version_source.h"
-
-struct sqlite3;
+#include "history/sqlite_connection.h"
 
 namespace gridvane {
 
@@ -109,10 +108,6 @@ class VersionStore {
   Expected<std::int64_t, StoreError> Label(std::int64_t id, std::string_view text);
 
  private:
-  struct Closer {
-    void operator()(sqlite3* db) const;
-  };
-
   std::optional<StoreError> Open();
   std::optional<StoreError> Migrate();
   // The error for a failed SQLite call; store failures turn the store off.
@@ -121,7 +116,7 @@ class VersionStore {
 
   std::string file_;
   StoreOptions options_;
-  std::unique_ptr<sqlite3, Closer> db_;
+  SqliteConnection db_;
   bool empty_ = false;  // read-only use of a store that holds no schema yet
   std::optional<StoreError> failure_;
 };
