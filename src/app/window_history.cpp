@@ -20,55 +20,30 @@ WindowHistory::WindowHistory(std::string storeFile, QObject* parent)
     : QObject(parent), storeFile_(std::move(storeFile)) {}
 
 WindowHistory::~WindowHistory() {
-  {
-    std::lock_guard lock(settleMutex_);
-    stopping_ = true;
-  }
-  settleWake_.notify_one();
-  if (settler_.joinable()) settler_.join();
   // Writes what is still queued; its reports reach no one once this object
   // is gone, since Qt drops the events posted to it.
   recorder_.reset();
 }
 
-WindowHistory::Recorder WindowHistory::MakeRecorder() {
+std::unique_ptr<QueuedRecorder> WindowHistory::MakeRecorder() {
   const std::uint64_t generation = ++generation_;
-  // Called on the recorder's thread: the GUI thread takes it from there.
+  // Both called on the recorder's thread: the GUI thread takes them from there.
   auto report = [this, generation](const StoreError& error) {
     QMetaObject::invokeMethod(
         this, [this, generation, error] { Fail(generation, error); }, Qt::QueuedConnection);
   };
-  return std::make_shared<QueuedRecorder>(storeFile_, StoreOptions{}, std::move(report));
+  auto drained = [this] {
+    QMetaObject::invokeMethod(
+        this, [this] { emit Written(); }, Qt::QueuedConnection);
+  };
+  return std::make_unique<QueuedRecorder>(storeFile_, StoreOptions{}, std::move(report), std::move(drained));
 }
 
 void WindowHistory::Record(const std::string& path, std::string_view bytes, VersionSource source) {
   if (failure_) return;
-  // Both threads start with the first version, not with the program.
+  // The recorder's thread starts with the first version, not with the program.
   if (!recorder_) recorder_ = MakeRecorder();
-  if (!settler_.joinable()) settler_ = std::thread([this] { Settle(); });
   recorder_->Record(path, bytes, source);
-  {
-    std::lock_guard lock(settleMutex_);
-    toSettle_ = recorder_;
-  }
-  settleWake_.notify_one();
-}
-
-void WindowHistory::Settle() {
-  std::unique_lock lock(settleMutex_);
-  for (;;) {
-    settleWake_.wait(lock, [this] { return stopping_ || toSettle_; });
-    if (stopping_) return;
-    Recorder recorder = std::move(toSettle_);
-    toSettle_.reset();
-    lock.unlock();
-    recorder->Flush();
-    QMetaObject::invokeMethod(
-        this, [this] { emit Written(); }, Qt::QueuedConnection);
-    // A recorder replaced meanwhile may end here, after its last writes.
-    recorder.reset();
-    lock.lock();
-  }
 }
 
 void WindowHistory::Fail(std::uint64_t generation, const StoreError& error) {

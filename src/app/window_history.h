@@ -11,14 +11,11 @@
 
 #include <QObject>
 #include <QString>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "common/expected.h"
@@ -72,27 +69,16 @@ class WindowHistory final : public QObject, public VersionRecorder {
   void Written();
 
  private:
-  using Recorder = std::shared_ptr<QueuedRecorder>;
-
-  Recorder MakeRecorder();
+  std::unique_ptr<QueuedRecorder> MakeRecorder();
   // On the GUI thread: the recorder of `generation` has failed.
   void Fail(std::uint64_t generation, const StoreError& error);
-  // The settling thread: waits until the versions of each recorder handed
-  // to it are written, then tells the GUI thread.
-  void Settle();
 
   const std::string storeFile_;
   std::optional<StoreError> failure_;
   // Counts the recorders made, so that a failure reported by one replaced
   // since is let go.
   std::uint64_t generation_ = 0;
-  Recorder recorder_;  // made with the first version
-
-  std::mutex settleMutex_;
-  std::condition_variable settleWake_;
-  Recorder toSettle_;  // the recorder to wait for; null when there is none
-  bool stopping_ = false;
-  std::thread settler_;  // started with the first version
+  std::unique_ptr<QueuedRecorder> recorder_;  // made with the first version
 };
 
 }  // namespace gridvane
