@@ -5,45 +5,32 @@
 #include "app/qt_text.h"
 
 namespace gridvane {
-namespace {
-
-StoreOptions ReadingOptions(bool readOnly) {
-  StoreOptions options;
-  options.readOnly = readOnly;
-  options.busyTimeoutMs = WindowHistory::kReadWaitMs;
-  return options;
-}
-
-}  // namespace
 
 WindowHistory::WindowHistory(std::string storeFile, QObject* parent)
-    : QObject(parent), storeFile_(std::move(storeFile)) {}
+    : QObject(parent), history_(std::move(storeFile), Reports()) {}
 
-WindowHistory::~WindowHistory() {
-  // Writes what is still queued; its reports reach no one once this object
-  // is gone, since Qt drops the events posted to it.
-  recorder_.reset();
-}
+// The recorder's reports reach no one once this object is gone, since Qt
+// drops the events posted to it.
+WindowHistory::~WindowHistory() = default;
 
-std::unique_ptr<QueuedRecorder> WindowHistory::MakeRecorder() {
-  const std::uint64_t generation = ++generation_;
+SetupHistory::Reports WindowHistory::Reports() {
   // Both called on the recorder's thread: the GUI thread takes them from there.
-  auto report = [this, generation](const StoreError& error) {
+  SetupHistory::Reports reports;
+  reports.failed = [this](const StoreError& error) {
+    const std::uint64_t generation = generation_;
     QMetaObject::invokeMethod(
         this, [this, generation, error] { Fail(generation, error); }, Qt::QueuedConnection);
   };
-  auto drained = [this] {
+  reports.drained = [this] {
     QMetaObject::invokeMethod(
         this, [this] { emit Written(); }, Qt::QueuedConnection);
   };
-  return std::make_unique<QueuedRecorder>(storeFile_, StoreOptions{}, std::move(report), std::move(drained));
+  return reports;
 }
 
 void WindowHistory::Record(const std::string& path, std::string_view bytes, VersionSource source) {
   if (failure_) return;
-  // The recorder's thread starts with the first version, not with the program.
-  if (!recorder_) recorder_ = MakeRecorder();
-  recorder_->Record(path, bytes, source);
+  history_.Record(path, bytes, source);
 }
 
 void WindowHistory::Fail(std::uint64_t generation, const StoreError& error) {
@@ -54,35 +41,17 @@ void WindowHistory::Fail(std::uint64_t generation, const StoreError& error) {
 
 void WindowHistory::TryAgain() {
   failure_.reset();
-  // The next version makes a new recorder; what the failed one still held
-  // is let go.
-  recorder_.reset();
+  // The failed recorder ends here, its last report made; any report still
+  // on its way to this thread is let go.
+  history_.TryAgain();
   ++generation_;
   emit Written();
 }
 
 void WindowHistory::Flush() {
-  if (recorder_) recorder_->Flush();
+  history_.Flush();
   // The recorder's failure report waits in the GUI thread's queue: take it now.
-  if (const auto failure = recorder_ ? recorder_->Failure() : std::nullopt) Fail(generation_, *failure);
-}
-
-Expected<std::vector<VersionInfo>, StoreError> WindowHistory::List(const std::string& path) const {
-  VersionStore store(storeFile_, ReadingOptions(true));
-  auto versions = store.List(path);
-  // A store not made yet holds no versions.
-  if (!versions && versions.error().failure == StoreFailure::Missing) return std::vector<VersionInfo>{};
-  return versions;
-}
-
-Expected<Version, StoreError> WindowHistory::Get(std::int64_t id) const {
-  VersionStore store(storeFile_, ReadingOptions(true));
-  return store.Get(id);
-}
-
-Expected<std::int64_t, StoreError> WindowHistory::Label(std::int64_t id, std::string_view text) const {
-  VersionStore store(storeFile_, ReadingOptions(false));
-  return store.Label(id, text);
+  if (const auto failure = history_.Failure()) Fail(generation_, *failure);
 }
 
 }  // namespace gridvane

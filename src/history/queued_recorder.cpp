@@ -26,8 +26,7 @@ std::optional<StoreError> Write(VersionStore& store, const std::string& path, co
 
 }  // namespace
 
-QueuedRecorder::QueuedRecorder(std::string storeFile, StoreOptions options, FailureReport report,
-                               DrainedReport drained)
+QueuedRecorder::QueuedRecorder(std::string storeFile, StoreOptions options, FailureReport report, DrainedReport drained)
     : report_(std::move(report)), drained_(std::move(drained)) {
   try {
     worker_ = std::thread([this, storeFile = std::move(storeFile), options] { Work(storeFile, options); });

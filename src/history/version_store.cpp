@@ -95,7 +95,9 @@ StoreError VersionStore::Fail(int code) {
 
 std::optional<StoreError> VersionStore::Open() {
   if (failure_) return failure_;
-  if (db_) return std::nullopt;
+  // A reader that found no schema looks again: a writer may have made it
+  // since, and a reader may be kept open for many calls.
+  if (db_) return empty_ ? ReadEmptiness() : std::nullopt;
   if (file_.empty()) return Fail({StoreFailure::Missing, "no data folder for the version store (no home folder)"});
   if (options_.readOnly) {
     // Missing only when the file is surely not there: a file that cannot
@@ -123,22 +125,9 @@ std::optional<StoreError> VersionStore::Open() {
 
   // Reading the schema version reads the file's header: a file of garbage
   // fails here, before anything is written.
-  std::int64_t version = 0;
-  {
-    SqliteStatement read(db, "PRAGMA user_version");
-    if (read.Prepared() != SQLITE_OK) return Fail(read.Prepared());
-    const int step = read.Step();
-    if (step != SQLITE_ROW) return Fail(step);
-    version = read.Int(0);
-  }
-  if (version > kSchemaVersion) {
-    return Fail({StoreFailure::TooNew, "the version store " + file_ + " was made by a later Gridvane (schema " +
-                                           std::to_string(version) + ")"});
-  }
-  if (options_.readOnly) {
-    empty_ = version == 0;
-    return std::nullopt;
-  }
+  if (options_.readOnly) return ReadEmptiness();
+  const auto version = ReadSchema();
+  if (!version) return version.error();
 
   // Committing without waiting for the disk is safe in WAL mode: a crash
   // loses at most the last versions, never the store's consistency.
@@ -147,7 +136,31 @@ std::optional<StoreError> VersionStore::Open() {
   if (const int done = sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr); done != SQLITE_OK) {
     return Fail(done);
   }
-  if (version < kSchemaVersion) return Migrate();
+  if (*version < kSchemaVersion) return Migrate();
+  return std::nullopt;
+}
+
+Expected<std::int64_t, StoreError> VersionStore::ReadSchema() {
+  std::int64_t version = 0;
+  {
+    SqliteStatement read(db_.get(), "PRAGMA user_version");
+    if (read.Prepared() != SQLITE_OK) return Unexpected{Fail(read.Prepared())};
+    const int step = read.Step();
+    if (step != SQLITE_ROW) return Unexpected{Fail(step)};
+    version = read.Int(0);
+  }
+  if (version > kSchemaVersion) {
+    return Unexpected{
+        Fail({StoreFailure::TooNew, "the version store " + file_ + " was made by a later Gridvane (schema " +
+                                        std::to_string(version) + ")"})};
+  }
+  return version;
+}
+
+std::optional<StoreError> VersionStore::ReadEmptiness() {
+  const auto version = ReadSchema();
+  if (!version) return version.error();
+  empty_ = *version == 0;
   return std::nullopt;
 }
 
@@ -244,7 +257,7 @@ Expected<std::vector<VersionInfo>, StoreError> VersionStore::List(const std::str
 
 Expected<Version, StoreError> VersionStore::Get(std::int64_t id) {
   if (auto error = Open()) return Unexpected{*error};
-  const StoreError none{StoreFailure::NoSuchVersion, "no version " + std::to_string(id) + " is kept"};
+  const StoreError none = NoVersionKept(id);
   if (empty_) return Unexpected{none};
   SqliteStatement get(db_.get(), "SELECT id, time, source, summary, label, path, content FROM versions WHERE id = ?1");
   if (get.Prepared() != SQLITE_OK) return Unexpected{Fail(get.Prepared())};
@@ -294,9 +307,13 @@ Expected<std::int64_t, StoreError> VersionStore::Label(std::int64_t id, std::str
   label.Bind(2, id);
   if (const int step = label.Step(); step != SQLITE_DONE) return Unexpected{Fail(step)};
   if (sqlite3_changes(db_.get()) == 0) {
-    return Unexpected{StoreError{StoreFailure::NoSuchVersion, "no version " + std::to_string(id) + " is kept"}};
+    return Unexpected{NoVersionKept(id)};
   }
   return id;
+}
+
+StoreError NoVersionKept(std::int64_t id) {
+  return {StoreFailure::NoSuchVersion, "no version " + std::to_string(id) + " is kept"};
 }
 
 std::string VersionTimeText(std::int64_t timeMs) {

@@ -9,7 +9,7 @@
 // at the same speed whatever the store holds. Two programs may use one file
 // at once: write-ahead logging lets readers go on beside a writer, and a
 // writer waits up to the busy timeout for another's transaction. One store
-// object belongs to one thread.
+// object is used by one thread at a time.
 
 #include <cstdint>
 #include <memory>
@@ -110,6 +110,10 @@ class VersionStore {
  private:
   std::optional<StoreError> Open();
   std::optional<StoreError> Migrate();
+  // The file's schema version; a later Gridvane's is a failure.
+  Expected<std::int64_t, StoreError> ReadSchema();
+  // Read-only use: whether the file holds no schema yet.
+  std::optional<StoreError> ReadEmptiness();
   // The error for a failed SQLite call; store failures turn the store off.
   StoreError Fail(int code);
   StoreError Fail(StoreError error);
@@ -120,6 +124,9 @@ class VersionStore {
   bool empty_ = false;  // read-only use of a store that holds no schema yet
   std::optional<StoreError> failure_;
 };
+
+// NoSuchVersion for `id`.
+StoreError NoVersionKept(std::int64_t id);
 
 // A version's time as "2024-05-01T18:22:05Z" (UTC).
 std::string VersionTimeText(std::int64_t timeMs);

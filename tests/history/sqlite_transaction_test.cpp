@@ -2,12 +2,13 @@
 // committed, rolled back however else its scope ends, so that the
 // connection holds no lock and the store is as it was.
 
+#include "history/sqlite_transaction.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <stdexcept>
 
-#include "history/sqlite_transaction.h"
 #include "store_fixture.h"
 
 namespace gridvane {
@@ -33,9 +34,7 @@ void Work(SqliteConnection& connection, End end) {
     case End::Commit: ASSERT_EQ(transaction.Commit(), SQLITE_OK); return;
     case End::Throw: throw std::runtime_error("between BEGIN and COMMIT");
     case End::Return: return;
-    case End::CloseThenThrow:
-      connection.reset();
-      throw std::runtime_error("after the connection closed");
+    case End::CloseThenThrow: connection.reset(); throw std::runtime_error("after the connection closed");
   }
 }
 
@@ -45,9 +44,9 @@ TEST(SqliteTransaction, OnlyACommitKeepsTheWorkAndNoEndLeavesTheLockHeld) {
     End end;
     std::size_t versionsAfter;  // of A.STG
   };
-  for (const Case c : {Case{"committed", End::Commit, 0}, Case{"an exception", End::Throw, 2},
-                       Case{"an early return", End::Return, 2},
-                       Case{"the connection closed, then an exception", End::CloseThenThrow, 2}}) {
+  for (const Case c :
+       {Case{"committed", End::Commit, 0}, Case{"an exception", End::Throw, 2}, Case{"an early return", End::Return, 2},
+        Case{"the connection closed, then an exception", End::CloseThenThrow, 2}}) {
     StoreFolder folder;
     {
       VersionStore store(folder.File(), Quick());
