@@ -1,24 +1,11 @@
 #pragma once
-// The version tally of a version store's file, read with a store of its
-// own for each question, so that any one thread may ask it at a time.
+// The Garage window's name for the tally it makes of its own; it is the
+// store's reader, kept until the window counts through SetupHistory::Tally.
 
-#include <string>
-
-#include "history/version_tally.h"
+#include "history/store_reader.h"
 
 namespace gridvane {
 
-class StoreVersionTally final : public VersionTally {
- public:
-  // `busyTimeoutMs`: how long a question waits for another program's write.
-  explicit StoreVersionTally(std::string storeFile, int busyTimeoutMs = 200);
-
-  // A store not made yet keeps no version of anything: every count is 0.
-  std::optional<std::vector<PathVersions>> Count(const std::vector<std::string>& paths) override;
-
- private:
-  const std::string storeFile_;
-  const int busyTimeoutMs_;
-};
+using StoreVersionTally = StoreReader;
 
 }  // namespace gridvane

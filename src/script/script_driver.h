@@ -27,8 +27,7 @@
 #include "editor/window_state.h"
 #include "garage/garage_browser.h"
 #include "garage/side_by_side.h"
-#include "history/queued_recorder.h"
-#include "history/store_version_tally.h"
+#include "history/setup_history.h"
 #include "history/version_store.h"
 #include "setupfile/setup_content.h"
 #include "setupfile/system_file_system.h"
@@ -98,12 +97,10 @@ class ScriptDriver {
   ScriptedDialog dialog_;
   SystemFileSystem files_;
   NullVersionRecorder noHistory_;
-  // All null while history is off. The recorder writes on its own thread;
-  // the store is read and labelled here; the tally counts the garage's
-  // versions as the Garage window counts them.
-  std::unique_ptr<QueuedRecorder> recorder_;
-  std::unique_ptr<VersionStore> store_;
-  std::unique_ptr<StoreVersionTally> tally_;
+  // Null while history is off. It records on its own thread, is read and
+  // labelled here, and its tally counts the garage's versions as the
+  // Garage window counts them.
+  std::unique_ptr<SetupHistory> history_;
   EditSession session_;
   MemoryRecentStore recentStore_;
   RecentFiles recent_{recentStore_};
