@@ -187,8 +187,12 @@ are written as they were kept, its name field included.
 )";
 
 constexpr const char* kRestoreAfter =
-    R"(Exit status: 0 success; 2 when no version ID is kept, OUT exists and
---force is not given, or OUT cannot be written.
+    R"(OUT exists when anything has its name: a file, a folder, a symbolic link,
+also one that leads nowhere. With --force a link that leads nowhere is
+replaced by the new file: no file is made where it points.
+
+Exit status: 0 success; 2 when no version ID is kept, OUT is the version
+store, OUT exists and --force is not given, or OUT cannot be written.
 )";
 
 // The formats follow it, each with what it writes, from their table.
@@ -197,7 +201,11 @@ constexpr const char* kExportAbout =
 )";
 
 constexpr const char* kExportAfter =
-    R"(Exit status: 0 success; 2 when FILE cannot be read, OUT is FILE, OUT exists
+    R"(OUT exists when anything has its name: a file, a folder, a symbolic link,
+also one that leads nowhere. With --force a link that leads nowhere is
+replaced by the new file: no file is made where it points.
+
+Exit status: 0 success; 2 when FILE cannot be read, OUT is FILE, OUT exists
 and --force is not given, or OUT cannot be written.
 )";
 
@@ -209,8 +217,12 @@ store. A JSON that is no valid setup gets one message and no file.
 )";
 
 constexpr const char* kImportAfter =
-    R"(Exit status: 0 success; 2 when JSON is no valid setup, OUT exists and
---force is not given, or OUT cannot be written.
+    R"(OUT exists when anything has its name: a file, a folder, a symbolic link,
+also one that leads nowhere. With --force a link that leads nowhere is
+replaced by the new file: no file is made where it points.
+
+Exit status: 0 success; 2 when JSON is no valid setup, OUT is JSON, OUT
+exists and --force is not given, or OUT cannot be written.
 )";
 
 struct HelpProse {

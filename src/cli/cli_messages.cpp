@@ -69,6 +69,14 @@ std::string IsExportedSetupMessage(std::string_view path) {
   return PathMessage(path, "is the setup being exported; write to another file");
 }
 
+std::string IsImportedJsonMessage(std::string_view path) {
+  return PathMessage(path, "is the JSON being imported; write to another file");
+}
+
+std::string IsVersionStoreMessage(std::string_view path) {
+  return PathMessage(path, "is the version store; write to another file");
+}
+
 std::string CannotBeWrittenMessage(std::string_view path) { return PathMessage(path, "cannot be written"); }
 
 std::string FolderUnreadableMessage(std::string_view path, std::string_view description) {

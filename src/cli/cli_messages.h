@@ -48,8 +48,11 @@ std::string UnknownSortColumnMessage(std::string_view column);
 std::string PathMessage(std::string_view path, std::string_view message);
 // An OUT file that is there already, without --force.
 std::string FileExistsMessage(std::string_view path);
-// An export's OUT that is the setup it reads.
+// An OUT that is the file the command reads: export's setup, import's
+// JSON, restore's version store.
 std::string IsExportedSetupMessage(std::string_view path);
+std::string IsImportedJsonMessage(std::string_view path);
+std::string IsVersionStoreMessage(std::string_view path);
 // An export's OUT that cannot be written.
 std::string CannotBeWrittenMessage(std::string_view path);
 // A folder that cannot be listed, with the system's words.

@@ -99,7 +99,7 @@ int RunRestore(const CliContext& context, const std::string& storeFile, const st
     context.err << ErrorLine(VersionHoldsNoSetupMessage(number, setup.error().description));
     return kExitTrouble;
   }
-  return WriteSetupOut(context, out, version->bytes, force);
+  return WriteSetupOut(context, out, version->bytes, force, ReadFrom{storeFile, IsVersionStoreMessage});
 }
 
 }  // namespace gridvane::cli

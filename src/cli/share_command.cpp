@@ -34,7 +34,7 @@ int RunImport(const CliContext& context, const std::string& jsonPath, const std:
     context.err << ErrorLine(PathMessage(jsonPath, bytes.error()));
     return kExitTrouble;
   }
-  return WriteSetupOut(context, out, *bytes, force);
+  return WriteSetupOut(context, out, *bytes, force, ReadFrom{jsonPath, IsImportedJsonMessage});
 }
 
 }  // namespace gridvane::cli
