@@ -37,7 +37,8 @@ Options:
 
 Exit status: 0 success; 1 when check finds a red or dark grey field or diff
 finds a difference; 2 when a file (for list, the folder) cannot be read or
-written, or the arguments are wrong.
+written, the arguments are wrong, or standard output cannot be written (a
+full disk): then, whatever a command found, it is 2 with a message.
 )";
 
 // Each command's help is its usage, the text here before its options

@@ -119,6 +119,15 @@ std::string VersionHoldsNoSetupMessage(std::int64_t id, std::string_view why) {
   return "version " + std::to_string(id) + " holds no setup (" + std::string(why) + "); nothing was written";
 }
 
+std::string OutputNotWrittenMessage(std::string_view reason) {
+  std::string message = "standard output cannot be written";
+  if (!reason.empty()) {
+    message += ": ";
+    message += reason;
+  }
+  return message;
+}
+
 std::string CannotBeReadMessage(std::string_view path) { return PathMessage(path, "cannot be read"); }
 
 }  // namespace gridvane::cli

@@ -77,6 +77,10 @@ std::string NoVersionsKeptMessage(std::string_view file);
 // do not read as a setup (`why` says what an open would have said).
 std::string NoVersionIdMessage(std::string_view id);
 std::string VersionHoldsNoSetupMessage(std::int64_t id, std::string_view why);
+// Standard output that could not be written, with the system's words:
+// "standard output cannot be written: No space left on device".
+std::string OutputNotWrittenMessage(std::string_view reason);
+
 // import's JSON that cannot be read.
 std::string CannotBeReadMessage(std::string_view path);
 

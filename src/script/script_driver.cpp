@@ -223,7 +223,8 @@ std::string ScriptDriver::HelpText() {
       "  -h, --help    show this help and exit\n"
       "\n"
       "Exit status: 0 at the end of the input; 1 when an unexpected failure ends\n"
-      "it; 2 at the first line that is no command or has a wrong argument.\n";
+      "it; 2 at the first line that is no command or has a wrong argument, or\n"
+      "when standard output cannot be written.\n";
   return help;
 }
 

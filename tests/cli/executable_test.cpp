@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "cli_fixture.h"
+#include "support/data_folder_variable.h"
 #include "support/file_bytes.h"
 #include "support/run_program.h"
 
@@ -61,6 +64,56 @@ TEST(Executable, ImportOfAFolderEndsWithAMessageAndTwo) {
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(testing::ReadBytes(errFile), "gridvane-cli: " + folder.Path("setups") + ": cannot be read\n");
+}
+
+// Standard output that takes no byte (/dev/full): whatever the command
+// found, its result is lost, which is trouble (2) said on standard error,
+// never a silent 0 or a 1 that reads as a finding. Enough setups for check
+// that its output fills the C library's buffer and fails while it runs.
+TEST(Executable, OutputThatCannotBeWrittenIsTwoWithAMessage) {
+  TempFolder folder;
+  testing::DataFolderVariable data(folder.Path("data"));
+  const std::string good = folder.Write("atlanta/good.stg", testing::SetupBytes(testing::DefaultTexts()));
+  const std::string red = folder.Write("other/race.stg", testing::SetupBytes(testing::DefaultTexts()));
+  std::vector<std::string> many = {"check"};
+  for (int k = 0; k < 60; ++k) many.push_back(good);
+  const std::string full = "gridvane-cli: standard output cannot be written: No space left on device\n";
+  const std::string missing = folder.Path("missing.stg");
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"--help"}, full},
+      {{"--version"}, full},
+      {{"help", "tracks"}, full},
+      {{"list", "--help"}, full},
+      {{"dump", good}, full},
+      {{"dump", "--json", good}, full},
+      {{"check", good}, full},
+      {{"check", red}, full},
+      {many, full},
+      {{"check", good, missing}, "gridvane-cli: " + missing + ": Error in opening file!\n" + full},
+      {{"diff", good, red}, full},
+      {{"compare", good, red}, full},
+      {{"compare", "--json", good, red}, full},
+      {{"list", folder.Path()}, full},
+      {{"list", "--json", folder.Path()}, full},
+      {{"history", good}, full},
+      {{"history", "--json", good}, full},
+      {{"export", good, "--format", "sheet"}, full},
+      {{"export", good, "--format", "text"}, full},
+      {{"export", good, "--format", "json"}, full},
+      {{"export", good, "--format", "csv"}, full},
+  };
+  const std::string errFile = folder.Path("stderr.txt");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::CommandLine("gridvane-cli", c.args));
+    const int status =
+        std::system((testing::CommandLine(GRIDVANE_CLI_EXECUTABLE, c.args) + " >/dev/full 2>'" + errFile + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(testing::ReadBytes(errFile), c.err);
+  }
 }
 
 }  // namespace
