@@ -35,6 +35,11 @@ Options:
   -h, --help    show this help; after a command, that command's help
   --version     show the version
 
+Names, comments and labels from files and the version store, in results and
+in messages, are shown with their control characters written out (ESC as
+\x1B, U+009B as \u009B; a comment keeps its line ends), so that none
+reaches the terminal. JSON output escapes those below U+0020 as JSON does.
+
 Exit status: 0 success; 1 when check finds a red or dark grey field or diff
 finds a difference; 2 when a file (for list, the folder) cannot be read or
 written, the arguments are wrong, or standard output cannot be written (a

@@ -1,6 +1,7 @@
 #include "cli/cli_messages.h"
 
 #include "cli/cli_context.h"
+#include "common/terminal_text.h"
 
 namespace gridvane::cli {
 namespace {
@@ -17,7 +18,9 @@ std::string LowerCase(std::string_view text) {
 }  // namespace
 
 std::string ErrorLine(std::string_view message) {
-  return std::string(kProgramName) + ": " + std::string(message) + '\n';
+  // A message quotes names and words from files and the command line; none
+  // of their control characters may reach the terminal.
+  return std::string(kProgramName) + ": " + Printable(message) + '\n';
 }
 
 std::string TryHelpLine() { return "Try '" + std::string(kProgramName) + " --help' for more information.\n"; }

@@ -15,7 +15,8 @@ namespace gridvane::cli {
 
 // The lines on standard error around a message, each with its line end.
 
-// "gridvane-cli: " and the message.
+// "gridvane-cli: " and the message, its control characters written out
+// (see common/terminal_text.h).
 std::string ErrorLine(std::string_view message);
 // After a mistake on the command line: where to read how it goes.
 std::string TryHelpLine();

@@ -9,6 +9,7 @@
 #include "cli/setup_output.h"
 #include "common/full_path.h"
 #include "common/json_text.h"
+#include "common/terminal_text.h"
 #include "common/utf8_path.h"
 #include "history/version_store.h"
 #include "setupfile/setup_codec.h"
@@ -35,14 +36,14 @@ bool NoStoreYet(const std::string& storeFile, const StoreError& error) {
 void WriteText(const CliContext& context, const std::string& file, const std::vector<VersionInfo>& versions) {
   std::ostream& out = context.out;
   if (versions.empty()) {
-    out << NoVersionsKeptMessage(file) << '\n';
+    out << NoVersionsKeptMessage(Printable(file)) << '\n';
     return;
   }
-  out << VersionsOfMessage(file) << '\n';
+  out << VersionsOfMessage(Printable(file)) << '\n';
   for (const VersionInfo& v : versions) {
     out << std::setw(6) << v.id << "  " << VersionTimeText(v.timeMs) << "  " << std::left << std::setw(8)
-        << SourceName(v.source) << std::right << v.summary;
-    if (!v.label.empty()) out << "  [" << v.label << ']';
+        << SourceName(v.source) << std::right << Printable(v.summary);
+    if (!v.label.empty()) out << "  [" << Printable(v.label) << ']';
     out << '\n';
   }
 }

@@ -72,7 +72,8 @@ Options:
 
 Exit status: 0 at the end of the input; 1 when an unexpected failure ends
 it; 2 at the first line that is no command or has a wrong argument, or
-when standard output cannot be written.
+when standard output cannot be written. An error quotes at most the first
+80 characters of a line, and writes control characters out (\x1B).
 )";
 
 // Runs gridvane-script with `args`, a `state` command waiting on its input;
