@@ -219,7 +219,9 @@ constexpr const char* kImportAbout =
     R"(Writes the setup file OUT from a JSON setup (the form of dump --json and
 export --format json), its name field as the JSON gives it. Every value is
 checked as typing it into the window would be: a whole number the file can
-store. A JSON that is no valid setup gets one message and no file.
+store. Each line end of the comment (a line feed, a carriage return, or the
+two as Windows writes them) is one line end, as in the comments box. A JSON
+that is no valid setup gets one message and no file.
 )";
 
 constexpr const char* kImportAfter =

@@ -66,6 +66,31 @@ TEST(Executable, ImportOfAFolderEndsWithAMessageAndTwo) {
   EXPECT_EQ(testing::ReadBytes(errFile), "gridvane-cli: " + folder.Path("setups") + ": cannot be read\n");
 }
 
+// A JSON written on Windows ends its comment's lines with CR LF; each is one
+// line end, as the comments box takes it, never two (CR CR). Taken as two,
+// 16,383 of them (all the box holds) made a comment too long for the file.
+TEST(Executable, ImportTakesEachWindowsLineEndAsOne) {
+  TempFolder folder;
+  const std::string errFile = folder.Path("stderr.txt");
+  const std::string lines[] = {"one\ntwo\n\nlast", std::string(16383, '\n')};
+  for (const std::string& shownWithLf : lines) {
+    std::string memo;  // the window's text: CR LF line ends
+    for (const char c : shownWithLf) memo += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string setup = folder.Write("race.stg", testing::SetupBytes(testing::DefaultTexts(), memo, "RACE.STG"));
+    std::string json = testing::RunInProcess({"dump", "--json", setup}).out;
+    // The comment's line ends as Windows writes them.
+    for (std::size_t at = 0; (at = json.find("\\n", at)) != std::string::npos; at += 4) json.replace(at, 2, "\\r\\n");
+    ASSERT_NE(json.find("\"comment\": \"" + std::string(shownWithLf[0] == 'o' ? "one" : "") + "\\r\\n"), std::string::npos)
+        << json;
+    const std::string jsonFile = folder.Write("race.json", json);
+    const std::string out = folder.Path("OUT.STG");
+    std::filesystem::remove(out);
+    const testing::ProgramRun run = RunExecutable({"import", jsonFile, out}, errFile);
+    EXPECT_EQ(run.status, 0) << testing::ReadBytes(errFile);
+    EXPECT_EQ(testing::ReadBytes(out), testing::ReadBytes(setup)) << "the comment of " << shownWithLf.size() << " bytes";
+  }
+}
+
 // Standard output that takes no byte (/dev/full): whatever the command
 // found, its result is lost, which is trouble (2) said on standard error,
 // never a silent 0 or a 1 that reads as a finding. Enough setups for check
