@@ -221,7 +221,8 @@ export --format json), its name field as the JSON gives it. Every value is
 checked as typing it into the window would be: a whole number the file can
 store. Each line end of the comment (a line feed, a carriage return, or the
 two as Windows writes them) is one line end, as in the comments box. A JSON
-that is no valid setup gets one message and no file.
+that is no valid setup gets one message and no file; one of more than
+1048576 bytes (1 MiB, far more than any setup's) is refused unread.
 )";
 
 constexpr const char* kImportAfter =

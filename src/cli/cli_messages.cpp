@@ -133,4 +133,8 @@ std::string OutputNotWrittenMessage(std::string_view reason) {
 
 std::string CannotBeReadMessage(std::string_view path) { return PathMessage(path, "cannot be read"); }
 
+std::string JsonTooLargeMessage(std::string_view path, std::string_view tooLarge) {
+  return PathMessage(path, "is " + std::string(tooLarge));
+}
+
 }  // namespace gridvane::cli

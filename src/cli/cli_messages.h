@@ -82,7 +82,9 @@ std::string VersionHoldsNoSetupMessage(std::int64_t id, std::string_view why);
 // "standard output cannot be written: No space left on device".
 std::string OutputNotWrittenMessage(std::string_view reason);
 
-// import's JSON that cannot be read.
+// import's JSON that cannot be read, and one longer than any setup's:
+// "PATH: is " and the import's words for that (`tooLarge`).
 std::string CannotBeReadMessage(std::string_view path);
+std::string JsonTooLargeMessage(std::string_view path, std::string_view tooLarge);
 
 }  // namespace gridvane::cli

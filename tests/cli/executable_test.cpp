@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli_fixture.h"
+#include "sharing/setup_import.h"
 #include "support/data_folder_variable.h"
 #include "support/file_bytes.h"
 #include "support/run_program.h"
@@ -89,6 +90,25 @@ TEST(Executable, ImportTakesEachWindowsLineEndAsOne) {
     EXPECT_EQ(run.status, 0) << testing::ReadBytes(errFile);
     EXPECT_EQ(testing::ReadBytes(out), testing::ReadBytes(setup)) << "the comment of " << shownWithLf.size() << " bytes";
   }
+}
+
+// A JSON longer than any setup's is refused unread, with what is wrong and
+// the limit; one at the limit is read and judged as JSON.
+TEST(Executable, ImportOfAJsonPastTheLimitSaysItIsTooLargeAndTheLimit) {
+  TempFolder folder;
+  const std::string errFile = folder.Path("stderr.txt");
+  const std::string huge = folder.Write("huge.json", std::string(kMostSetupJsonBytes + 1, ' '));
+  const std::string just = folder.Write("just.json", std::string(kMostSetupJsonBytes, ' '));
+  const std::string out = folder.Path("OUT.STG");
+  const testing::ProgramRun refused = RunExecutable({"import", huge, out}, errFile);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(testing::ReadBytes(errFile),
+            "gridvane-cli: " + huge + ": is too large (a setup's JSON is at most 1048576 bytes)\n");
+  const testing::ProgramRun judged = RunExecutable({"import", just, out}, errFile);
+  EXPECT_EQ(judged.status, 2);
+  EXPECT_EQ(testing::ReadBytes(errFile).rfind("gridvane-cli: " + just + ": not a JSON setup: ", 0), 0u)
+      << testing::ReadBytes(errFile);
+  EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 // Standard output that takes no byte (/dev/full): whatever the command
