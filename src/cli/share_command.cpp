@@ -27,7 +27,8 @@ int RunImport(const CliContext& context, const std::string& jsonPath, const std:
   const auto json = ReadSetupJson(context.files, jsonPath);
   if (!json) {
     const bool tooLarge = json.error() == LongerThan(kMostSetupJsonBytes);
-    context.err << ErrorLine(tooLarge ? JsonTooLargeMessage(jsonPath, JsonTooLargeText()) : CannotBeReadMessage(jsonPath));
+    context.err << ErrorLine(tooLarge ? JsonTooLargeMessage(jsonPath, JsonTooLargeText())
+                                      : CannotBeReadMessage(jsonPath));
     return kExitTrouble;
   }
   auto bytes = ImportSetupJson(*json);

@@ -37,9 +37,11 @@ TEST(TerminalOutput, ControlCharactersFromFilesAndTheStoreAreWrittenOut) {
   testing::DataFolderVariable data(folder.Path("data"));
   const std::string hostile = "\x1B]0;owned\x07\n";
   const std::string shownHostile = "\\x1B]0;owned\\x07\\x0A";
-  const std::string setup = folder.Write(
-      "atlanta/race" + hostile + ".stg",
-      testing::SetupBytes(testing::DefaultTexts(), "first line\r\n\x1B]0;owned\x07 \xC2\x9B" "2J end", "RACE\x1B.ST"));
+  const std::string setup =
+      folder.Write("atlanta/race" + hostile + ".stg", testing::SetupBytes(testing::DefaultTexts(),
+                                                                          "first line\r\n\x1B]0;owned\x07 \xC2\x9B"
+                                                                          "2J end",
+                                                                          "RACE\x1B.ST"));
   const std::string other = folder.Write("atlanta/other.stg", testing::SetupBytes(testing::DefaultTexts()));
   const std::string shownSetup = folder.Path("atlanta/race" + shownHostile + ".stg");
   {
@@ -55,12 +57,14 @@ TEST(TerminalOutput, ControlCharactersFromFilesAndTheStoreAreWrittenOut) {
     std::vector<std::string> shown;  // each found in standard output or standard error
   } cases[] = {
       {{"dump", setup},
-       {"File: " + shownSetup + "\n", "Name field: RACE\\x1B.ST  (", "Comment:\nfirst line\n\\x1B]0;owned\\x07 \\u009B2J end\n"}},
+       {"File: " + shownSetup + "\n", "Name field: RACE\\x1B.ST  (",
+        "Comment:\nfirst line\n\\x1B]0;owned\\x07 \\u009B2J end\n"}},
       {{"check", setup}, {shownSetup + ": track Atlanta (from the path)\n", shownSetup + ": OK\n"}},
       {{"history", setup}, {"Versions of " + shownSetup + ", newest first:\n", "  [P3 " + shownHostile + "loose]\n"}},
       {{"list", folder.Path()}, {"atlanta/race" + shownHostile + ".stg\tAtlanta\t"}},
       {{"compare", setup, other}, {"A: " + shownSetup + "\n"}},
-      {{"check", missing}, {"gridvane-cli: " + folder.Path("gone" + shownHostile + ".stg") + ": Error in opening file!\n"}},
+      {{"check", missing},
+       {"gridvane-cli: " + folder.Path("gone" + shownHostile + ".stg") + ": Error in opening file!\n"}},
   };
   const std::string errFile = folder.Path("stderr.txt");
   for (const auto& c : cases) {

@@ -108,8 +108,8 @@ TEST(ScriptHelp, UnwritableHelpIsAFailure) {
 }
 
 TEST(ScriptHelp, UnwritableStateIsTwoWithAMessage) {
-  const testing::ProgramRun run = testing::RunCommand("printf 'state\\nstate\\n' | '" GRIDVANE_SCRIPT_EXECUTABLE
-                                                      "' 2>&1 >/dev/full");
+  const testing::ProgramRun run =
+      testing::RunCommand("printf 'state\\nstate\\n' | '" GRIDVANE_SCRIPT_EXECUTABLE "' 2>&1 >/dev/full");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "gridvane-script: standard output cannot be written: No space left on device\n");
 }
