@@ -8,6 +8,7 @@
 #include "cli/setup_output.h"
 #include "common/full_path.h"
 #include "common/json_text.h"
+#include "common/terminal_text.h"
 #include "history/version_store.h"
 #include "setupfile/setup_codec.h"
 
@@ -27,14 +28,14 @@ bool NoStoreYet(const StoreError& error) { return error.failure == StoreFailure:
 void WriteText(const CliContext& context, const std::string& file, const std::vector<VersionInfo>& versions) {
   std::ostream& out = context.out;
   if (versions.empty()) {
-    out << NoVersionsKeptMessage(file) << '\n';
+    out << NoVersionsKeptMessage(Printable(file)) << '\n';
     return;
   }
-  out << VersionsOfMessage(file) << '\n';
+  out << VersionsOfMessage(Printable(file)) << '\n';
   for (const VersionInfo& v : versions) {
     out << std::setw(6) << v.id << "  " << VersionTimeText(v.timeMs) << "  " << std::left << std::setw(8)
-        << SourceName(v.source) << std::right << v.summary;
-    if (!v.label.empty()) out << "  [" << v.label << ']';
+        << SourceName(v.source) << std::right << Printable(v.summary);
+    if (!v.label.empty()) out << "  [" << Printable(v.label) << ']';
     out << '\n';
   }
 }
@@ -91,7 +92,7 @@ int RunRestore(const CliContext& context, const std::string& storeFile, const st
     context.err << ErrorLine(VersionHoldsNoSetupMessage(number, setup.error().description));
     return kExitTrouble;
   }
-  return WriteSetupOut(context, out, version->bytes, force);
+  return WriteSetupOut(context, out, version->bytes, force, ReadFrom{storeFile, IsVersionStoreMessage});
 }
 
 }  // namespace gridvane::cli

@@ -11,6 +11,7 @@
 #include "common/full_path.h"
 #include "common/json_reading.h"
 #include "common/json_text.h"
+#include "common/terminal_text.h"
 #include "common/utf8_path.h"
 #include "editor/file_messages.h"
 #include "editor/history_messages.h"
@@ -30,6 +31,19 @@
 
 namespace gridvane {
 namespace {
+
+// An unknown command's error quotes this many characters of its line at
+// most, and "..." after them: a line can be of any length.
+constexpr std::size_t kQuotedLineStart = 80;
+
+std::string LineStart(std::string_view line) {
+  std::size_t end = 0;
+  for (std::size_t characters = 0; end < line.size() && characters < kQuotedLineStart; ++characters) {
+    ++end;
+    while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) ++end;
+  }
+  return end < line.size() ? std::string(line.substr(0, end)) + "..." : std::string(line);
+}
 
 bool IsBlankOnly(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
@@ -169,7 +183,8 @@ int ScriptDriver::Run(std::istream& in, std::ostream& out, std::ostream& err) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (auto error = Execute(line, out)) {
-      err << "gridvane-script: line " << number << ": " << *error << '\n';
+      // An error may quote the line, and the line may hold any byte.
+      err << "gridvane-script: line " << number << ": " << Printable(*error) << '\n';
       return 2;
     }
   }
@@ -191,7 +206,7 @@ std::optional<std::string> ScriptDriver::Execute(std::string_view line, std::ost
     recent_.Follow(session_);
     return error;
   }
-  return "unknown command \"" + std::string(line) + "\"";
+  return "unknown command \"" + LineStart(line) + "\"";
 }
 
 std::string ScriptDriver::HelpText() {
@@ -222,7 +237,9 @@ std::string ScriptDriver::HelpText() {
       "  -h, --help    show this help and exit\n"
       "\n"
       "Exit status: 0 at the end of the input; 1 when an unexpected failure ends\n"
-      "it; 2 at the first line that is no command or has a wrong argument.\n";
+      "it; 2 at the first line that is no command or has a wrong argument, or\n"
+      "when standard output cannot be written. An error quotes at most the first\n"
+      "80 characters of a line, and writes control characters out (\\x1B).\n";
   return help;
 }
 

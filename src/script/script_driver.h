@@ -43,11 +43,13 @@ class ScriptDriver {
   ScriptDriver& operator=(const ScriptDriver&) = delete;
 
   // Runs every line of `in`. Returns 0 at the end of the input, or 2 at
-  // the first line that is no command (its error goes to `err`).
+  // the first line that is no command (its error goes to `err`, its
+  // control characters written out as common/terminal_text.h does).
   int Run(std::istream& in, std::ostream& out, std::ostream& err);
 
   // Runs one command line; `state` writes its line to `out`. Returns the
-  // error text for a line that is no command, nothing otherwise. Once the
+  // error text for a line that is no command (quoting at most its first 80
+  // characters, then "..."), nothing otherwise. Once the
   // program has ended, every command but `state` is read and ignored.
   std::optional<std::string> Execute(std::string_view line, std::ostream& out);
 

@@ -5,9 +5,13 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "cli_fixture.h"
+#include "sharing/setup_import.h"
+#include "support/data_folder_variable.h"
 #include "support/file_bytes.h"
 #include "support/run_program.h"
 
@@ -61,6 +65,100 @@ TEST(Executable, ImportOfAFolderEndsWithAMessageAndTwo) {
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(testing::ReadBytes(errFile), "gridvane-cli: " + folder.Path("setups") + ": cannot be read\n");
+}
+
+// A JSON written on Windows ends its comment's lines with CR LF; each is one
+// line end, as the comments box takes it, never two (CR CR). Taken as two,
+// 16,383 of them (all the box holds) made a comment too long for the file.
+TEST(Executable, ImportTakesEachWindowsLineEndAsOne) {
+  TempFolder folder;
+  const std::string errFile = folder.Path("stderr.txt");
+  const std::string lines[] = {"one\ntwo\n\nlast", std::string(16383, '\n')};
+  for (const std::string& shownWithLf : lines) {
+    std::string memo;  // the window's text: CR LF line ends
+    for (const char c : shownWithLf) memo += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string setup = folder.Write("race.stg", testing::SetupBytes(testing::DefaultTexts(), memo, "RACE.STG"));
+    std::string json = testing::RunInProcess({"dump", "--json", setup}).out;
+    // The comment's line ends as Windows writes them.
+    for (std::size_t at = 0; (at = json.find("\\n", at)) != std::string::npos; at += 4) json.replace(at, 2, "\\r\\n");
+    ASSERT_NE(json.find("\"comment\": \"" + std::string(shownWithLf[0] == 'o' ? "one" : "") + "\\r\\n"), std::string::npos)
+        << json;
+    const std::string jsonFile = folder.Write("race.json", json);
+    const std::string out = folder.Path("OUT.STG");
+    std::filesystem::remove(out);
+    const testing::ProgramRun run = RunExecutable({"import", jsonFile, out}, errFile);
+    EXPECT_EQ(run.status, 0) << testing::ReadBytes(errFile);
+    EXPECT_EQ(testing::ReadBytes(out), testing::ReadBytes(setup)) << "the comment of " << shownWithLf.size() << " bytes";
+  }
+}
+
+// A JSON longer than any setup's is refused unread, with what is wrong and
+// the limit; one at the limit is read and judged as JSON.
+TEST(Executable, ImportOfAJsonPastTheLimitSaysItIsTooLargeAndTheLimit) {
+  TempFolder folder;
+  const std::string errFile = folder.Path("stderr.txt");
+  const std::string huge = folder.Write("huge.json", std::string(kMostSetupJsonBytes + 1, ' '));
+  const std::string just = folder.Write("just.json", std::string(kMostSetupJsonBytes, ' '));
+  const std::string out = folder.Path("OUT.STG");
+  const testing::ProgramRun refused = RunExecutable({"import", huge, out}, errFile);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(testing::ReadBytes(errFile),
+            "gridvane-cli: " + huge + ": is too large (a setup's JSON is at most 1048576 bytes)\n");
+  const testing::ProgramRun judged = RunExecutable({"import", just, out}, errFile);
+  EXPECT_EQ(judged.status, 2);
+  EXPECT_EQ(testing::ReadBytes(errFile).rfind("gridvane-cli: " + just + ": not a JSON setup: ", 0), 0u)
+      << testing::ReadBytes(errFile);
+  EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// Standard output that takes no byte (/dev/full): whatever the command
+// found, its result is lost, which is trouble (2) said on standard error,
+// never a silent 0 or a 1 that reads as a finding. Enough setups for check
+// that its output fills the C library's buffer and fails while it runs.
+TEST(Executable, OutputThatCannotBeWrittenIsTwoWithAMessage) {
+  TempFolder folder;
+  testing::DataFolderVariable data(folder.Path("data"));
+  const std::string good = folder.Write("atlanta/good.stg", testing::SetupBytes(testing::DefaultTexts()));
+  const std::string red = folder.Write("other/race.stg", testing::SetupBytes(testing::DefaultTexts()));
+  std::vector<std::string> many = {"check"};
+  for (int k = 0; k < 60; ++k) many.push_back(good);
+  const std::string full = "gridvane-cli: standard output cannot be written: No space left on device\n";
+  const std::string missing = folder.Path("missing.stg");
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"--help"}, full},
+      {{"--version"}, full},
+      {{"help", "tracks"}, full},
+      {{"list", "--help"}, full},
+      {{"dump", good}, full},
+      {{"dump", "--json", good}, full},
+      {{"check", good}, full},
+      {{"check", red}, full},
+      {many, full},
+      {{"check", good, missing}, "gridvane-cli: " + missing + ": Error in opening file!\n" + full},
+      {{"diff", good, red}, full},
+      {{"compare", good, red}, full},
+      {{"compare", "--json", good, red}, full},
+      {{"list", folder.Path()}, full},
+      {{"list", "--json", folder.Path()}, full},
+      {{"history", good}, full},
+      {{"history", "--json", good}, full},
+      {{"export", good, "--format", "sheet"}, full},
+      {{"export", good, "--format", "text"}, full},
+      {{"export", good, "--format", "json"}, full},
+      {{"export", good, "--format", "csv"}, full},
+  };
+  const std::string errFile = folder.Path("stderr.txt");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::CommandLine("gridvane-cli", c.args));
+    const int status =
+        std::system((testing::CommandLine(GRIDVANE_CLI_EXECUTABLE, c.args) + " >/dev/full 2>'" + errFile + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(testing::ReadBytes(errFile), c.err);
+  }
 }
 
 }  // namespace
