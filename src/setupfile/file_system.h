@@ -86,6 +86,13 @@ class FileSystem {
   // bytes: owner and group, permissions, extended attributes (access lists
   // among them). Fails when any of them cannot be given.
   virtual Expected<Done, FileError> CopyIdentity(int from, int to) = 0;
+  // Makes the disk hold room for the first `size` bytes of the file open
+  // for writing, so that writing them over it cannot fail for want of
+  // space, and returns the file's length. Where the system can hold room
+  // past the end the length stays as it was; where it cannot, the file is
+  // lengthened to `size` with zero bytes. Fails, the file as it was, when
+  // the disk has no room.
+  virtual Expected<std::uint64_t, FileError> Reserve(int handle, std::uint64_t size) = 0;
   // Writes all of `bytes` at `offset`.
   virtual Expected<Done, FileError> WriteAt(int handle, std::size_t offset, std::string_view bytes) = 0;
   // Returns once the file's bytes are on the disk.
@@ -127,6 +134,7 @@ class PosixFileSystem final : public FileSystem {
   Expected<int, FileError> OpenForWriting(const std::string& path) override;
   Expected<int, FileError> CreateTemporary(const std::string& folder, std::string& createdPath) override;
   Expected<Done, FileError> CopyIdentity(int from, int to) override;
+  Expected<std::uint64_t, FileError> Reserve(int handle, std::uint64_t size) override;
   Expected<Done, FileError> WriteAt(int handle, std::size_t offset, std::string_view bytes) override;
   Expected<Done, FileError> Flush(int handle) override;
   Expected<Done, FileError> Rename(const std::string& from, const std::string& to) override;

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <memory>
 #include <random>
 #include <utility>
@@ -254,6 +255,28 @@ Expected<Done, FileError> PosixFileSystem::CopyIdentity(int from, int to) {
     return SystemError(EPERM);
   }
   return Done{};
+}
+
+Expected<std::uint64_t, FileError> PosixFileSystem::Reserve(int handle, std::uint64_t size) {
+  struct stat st {};
+  if (::fstat(handle, &st) != 0) return SystemError(errno);
+  const auto length = static_cast<std::uint64_t>(st.st_size);
+  // Room past the end without lengthening the file, so that a write that
+  // fails later for another reason leaves no zero bytes behind.
+  int reserved = 0;
+  do {
+    reserved = ::fallocate(handle, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
+  } while (reserved != 0 && errno == EINTR);
+  if (reserved == 0) return length;
+  if (errno != EOPNOTSUPP) return SystemError(errno);
+  // A file system that cannot hold room (some network ones): the new part
+  // is written as zero bytes, and taken back off when that fails.
+  if (size <= length) return length;
+  if (auto written = WriteAt(handle, static_cast<std::size_t>(length), std::string(size - length, '\0')); !written) {
+    (void)::ftruncate(handle, static_cast<off_t>(length));
+    return Unexpected{written.error()};
+  }
+  return size;
 }
 
 Expected<Done, FileError> PosixFileSystem::WriteAt(int handle, std::size_t offset, std::string_view bytes) {

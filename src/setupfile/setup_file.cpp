@@ -66,15 +66,18 @@ Expected<Replacement, FileError> ReplaceFile(FileSystem& files, const TargetInfo
 }
 
 // Writes the new content over the start of the file, in one write, and
-// waits for the disk. Nothing can promise here what the rename promises: a
-// failure (a full disk, a lost connection, a power cut) during the write may
-// leave any part of the new bytes written and the rest old. A failure
-// before it (the file cannot be opened) changes nothing, and the bytes past
-// the new content are never touched.
+// waits for the disk. The room for the new bytes is taken first, so that a
+// full disk refuses the save before any old byte is gone; a header written
+// without the comment it announces would leave a file that no longer opens.
+// Nothing can promise here what the rename promises: a failure during the
+// write (a lost connection, a power cut) may leave any part of the new
+// bytes written and the rest old. A failure before it changes nothing, and
+// the bytes past the new content are never touched.
 Expected<Done, FileError> WriteInPlace(FileSystem& files, const TargetInfo& target, std::string_view content) {
   auto opened = files.OpenForWriting(target.path);
   if (!opened) return Unexpected{opened.error()};
   FileHandle handle(files, *opened);
+  if (auto reserved = files.Reserve(handle.Get(), content.size()); !reserved) return Unexpected{reserved.error()};
   if (auto written = files.WriteAt(handle.Get(), 0, content); !written) return written;
   return files.Flush(handle.Get());
 }

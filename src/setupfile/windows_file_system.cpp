@@ -359,6 +359,22 @@ Expected<Done, FileError> WindowsFileSystem::CopyIdentity(int from, int to) {
   return Done{};
 }
 
+Expected<std::uint64_t, FileError> WindowsFileSystem::Reserve(int handle, std::uint64_t size) {
+  HANDLE file = SystemHandle(handle);
+  if (file == nullptr) return SystemError(ERROR_INVALID_HANDLE);
+  LARGE_INTEGER length{};
+  if (!::GetFileSizeEx(file, &length)) return LastError();
+  // Room past the end, the length kept. An allocation below the length
+  // would shorten the file, so none is asked for then: the bytes there
+  // already have their room.
+  if (size > static_cast<std::uint64_t>(length.QuadPart)) {
+    FILE_ALLOCATION_INFO allocation{};
+    allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
+    if (!::SetFileInformationByHandle(file, FileAllocationInfo, &allocation, sizeof allocation)) return LastError();
+  }
+  return static_cast<std::uint64_t>(length.QuadPart);
+}
+
 Expected<Done, FileError> WindowsFileSystem::WriteAt(int handle, std::size_t offset, std::string_view bytes) {
   HANDLE file = SystemHandle(handle);
   if (file == nullptr) return SystemError(ERROR_INVALID_HANDLE);

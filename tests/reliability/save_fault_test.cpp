@@ -239,7 +239,7 @@ TEST(SaveFaultTest, EveryFailedStepLeavesTheTargetWholeOrOldOrNewAndNothingBehin
   files.AlterTargets(nullptr);
   // Every kind of step that can fail was made to fail somewhere.
   EXPECT_EQ(stepKinds, (std::set<std::string>{"InspectTarget", "OpenForReading", "ReadAt", "CreateTemporary",
-                                               "CopyIdentity", "WriteAt", "Flush", "Rename", "FlushFolder",
+                                               "CopyIdentity", "Reserve", "WriteAt", "Flush", "Rename", "FlushFolder",
                                                "OpenForWriting"}));
   EXPECT_EQ(totalBytesLost, 0u);
   std::cout << "[ figures  ] " << faultsInjected << " faults injected into saves, " << totalBytesLost
