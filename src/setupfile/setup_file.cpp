@@ -95,6 +95,8 @@ Expected<Done, FileError> WriteSetupBytes(FileSystem& files, const TargetInfo& t
 std::optional<FileError> WriteSetupFile(FileSystem& files, const std::string& path, std::string_view content) {
   auto target = files.InspectTarget(path);
   if (!target) return target.error();
+  // What saves killed here before left behind goes before this one adds its own.
+  files.RemoveAbandonedTemporaries(target->folder);
   if (auto written = WriteSetupBytes(files, *target, content); !written) return written.error();
   return std::nullopt;
 }

@@ -101,6 +101,8 @@ class FakeFileSystem::Memory final : public FileSystem {
     files_[createdPath].clear();
     return Opened(Open{createdPath, ""});
   }
+  // Its temporary files are never left behind.
+  void RemoveAbandonedTemporaries(const std::string&) override {}
   Expected<Done, FileError> CopyIdentity(int, int) override { return Done{}; }
   Expected<std::uint64_t, FileError> Reserve(int handle, std::uint64_t) override {
     return files_.at(open_.at(handle).path).size();
@@ -286,6 +288,8 @@ Expected<int, FileError> FakeFileSystem::CreateTemporary(const std::string& fold
   if (Fails("CreateTemporary")) return InjectedFault("CreateTemporary");
   return Opened(real_.CreateTemporary(folder, createdPath));
 }
+
+void FakeFileSystem::RemoveAbandonedTemporaries(const std::string& folder) { real_.RemoveAbandonedTemporaries(folder); }
 
 Expected<Done, FileError> FakeFileSystem::CopyIdentity(int from, int to) {
   if (Fails("CopyIdentity")) return InjectedFault("CopyIdentity");
