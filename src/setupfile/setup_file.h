@@ -37,12 +37,17 @@ Expected<SetupContent, FileError> OpenFile(FileSystem& files, const std::string&
 //   during it can leave any part of the 144 + n bytes new and the rest old,
 //   and nothing past them is touched.
 // Returns why the path was refused or the save failed; nothing on success.
+// `written`, when given, receives on success the stamp of what this save
+// wrote (the new bytes and the file's length after it), which is what it
+// holds unless another program has written it since.
 std::optional<FileError> SaveFile(FileSystem& files, const std::string& path,
-                                  const std::array<std::string, kFieldCount>& fieldTexts, std::string_view comment);
+                                  const std::array<std::string, kFieldCount>& fieldTexts, std::string_view comment,
+                                  FileStamp* written = nullptr);
 
 // Writes a setup's 144 + n bytes as they are (a kept version, an imported
 // setup, each with its own name field) to `path` by the same rules and the
 // same two ways as SaveFile: a path the save refuses is refused here too.
-std::optional<FileError> SaveSetupBytes(FileSystem& files, const std::string& path, std::string_view bytes);
+std::optional<FileError> SaveSetupBytes(FileSystem& files, const std::string& path, std::string_view bytes,
+                                        FileStamp* written = nullptr);
 
 }  // namespace gridvane
