@@ -355,7 +355,9 @@ void BackgroundBench::garageScan() {
   ScanGarage(clock);
   if (QTest::currentTestFailed()) return;
   const qint64 all = clock.nsecsElapsed();
-  QVERIFY(firstRows.At() >= 0);
+  // On many cores the scan can end before the window's first paint: the
+  // first rows are then painted after it, and timed when they are.
+  QVERIFY2(QTest::qWaitFor([&firstRows] { return firstRows.At() >= 0; }, 10000), "no rows were painted");
   QTest::setBenchmarkResult(static_cast<qreal>(until == 0 ? firstRows.At() : all) / 1e6, QTest::WalltimeMilliseconds);
 }
 
