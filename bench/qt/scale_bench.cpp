@@ -8,8 +8,8 @@
 // versions a setup keeps. Closes with the tables; whatever a racer
 // triggers is held to 100 ms.
 //
-// The timings taken by hand (a scan, an opening, a scroll) are the median
-// of kRuns runs; the key presses and clicks are QBENCHMARK's.
+// Each figure but the bare QLineEdit's (QBENCHMARK) is timed by hand, the
+// median of kRuns runs (of twice as many clicks, one column and the other).
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -281,14 +281,15 @@ void ScaleBench::garageScan() {
 }
 
 void ScaleBench::garageSearchKeystroke_data() {
-  QTest::addColumn<bool>("painted");
-  QTest::newRow("100,000 setups, painted") << true;
+  // "7" keeps the setups whose name or comment holds it, about a third;
+  // Backspace brings them all back.
+  QTest::addColumn<bool>("narrowing");
+  QTest::newRow("100,000 setups, 7 typed, painted") << true;
+  QTest::newRow("100,000 setups, Backspace, painted") << false;
 }
 
 void ScaleBench::garageSearchKeystroke() {
-  // "7" keeps the setups whose name or comment holds it, about a third;
-  // Backspace brings them all back.
-  QFETCH(bool, painted);
+  QFETCH(bool, narrowing);
   MakeWindow();
   QElapsedTimer clock;
   ScanGarage(clock);
@@ -299,14 +300,25 @@ void ScaleBench::garageSearchKeystroke() {
   search.setFocus();
   QCoreApplication::sendPostedEvents();
   const int all = window.Shown().rowCount();
-  bool typed = false;
-  int fewer = all;
-  QBENCHMARK {
-    typed = !typed;
-    Press(&search, typed ? Qt::Key_7 : Qt::Key_Backspace, painted);
-    if (typed) fewer = std::min(fewer, window.Shown().rowCount());
-  }
-  QVERIFY2(fewer < all && fewer > 0, "the search did not choose among the rows");
+  const double ms = Median(
+      kRuns,
+      [&search, narrowing] {
+        // The box as it was before the key: empty, or holding the "7".
+        search.setText(narrowing ? QString() : QStringLiteral("7"));
+        search.setCursorPosition(static_cast<int>(search.text().size()));
+        QCoreApplication::sendPostedEvents();
+      },
+      [&search, &window, narrowing, all] {
+        QElapsedTimer pressed;
+        pressed.start();
+        Press(&search, narrowing ? Qt::Key_7 : Qt::Key_Backspace, true);
+        const double taken = static_cast<double>(pressed.nsecsElapsed()) / 1e6;
+        const int shown = window.Shown().rowCount();
+        [&] { QVERIFY2(narrowing ? shown > 0 && shown < all : shown == all, "the search chose the wrong rows"); }();
+        return taken;
+      });
+  if (QTest::currentTestFailed()) return;
+  QTest::setBenchmarkResult(ms, QTest::WalltimeMilliseconds);
 }
 
 void ScaleBench::garageHeaderClick_data() {
@@ -324,17 +336,24 @@ void ScaleBench::garageHeaderClick() {
   GarageWindow& window = window_->Garage();
   QHeaderView& header = *window.Table().horizontalHeader();
   QCoreApplication::sendPostedEvents();
-  const auto click = [&header, painted](int column) {
-    const QPoint middle(header.sectionViewportPosition(column) + header.sectionSize(column) / 2, header.height() / 2);
-    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, middle);
-    if (painted) QCoreApplication::sendPostedEvents();
-  };
   bool comment = false;
-  QBENCHMARK {
-    comment = !comment;
-    click(comment ? GarageTableModel::kComment : GarageTableModel::kFile);
-  }
-  QCOMPARE(header.sortIndicatorSection(), comment ? int(GarageTableModel::kComment) : int(GarageTableModel::kFile));
+  const double ms = Median(
+      2 * kRuns, [] {},
+      [&header, &comment, painted] {
+        comment = !comment;
+        const int column = comment ? GarageTableModel::kComment : GarageTableModel::kFile;
+        const QPoint middle(header.sectionViewportPosition(column) + header.sectionSize(column) / 2,
+                            header.height() / 2);
+        QElapsedTimer clicked;
+        clicked.start();
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, middle);
+        if (painted) QCoreApplication::sendPostedEvents();
+        const double taken = static_cast<double>(clicked.nsecsElapsed()) / 1e6;
+        [&] { QCOMPARE(header.sortIndicatorSection(), column); }();
+        return taken;
+      });
+  if (QTest::currentTestFailed()) return;
+  QTest::setBenchmarkResult(ms, QTest::WalltimeMilliseconds);
 }
 
 HistoryWindow* ScaleBench::OpenHistory(LongHistory& desk) {
@@ -446,7 +465,10 @@ constexpr bench::QBenchRatio kGarage[] = {
 };
 
 constexpr bench::QBenchRatio kKeystroke[] = {
-    {"keystroke in the search box", "garageSearchKeystroke:100,000 setups, painted", "bareLineEdit:painted", 3},
+    {"7 typed in the search box", "garageSearchKeystroke:100,000 setups, 7 typed, painted", "bareLineEdit:painted",
+     3},
+    {"Backspace in the search box", "garageSearchKeystroke:100,000 setups, Backspace, painted",
+     "bareLineEdit:painted", 3},
 };
 
 constexpr bench::QBenchRatio kHistory[] = {
@@ -458,7 +480,8 @@ constexpr bench::QBenchRatio kHistory[] = {
 // What a racer waits for, in milliseconds, against the 100 ms it may take.
 constexpr const char* kFelt[][2] = {
     {"Garage window, first rows painted", "garageScan:first rows painted"},
-    {"Garage window, keystroke in the search box", "garageSearchKeystroke:100,000 setups, painted"},
+    {"Garage window, 7 typed in the search box", "garageSearchKeystroke:100,000 setups, 7 typed, painted"},
+    {"Garage window, Backspace in the search box", "garageSearchKeystroke:100,000 setups, Backspace, painted"},
     {"Garage window, click on a column header", "garageHeaderClick:100,000 setups, painted"},
     {"History window opened, 10,000 versions", "historyOpen:10,000 versions"},
     {"History window scrolled to the end, 10,000 versions", "historyScrollToEnd:10,000 versions"},
