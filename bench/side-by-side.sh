@@ -53,18 +53,23 @@ qt_figures() {
     while read -r figure value; do keep "$side" "$figure" "$value"; done
 }
 
+# Says which benchmark failed, with Qt Test's lines on the failure.
+failed() {
+  echo "  ($1: $2 failed)" >&2
+  grep -A1 '^FAIL' "$work/log.txt" 2>/dev/null | sed 's/^/    /' >&2 || true
+}
+
 measure() {
   local side="$1" dir="$2/bench"
   # Keystrokes in the edit box, and the bare QLineEdit beside them.
-  "${launch[@]}" "$dir/qt/gridvane_window_bench" -median 3 -o "$work/window.csv,csv" -o /dev/null,txt \
+  "${launch[@]}" "$dir/qt/gridvane_window_bench" -median 3 -o "$work/window.csv,csv" -o "$work/log.txt,txt" \
     'bareLineEdit:painted' 'keystroke:stagger, recoloured, painted' 'keystroke:cross weight, same colour, painted' \
-    'keystrokeComparing:painted' >/dev/null 2>&1 || echo "  ($side: a keystroke benchmark failed)" >&2
+    'keystrokeComparing:painted' >/dev/null 2>&1 || failed "$side" "a keystroke benchmark"
   [ -f "$work/window.csv" ] && qt_figures "$side" "$work/window.csv" "ms:"
   rm -f "$work/window.csv"
   # The garage: its first rows painted, and a keystroke while it scans.
-  "${launch[@]}" "$dir/qt/gridvane_background_bench" -median 3 -o "$work/garage.csv,csv" -o /dev/null,txt \
-    'garageScan:first rows painted' keystrokeWhileGarageScans >/dev/null 2>&1 ||
-    echo "  ($side: a garage benchmark failed)" >&2
+  "${launch[@]}" "$dir/qt/gridvane_background_bench" -median 3 -o "$work/garage.csv,csv" -o "$work/log.txt,txt" \
+    'garageScan:first rows painted' keystrokeWhileGarageScans >/dev/null 2>&1 || failed "$side" "a garage benchmark"
   [ -f "$work/garage.csv" ] && qt_figures "$side" "$work/garage.csv" "ms:"
   rm -f "$work/garage.csv"
   # A save, history off and on: the fastest of six repetitions.
