@@ -64,7 +64,7 @@ Expected<FoundFiles, std::string> FindSetupFiles(FileSystem& files, const std::s
       const bool setupName = HasSetupName(entry.name);
       if (!maybeFolder && !setupName) continue;
       if (looks == FileLooks::NamesOnly && entry.kind == EntryKind::RegularFile) {
-        found.files.push_back({Joined(current.relative, entry.name), 0, 0, EntryKind::RegularFile, false});
+        found.files.push_back({Joined(current.relative, entry.name), 0, 0, EntryKind::RegularFile});
         continue;
       }
       auto facts = files.FactsOf(Inside(here, entry.name));

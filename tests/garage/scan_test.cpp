@@ -300,6 +300,36 @@ TEST(Scan, AFileVanishingOrChangingMidScanKeepsItsRowUntilTheRescan) {
   EXPECT_EQ(files.ReadOpens().at(a), 1) << "its row has the size and time its open saw, and it has not changed since";
 }
 
+// A rescan reads a file that changed; when it changes once more between
+// the rescan's listing and its read, the row has the size and time of the
+// bytes it shows, so that the next rescan does not read it again.
+TEST(Scan, ARowReadByARescanHasTheSizeAndTimeOfItsRead) {
+  TempFolder folder;
+  const std::string a = folder.Write("a.stg", SetupBytes("a"));
+  PosixFileSystem posix;
+  FakeFileSystem files{posix};
+  ScannedGarage garage(files);
+  ASSERT_TRUE(garage.Scan(folder.Path()));
+  testing::WriteWhole(a, SetupBytes("a, changed"));
+  files.OnOpenForReading([&](const std::string& path) {
+    if (path.ends_with("/a.stg")) testing::WriteWhole(a, SetupBytes("a, changed while the rescan listed it"));
+  });
+  ASSERT_TRUE(garage.Rescan());
+  files.OnOpenForReading(nullptr);
+  ASSERT_EQ(garage.Rows().size(), 1u);
+  EXPECT_EQ(garage.Rows()[0].comment, "a, changed while the rescan listed it");
+  const auto facts = posix.FactsOf(a);
+  ASSERT_TRUE(facts);
+  EXPECT_EQ(garage.Rows()[0].size, facts->size);
+  EXPECT_EQ(garage.Rows()[0].modified, facts->modified);
+
+  const auto opened = files.ReadOpens();
+  const auto changes = garage.Rescan();
+  ASSERT_TRUE(changes);
+  EXPECT_EQ(*changes, RescanChanges{});
+  EXPECT_EQ(files.ReadOpens(), opened);
+}
+
 // A file a first scan finds gone when it opens it (another program saving
 // it by writing it anew) is looked at, then opened once more: a file back by
 // then is read; one still gone keeps nothing newer than that look, so that
