@@ -159,6 +159,12 @@ constexpr const char* kListAfter =
 Sorted by name_field, comment, red, dark_grey or a field, the setups that
 cannot be read come last, with --desc too: they hold nothing to sort by.
 
+Every folder below FOLDER is searched, however deep; a linked folder is
+searched once, so a link loop ends. A setup whose path is longer than the
+system takes (4,096 bytes on Linux, 260 characters on Windows) is listed
+with its error and the system's reason; a folder whose path is too long to
+list is named on standard error, as is any folder that cannot be read.
+
 Exit status: 0, also when some setups cannot be read (each is listed with
 its error); 2 when FOLDER cannot be read, or the track or column is unknown.
 A folder inside FOLDER that cannot be read is named on standard error.

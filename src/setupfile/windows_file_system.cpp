@@ -62,8 +62,10 @@ Unexpected<FileError> FolderError(DWORD error) {
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
     case ERROR_BAD_PATHNAME:
-    case ERROR_FILENAME_EXCED_RANGE:
       return Unexpected{FileError{FileErrorKind::System, std::strerror(ENOENT), SystemCause::NoSuchName}};
+    // A path longer than the system takes is there all the same: a listing
+    // must not take it for a name gone.
+    case ERROR_FILENAME_EXCED_RANGE: return Unexpected{FileError{FileErrorKind::System, std::strerror(ENAMETOOLONG)}};
     case ERROR_DIRECTORY: return Unexpected{FileError{FileErrorKind::System, std::strerror(ENOTDIR)}};
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
