@@ -346,7 +346,9 @@ Expected<std::uint64_t, FileError> PosixFileSystem::Reserve(int handle, std::uin
   // is written as zero bytes, and taken back off when that fails.
   if (size <= length) return length;
   if (auto written = WriteAt(handle, static_cast<std::size_t>(length), std::string(size - length, '\0')); !written) {
-    (void)::ftruncate(handle, static_cast<off_t>(length));
+    // The write's failure is the one to tell; should the cut fail too, the
+    // zero bytes past the setup are never read.
+    [[maybe_unused]] const int cut = ::ftruncate(handle, static_cast<off_t>(length));
     return Unexpected{written.error()};
   }
   return size;
