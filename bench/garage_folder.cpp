@@ -12,14 +12,14 @@
 
 namespace gridvane::bench {
 
-GarageFolder::GarageFolder() {
+GarageFolder::GarageFolder(int setups) {
   namespace fs = std::filesystem;
   static constexpr const char* kFolders[] = {"atlanta",  "bristol",  "chrltte",  "darlingt", "dover",  "nwenglnd",
                                              "mrtnsvil", "michigan", "wilkes",   "phoenix",  "pocono", "richmon",
                                              "rocking",  "searspt",  "taladega", "watglen",  "tests",  "friends"};
   auto texts = testing::DefaultTexts();
-  setupPaths_.reserve(kSetups);
-  for (int n = 0; n < kSetups; ++n) {
+  setupPaths_.reserve(static_cast<std::size_t>(setups));
+  for (int n = 0; n < setups; ++n) {
     const fs::path folder = folder_.Root() / kFolders[n % std::size(kFolders)];
     fs::create_directories(folder);
     texts[0] = std::to_string(30 + n % 40);

@@ -1,8 +1,8 @@
 #pragma once
-// A garage of 10,000 setups in a temporary folder of their own, as the
-// garage's benchmarks read it: spread over the 16 tracks' folders and two
-// of the user's own, each setup with other values and a comment. Removed
-// with everything in it when the object goes.
+// A garage of 10,000 setups (or as many as asked for) in a temporary folder
+// of their own, as the garage's benchmarks read it: spread over the 16
+// tracks' folders and two of the user's own, each setup with other values
+// and a comment. Removed with everything in it when the object goes.
 
 #include <cstddef>
 #include <string>
@@ -16,7 +16,7 @@ class GarageFolder {
  public:
   static constexpr int kSetups = 10'000;
 
-  GarageFolder();
+  explicit GarageFolder(int setups = kSetups);
 
   // The folder the garage is opened on, as the system writes paths.
   std::string Path() const { return folder_.Root().string(); }

@@ -5,6 +5,9 @@
 #
 #   bench/run-benchmarks.sh                      # the bench preset, build/bench
 #   bench/run-benchmarks.sh --build-dir build/x  # another folder, same settings
+#
+# To hold one build's felt figures against another's (today's main, say),
+# measured side by side in one run: bench/side-by-side.sh.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"

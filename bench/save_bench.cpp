@@ -1,6 +1,6 @@
 // A save as the user makes it, through the edit session onto a real file,
 // with history off (the null recorder) and on (the window's recorder over a
-// warm store of 100,000 versions). Measured in wall time: the caller's time
+// warm store of 100,000 versions, and over one of 1,000,000). Measured in wall time: the caller's time
 // is what the user waits for, while the recorder writes on a thread of its
 // own; with history on, also the time until the version is in the store.
 //
@@ -75,9 +75,9 @@ void SaveHistoryOff(benchmark::State& state) {
 }
 
 // With `untilStored`, each save is timed until the recorder has written its
-// version; else until the save returns.
-void SaveHistoryOn(benchmark::State& state, bool untilStored) {
-  QueuedRecorder recorder(WarmStoreFile());
+// version into `storeFile`; else until the save returns.
+void SaveHistoryOn(benchmark::State& state, const std::string& storeFile, bool untilStored) {
+  QueuedRecorder recorder(storeFile);
   SavingSession s(recorder);
   for (auto _ : state) {
     state.PauseTiming();
@@ -95,7 +95,7 @@ void SaveHistoryOn(benchmark::State& state, bool untilStored) {
   } else {
     // Every save differs from the one before, so each was kept, up to the
     // versions a setup keeps.
-    VersionStore store(WarmStoreFile());
+    VersionStore store(storeFile);
     const auto versions = store.List(s.Path());
     const auto expected = std::min<std::int64_t>(state.iterations(), kVersionsKeptPerPath);
     if (!versions || static_cast<std::int64_t>(versions->size()) != expected) {
@@ -107,14 +107,15 @@ void SaveHistoryOn(benchmark::State& state, bool untilStored) {
 void Register() {
   const auto us = benchmark::kMicrosecond;
   WithMinimum(benchmark::RegisterBenchmark("Save/HistoryOff", SaveHistoryOff))->Unit(us)->UseRealTime();
-  WithMinimum(
-      benchmark::RegisterBenchmark("Save/HistoryOn", [](benchmark::State& state) { SaveHistoryOn(state, false); }))
-      ->Unit(us)
-      ->UseRealTime();
-  WithMinimum(benchmark::RegisterBenchmark("Save/HistoryOnUntilStored",
-                                           [](benchmark::State& state) { SaveHistoryOn(state, true); }))
-      ->Unit(us)
-      ->UseRealTime();
+  const auto historyOn = [us](const char* name, const std::string& (*storeFile)(), bool untilStored) {
+    WithMinimum(benchmark::RegisterBenchmark(name, [storeFile, untilStored](benchmark::State& state) {
+      SaveHistoryOn(state, storeFile(), untilStored);
+    }))->Unit(us)->UseRealTime();
+  };
+  historyOn("Save/HistoryOn", WarmStoreFile, false);
+  historyOn("Save/HistoryOnUntilStored", WarmStoreFile, true);
+  historyOn("Save/HistoryOnMillion", CopyOfMillionStore, false);
+  historyOn("Save/HistoryOnMillionUntilStored", CopyOfMillionStore, true);
 }
 
 }  // namespace
@@ -129,5 +130,10 @@ int main(int argc, char** argv) {
                             "Save/HistoryOff/real_time", 1.10, Clock::Wall},
                            {"save until stored / save, history off", "Save/HistoryOnUntilStored/real_time",
                             "Save/HistoryOff/real_time", 0, Clock::Wall},
+                           {"save, 1,000,000 versions / history off", "Save/HistoryOnMillion/real_time",
+                            "Save/HistoryOff/real_time", 1.10, Clock::Wall},
+                           {"until stored, 1,000,000 / 100,000 versions",
+                            "Save/HistoryOnMillionUntilStored/real_time", "Save/HistoryOnUntilStored/real_time", 0,
+                            Clock::Wall},
                        });
 }

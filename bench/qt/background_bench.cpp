@@ -42,6 +42,7 @@
 #include "app/setup_window.h"
 #include "app/window_history.h"
 #include "bare_line_edit.h"
+#include "first_rows_painted.h"
 #include "garage_folder.h"
 #include "history/version_store.h"
 #include "key_press.h"
@@ -97,27 +98,6 @@ void Queue(WindowHistory& history, int first, int count) {
                    VersionSource::Saved);
   }
 }
-
-// Notes the time of the first paint of a view's viewport that shows rows.
-class FirstRowsPainted final : public QObject {
- public:
-  FirstRowsPainted(QTableView& view, const QElapsedTimer& clock) : view_(view), clock_(clock) {
-    view.viewport()->installEventFilter(this);
-  }
-  // Nanoseconds on the clock; negative until then.
-  qint64 At() const { return at_; }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && at_ < 0 && view_.model()->rowCount() > 0) at_ = clock_.nsecsElapsed();
-    return false;
-  }
-
- private:
-  QTableView& view_;
-  const QElapsedTimer& clock_;
-  qint64 at_ = -1;
-};
 
 }  // namespace
 
@@ -351,11 +331,13 @@ void BackgroundBench::garageScan() {
     return;
   }
   MakeWindow(nullptr);
-  FirstRowsPainted firstRows(W().Garage().Table(), clock);
+  bench::FirstRowsPainted firstRows(W().Garage().Table(), clock);
   ScanGarage(clock);
   if (QTest::currentTestFailed()) return;
   const qint64 all = clock.nsecsElapsed();
-  QVERIFY(firstRows.At() >= 0);
+  // On many cores the scan can end before the window's first paint: the
+  // first rows are then painted after it, and timed when they are.
+  QVERIFY2(QTest::qWaitFor([&firstRows] { return firstRows.At() >= 0; }, 10000), "no rows were painted");
   QTest::setBenchmarkResult(static_cast<qreal>(until == 0 ? firstRows.At() : all) / 1e6, QTest::WalltimeMilliseconds);
 }
 

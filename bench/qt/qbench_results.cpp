@@ -85,8 +85,12 @@ void PrintRatios(const char* heading, const QBenchResults& results, std::span<co
     const auto b = results.find(r.baseline);
     if (m == results.end() || b == results.end() || b->second.perIteration <= 0) continue;
     const double ratio = m->second.perIteration / b->second.perIteration;
-    std::printf("  %-42s %12.6g %12.6g %8.2f %7.4gx %s\n", r.label, m->second.perIteration, b->second.perIteration,
-                ratio, r.target, ratio <= r.target ? "met" : "MISSED");
+    if (r.target > 0) {
+      std::printf("  %-42s %12.6g %12.6g %8.2f %7.4gx %s\n", r.label, m->second.perIteration, b->second.perIteration,
+                  ratio, r.target, ratio <= r.target ? "met" : "MISSED");
+    } else {
+      std::printf("  %-42s %12.6g %12.6g %8.2f\n", r.label, m->second.perIteration, b->second.perIteration, ratio);
+    }
     if (!unit) unit = &b->second;
   }
   if (unit) std::printf("  (%s per %s)\n", unit->metric.c_str(), per);

@@ -33,7 +33,7 @@ struct QBenchRun {
 QBenchRun ExecBench(QObject& bench);
 
 // One line of the table: the result of `measured` divided by that of
-// `baseline` ("function:tag" both), against a target.
+// `baseline` ("function:tag" both), against a target (0: none).
 struct QBenchRatio {
   const char* label;
   const char* measured;

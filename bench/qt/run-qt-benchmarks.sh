@@ -7,12 +7,16 @@
 #     thousands of versions queued) and while the Garage window scans
 #     10,000 setups, against the same bare QLineEdit; the Garage window's
 #     first rows and all rows against reading the files whole; and the heap
-#     the open garage takes per row;
+#     the open garage takes per row; then the same at scale (100,000
+#     setups in the Garage window, with a keystroke in its search box and
+#     a click on a column header; 10,000 versions in the History window,
+#     opened and scrolled to the end), each held to 100 ms;
 #  2. start-up to the first paint, the Gridvane window against a bare
 #     QMainWindow with the same widgets, as whole processes run in turn:
 #     wall time, time and CPU time to the first paint, peak memory, under
 #     the offscreen platform (also with a version store of 100,000
-#     versions in the window's data folder) and under Xvfb; the
+#     versions in the window's data folder, and of 1,000,000) and under
+#     Xvfb; the
 #     instructions of each (with valgrind) and hyperfine's figures (when
 #     installed); then the plug-ins, libraries and font files each opens,
 #     which must be the same.
@@ -62,6 +66,15 @@ fi
 echo "== Beside background work (QBENCHMARK, offscreen): wall time, median of 5"
 QT_QPA_PLATFORM=offscreen "$bin/gridvane_background_bench" -median 5 2>&1 |
   grep -v -e propagateSizeHints -e '^QWARN' -e XDG_RUNTIME_DIR || echo "  (a background benchmark failed: see above)"
+echo
+
+# At scale: the Garage window over 100,000 setups and the History window
+# over 10,000 versions of one setup, each against the same baselines. The
+# scans, openings and scrolls are medians of five runs taken inside; -median
+# would repeat each test function whole, its 100,000-setup scan too.
+echo "== At scale (offscreen): wall time"
+QT_QPA_PLATFORM=offscreen "$bin/gridvane_scale_bench" 2>&1 |
+  grep -v -e propagateSizeHints -e '^QWARN' -e XDG_RUNTIME_DIR || echo "  (a benchmark at scale failed: see above)"
 echo
 
 # Median of a column of numbers.
@@ -124,6 +137,15 @@ echo "== Start-up over a version store of 100,000 versions (offscreen), against 
 store_folder=$(mktemp -d)
 GRIDVANE_DATA_DIR="$store_folder" "$bin/gridvane_fill_version_store"
 start_up store env GRIDVANE_DATA_DIR="$store_folder"
+rm -rf "$store_folder"
+
+# And over 1,000,000 versions: a copy of the store kept with the build
+# (made on the first run).
+echo
+echo "== Start-up over a version store of 1,000,000 versions (offscreen), against the same bare QMainWindow"
+store_folder=$(mktemp -d)
+GRIDVANE_DATA_DIR="$store_folder" "$bin/gridvane_fill_version_store" --million
+start_up store1m env GRIDVANE_DATA_DIR="$store_folder"
 rm -rf "$store_folder"
 
 if command -v Xvfb >/dev/null; then

@@ -34,6 +34,10 @@ QString HistoryUnreadableText(const QString& message) {
 
 QString LabelNotKeptText(const QString& message) { return QCoreApplication::translate("AppMessages", "The label cannot be kept: %1").arg(message); }
 
+Notice NoPrinterQuestion() {
+  return Notice{"No printer is installed. Export the setup sheet instead?", "Print", NoticeIcon::Question};
+}
+
 const char* ProgramHelpText() {
   return R"(Usage: gridvane [FILE]
 

@@ -2,14 +2,17 @@
 // Every text the window itself puts on the screen, each written once and
 // named, so that a translation has one place to go: the menus, the
 // captions and accessible names of the controls, the file dialog's own
-// captions, and what "gridvane --help" and "--version" print. The message
-// boxes and tooltips come from the editor core (editor/file_messages.h);
+// captions, the question of File > Print... when there is no printer, and
+// what "gridvane --help" and "--version" print. The other message boxes
+// and the tooltips come from the editor core (editor/file_messages.h);
 // a field's name and its group's caption are the field table's
 // (model/field_table.h); the window's title is kApplicationTitle.
 
 #include <QString>
 #include <QtGlobal>
 #include <string_view>
+
+#include "common/notice.h"
 
 namespace gridvane {
 
@@ -86,6 +89,9 @@ QString HistoryOffText(const QString& message);
 QString HistoryUnreadableText(const QString& message);
 // "The label cannot be kept: " and the store's message.
 QString LabelNotKeptText(const QString& message);
+// File > Print... when its dialog would have nothing to print to: Yes
+// exports the setup sheet as File > Export > Setup Sheet... does.
+Notice NoPrinterQuestion();
 
 // The Garage window: its menu item, caption, controls and columns; the
 // folder dialog's caption; its copy dialog and the side-by-side window.

@@ -44,7 +44,6 @@
 #include "editor/file_messages.h"
 #include "garage/garage_messages.h"
 #include "garage/track_key_hint.h"
-#include "history/store_version_tally.h"
 #include "model/field_table.h"
 
 namespace gridvane {
@@ -81,7 +80,7 @@ GarageWindow::GarageWindow(Toolkit& toolkit, FileDialog& dialog, FileSystem& fil
   BuildControls();
 
   std::shared_ptr<VersionTally> tally;
-  if (history_) tally = std::make_shared<StoreVersionTally>(history_->StoreFile(), WindowHistory::kReadWaitMs);
+  if (history_) tally = history_->Tally();
   scanner_ = new GarageScanner(std::move(tally));
   scanner_->moveToThread(&thread_);
   connect(scanner_, &GarageScanner::Listed, this, &GarageWindow::OnListed);

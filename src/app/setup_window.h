@@ -109,6 +109,12 @@ class SetupWindow : public QMainWindow {
   // Prints the setup sheet of the boxes on `printer` (File > Print... once
   // its dialog has answered); false after telling the user why it could not.
   bool PrintSheet(QPrinter& printer);
+  // Whether this system's print dialog offers to print to a PDF file, and
+  // so has something to print to when no printer is installed; File >
+  // Print... then asks whether to export the sheet instead. Tests set it to
+  // take another system's way.
+  static bool SystemPrintDialogPrintsToFile();
+  void SetPrintDialogPrintsToFile(bool printsToFile) { printDialogPrintsToFile_ = printsToFile; }
   // The "Garage" window, made on first use.
   GarageWindow& Garage();
   // The field box context menu as it would open for box `field`, for tests;
@@ -237,6 +243,7 @@ class SetupWindow : public QMainWindow {
   GarageWindow* garage_ = nullptr;
   // Whether the status bar has been made: the window grew by its height.
   bool statusShown_ = false;
+  bool printDialogPrintsToFile_ = SystemPrintDialogPrintsToFile();
 };
 
 }  // namespace gridvane

@@ -1,7 +1,8 @@
 #pragma once
-// The window's history: the recorder the edit session hands every version
-// to, a QueuedRecorder over the version store in the data folder, and the
-// store read for the History window.
+// The window's history: the program's SetupHistory, with what its recorder
+// tells on its own thread brought to the GUI thread as signals. The edit
+// session hands it every version, the History window lists and labels
+// through it, and the Garage window hands it versions and counts them.
 //
 // Recording never stands in the way: versions are written on the
 // recorder's own thread, and the store's first failure turns history off
@@ -11,20 +12,19 @@
 
 #include <QObject>
 #include <QString>
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "common/expected.h"
 #include "editor/version_recorder.h"
-#include "history/queued_recorder.h"
+#include "history/setup_history.h"
 #include "history/version_store.h"
+#include "history/version_tally.h"
 
 namespace gridvane {
 
@@ -33,7 +33,7 @@ class WindowHistory final : public QObject, public VersionRecorder {
 
  public:
   // How long a read or a label waits for another program's write.
-  static constexpr int kReadWaitMs = 200;
+  static constexpr int kReadWaitMs = SetupHistory::kReadWaitMs;
 
   // History in the store file `storeFile` (VersionStorePath() for the
   // program; a test's own); an empty name, no data folder, turns history
@@ -47,8 +47,9 @@ class WindowHistory final : public QObject, public VersionRecorder {
   // is off.
   void Record(const std::string& path, std::string_view bytes, VersionSource source) override;
 
-  const std::string& StoreFile() const { return storeFile_; }
-  // Why history is off; nothing while it is on.
+  const std::string& StoreFile() const { return history_.StoreFile(); }
+  // Why history is off, as this thread has been told (Failed); nothing
+  // while it is on.
   const std::optional<StoreError>& Failure() const { return failure_; }
   // A new recorder over the same store: history is on again until its
   // first failure.
@@ -59,10 +60,12 @@ class WindowHistory final : public QObject, public VersionRecorder {
 
   // The versions kept for the setup at `path`, newest first; none when
   // nothing has been kept yet.
-  Expected<std::vector<VersionInfo>, StoreError> List(const std::string& path) const;
-  Expected<Version, StoreError> Get(std::int64_t id) const;
+  Expected<std::vector<VersionInfo>, StoreError> List(const std::string& path) { return history_.List(path); }
+  Expected<Version, StoreError> Get(std::int64_t id) { return history_.Get(id); }
   // Sets a version's label (an empty text removes it).
-  Expected<std::int64_t, StoreError> Label(std::int64_t id, std::string_view text) const;
+  Expected<std::int64_t, StoreError> Label(std::int64_t id, std::string_view text) { return history_.Label(id, text); }
+  // The tally a list of setups counts through, from any thread.
+  std::shared_ptr<VersionTally> Tally() const { return history_.Tally(); }
 
  signals:
   // History has turned off: the failure's message, once for each recorder.
@@ -72,27 +75,17 @@ class WindowHistory final : public QObject, public VersionRecorder {
   void Written();
 
  private:
-  using Recorder = std::shared_ptr<QueuedRecorder>;
-
-  Recorder MakeRecorder();
+  SetupHistory::Reports Reports();
   // On the GUI thread: the recorder of `generation` has failed.
   void Fail(std::uint64_t generation, const StoreError& error);
-  // The settling thread: waits until the versions of each recorder handed
-  // to it are written, then tells the GUI thread.
-  void Settle();
 
-  const std::string storeFile_;
   std::optional<StoreError> failure_;
-  // Counts the recorders made, so that a failure reported by one replaced
-  // since is let go.
-  std::uint64_t generation_ = 0;
-  Recorder recorder_;  // made with the first version
-
-  std::mutex settleMutex_;
-  std::condition_variable settleWake_;
-  Recorder toSettle_;  // the recorder to wait for; null when there is none
-  bool stopping_ = false;
-  std::thread settler_;  // started with the first version
+  // Counts Try again, so that a failure reported by a recorder replaced
+  // since is let go; read on the recorder's thread as it reports.
+  std::atomic<std::uint64_t> generation_ = 0;
+  // Last, so that it goes first: its recorder writes what is still queued
+  // while everything above is here.
+  SetupHistory history_;
 };
 
 }  // namespace gridvane

@@ -1,8 +1,9 @@
 // Sharing the window's setup: File > Import... puts a JSON setup into the
 // boxes as one step to undo, File > Export writes the boxes in a format of
-// the export table, File > Print... prints their setup sheet, and Edit >
-// Copy as Text puts their chat text on the clipboard. Each file dialog is
-// one FileRequest; nothing here writes the setup file.
+// the export table, File > Print... prints their setup sheet (or offers to
+// export it when there is nothing to print to), and Edit > Copy as Text
+// puts their chat text on the clipboard. Each file dialog is one
+// FileRequest; nothing here writes the setup file.
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
@@ -79,8 +80,31 @@ bool SetupWindow::PrintSheet(QPrinter& printer) {
   return true;
 }
 
+// A QPrinter takes the default printer, else the first one installed; with
+// neither, or without the system's print support, it writes a PDF file
+// instead (its output format is not the native one). Qt's own print
+// dialog, used on Linux and other Unix systems, then offers "Print to File
+// (PDF)" and prints. The dialogs of Windows and macOS take only a native
+// printer: without one they return at once, rejected, having shown nothing
+// (on Windows a warning goes to the debugger's output, nowhere the user
+// looks). Only there is "no printer" said.
+bool SetupWindow::SystemPrintDialogPrintsToFile() {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+  return false;
+#else
+  return true;
+#endif
+}
+
 void SetupWindow::PrintSetup() {
   QPrinter printer(QPrinter::HighResolution);
+  if (printer.outputFormat() != QPrinter::NativeFormat && !printDialogPrintsToFile_) {
+    // Yes is the default: it only opens the export's file dialog, which
+    // writes nothing until a file is chosen, and the sheet is what the
+    // user asked for.
+    if (toolkit_.AskYesNo(NoPrinterQuestion())) ExportSetup(*ExportFormatNamed(kSheetFormat));
+    return;
+  }
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
   PrintSheet(printer);

@@ -5,6 +5,7 @@
 #include "cli/cli_messages.h"
 #include "cli/track_argument.h"
 #include "common/full_path.h"
+#include "common/terminal_text.h"
 #include "editor/setup_judgement.h"
 #include "model/track_lookup.h"
 
@@ -17,7 +18,8 @@ bool IsFailing(Colour colour) { return colour == kRed || colour == kDarkGrey; }
 bool CheckSetup(const CliContext& context, SetupJudge& judge, const std::string& path, const SetupContent& setup,
                 const std::string& trackText, bool trackGiven) {
   std::ostream& out = context.out;
-  out << CheckTrackMessage(path, trackText, trackGiven) << '\n';
+  const std::string shown = Printable(path);
+  out << CheckTrackMessage(shown, trackText, trackGiven) << '\n';
   const SetupJudgement judged = judge.Judge(setup, trackText);
   std::vector<std::string> failing;
   for (int field = 0; field < kFieldCount; ++field) {
@@ -27,7 +29,7 @@ bool CheckSetup(const CliContext& context, SetupJudge& judge, const std::string&
         << ColourName(judged.colours[k]) << '\n';
     if (IsFailing(judged.colours[k])) failing.push_back(name);
   }
-  out << CheckVerdictMessage(path, failing) << '\n';
+  out << CheckVerdictMessage(shown, failing) << '\n';
   return !failing.empty();
 }
 

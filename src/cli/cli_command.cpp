@@ -58,7 +58,10 @@ constexpr CliOption kHistoryOptions[] = {
              "\"label\"}]} with \"source\" one of \"opened\", \"saved\",\n\"changed\", \"garage\""},
 };
 
-constexpr CliOption kForceOptions[] = {kForce};
+constexpr CliOption kRestoreOptions[] = {kForce};
+constexpr CliOption kImportOptions[] = {
+    {.name = "--force", .flag = &CliArguments::force, .help = "replace OUT when it exists (never JSON itself)"},
+};
 
 constexpr CliOption kExportOptions[] = {
     {.name = "--format",
@@ -123,7 +126,7 @@ constexpr CliCommand kCommands[] = {
      .fewest = 2,
      .most = 2,
      .countError = "restore takes a version ID and an OUT file",
-     .options = kForceOptions},
+     .options = kRestoreOptions},
     {.command = Command::Export,
      .name = "export",
      .operands = "FILE",
@@ -137,7 +140,7 @@ constexpr CliCommand kCommands[] = {
      .fewest = 2,
      .most = 2,
      .countError = "import takes a JSON file and an OUT file",
-     .options = kForceOptions},
+     .options = kImportOptions},
     // The parser reads help's operand itself: a COMMAND, never a file.
     {.command = Command::Help, .name = "help", .operands = "[COMMAND]", .most = kAny},
 };

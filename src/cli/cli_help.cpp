@@ -35,9 +35,15 @@ Options:
   -h, --help    show this help; after a command, that command's help
   --version     show the version
 
+Names, comments and labels from files and the version store, in results and
+in messages, are shown with their control characters written out (ESC as
+\x1B, U+009B as \u009B; a comment keeps its line ends), so that none
+reaches the terminal. JSON output escapes those below U+0020 as JSON does.
+
 Exit status: 0 success; 1 when check finds a red or dark grey field or diff
 finds a difference; 2 when a file (for list, the folder) cannot be read or
-written, or the arguments are wrong.
+written, the arguments are wrong, or standard output cannot be written (a
+full disk): then, whatever a command found, it is 2 with a message.
 )";
 
 // Each command's help is its usage, the text here before its options
@@ -153,6 +159,12 @@ constexpr const char* kListAfter =
 Sorted by name_field, comment, red, dark_grey or a field, the setups that
 cannot be read come last, with --desc too: they hold nothing to sort by.
 
+Every folder below FOLDER is searched, however deep; a linked folder is
+searched once, so a link loop ends. A setup whose path is longer than the
+system takes (4,096 bytes on Linux, 260 characters on Windows) is listed
+with its error and the system's reason; a folder whose path is too long to
+list is named on standard error, as is any folder that cannot be read.
+
 Exit status: 0, also when some setups cannot be read (each is listed with
 its error); 2 when FOLDER cannot be read, or the track or column is unknown.
 A folder inside FOLDER that cannot be read is named on standard error.
@@ -187,8 +199,12 @@ are written as they were kept, its name field included.
 )";
 
 constexpr const char* kRestoreAfter =
-    R"(Exit status: 0 success; 2 when no version ID is kept, OUT exists and
---force is not given, or OUT cannot be written.
+    R"(OUT exists when anything has its name: a file, a folder, a symbolic link,
+also one that leads nowhere. With --force a link that leads nowhere is
+replaced by the new file: no file is made where it points.
+
+Exit status: 0 success; 2 when no version ID is kept, OUT is the version
+store, OUT exists and --force is not given, or OUT cannot be written.
 )";
 
 // The formats follow it, each with what it writes, from their table.
@@ -197,7 +213,11 @@ constexpr const char* kExportAbout =
 )";
 
 constexpr const char* kExportAfter =
-    R"(Exit status: 0 success; 2 when FILE cannot be read, OUT is FILE, OUT exists
+    R"(OUT exists when anything has its name: a file, a folder, a symbolic link,
+also one that leads nowhere. With --force a link that leads nowhere is
+replaced by the new file: no file is made where it points.
+
+Exit status: 0 success; 2 when FILE cannot be read, OUT is FILE, OUT exists
 and --force is not given, or OUT cannot be written.
 )";
 
@@ -205,12 +225,19 @@ constexpr const char* kImportAbout =
     R"(Writes the setup file OUT from a JSON setup (the form of dump --json and
 export --format json), its name field as the JSON gives it. Every value is
 checked as typing it into the window would be: a whole number the file can
-store. A JSON that is no valid setup gets one message and no file.
+store. Each line end of the comment (a line feed, a carriage return, or the
+two as Windows writes them) is one line end, as in the comments box. A JSON
+that is no valid setup gets one message and no file; one of more than
+1048576 bytes (1 MiB, far more than any setup's) is refused unread.
 )";
 
 constexpr const char* kImportAfter =
-    R"(Exit status: 0 success; 2 when JSON is no valid setup, OUT exists and
---force is not given, or OUT cannot be written.
+    R"(OUT exists when anything has its name: a file, a folder, a symbolic link,
+also one that leads nowhere. With --force a link that leads nowhere is
+replaced by the new file: no file is made where it points.
+
+Exit status: 0 success; 2 when JSON is no valid setup, OUT is JSON, OUT
+exists and --force is not given, or OUT cannot be written.
 )";
 
 struct HelpProse {

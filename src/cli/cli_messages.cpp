@@ -1,6 +1,7 @@
 #include "cli/cli_messages.h"
 
 #include "cli/cli_context.h"
+#include "common/terminal_text.h"
 
 namespace gridvane::cli {
 namespace {
@@ -17,7 +18,9 @@ std::string LowerCase(std::string_view text) {
 }  // namespace
 
 std::string ErrorLine(std::string_view message) {
-  return std::string(kProgramName) + ": " + std::string(message) + '\n';
+  // A message quotes names and words from files and the command line; none
+  // of their control characters may reach the terminal.
+  return std::string(kProgramName) + ": " + Printable(message) + '\n';
 }
 
 std::string TryHelpLine() { return "Try '" + std::string(kProgramName) + " --help' for more information.\n"; }
@@ -69,6 +72,14 @@ std::string IsExportedSetupMessage(std::string_view path) {
   return PathMessage(path, "is the setup being exported; write to another file");
 }
 
+std::string IsImportedJsonMessage(std::string_view path) {
+  return PathMessage(path, "is the JSON being imported; write to another file");
+}
+
+std::string IsVersionStoreMessage(std::string_view path) {
+  return PathMessage(path, "is the version store; write to another file");
+}
+
 std::string CannotBeWrittenMessage(std::string_view path) { return PathMessage(path, "cannot be written"); }
 
 std::string FolderUnreadableMessage(std::string_view path, std::string_view description) {
@@ -111,6 +122,19 @@ std::string VersionHoldsNoSetupMessage(std::int64_t id, std::string_view why) {
   return "version " + std::to_string(id) + " holds no setup (" + std::string(why) + "); nothing was written";
 }
 
+std::string OutputNotWrittenMessage(std::string_view reason) {
+  std::string message = "standard output cannot be written";
+  if (!reason.empty()) {
+    message += ": ";
+    message += reason;
+  }
+  return message;
+}
+
 std::string CannotBeReadMessage(std::string_view path) { return PathMessage(path, "cannot be read"); }
+
+std::string JsonTooLargeMessage(std::string_view path, std::string_view tooLarge) {
+  return PathMessage(path, "is " + std::string(tooLarge));
+}
 
 }  // namespace gridvane::cli

@@ -15,7 +15,8 @@ namespace gridvane::cli {
 
 // The lines on standard error around a message, each with its line end.
 
-// "gridvane-cli: " and the message.
+// "gridvane-cli: " and the message, its control characters written out
+// (see common/terminal_text.h).
 std::string ErrorLine(std::string_view message);
 // After a mistake on the command line: where to read how it goes.
 std::string TryHelpLine();
@@ -48,8 +49,11 @@ std::string UnknownSortColumnMessage(std::string_view column);
 std::string PathMessage(std::string_view path, std::string_view message);
 // An OUT file that is there already, without --force.
 std::string FileExistsMessage(std::string_view path);
-// An export's OUT that is the setup it reads.
+// An OUT that is the file the command reads: export's setup, import's
+// JSON, restore's version store.
 std::string IsExportedSetupMessage(std::string_view path);
+std::string IsImportedJsonMessage(std::string_view path);
+std::string IsVersionStoreMessage(std::string_view path);
 // An export's OUT that cannot be written.
 std::string CannotBeWrittenMessage(std::string_view path);
 // A folder that cannot be listed, with the system's words.
@@ -74,7 +78,13 @@ std::string NoVersionsKeptMessage(std::string_view file);
 // do not read as a setup (`why` says what an open would have said).
 std::string NoVersionIdMessage(std::string_view id);
 std::string VersionHoldsNoSetupMessage(std::int64_t id, std::string_view why);
-// import's JSON that cannot be read.
+// Standard output that could not be written, with the system's words:
+// "standard output cannot be written: No space left on device".
+std::string OutputNotWrittenMessage(std::string_view reason);
+
+// import's JSON that cannot be read, and one longer than any setup's:
+// "PATH: is " and the import's words for that (`tooLarge`).
 std::string CannotBeReadMessage(std::string_view path);
+std::string JsonTooLargeMessage(std::string_view path, std::string_view tooLarge);
 
 }  // namespace gridvane::cli

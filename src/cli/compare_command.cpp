@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "cli/cli_messages.h"
-#include "cli/terminal_text.h"
 #include "common/json_text.h"
+#include "common/terminal_text.h"
 #include "common/translation.h"
 #include "editor/file_messages.h"
 #include "garage/side_by_side.h"

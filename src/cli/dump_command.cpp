@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <iomanip>
 
-#include "cli/terminal_text.h"
 #include "common/comment_lines.h"
+#include "common/terminal_text.h"
 #include "model/field_table.h"
 #include "model/real_value.h"
 #include "setupfile/name_field_text.h"
@@ -29,7 +29,7 @@ Parameter ParameterOf(const SetupContent& setup, int field) {
 
 void WriteText(const CliContext& context, const std::string& path, const SetupContent& setup) {
   std::ostream& out = context.out;
-  out << "File: " << path << '\n';
+  out << "File: " << Printable(path) << '\n';
   for (int field = 0; field < kFieldCount; ++field) {
     const Parameter p = ParameterOf(setup, field);
     out << "  " << std::left << std::setw(15) << p.name << std::right << std::setw(11) << p.value;
@@ -38,7 +38,7 @@ void WriteText(const CliContext& context, const std::string& path, const SetupCo
   }
   out << "Name field: " << Printable(NameFieldText(setup.nameField)) << "  (" << NameFieldHex(setup.nameField)
       << ")\n";
-  const std::string comment = CommentShown(setup.comment);
+  const std::string comment = PrintableLines(CommentShown(setup.comment));
   if (comment.empty()) {
     out << "Comment: none\n";
   } else {

@@ -9,10 +9,9 @@
 
 namespace gridvane::cli {
 
-// Writes `text` as the whole file `out`. Refuses `out` when it is the file
-// at `input` (with `force` too), or when it exists and `force` is not
-// given. Returns the exit status, after a message on standard error when it
-// is not success.
+// Writes `text` as the whole file `out`, once MayWriteOut lets it (`input`
+// being the setup exported). Returns the exit status, after a message on
+// standard error when it is not success.
 int WriteExportOut(const CliContext& context, const std::string& input, const std::string& out, std::string_view text,
                    bool force);
 

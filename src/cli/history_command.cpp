@@ -1,7 +1,6 @@
 #include "cli/history_command.h"
 
 #include <charconv>
-#include <filesystem>
 #include <iomanip>
 #include <system_error>
 
@@ -9,7 +8,7 @@
 #include "cli/setup_output.h"
 #include "common/full_path.h"
 #include "common/json_text.h"
-#include "common/utf8_path.h"
+#include "common/terminal_text.h"
 #include "history/version_store.h"
 #include "setupfile/setup_codec.h"
 
@@ -23,26 +22,20 @@ StoreOptions ReadingOnly() {
 }
 
 // Whether the store's failure only says that nothing has been kept yet: no
-// data folder, or no file where the store would be. A store that is there
-// but cannot be opened (unreadable, a socket) is trouble, which the store
-// reports as missing too when it is opened for reading.
-bool NoStoreYet(const std::string& storeFile, const StoreError& error) {
-  if (error.failure != StoreFailure::Missing) return false;
-  std::error_code unknown;
-  return storeFile.empty() || !std::filesystem::exists(PathFromUtf8(storeFile), unknown);
-}
+// data folder, or no file where the store would be.
+bool NoStoreYet(const StoreError& error) { return error.failure == StoreFailure::Missing; }
 
 void WriteText(const CliContext& context, const std::string& file, const std::vector<VersionInfo>& versions) {
   std::ostream& out = context.out;
   if (versions.empty()) {
-    out << NoVersionsKeptMessage(file) << '\n';
+    out << NoVersionsKeptMessage(Printable(file)) << '\n';
     return;
   }
-  out << VersionsOfMessage(file) << '\n';
+  out << VersionsOfMessage(Printable(file)) << '\n';
   for (const VersionInfo& v : versions) {
     out << std::setw(6) << v.id << "  " << VersionTimeText(v.timeMs) << "  " << std::left << std::setw(8)
-        << SourceName(v.source) << std::right << v.summary;
-    if (!v.label.empty()) out << "  [" << v.label << ']';
+        << SourceName(v.source) << std::right << Printable(v.summary);
+    if (!v.label.empty()) out << "  [" << Printable(v.label) << ']';
     out << '\n';
   }
 }
@@ -65,7 +58,7 @@ int RunHistory(const CliContext& context, const std::string& storeFile, const st
   VersionStore store(storeFile, ReadingOnly());
   const std::string file = FullPath(path);
   auto versions = store.List(path);
-  if (!versions && !NoStoreYet(storeFile, versions.error())) {
+  if (!versions && !NoStoreYet(versions.error())) {
     context.err << ErrorLine(versions.error().message);
     return kExitTrouble;
   }
@@ -99,7 +92,7 @@ int RunRestore(const CliContext& context, const std::string& storeFile, const st
     context.err << ErrorLine(VersionHoldsNoSetupMessage(number, setup.error().description));
     return kExitTrouble;
   }
-  return WriteSetupOut(context, out, version->bytes, force);
+  return WriteSetupOut(context, out, version->bytes, force, ReadFrom{storeFile, IsVersionStoreMessage});
 }
 
 }  // namespace gridvane::cli

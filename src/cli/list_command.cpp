@@ -1,9 +1,9 @@
 #include "cli/list_command.h"
 
 #include "cli/cli_messages.h"
-#include "cli/terminal_text.h"
 #include "cli/track_argument.h"
 #include "common/json_text.h"
+#include "common/terminal_text.h"
 #include "garage/garage.h"
 #include "garage/garage_intake.h"
 #include "garage/garage_row_text.h"

@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/cli_context.h"
+#include "cli/cli_messages.h"
 #include "cli/unexpected_failure.h"
+#include "common/checked_output.h"
 #include "common/program_arguments.h"
 #include "common/utf8_console.h"
 #include "setupfile/system_file_system.h"
@@ -12,6 +15,21 @@
 #include "language/language_choice.h"
 #endif
 
+namespace {
+
+// What gridvane-cli does, writing its results to `out`.
+int Run(int argc, char** argv, std::ostream& out) {
+  return gridvane::cli::ReportingUnexpectedFailure(
+      [&] {
+        const std::vector<std::string> args = gridvane::ProgramArguments(argc, argv);
+        gridvane::SystemFileSystem files;
+        return gridvane::cli::RunCli(args, files, out, std::cerr);
+      },
+      std::cerr);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   gridvane::UseUtf8Console();
 #ifdef GRIDVANE_CLI_LANGUAGES
@@ -19,15 +37,20 @@ int main(int argc, char** argv) {
   // programs (JSON, CSV, command and option names) stays as it is.
   gridvane::UseLanguage(gridvane::ChosenLanguage(gridvane::PreferredLanguages()), false);
 #endif
-  const int status = gridvane::cli::ReportingUnexpectedFailure(
-      [&] {
-        const std::vector<std::string> args = gridvane::ProgramArguments(argc, argv);
-        gridvane::SystemFileSystem files;
-        return gridvane::cli::RunCli(args, files, std::cout, std::cerr);
-      },
-      std::cerr);
-  std::cout.flush();
-  // A result that could not be written (a full disk, a closed pipe) is no success.
-  if (!std::cout && status == 0) return 2;
+  gridvane::CheckedOutput output(stdout);
+  std::ostream out(&output);
+  // Standard error flushes the output before each message, as it flushes
+  // std::cout; flushed through std::cout, a failure would go unrecorded.
+  // Untied before `out` goes: the library flushes std::cerr at exit.
+  std::ostream* const tied = std::cerr.tie(&out);
+  int status = Run(argc, argv, out);
+  out.flush();
+  // A result that could not be written (a full disk, a closed pipe) is
+  // trouble, whatever the command found: a check's 1 would read as a red field.
+  if (!output.Written() || !out) {
+    std::cerr << gridvane::cli::ErrorLine(gridvane::cli::OutputNotWrittenMessage(output.FailureText()));
+    status = gridvane::cli::kExitTrouble;
+  }
+  std::cerr.tie(tied);
   return status;
 }

@@ -7,17 +7,11 @@
 
 namespace gridvane::cli {
 
-int WriteSetupOut(const CliContext& context, const std::string& out, std::string_view bytes, bool force) {
+int WriteSetupOut(const CliContext& context, const std::string& out, std::string_view bytes, bool force,
+                  const ReadFrom& input) {
+  if (!MayWriteOut(context, out, force, input)) return kExitTrouble;
   // The save's path rule reads the folder's end too, as the window's full paths have it.
-  const std::string path = FullPath(out);
-  if (!force) {
-    auto target = context.files.InspectTarget(path);
-    if (target && target->exists) {
-      context.err << ErrorLine(FileExistsMessage(out));
-      return kExitTrouble;
-    }
-  }
-  if (auto failure = SaveSetupBytes(context.files, path, bytes)) {
+  if (auto failure = SaveSetupBytes(context.files, FullPath(out), bytes)) {
     context.err << ErrorLine(PathMessage(out, SaveFailureNotice(*failure).text));
     return kExitTrouble;
   }

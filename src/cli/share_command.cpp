@@ -24,9 +24,11 @@ int RunExport(const CliContext& context, const std::string& path, const std::str
 }
 
 int RunImport(const CliContext& context, const std::string& jsonPath, const std::string& out, bool force) {
-  const auto json = ReadWholeFile(context.files, jsonPath, kMostSetupJsonBytes);
+  const auto json = ReadSetupJson(context.files, jsonPath);
   if (!json) {
-    context.err << ErrorLine(CannotBeReadMessage(jsonPath));
+    const bool tooLarge = json.error() == LongerThan(kMostSetupJsonBytes);
+    context.err << ErrorLine(tooLarge ? JsonTooLargeMessage(jsonPath, JsonTooLargeText())
+                                      : CannotBeReadMessage(jsonPath));
     return kExitTrouble;
   }
   auto bytes = ImportSetupJson(*json);
@@ -34,7 +36,7 @@ int RunImport(const CliContext& context, const std::string& jsonPath, const std:
     context.err << ErrorLine(PathMessage(jsonPath, bytes.error()));
     return kExitTrouble;
   }
-  return WriteSetupOut(context, out, *bytes, force);
+  return WriteSetupOut(context, out, *bytes, force, ReadFrom{jsonPath, IsImportedJsonMessage});
 }
 
 }  // namespace gridvane::cli

@@ -19,11 +19,12 @@ std::string CommentShown(std::string_view memo) {
 std::string CommentFromShown(std::string_view shown) {
   std::string memo;
   memo.reserve(shown.size() + shown.size() / 8);
-  for (const char c : shown) {
-    if (c == '\n') {
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] == '\r' || shown[i] == '\n') {
       memo += "\r\n";
+      if (shown[i] == '\r' && i + 1 < shown.size() && shown[i + 1] == '\n') ++i;
     } else {
-      memo += c;
+      memo += shown[i];
     }
   }
   return memo;

@@ -17,7 +17,9 @@ namespace gridvane {
 std::string CommentShown(std::string_view memo);
 
 // The window's text of a comment for what a person left in the comments
-// box: every line feed becomes a carriage return and a line feed.
+// box or wrote elsewhere (an imported JSON's comment): every line end, a
+// line feed, a carriage return or the two as Windows writes them, becomes
+// one carriage return and line feed.
 std::string CommentFromShown(std::string_view shown);
 
 }  // namespace gridvane

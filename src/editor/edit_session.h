@@ -48,7 +48,7 @@ class EditSession {
   EditSession(Toolkit& toolkit, FileDialog& dialog, FileSystem& files);
   // The same, handing every version of a setup the session sees to
   // `recorder`: the file as each open read it ("opened"), as each
-  // successful save left it ("saved"), and as another program rewrote the
+  // successful save wrote it ("saved"), and as another program rewrote the
   // remembered file once that is noticed ("changed"). The recorder must
   // outlive the session.
   EditSession(Toolkit& toolkit, FileDialog& dialog, FileSystem& files, VersionRecorder& recorder);

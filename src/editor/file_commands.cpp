@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/number_text.h"
 #include "common/translation.h"
@@ -98,15 +99,16 @@ void Editor::ShowSetup(const SetupContent& content) {
 void Editor::WriteFromWindow(const std::string& path) {
   std::array<std::string, kFieldCount> texts;
   for (int i = 0; i < kFieldCount; ++i) texts[static_cast<std::size_t>(i)] = window_.FieldText(i);
-  if (auto failure = SaveFile(Files(), path, texts, window_.MemoText())) {
+  FileStamp written;
+  if (auto failure = SaveFile(Files(), path, texts, window_.MemoText(), &written)) {
     ShowMessage(SaveFailureNotice(*failure));
     return;
   }
   ++completedSaves_;
-  watch_.RememberSaved(Files(), path);
-  // The version is what the file holds now, read back; a file that cannot
-  // be read back leaves no version, as it leaves nothing remembered.
-  if (const auto& saved = watch_.Stamp()) recorder_->Record(path, saved->bytes, VersionSource::Saved);
+  // What this save wrote, not what the file holds a moment later: another
+  // program saving it at the same time is a change to notice, not ours.
+  recorder_->Record(path, written.bytes, VersionSource::Saved);
+  watch_.Remember(path, std::move(written));
 }
 
 void Editor::TrackTest() {

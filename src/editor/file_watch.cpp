@@ -29,15 +29,6 @@ void FileWatch::Remember(std::string path, FileStamp stamp) {
   raisedState_.reset();
 }
 
-void FileWatch::RememberSaved(FileSystem& files, const std::string& path) {
-  auto stamp = ReadStamp(files, path);
-  if (!stamp) {
-    *this = FileWatch();
-    return;
-  }
-  Remember(path, std::move(*stamp));
-}
-
 FileChange FileWatch::NewChange(FileSystem& files, FileStamp* found) {
   if (!stamp_) return FileChange::None;
   FileStamp read;

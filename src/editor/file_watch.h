@@ -16,12 +16,9 @@ enum class FileChange { None, Changed, Gone };
 
 class FileWatch {
  public:
-  // After a successful open: `stamp` is what was read.
+  // After a successful open or save: `stamp` is what was read, or what
+  // the save wrote.
   void Remember(std::string path, FileStamp stamp);
-  // After a successful save to `path`: what the file holds now, read back
-  // at once, since a save may keep bytes past the new content. A file that
-  // cannot be read back leaves nothing remembered.
-  void RememberSaved(FileSystem& files, const std::string& path);
 
   // The remembered path; empty while nothing has been opened or saved.
   const std::string& Path() const { return path_; }

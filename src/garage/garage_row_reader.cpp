@@ -14,14 +14,15 @@ namespace {
 
 std::string FirstLine(const std::string& shown) { return shown.substr(0, shown.find('\n')); }
 
-// Opens a file its listing named without looking at it. The size and time a
-// rescan compares with its listing's are then those the file had when read.
-// A file not opened is looked at now, as a listing would have (`kind`), then
-// opened once more, so that what is kept is never newer than the read it
-// stands for: a file put back in between is read, not taken for missing
-// until it next changes.
-Expected<SetupContent, FileError> OpenListedByName(FileSystem& files, const std::string& path, GarageRow& row,
-                                                   EntryKind& kind, FileStamp& stamp) {
+// Opens the file at `path` for its row. The row's size and time are those
+// of the bytes read, whatever the listing saw (a first scan lists names
+// alone): what a rescan compares with its listing is then never newer than
+// the read it stands for. A file that could not be opened is looked at now
+// (`kind`, and the size and time a listing would have seen), then opened
+// once more: a file put back in between (another program saving it anew) is
+// read, not taken for missing until it next changes.
+Expected<SetupContent, FileError> OpenForRow(FileSystem& files, const std::string& path, GarageRow& row,
+                                             EntryKind& kind, FileStamp& stamp) {
   auto setup = OpenFile(files, path, &stamp);
   const auto read = [&] { return setup || setup.error().kind == FileErrorKind::NotASetup; };
   if (!read()) {
@@ -53,7 +54,7 @@ GarageRow GarageRowReader::Read(const FoundFile& found, std::string* bytes) {
   row.track = TrackFromPath(catalogue_, fullFolder_ + "/" + found.relative);
   FileStamp stamp;
   EntryKind kind = found.kind;
-  auto setup = found.looked ? OpenFile(files_, path, &stamp) : OpenListedByName(files_, path, row, kind, stamp);
+  auto setup = OpenForRow(files_, path, row, kind, stamp);
   if (bytes) bytes->clear();
   if (!setup) {
     row.error = OpenFailureNotice(setup.error()).text;

@@ -20,8 +20,8 @@ class GarageRowReader {
   GarageRowReader(const GarageRowReader&) = delete;
   GarageRowReader& operator=(const GarageRowReader&) = delete;
 
-  // The row of a file its folder's listing found, with the listing's size
-  // and time, or for a file listed by name alone those its open saw; with
+  // The row of a file its folder's listing found, with the size and time
+  // its open saw (the listing's only when it cannot be opened); with
   // `bytes`, the setup's bytes as read there too (empty when it holds no
   // setup), for keeping as a version what the row shows.
   GarageRow Read(const FoundFile& found, std::string* bytes = nullptr);

@@ -14,9 +14,8 @@ RescanChanges ListingChanges(const std::vector<FoundFile>& before, const std::ve
       changes.added.push_back(k);
       continue;
     }
-    // A file listed by name alone may have changed in any way.
     const FoundFile& was = before[earlier];
-    if (!file.looked || was.size != file.size || was.modified != file.modified) changes.changed.push_back(k);
+    if (was.size != file.size || was.modified != file.modified) changes.changed.push_back(k);
     ++earlier;
   }
   while (earlier < before.size()) changes.removed.push_back(earlier++);

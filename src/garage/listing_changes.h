@@ -14,9 +14,9 @@ namespace gridvane {
 // Both lists in byte order of `relative`, as FindSetupFiles gives them. A
 // file of `before` missing from `after` is removed; one of `after` missing
 // from `before` is added; one in both whose size or modification time
-// differs, or that `after` did not look at, is changed (it is to be read
-// again). Every file of `after` that is added or changed is one a rescan
-// reads.
+// differs is changed (it is to be read again); so `after` looked at each
+// file (FileLooks::Each) whenever `before` holds any. Every file of `after`
+// that is added or changed is one a rescan reads.
 RescanChanges ListingChanges(const std::vector<FoundFile>& before, const std::vector<FoundFile>& after);
 
 }  // namespace gridvane

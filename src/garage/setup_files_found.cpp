@@ -8,10 +8,6 @@
 namespace gridvane {
 namespace {
 
-// Deeper than any real setup folder; ends a loop that no link makes (a
-// folder mounted inside itself).
-constexpr int kMaxDepth = 64;
-
 std::string Joined(const std::string& relative, const std::string& name) {
   return relative.empty() ? name : relative + "/" + name;
 }
@@ -26,11 +22,6 @@ std::string Inside(const std::string& folder, const std::string& name) {
   return separated ? folder + name : folder + "/" + name;
 }
 
-struct PendingFolder {
-  std::string relative;
-  int depth = 0;
-};
-
 }  // namespace
 
 bool HasSetupName(std::string_view name) {
@@ -42,20 +33,22 @@ bool HasSetupName(std::string_view name) {
 Expected<FoundFiles, std::string> FindSetupFiles(FileSystem& files, const std::string& folder, FileLooks looks) {
   FoundFiles found;
   // Each folder by where it really is, so that a link back up is not
-  // followed a second time.
+  // followed a second time: that ends every link loop. A loop that no link
+  // makes (a folder mounted inside itself) ends where its path grows past
+  // what the system takes, as a folder that cannot be listed.
   std::set<std::string> visited;
-  std::vector<PendingFolder> pending{{"", 0}};
+  std::vector<std::string> pending{""};
   while (!pending.empty()) {
-    const PendingFolder current = std::move(pending.back());
+    const std::string relative = std::move(pending.back());
     pending.pop_back();
-    const std::string here = current.relative.empty() ? folder : Inside(folder, current.relative);
+    const std::string here = relative.empty() ? folder : Inside(folder, relative);
     if (auto real = files.RealPath(here); real && !visited.insert(*real).second) continue;
-    found.folders.push_back(current.relative);
+    found.folders.push_back(relative);
 
     auto entries = files.ListFolder(here);
     if (!entries) {
-      if (current.relative.empty()) return Unexpected{entries.error().description};
-      found.unreadableFolders.push_back({current.relative, entries.error().description});
+      if (relative.empty()) return Unexpected{entries.error().description};
+      found.unreadableFolders.push_back({relative, entries.error().description});
       continue;
     }
     for (const FolderEntry& entry : *entries) {
@@ -63,16 +56,28 @@ Expected<FoundFiles, std::string> FindSetupFiles(FileSystem& files, const std::s
       const bool maybeFolder = entry.kind == EntryKind::Folder || entry.kind == EntryKind::Link;
       const bool setupName = HasSetupName(entry.name);
       if (!maybeFolder && !setupName) continue;
+      const std::string inside = Joined(relative, entry.name);
       if (looks == FileLooks::NamesOnly && entry.kind == EntryKind::RegularFile) {
-        found.files.push_back({Joined(current.relative, entry.name), 0, 0, EntryKind::RegularFile, false});
+        found.files.push_back({inside, 0, 0, EntryKind::RegularFile});
         continue;
       }
       auto facts = files.FactsOf(Inside(here, entry.name));
-      if (!facts) continue;  // gone since the folder was listed
+      if (!facts) {
+        if (facts.error().cause == SystemCause::NoSuchName) continue;  // gone since the folder was listed
+        // There but not to be looked at (a path longer than the system
+        // takes, say): a setup name is still a row, its read says why; a
+        // folder, or a link that may lead to one, is one not listed.
+        if (setupName) {
+          found.files.push_back({inside, 0, 0, entry.kind});
+        } else {
+          found.unreadableFolders.push_back({inside, facts.error().description});
+        }
+        continue;
+      }
       if (facts->kind == EntryKind::Folder) {
-        if (current.depth < kMaxDepth) pending.push_back({Joined(current.relative, entry.name), current.depth + 1});
+        pending.push_back(inside);
       } else if (setupName) {
-        found.files.push_back({Joined(current.relative, entry.name), facts->size, facts->modified, facts->kind});
+        found.files.push_back({inside, facts->size, facts->modified, facts->kind});
       }
     }
   }

@@ -17,19 +17,18 @@ bool HasSetupName(std::string_view name);
 
 struct FoundFile {
   std::string relative;                     // from the tree's folder, "/" between names
-  std::uint64_t size = 0;                   // 0 when the name leads nowhere (a broken link)
+  // 0 when the name leads nowhere (a broken link), and for a regular file
+  // listed by its name alone (FileLooks::NamesOnly): its reader takes them
+  // from its open.
+  std::uint64_t size = 0;
   std::int64_t modified = 0;                // nanoseconds since 1970 (UTC); 0 likewise
   EntryKind kind = EntryKind::RegularFile;  // what the name leads to: Link when nowhere
-  // Whether the file itself was looked at. A regular file listed by its
-  // name alone (FileLooks::NamesOnly) was not: its size and time are not
-  // known (0), and are what its open tells.
-  bool looked = true;
 };
 
 // How closely a listing looks at the setup files it finds.
 enum class FileLooks {
   Each,       // a look at each: a listing to compare with the files as last read
-  NamesOnly,  // a regular file by its name alone: a listing whose files are all read anyway
+  NamesOnly,  // a regular file by its name alone: a listing whose files are all read anyway (a first scan)
 };
 
 // A folder inside the tree that could not be listed, and why.

@@ -26,14 +26,15 @@ std::optional<StoreError> Write(VersionStore& store, const std::string& path, co
 
 }  // namespace
 
-QueuedRecorder::QueuedRecorder(std::string storeFile, StoreOptions options, FailureReport report)
-    : report_(std::move(report)) {
+QueuedRecorder::QueuedRecorder(std::string storeFile, StoreOptions options, FailureReport report, DrainedReport drained)
+    : report_(std::move(report)), drained_(std::move(drained)) {
   try {
     worker_ = std::thread([this, storeFile = std::move(storeFile), options] { Work(storeFile, options); });
   } catch (const std::exception& error) {
     failure_ = StoreError{StoreFailure::Other,
                           std::string("the version store has no thread to write in (") + error.what() + ")"};
     Report(*failure_);
+    ReportDrained();
   }
 }
 
@@ -81,6 +82,15 @@ void QueuedRecorder::Report(const StoreError& error) const {
   }
 }
 
+void QueuedRecorder::ReportDrained() const {
+  if (!drained_) return;
+  try {
+    drained_();
+  } catch (...) {
+    // As a failure report's.
+  }
+}
+
 void QueuedRecorder::Work(const std::string& storeFile, StoreOptions options) {
   // The worker is woken in the middle of a save or an open, while the GUI
   // thread still has that command's work to finish: below it, the worker
@@ -110,6 +120,11 @@ void QueuedRecorder::Work(const std::string& storeFile, StoreOptions options) {
     }
     ++settledCount_;
     settled_.notify_all();
+    if (queue_.empty()) {
+      lock.unlock();
+      ReportDrained();
+      lock.lock();
+    }
   }
 }
 

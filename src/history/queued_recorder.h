@@ -7,7 +7,8 @@
 // The store's first failure turns recording off until a new recorder is
 // made: it is reported once, what is still queued is let go, and so is
 // every version handed in after it. Bytes that hold no setup are that one
-// version's trouble and leave recording on.
+// version's trouble and leave recording on. Each time the queue runs empty
+// the recorder says so, so that a window may read its list again.
 
 #include <condition_variable>
 #include <cstdint>
@@ -30,8 +31,12 @@ class QueuedRecorder final : public VersionRecorder {
   // thread (a window passes it on to its own; while it runs, Flush waits),
   // or at once in the constructor when no worker thread can be started.
   using FailureReport = std::function<void(const StoreError&)>;
+  // Called on the worker thread each time every version handed in so far
+  // is written or let go (after the failure report, when one came).
+  using DrainedReport = std::function<void()>;
 
-  explicit QueuedRecorder(std::string storeFile, StoreOptions options = {}, FailureReport report = {});
+  explicit QueuedRecorder(std::string storeFile, StoreOptions options = {}, FailureReport report = {},
+                          DrainedReport drained = {});
   // Writes what is queued, then ends the worker.
   ~QueuedRecorder() override;
   QueuedRecorder(const QueuedRecorder&) = delete;
@@ -58,8 +63,10 @@ class QueuedRecorder final : public VersionRecorder {
 
   void Work(const std::string& storeFile, StoreOptions options);
   void Report(const StoreError& error) const;
+  void ReportDrained() const;
 
   const FailureReport report_;
+  const DrainedReport drained_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;     // the worker's: an entry is queued, or the end has come
   std::condition_variable settled_;  // Flush's: an entry is written or let go

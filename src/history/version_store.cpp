@@ -13,6 +13,7 @@
 #include "history/data_folder.h"
 #include "history/history_key.h"
 #include "history/sqlite_statement.h"
+#include "history/sqlite_transaction.h"
 #include "setupfile/path_folder.h"
 #include "setupfile/setup_codec.h"
 #include "setupfile/system_file_system.h"
@@ -60,10 +61,6 @@ std::optional<SetupContent> Decoded(std::string_view bytes) {
 
 }  // namespace
 
-// close_v2: statements still alive when a failure closes the connection
-// finish it once they are finalized.
-void VersionStore::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-
 VersionStore::VersionStore(std::string file, StoreOptions options) : file_(std::move(file)), options_(options) {}
 
 VersionStore::~VersionStore() = default;
@@ -71,7 +68,7 @@ VersionStore::~VersionStore() = default;
 StoreError VersionStore::Fail(StoreError error) {
   if (error.failure != StoreFailure::NoSuchVersion && error.failure != StoreFailure::NotASetup) {
     failure_ = error;
-    // A connection left with a failed transaction open would hold the lock.
+    // Off: the file is let go, and with it any transaction still open.
     db_.reset();
   }
   return error;
@@ -90,7 +87,7 @@ StoreError VersionStore::Fail(int code) {
       return Fail({StoreFailure::Corrupt, where + " is damaged or no version store (" + detail + ")"});
     case SQLITE_FULL: return Fail({StoreFailure::Full, where + " cannot grow: the disk is full"});
     case SQLITE_CANTOPEN:
-      return Fail({options_.readOnly ? StoreFailure::Missing : StoreFailure::ReadOnly,
+      return Fail({options_.readOnly ? StoreFailure::Unreadable : StoreFailure::ReadOnly,
                    where + " cannot be opened (" + detail + ")"});
     default: return Fail({StoreFailure::Other, where + " cannot be used (" + detail + ")"});
   }
@@ -98,11 +95,16 @@ StoreError VersionStore::Fail(int code) {
 
 std::optional<StoreError> VersionStore::Open() {
   if (failure_) return failure_;
-  if (db_) return std::nullopt;
+  // A reader that found no schema looks again: a writer may have made it
+  // since, and a reader may be kept open for many calls.
+  if (db_) return empty_ ? ReadEmptiness() : std::nullopt;
   if (file_.empty()) return Fail({StoreFailure::Missing, "no data folder for the version store (no home folder)"});
   if (options_.readOnly) {
-    std::error_code ignored;
-    if (!std::filesystem::exists(PathFromUtf8(file_), ignored)) {
+    // Missing only when the file is surely not there: a file that cannot
+    // be looked at (a folder on the way that may not be searched) is left
+    // to SQLite's open, which says why.
+    std::error_code unknown;
+    if (std::filesystem::status(PathFromUtf8(file_), unknown).type() == std::filesystem::file_type::not_found) {
       return Fail({StoreFailure::Missing, "the version store " + file_ + " does not exist"});
     }
   } else {
@@ -123,22 +125,9 @@ std::optional<StoreError> VersionStore::Open() {
 
   // Reading the schema version reads the file's header: a file of garbage
   // fails here, before anything is written.
-  std::int64_t version = 0;
-  {
-    SqliteStatement read(db, "PRAGMA user_version");
-    if (read.Prepared() != SQLITE_OK) return Fail(read.Prepared());
-    const int step = read.Step();
-    if (step != SQLITE_ROW) return Fail(step);
-    version = read.Int(0);
-  }
-  if (version > kSchemaVersion) {
-    return Fail({StoreFailure::TooNew, "the version store " + file_ + " was made by a later Gridvane (schema " +
-                                           std::to_string(version) + ")"});
-  }
-  if (options_.readOnly) {
-    empty_ = version == 0;
-    return std::nullopt;
-  }
+  if (options_.readOnly) return ReadEmptiness();
+  const auto version = ReadSchema();
+  if (!version) return version.error();
 
   // Committing without waiting for the disk is safe in WAL mode: a crash
   // loses at most the last versions, never the store's consistency.
@@ -147,15 +136,38 @@ std::optional<StoreError> VersionStore::Open() {
   if (const int done = sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr); done != SQLITE_OK) {
     return Fail(done);
   }
-  if (version < kSchemaVersion) return Migrate();
+  if (*version < kSchemaVersion) return Migrate();
+  return std::nullopt;
+}
+
+Expected<std::int64_t, StoreError> VersionStore::ReadSchema() {
+  std::int64_t version = 0;
+  {
+    SqliteStatement read(db_.get(), "PRAGMA user_version");
+    if (read.Prepared() != SQLITE_OK) return Unexpected{Fail(read.Prepared())};
+    const int step = read.Step();
+    if (step != SQLITE_ROW) return Unexpected{Fail(step)};
+    version = read.Int(0);
+  }
+  if (version > kSchemaVersion) {
+    return Unexpected{
+        Fail({StoreFailure::TooNew, "the version store " + file_ + " was made by a later Gridvane (schema " +
+                                        std::to_string(version) + ")"})};
+  }
+  return version;
+}
+
+std::optional<StoreError> VersionStore::ReadEmptiness() {
+  const auto version = ReadSchema();
+  if (!version) return version.error();
+  empty_ = *version == 0;
   return std::nullopt;
 }
 
 std::optional<StoreError> VersionStore::Migrate() {
   sqlite3* db = db_.get();
-  if (const int begun = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); begun != SQLITE_OK) {
-    return Fail(begun);
-  }
+  SqliteTransaction transaction(db_);
+  if (const int begun = transaction.Begin(); begun != SQLITE_OK) return Fail(begun);
   // Read again under the write lock: another program may have migrated
   // the store since it was first read.
   std::int64_t version = 0;
@@ -169,10 +181,11 @@ std::optional<StoreError> VersionStore::Migrate() {
       return Fail(done);
     }
   }
-  const std::string stamp = "PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT";
+  const std::string stamp = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
   if (const int done = sqlite3_exec(db, stamp.c_str(), nullptr, nullptr, nullptr); done != SQLITE_OK) {
     return Fail(done);
   }
+  if (const int done = transaction.Commit(); done != SQLITE_OK) return Fail(done);
   return std::nullopt;
 }
 
@@ -187,11 +200,8 @@ Expected<Recorded, StoreError> VersionStore::Record(const std::string& path, std
 
   sqlite3* db = db_.get();
   const std::string key = HistoryKey(path);
-  if (const int begun = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); begun != SQLITE_OK) {
-    return Unexpected{Fail(begun)};
-  }
-  // Any failure from here on is Fail's: it closes the connection, which
-  // rolls the open transaction back.
+  SqliteTransaction transaction(db_);
+  if (const int begun = transaction.Begin(); begun != SQLITE_OK) return Unexpected{Fail(begun)};
   std::optional<SetupContent> earlier;
   {
     SqliteStatement latest(db, "SELECT id, content FROM versions WHERE path = ?1 ORDER BY id DESC LIMIT 1");
@@ -201,9 +211,7 @@ Expected<Recorded, StoreError> VersionStore::Record(const std::string& path, std
       const std::string content = latest.Bytes(1);
       if (content == *setupPart) {
         const std::int64_t id = latest.Int(0);
-        if (const int done = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); done != SQLITE_OK) {
-          return Unexpected{Fail(done)};
-        }
+        if (const int done = transaction.Commit(); done != SQLITE_OK) return Unexpected{Fail(done)};
         return Recorded{id, false};
       }
       earlier = Decoded(content);
@@ -226,9 +234,7 @@ Expected<Recorded, StoreError> VersionStore::Record(const std::string& path, std
   prune.Bind(1, key);
   prune.Bind(2, std::int64_t{kVersionsKeptPerPath});
   if (const int step = prune.Step(); step != SQLITE_DONE) return Unexpected{Fail(step)};
-  if (const int done = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); done != SQLITE_OK) {
-    return Unexpected{Fail(done)};
-  }
+  if (const int done = transaction.Commit(); done != SQLITE_OK) return Unexpected{Fail(done)};
   return Recorded{id, true};
 }
 
@@ -251,7 +257,7 @@ Expected<std::vector<VersionInfo>, StoreError> VersionStore::List(const std::str
 
 Expected<Version, StoreError> VersionStore::Get(std::int64_t id) {
   if (auto error = Open()) return Unexpected{*error};
-  const StoreError none{StoreFailure::NoSuchVersion, "no version " + std::to_string(id) + " is kept"};
+  const StoreError none = NoVersionKept(id);
   if (empty_) return Unexpected{none};
   SqliteStatement get(db_.get(), "SELECT id, time, source, summary, label, path, content FROM versions WHERE id = ?1");
   if (get.Prepared() != SQLITE_OK) return Unexpected{Fail(get.Prepared())};
@@ -301,9 +307,13 @@ Expected<std::int64_t, StoreError> VersionStore::Label(std::int64_t id, std::str
   label.Bind(2, id);
   if (const int step = label.Step(); step != SQLITE_DONE) return Unexpected{Fail(step)};
   if (sqlite3_changes(db_.get()) == 0) {
-    return Unexpected{StoreError{StoreFailure::NoSuchVersion, "no version " + std::to_string(id) + " is kept"}};
+    return Unexpected{NoVersionKept(id)};
   }
   return id;
+}
+
+StoreError NoVersionKept(std::int64_t id) {
+  return {StoreFailure::NoSuchVersion, "no version " + std::to_string(id) + " is kept"};
 }
 
 std::string VersionTimeText(std::int64_t timeMs) {

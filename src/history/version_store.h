@@ -9,7 +9,7 @@
 // at the same speed whatever the store holds. Two programs may use one file
 // at once: write-ahead logging lets readers go on beside a writer, and a
 // writer waits up to the busy timeout for another's transaction. One store
-// object belongs to one thread.
+// object is used by one thread at a time.
 
 #include <cstdint>
 #include <memory>
@@ -20,17 +20,17 @@
 
 #include "common/expected.h"
 #include "editor/version_source.h"
-
-struct sqlite3;
+#include "history/sqlite_connection.h"
 
 namespace gridvane {
 
 inline constexpr int kVersionsKeptPerPath = 500;
 
 enum class StoreFailure {
-  Missing,        // no store to read (read-only use), or no folder to make one in
+  Missing,        // no file to read (read-only use), or no data folder at all
   Locked,         // another program held the store past the busy timeout
   ReadOnly,       // the file or its folder may not be written
+  Unreadable,     // the file is there (or may be) but cannot be opened for reading
   Corrupt,        // the file is no SQLite database or is damaged
   Full,           // the disk (or the store's page cap) is full
   TooNew,         // a later Gridvane's schema
@@ -108,22 +108,25 @@ class VersionStore {
   Expected<std::int64_t, StoreError> Label(std::int64_t id, std::string_view text);
 
  private:
-  struct Closer {
-    void operator()(sqlite3* db) const;
-  };
-
   std::optional<StoreError> Open();
   std::optional<StoreError> Migrate();
+  // The file's schema version; a later Gridvane's is a failure.
+  Expected<std::int64_t, StoreError> ReadSchema();
+  // Read-only use: whether the file holds no schema yet.
+  std::optional<StoreError> ReadEmptiness();
   // The error for a failed SQLite call; store failures turn the store off.
   StoreError Fail(int code);
   StoreError Fail(StoreError error);
 
   std::string file_;
   StoreOptions options_;
-  std::unique_ptr<sqlite3, Closer> db_;
+  SqliteConnection db_;
   bool empty_ = false;  // read-only use of a store that holds no schema yet
   std::optional<StoreError> failure_;
 };
+
+// NoSuchVersion for `id`.
+StoreError NoVersionKept(std::int64_t id);
 
 // A version's time as "2024-05-01T18:22:05Z" (UTC).
 std::string VersionTimeText(std::int64_t timeMs);

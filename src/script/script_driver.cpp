@@ -11,6 +11,7 @@
 #include "common/full_path.h"
 #include "common/json_reading.h"
 #include "common/json_text.h"
+#include "common/terminal_text.h"
 #include "common/utf8_path.h"
 #include "editor/file_messages.h"
 #include "editor/history_messages.h"
@@ -30,6 +31,19 @@
 
 namespace gridvane {
 namespace {
+
+// An unknown command's error quotes this many characters of its line at
+// most, and "..." after them: a line can be of any length.
+constexpr std::size_t kQuotedLineStart = 80;
+
+std::string LineStart(std::string_view line) {
+  std::size_t end = 0;
+  for (std::size_t characters = 0; end < line.size() && characters < kQuotedLineStart; ++characters) {
+    ++end;
+    while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) ++end;
+  }
+  return end < line.size() ? std::string(line.substr(0, end)) + "..." : std::string(line);
+}
 
 bool IsBlankOnly(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
@@ -122,29 +136,27 @@ std::string FromCurrentFolder(const std::string& path) {
 }  // namespace
 
 ScriptDriver::ScriptDriver()
-    : recorder_(KeepsHistory() ? std::make_unique<QueuedRecorder>(VersionStorePath()) : nullptr),
-      store_(KeepsHistory() ? std::make_unique<VersionStore>(VersionStorePath()) : nullptr),
-      tally_(KeepsHistory() ? std::make_unique<StoreVersionTally>(VersionStorePath()) : nullptr),
-      session_(toolkit_, dialog_, files_, recorder_ ? static_cast<VersionRecorder&>(*recorder_) : noHistory_) {
+    : history_(KeepsHistory() ? std::make_unique<SetupHistory>(VersionStorePath()) : nullptr),
+      session_(toolkit_, dialog_, files_, history_ ? static_cast<VersionRecorder&>(*history_) : noHistory_) {
   session_.Start();
 }
 
 std::vector<VersionInfo> ScriptDriver::Versions() {
-  if (!recorder_ || session_.SetupPath().empty()) return {};
-  recorder_->Flush();
-  auto versions = store_->List(session_.SetupPath());
+  if (!history_ || session_.SetupPath().empty()) return {};
+  history_->Flush();
+  auto versions = history_->List(session_.SetupPath());
   return versions ? std::move(*versions) : std::vector<VersionInfo>{};
 }
 
 std::optional<std::vector<PathVersions>> ScriptDriver::GarageVersions() {
-  if (!tally_ || !garage_) return std::nullopt;
-  recorder_->Flush();
+  if (!history_ || !garage_) return std::nullopt;
+  history_->Flush();
   // As the window's columns, blank once history has turned off.
-  if (recorder_->Failure()) return std::nullopt;
+  if (history_->Failure()) return std::nullopt;
   std::vector<std::string> paths;
   paths.reserve(garage_->Rows().size());
   for (std::size_t k = 0; k < garage_->Rows().size(); ++k) paths.push_back(garage_->PathOf(k));
-  auto counted = tally_->Count(paths);
+  auto counted = history_->Tally()->Count(paths);
   if (!counted || counted->size() != paths.size()) return std::nullopt;
   return counted;
 }
@@ -153,9 +165,9 @@ std::optional<std::string> ScriptDriver::KeptSetup(std::string_view command, std
                                                    std::int64_t& id, SetupContent& setup) {
   const auto number = VersionId(argument);
   if (!number) return std::string(command) + " needs a version ID (a number state's versions show)";
-  if (!recorder_) return std::string(command) + ": no history is kept (GRIDVANE_DATA_DIR is not set)";
-  recorder_->Flush();
-  const auto version = store_->Get(*number);
+  if (!history_) return std::string(command) + ": no history is kept (GRIDVANE_DATA_DIR is not set)";
+  history_->Flush();
+  const auto version = history_->Get(*number);
   if (!version) return std::string(command) + ": " + version.error().message;
   auto content = DecodeSetup(version->bytes);
   if (!content) return std::string(command) + ": " + content.error().description;
@@ -171,7 +183,8 @@ int ScriptDriver::Run(std::istream& in, std::ostream& out, std::ostream& err) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (auto error = Execute(line, out)) {
-      err << "gridvane-script: line " << number << ": " << *error << '\n';
+      // An error may quote the line, and the line may hold any byte.
+      err << "gridvane-script: line " << number << ": " << Printable(*error) << '\n';
       return 2;
     }
   }
@@ -193,7 +206,7 @@ std::optional<std::string> ScriptDriver::Execute(std::string_view line, std::ost
     recent_.Follow(session_);
     return error;
   }
-  return "unknown command \"" + std::string(line) + "\"";
+  return "unknown command \"" + LineStart(line) + "\"";
 }
 
 std::string ScriptDriver::HelpText() {
@@ -224,7 +237,9 @@ std::string ScriptDriver::HelpText() {
       "  -h, --help    show this help and exit\n"
       "\n"
       "Exit status: 0 at the end of the input; 1 when an unexpected failure ends\n"
-      "it; 2 at the first line that is no command or has a wrong argument.\n";
+      "it; 2 at the first line that is no command or has a wrong argument, or\n"
+      "when standard output cannot be written. An error quotes at most the first\n"
+      "80 characters of a line, and writes control characters out (\\x1B).\n";
   return help;
 }
 
@@ -245,9 +260,9 @@ std::vector<std::string> ScriptDriver::RecentShown() const {
 }
 
 std::optional<std::string> ScriptDriver::HistoryOff() {
-  if (!recorder_) return std::nullopt;
-  recorder_->Flush();
-  const auto failure = recorder_->Failure();
+  if (!history_) return std::nullopt;
+  history_->Flush();
+  const auto failure = history_->Failure();
   if (!failure) return std::nullopt;
   return HistoryOffLine(failure->message);
 }
@@ -436,12 +451,13 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          const std::size_t blank = argument.find(' ');
          const auto id = VersionId(argument.substr(0, blank));
          if (!id) return "label-version needs a version ID (a number state's versions show)";
-         if (!d.recorder_) return "label-version: no history is kept (GRIDVANE_DATA_DIR is not set)";
+         if (!d.history_) return "label-version: no history is kept (GRIDVANE_DATA_DIR is not set)";
          const std::string_view text =
              blank == std::string_view::npos ? std::string_view() : argument.substr(blank + 1);
          if (d.session_.Core().Ended()) return std::nullopt;
-         d.recorder_->Flush();
-         if (auto labelled = d.store_->Label(*id, text); !labelled) return "label-version: " + labelled.error().message;
+         d.history_->Flush();
+         if (auto labelled = d.history_->Label(*id, text); !labelled)
+           return "label-version: " + labelled.error().message;
          return std::nullopt;
        }},
       {"import", "PATH", "File > Import, answering PATH",

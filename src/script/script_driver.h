@@ -27,8 +27,7 @@
 #include "editor/window_state.h"
 #include "garage/garage_browser.h"
 #include "garage/side_by_side.h"
-#include "history/queued_recorder.h"
-#include "history/store_version_tally.h"
+#include "history/setup_history.h"
 #include "history/version_store.h"
 #include "setupfile/setup_content.h"
 #include "setupfile/system_file_system.h"
@@ -44,11 +43,13 @@ class ScriptDriver {
   ScriptDriver& operator=(const ScriptDriver&) = delete;
 
   // Runs every line of `in`. Returns 0 at the end of the input, or 2 at
-  // the first line that is no command (its error goes to `err`).
+  // the first line that is no command (its error goes to `err`, its
+  // control characters written out as common/terminal_text.h does).
   int Run(std::istream& in, std::ostream& out, std::ostream& err);
 
   // Runs one command line; `state` writes its line to `out`. Returns the
-  // error text for a line that is no command, nothing otherwise. Once the
+  // error text for a line that is no command (quoting at most its first 80
+  // characters, then "..."), nothing otherwise. Once the
   // program has ended, every command but `state` is read and ignored.
   std::optional<std::string> Execute(std::string_view line, std::ostream& out);
 
@@ -98,12 +99,10 @@ class ScriptDriver {
   ScriptedDialog dialog_;
   SystemFileSystem files_;
   NullVersionRecorder noHistory_;
-  // All null while history is off. The recorder writes on its own thread;
-  // the store is read and labelled here; the tally counts the garage's
-  // versions as the Garage window counts them.
-  std::unique_ptr<QueuedRecorder> recorder_;
-  std::unique_ptr<VersionStore> store_;
-  std::unique_ptr<StoreVersionTally> tally_;
+  // Null while history is off. It records on its own thread, is read and
+  // labelled here, and its tally counts the garage's versions as the
+  // Garage window counts them.
+  std::unique_ptr<SetupHistory> history_;
   EditSession session_;
   MemoryRecentStore recentStore_;
   RecentFiles recent_{recentStore_};

@@ -83,7 +83,10 @@ std::optional<std::string> Step(std::string_view value, std::string_view step) {
   // The elements' own text, separators included.
   const char* begin = elements[*first].data();
   const char* end = elements[*last].data() + elements[*last].size();
-  return "[" + std::string(begin, end) + "]";
+  std::string run = "[";
+  run.append(begin, end);
+  run += ']';
+  return run;
 }
 
 }  // namespace

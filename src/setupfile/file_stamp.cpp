@@ -12,6 +12,14 @@ namespace gridvane {
 
 namespace {
 
+// Where the bytes a setup uses end: after the comment its fixed part
+// announces, or after the fixed part alone when that holds no valid length.
+std::size_t SetupEnd(std::string_view bytes) {
+  std::size_t end = kFixedPartSize;
+  if (auto n = CommentLength(bytes)) end += static_cast<std::size_t>(*n);
+  return end;
+}
+
 // The stamp of a file opened for reading.
 Expected<FileStamp, FileError> ReadStampOf(FileSystem& files, int handle, std::uint64_t size, std::int64_t modified) {
   // A file no longer than the longest setup is read whole at once (the
@@ -25,8 +33,7 @@ Expected<FileStamp, FileError> ReadStampOf(FileSystem& files, int handle, std::u
   FileStamp stamp{size, std::move(*read), modified};
   const bool ended = stamp.bytes.size() < wanted;
   // Without a valid comment length the fixed part alone tells the file apart.
-  std::size_t end = kFixedPartSize;
-  if (auto n = CommentLength(stamp.bytes)) end += static_cast<std::size_t>(*n);
+  const std::size_t end = SetupEnd(stamp.bytes);
   if (stamp.bytes.size() > end) {
     stamp.bytes.resize(end);
   } else if (stamp.bytes.size() < end && !ended) {
@@ -44,6 +51,10 @@ Expected<FileStamp, FileError> ReadStamp(FileSystem& files, const std::string& p
   if (!opened) return Unexpected{opened.error()};
   FileHandle handle(files, opened->handle);
   return ReadStampOf(files, handle.Get(), opened->size, opened->modified);
+}
+
+FileStamp StampOfWritten(std::string_view content, std::uint64_t length) {
+  return FileStamp{length, std::string(content.substr(0, SetupEnd(content))), 0};
 }
 
 }  // namespace gridvane

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/expected.h"
 #include "setupfile/file_error.h"
@@ -27,5 +28,9 @@ struct FileStamp {
 // can no longer be opened for reading (deleted, moved away, no longer a
 // regular file) or read.
 Expected<FileStamp, FileError> ReadStamp(FileSystem& files, const std::string& path);
+
+// The stamp of a file just written whole: `length` bytes that begin with
+// `content`, of which it keeps what ReadStamp would read back.
+FileStamp StampOfWritten(std::string_view content, std::uint64_t length);
 
 }  // namespace gridvane

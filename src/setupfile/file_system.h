@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,12 +82,25 @@ class FileSystem {
   virtual Expected<int, FileError> OpenForWriting(const std::string& path) = 0;
   // A new empty file in `folder` with the permissions a new file gets there
   // (the user's mask, the folder's default access list); its path is stored
-  // in `createdPath`.
+  // in `createdPath`. It stays marked as a save's own until Rename puts it
+  // in its place or Remove takes it away, even once its handle is closed.
   virtual Expected<int, FileError> CreateTemporary(const std::string& folder, std::string& createdPath) = 0;
+  // Removes from `folder` the files CreateTemporary made there for saves
+  // that never finished (the program was killed, the power failed): never
+  // one that a save still running, in this program or another, is using.
+  // What cannot be removed stays, without a word.
+  virtual void RemoveAbandonedTemporaries(const std::string& folder) = 0;
   // Gives the file open as `to` what the file open as `from` is besides its
   // bytes: owner and group, permissions, extended attributes (access lists
   // among them). Fails when any of them cannot be given.
   virtual Expected<Done, FileError> CopyIdentity(int from, int to) = 0;
+  // Makes the disk hold room for the first `size` bytes of the file open
+  // for writing, so that writing them over it cannot fail for want of
+  // space, and returns the file's length. Where the system can hold room
+  // past the end the length stays as it was; where it cannot, the file is
+  // lengthened to `size` with zero bytes. Fails, the file as it was, when
+  // the disk has no room.
+  virtual Expected<std::uint64_t, FileError> Reserve(int handle, std::uint64_t size) = 0;
   // Writes all of `bytes` at `offset`.
   virtual Expected<Done, FileError> WriteAt(int handle, std::size_t offset, std::string_view bytes) = 0;
   // Returns once the file's bytes are on the disk.
@@ -120,13 +135,20 @@ class FileSystem {
 // windows_file_system.h; system_file_system.h names the one to use.
 class PosixFileSystem final : public FileSystem {
  public:
+  PosixFileSystem() = default;
+  PosixFileSystem(const PosixFileSystem&) = delete;
+  PosixFileSystem& operator=(const PosixFileSystem&) = delete;
+  ~PosixFileSystem() override;
+
   Expected<OpenedFile, FileError> OpenForReading(const std::string& path) override;
   Expected<std::string, FileError> ReadAt(int handle, std::size_t offset, std::size_t count) override;
   void Close(int handle) override;
   Expected<TargetInfo, FileError> InspectTarget(const std::string& path) override;
   Expected<int, FileError> OpenForWriting(const std::string& path) override;
   Expected<int, FileError> CreateTemporary(const std::string& folder, std::string& createdPath) override;
+  void RemoveAbandonedTemporaries(const std::string& folder) override;
   Expected<Done, FileError> CopyIdentity(int from, int to) override;
+  Expected<std::uint64_t, FileError> Reserve(int handle, std::uint64_t size) override;
   Expected<Done, FileError> WriteAt(int handle, std::size_t offset, std::string_view bytes) override;
   Expected<Done, FileError> Flush(int handle) override;
   Expected<Done, FileError> Rename(const std::string& from, const std::string& to) override;
@@ -136,6 +158,17 @@ class PosixFileSystem final : public FileSystem {
   Expected<PathFacts, FileError> FactsOf(const std::string& path) override;
   Expected<std::string, FileError> RealPath(const std::string& path) override;
   Expected<Done, FileError> MakeFolder(const std::string& folder) override;
+
+ private:
+  // Lets go of the lock that marks the temporary file at `path` as a
+  // running save's.
+  void LetGo(const std::string& path);
+
+  // A running save's temporary files, each with a descriptor of its own
+  // that holds the file's lock: the caller closes its handle before the
+  // rename, and the file must stay marked until the rename is done.
+  std::mutex temporariesMutex_;
+  std::map<std::string, int> temporaries_;
 };
 #endif
 

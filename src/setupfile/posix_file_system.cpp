@@ -1,5 +1,6 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -119,6 +122,18 @@ std::int64_t NanosecondsOf(const timespec& time) {
   return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
+// A save's temporary file: the prefix, then letters and digits.
+constexpr std::string_view kTemporaryPrefix = ".gridvane-save-";
+constexpr char kTemporaryLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t kTemporaryLetterCount = 8;
+
+bool IsTemporaryName(std::string_view name) {
+  if (!name.starts_with(kTemporaryPrefix) || name.size() != kTemporaryPrefix.size() + kTemporaryLetterCount) {
+    return false;
+  }
+  return name.find_first_not_of(kTemporaryLetters, kTemporaryPrefix.size()) == std::string_view::npos;
+}
+
 EntryKind KindOfMode(mode_t mode) {
   if (S_ISREG(mode)) return EntryKind::RegularFile;
   if (S_ISDIR(mode)) return EntryKind::Folder;
@@ -217,24 +232,83 @@ Expected<int, FileError> PosixFileSystem::OpenForWriting(const std::string& path
   return fd.Release();
 }
 
+PosixFileSystem::~PosixFileSystem() {
+  for (const auto& [path, fd] : temporaries_) ::close(fd);
+}
+
+void PosixFileSystem::LetGo(const std::string& path) {
+  int fd = -1;
+  {
+    const std::lock_guard lock(temporariesMutex_);
+    const auto found = temporaries_.find(path);
+    if (found == temporaries_.end()) return;
+    fd = found->second;
+    temporaries_.erase(found);
+  }
+  ::close(fd);
+}
+
 Expected<int, FileError> PosixFileSystem::CreateTemporary(const std::string& folder, std::string& createdPath) {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device seed;
   std::mt19937 pick(seed());
-  std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+  std::uniform_int_distribution<std::size_t> letter(0, sizeof kTemporaryLetters - 2);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string path = folder + "/.gridvane-save-";
-    for (int i = 0; i < 8; ++i) path += kLetters[letter(pick)];
+    std::string path = folder + "/" + std::string(kTemporaryPrefix);
+    for (std::size_t i = 0; i < kTemporaryLetterCount; ++i) path += kTemporaryLetters[letter(pick)];
     // 0666, as any program creates a file: the kernel applies the user's
     // mask, or the folder's default access list, as it would to the target.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      createdPath = path;
-      return fd;
+    ScopedDescriptor fd(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (fd.Get() < 0) {
+      if (errno != EEXIST) return SystemError(errno);
+      continue;
     }
-    if (errno != EEXIST) return SystemError(errno);
+    // The lock tells another save's clearing-up that this file is in use;
+    // the kernel lets go of it when the program ends, however it ends. A
+    // file system without locks leaves the file unmarked, and so never
+    // cleared up by another save.
+    while (::flock(fd.Get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+    // A clearing-up that took the file in the instant before the lock
+    // leaves it without a name: another name is tried.
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0) return SystemError(errno);
+    if (st.st_nlink == 0) continue;
+    const int kept = ::fcntl(fd.Get(), F_DUPFD_CLOEXEC, 0);
+    if (kept < 0) {
+      const int error = errno;
+      ::unlink(path.c_str());
+      return SystemError(error);
+    }
+    {
+      const std::lock_guard lock(temporariesMutex_);
+      temporaries_[path] = kept;
+    }
+    createdPath = path;
+    return fd.Release();
   }
   return SystemError(EEXIST);
+}
+
+void PosixFileSystem::RemoveAbandonedTemporaries(const std::string& folder) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
+  if (!listing) return;
+  const int at = ::dirfd(listing.get());
+  while (const dirent* entry = ::readdir(listing.get())) {
+    if (!IsTemporaryName(entry->d_name)) continue;
+    ScopedDescriptor fd(::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat held {};
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &held) != 0 || !S_ISREG(held.st_mode)) continue;
+    // A running save holds the lock until its file has taken its place.
+    if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) continue;
+    // Still the file that name held when it was opened: removed with the
+    // lock held, so that its owner, were it starting, tries another name.
+    struct stat named {};
+    if (::fstatat(at, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 || named.st_ino != held.st_ino ||
+        named.st_dev != held.st_dev) {
+      continue;
+    }
+    ::unlinkat(at, entry->d_name, 0);
+  }
 }
 
 Expected<Done, FileError> PosixFileSystem::CopyIdentity(int from, int to) {
@@ -254,6 +328,30 @@ Expected<Done, FileError> PosixFileSystem::CopyIdentity(int from, int to) {
     return SystemError(EPERM);
   }
   return Done{};
+}
+
+Expected<std::uint64_t, FileError> PosixFileSystem::Reserve(int handle, std::uint64_t size) {
+  struct stat st {};
+  if (::fstat(handle, &st) != 0) return SystemError(errno);
+  const auto length = static_cast<std::uint64_t>(st.st_size);
+  // Room past the end without lengthening the file, so that a write that
+  // fails later for another reason leaves no zero bytes behind.
+  int reserved = 0;
+  do {
+    reserved = ::fallocate(handle, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
+  } while (reserved != 0 && errno == EINTR);
+  if (reserved == 0) return length;
+  if (errno != EOPNOTSUPP) return SystemError(errno);
+  // A file system that cannot hold room (some network ones): the new part
+  // is written as zero bytes, and taken back off when that fails.
+  if (size <= length) return length;
+  if (auto written = WriteAt(handle, static_cast<std::size_t>(length), std::string(size - length, '\0')); !written) {
+    // The write's failure is the one to tell; should the cut fail too, the
+    // zero bytes past the setup are never read.
+    [[maybe_unused]] const int cut = ::ftruncate(handle, static_cast<off_t>(length));
+    return Unexpected{written.error()};
+  }
+  return size;
 }
 
 Expected<Done, FileError> PosixFileSystem::WriteAt(int handle, std::size_t offset, std::string_view bytes) {
@@ -277,6 +375,7 @@ Expected<Done, FileError> PosixFileSystem::Flush(int handle) {
 
 Expected<Done, FileError> PosixFileSystem::Rename(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return SystemError(errno);
+  LetGo(from);
   return Done{};
 }
 
@@ -288,7 +387,10 @@ Expected<Done, FileError> PosixFileSystem::FlushFolder(const std::string& folder
   return Done{};
 }
 
-void PosixFileSystem::Remove(const std::string& path) { ::unlink(path.c_str()); }
+void PosixFileSystem::Remove(const std::string& path) {
+  ::unlink(path.c_str());
+  LetGo(path);
+}
 
 Expected<std::vector<FolderEntry>, FileError> PosixFileSystem::ListFolder(const std::string& folder) {
   // opendir opens without blocking and only a folder, so a FIFO named like

@@ -31,16 +31,23 @@ Expected<SetupContent, FileError> OpenFile(FileSystem& files, const std::string&
 //   carry over). A failure on this way leaves the file as it was.
 // - Otherwise in place, as one write at offset 0 (a file with a second
 //   name, in a folder this user may not change, or whose owner or attributes
-//   a new file could not be given). A failure before that write changes
-//   nothing; a failure during it can leave any part of the 144 + n bytes
-//   new and the rest old, and nothing past them is touched.
+//   a new file could not be given). The disk's room for the new bytes is
+//   taken before that write, so that a full disk refuses the save with the
+//   file as it was. A failure before the write changes nothing; a failure
+//   during it can leave any part of the 144 + n bytes new and the rest old,
+//   and nothing past them is touched.
 // Returns why the path was refused or the save failed; nothing on success.
+// `written`, when given, receives on success the stamp of what this save
+// wrote (the new bytes and the file's length after it), which is what it
+// holds unless another program has written it since.
 std::optional<FileError> SaveFile(FileSystem& files, const std::string& path,
-                                  const std::array<std::string, kFieldCount>& fieldTexts, std::string_view comment);
+                                  const std::array<std::string, kFieldCount>& fieldTexts, std::string_view comment,
+                                  FileStamp* written = nullptr);
 
 // Writes a setup's 144 + n bytes as they are (a kept version, an imported
 // setup, each with its own name field) to `path` by the same rules and the
 // same two ways as SaveFile: a path the save refuses is refused here too.
-std::optional<FileError> SaveSetupBytes(FileSystem& files, const std::string& path, std::string_view bytes);
+std::optional<FileError> SaveSetupBytes(FileSystem& files, const std::string& path, std::string_view bytes,
+                                        FileStamp* written = nullptr);
 
 }  // namespace gridvane

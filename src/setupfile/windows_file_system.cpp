@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "common/windows_text.h"
@@ -61,8 +62,10 @@ Unexpected<FileError> FolderError(DWORD error) {
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
     case ERROR_BAD_PATHNAME:
-    case ERROR_FILENAME_EXCED_RANGE:
       return Unexpected{FileError{FileErrorKind::System, std::strerror(ENOENT), SystemCause::NoSuchName}};
+    // A path longer than the system takes is there all the same: a listing
+    // must not take it for a name gone.
+    case ERROR_FILENAME_EXCED_RANGE: return Unexpected{FileError{FileErrorKind::System, std::strerror(ENAMETOOLONG)}};
     case ERROR_DIRECTORY: return Unexpected{FileError{FileErrorKind::System, std::strerror(ENOTDIR)}};
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
@@ -152,6 +155,15 @@ Expected<std::string, FileError> FinalPath(HANDLE handle) {
 std::string JoinFolder(const std::string& folder, const std::string& name) {
   if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) return folder + name;
   return folder + "\\" + name;
+}
+
+// A save's temporary file: the prefix, then UniqueSuffix's 12 hexadecimal digits.
+constexpr std::string_view kTemporaryPrefix = ".gridvane-save-";
+constexpr std::size_t kTemporarySuffixLength = 12;
+
+bool IsTemporaryName(std::string_view name) {
+  return name.starts_with(kTemporaryPrefix) && name.size() == kTemporaryPrefix.size() + kTemporarySuffixLength &&
+         name.find_first_not_of("0123456789abcdef", kTemporaryPrefix.size()) == std::string_view::npos;
 }
 
 // A name part that another save, in this process or another, is most
@@ -318,7 +330,7 @@ Expected<int, FileError> WindowsFileSystem::CreateTemporary(const std::string& f
   // there would; WRITE_DAC lets CopyIdentity give it the target's instead.
   DWORD error = ERROR_FILE_EXISTS;
   for (int attempt = 0; attempt < 100 && error == ERROR_FILE_EXISTS; ++attempt) {
-    const std::string candidate = JoinFolder(folder, ".gridvane-save-" + UniqueSuffix());
+    const std::string candidate = JoinFolder(folder, std::string(kTemporaryPrefix) + UniqueSuffix());
     HANDLE handle = ::CreateFileW(Wide(candidate).c_str(), GENERIC_READ | GENERIC_WRITE | WRITE_DAC, FILE_SHARE_READ,
                                   nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle != INVALID_HANDLE_VALUE) {
@@ -329,6 +341,24 @@ Expected<int, FileError> WindowsFileSystem::CreateTemporary(const std::string& f
     if (error == ERROR_ALREADY_EXISTS) error = ERROR_FILE_EXISTS;
   }
   return SystemError(error);
+}
+
+void WindowsFileSystem::RemoveAbandonedTemporaries(const std::string& folder) {
+  WIN32_FIND_DATAW data{};
+  HANDLE first = ::FindFirstFileW(Wide(JoinFolder(folder, std::string(kTemporaryPrefix) + "*")).c_str(), &data);
+  if (first == INVALID_HANDLE_VALUE) return;
+  const std::unique_ptr<void, SearchCloser> search(first);
+  do {
+    const std::string name = Utf8FromUtf16(data.cFileName);
+    if ((data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0 ||
+        !IsTemporaryName(name)) {
+      continue;
+    }
+    // A running save holds its file open without delete sharing, so the
+    // system refuses this while it does; a killed program's handles are
+    // closed by the system.
+    ::DeleteFileW(Wide(JoinFolder(folder, name)).c_str());
+  } while (::FindNextFileW(first, &data));
 }
 
 Expected<Done, FileError> WindowsFileSystem::CopyIdentity(int from, int to) {
@@ -357,6 +387,22 @@ Expected<Done, FileError> WindowsFileSystem::CopyIdentity(int from, int to) {
   given.FileAttributes = (basic.FileAttributes & kKept) != 0 ? basic.FileAttributes & kKept : FILE_ATTRIBUTE_NORMAL;
   if (!::SetFileInformationByHandle(target, FileBasicInfo, &given, sizeof given)) return LastError();
   return Done{};
+}
+
+Expected<std::uint64_t, FileError> WindowsFileSystem::Reserve(int handle, std::uint64_t size) {
+  HANDLE file = SystemHandle(handle);
+  if (file == nullptr) return SystemError(ERROR_INVALID_HANDLE);
+  LARGE_INTEGER length{};
+  if (!::GetFileSizeEx(file, &length)) return LastError();
+  // Room past the end, the length kept. An allocation below the length
+  // would shorten the file, so none is asked for then: the bytes there
+  // already have their room.
+  if (size > static_cast<std::uint64_t>(length.QuadPart)) {
+    FILE_ALLOCATION_INFO allocation{};
+    allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
+    if (!::SetFileInformationByHandle(file, FileAllocationInfo, &allocation, sizeof allocation)) return LastError();
+  }
+  return static_cast<std::uint64_t>(length.QuadPart);
 }
 
 Expected<Done, FileError> WindowsFileSystem::WriteAt(int handle, std::size_t offset, std::string_view bytes) {

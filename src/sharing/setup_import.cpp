@@ -188,8 +188,17 @@ Expected<std::string, std::string> ImportSetupJson(std::string_view json) {
   return std::move(*bytes);
 }
 
+std::string JsonTooLargeText() {
+  return "too large (a setup's JSON is at most " + std::to_string(kMostSetupJsonBytes) + " bytes)";
+}
+
+Expected<std::string, FileError> ReadSetupJson(FileSystem& files, const std::string& path) {
+  return ReadWholeFile(files, path, kMostSetupJsonBytes);
+}
+
 Expected<SetupContent, std::string> ImportSetupFile(FileSystem& files, const std::string& path) {
-  const auto json = ReadWholeFile(files, path, kMostSetupJsonBytes);
+  const auto json = ReadSetupJson(files, path);
+  if (!json && json.error() == LongerThan(kMostSetupJsonBytes)) return Failure{"the file is " + JsonTooLargeText()};
   if (!json) return Failure{"the file cannot be read (" + json.error().description + ")"};
   const auto bytes = ImportSetupJson(*json);
   if (!bytes) return Failure{bytes.error()};

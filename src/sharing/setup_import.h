@@ -28,11 +28,20 @@ Expected<std::string, std::string> ImportSetupJson(std::string_view json);
 // The setup of the JSON file at `path`, read through the file layer and
 // checked as ImportSetupJson checks it: what the window's File > Import
 // puts into the boxes. Fails with one message, for people: the file that
-// cannot be read (with the system's words), or the JSON's first fault.
+// cannot be read (with the system's words) or is too large, or the JSON's
+// first fault.
 Expected<SetupContent, std::string> ImportSetupFile(FileSystem& files, const std::string& path);
 
 // More than any setup's JSON takes: a comment of 32,767 characters, each
 // written as \u00XX, is under 200 KB. A longer file is refused unread.
 inline constexpr std::size_t kMostSetupJsonBytes = std::size_t{1} << 20;
+
+// What an import says of a file longer than that, after "the file is" or
+// the file's name: "too large (a setup's JSON is at most 1048576 bytes)".
+std::string JsonTooLargeText();
+
+// The JSON setup at `path`, read whole: at most kMostSetupJsonBytes, or the
+// file layer's failure (LongerThan that for a longer file).
+Expected<std::string, FileError> ReadSetupJson(FileSystem& files, const std::string& path);
 
 }  // namespace gridvane

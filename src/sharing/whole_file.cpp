@@ -16,12 +16,14 @@ Expected<std::string, FileError> ReadWholeFile(FileSystem& files, const std::str
     auto piece = files.ReadAt(handle.Get(), bytes.size(), kPiece);
     if (!piece) return Unexpected{piece.error()};
     bytes += *piece;
-    if (bytes.size() > most) {
-      return Unexpected{FileError{FileErrorKind::System, "longer than " + std::to_string(most) + " bytes"}};
-    }
+    if (bytes.size() > most) return Unexpected{LongerThan(most)};
     if (piece->size() < kPiece) break;
   }
   return bytes;
+}
+
+FileError LongerThan(std::size_t most) {
+  return FileError{FileErrorKind::System, "longer than " + std::to_string(most) + " bytes"};
 }
 
 Expected<Done, FileError> WriteWholeFile(FileSystem& files, const TargetInfo& target, std::string_view bytes) {

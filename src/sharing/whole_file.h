@@ -14,8 +14,11 @@ namespace gridvane {
 
 // Every byte of the regular file at `path`, to its end; a file longer than
 // `most` bytes is refused once that much is read, so that an endless or
-// enormous file costs no more than `most`.
+// enormous file costs no more than `most`, with LongerThan(most).
 Expected<std::string, FileError> ReadWholeFile(FileSystem& files, const std::string& path, std::size_t most);
+
+// ReadWholeFile's refusal of a file longer than `most` bytes.
+FileError LongerThan(std::size_t most);
 
 // Makes `bytes` the whole content of the file at `target` (as InspectTarget
 // gave it): a new file in the target's folder, renamed over the target once

@@ -1,20 +1,29 @@
 // Sharing the window's setup: File > Import... puts a JSON setup into the
 // boxes as one step to undo (a bad file: one message, nothing changed),
 // File > Export writes the boxes in the format chosen, File > Print...
-// prints their sheet (to a PDF here, without the dialog), and Edit > Copy
-// as Text puts their chat text on the clipboard.
+// prints their sheet (to a PDF here, without the dialog) or, with nothing
+// to print to, offers to export it, and Edit > Copy as Text puts their chat
+// text on the clipboard.
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <sstream>
 
 #include "app/look.h"
 #include "app/qt_text.h"
 #include "history_desk.h"
+#include "sharing/export_format.h"
+#include "sharing/session_export.h"
 #include "sharing/setup_import.h"
 #include "sharing/setup_json.h"
 #include "support/qt/qt_test_main.h"
@@ -38,6 +47,29 @@ struct SharingDesk : HistoryDesk {
   std::string setup;
 };
 
+// Runs `look` on the next modal dialog once it shows, then closes that
+// dialog if `look` left it open; `looked` says whether one showed.
+class ModalWatch {
+ public:
+  explicit ModalWatch(std::function<void(QWidget&)> look) : look_(std::move(look)) {
+    poll_.setInterval(10);
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      QPointer<QWidget> modal = QApplication::activeModalWidget();
+      if (!modal) return;
+      poll_.stop();
+      looked = true;
+      look_(*modal);
+      if (modal && modal->isVisible()) QMetaObject::invokeMethod(modal, "reject");
+    });
+    poll_.start();
+  }
+  bool looked = false;
+
+ private:
+  std::function<void(QWidget&)> look_;
+  QTimer poll_;
+};
+
 }  // namespace
 
 class SharingTest : public QObject {
@@ -53,6 +85,9 @@ class SharingTest : public QObject {
   void exportRefusesTheSetupFileItself();
   void printsTheSheetToAPdf_data();
   void printsTheSheetToAPdf();
+  void withNoPrinterPrintOffersToExportTheSheet_data();
+  void withNoPrinterPrintOffersToExportTheSheet();
+  void qtsOwnPrintDialogShowsWithNoPrinter();
   void copyAsTextPutsTheChatTextOnTheClipboard();
 };
 
@@ -207,6 +242,77 @@ void SharingTest::printsTheSheetToAPdf() {
   }
   QCOMPARE(pages == 1, onePage);
   QVERIFY(pages >= 1);
+}
+
+void SharingTest::withNoPrinterPrintOffersToExportTheSheet_data() {
+  QTest::addColumn<int>("button");  // 0: the box closed with Escape
+  QTest::addColumn<bool>("exports");
+  QTest::newRow("yes exports the sheet") << int(QMessageBox::Yes) << true;
+  QTest::newRow("no does nothing") << int(QMessageBox::No) << false;
+  QTest::newRow("escape does nothing") << 0 << false;
+}
+
+void SharingTest::withNoPrinterPrintOffersToExportTheSheet() {
+  QFETCH(int, button);
+  QFETCH(bool, exports);
+  if (QPrinter().outputFormat() == QPrinter::NativeFormat) QSKIP("a printer is installed here");
+  SharingDesk desk;
+  // As on Windows and macOS, whose print dialogs take only a printer.
+  desk.window.SetPrintDialogPrintsToFile(false);
+  const std::string onDisk = ReadBytes(PathFromUtf8(desk.setup));
+  const std::string out = desk.Path(QStringLiteral("BRISTOL/race.html"));
+  if (exports) desk.dialog.answers.push_back(out);
+  const std::size_t asked = desk.dialog.shown.size();
+
+  ModalWatch watch([button](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), QString("Print"));
+    QCOMPARE(box->text(), QString("No printer is installed. Export the setup sheet instead?"));
+    QCOMPARE(box->icon(), QMessageBox::Question);
+    QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+    if (button != 0) {
+      box->button(static_cast<QMessageBox::StandardButton>(button))->click();
+    } else {
+      QTest::keyClick(box, Qt::Key_Escape);
+    }
+  });
+  desk.Trigger("mnuPrint");
+  QVERIFY(watch.looked);
+  QVERIFY(desk.toolkit.messages.empty());
+  QCOMPARE(ReadBytes(PathFromUtf8(desk.setup)), onDisk);
+  if (!exports) {
+    QCOMPARE(desk.dialog.shown.size(), asked);  // no file dialog
+    QVERIFY(!QFileInfo::exists(QtPath(out)));
+    return;
+  }
+  // The dialog and the file of File > Export > Setup Sheet...
+  QCOMPARE(desk.dialog.shown.size(), asked + 1);
+  const FileRequest& request = desk.dialog.shown.back();
+  QCOMPARE(QtText(request.title), QString("Export Setup Sheet"));
+  QCOMPARE(request.action, FileRequest::Action::Save);
+  QCOMPARE(request.start, out);
+  const auto sheet = ExportBoxes(desk.window.Session(), *ExportFormatNamed(kSheetFormat));
+  QVERIFY(sheet);
+  QCOMPARE(ReadBytes(PathFromUtf8(out)), *sheet);
+}
+
+void SharingTest::qtsOwnPrintDialogShowsWithNoPrinter() {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+  QSKIP("this system's print dialog is not a Qt widget a test can close");
+#endif
+  // Qt's own dialog prints to a PDF file when no printer is installed, so
+  // it shows, and nothing is said about printers.
+  SharingDesk desk;
+  const std::size_t asked = desk.dialog.shown.size();
+  bool printDialog = false;
+  ModalWatch watch([&printDialog](QWidget& modal) { printDialog = qobject_cast<QPrintDialog*>(&modal) != nullptr; });
+  desk.Trigger("mnuPrint");
+  QVERIFY(watch.looked);
+  QVERIFY(printDialog);
+  QVERIFY(desk.toolkit.messages.empty());
+  QCOMPARE(desk.dialog.shown.size(), asked);
 }
 
 void SharingTest::copyAsTextPutsTheChatTextOnTheClipboard() {

@@ -4,11 +4,22 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "cli_fixture.h"
+#include "sharing/setup_import.h"
+#include "support/data_folder_variable.h"
 #include "support/file_bytes.h"
+#include "support/nested_folders.h"
 #include "support/run_program.h"
 
 namespace gridvane::cli {
@@ -61,6 +72,176 @@ TEST(Executable, ImportOfAFolderEndsWithAMessageAndTwo) {
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(testing::ReadBytes(errFile), "gridvane-cli: " + folder.Path("setups") + ": cannot be read\n");
+}
+
+// A JSON written on Windows ends its comment's lines with CR LF; each is one
+// line end, as the comments box takes it, never two (CR CR). Taken as two,
+// 16,383 of them (all the box holds) made a comment too long for the file.
+TEST(Executable, ImportTakesEachWindowsLineEndAsOne) {
+  TempFolder folder;
+  const std::string errFile = folder.Path("stderr.txt");
+  const std::string lines[] = {"one\ntwo\n\nlast", std::string(16383, '\n')};
+  for (const std::string& shownWithLf : lines) {
+    std::string memo;  // the window's text: CR LF line ends
+    for (const char c : shownWithLf) memo += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string setup = folder.Write("race.stg", testing::SetupBytes(testing::DefaultTexts(), memo, "RACE.STG"));
+    std::string json = testing::RunInProcess({"dump", "--json", setup}).out;
+    // The comment's line ends as Windows writes them.
+    for (std::size_t at = 0; (at = json.find("\\n", at)) != std::string::npos; at += 4) json.replace(at, 2, "\\r\\n");
+    ASSERT_NE(json.find("\"comment\": \"" + std::string(shownWithLf[0] == 'o' ? "one" : "") + "\\r\\n"), std::string::npos)
+        << json;
+    const std::string jsonFile = folder.Write("race.json", json);
+    const std::string out = folder.Path("OUT.STG");
+    std::filesystem::remove(out);
+    const testing::ProgramRun run = RunExecutable({"import", jsonFile, out}, errFile);
+    EXPECT_EQ(run.status, 0) << testing::ReadBytes(errFile);
+    EXPECT_EQ(testing::ReadBytes(out), testing::ReadBytes(setup)) << "the comment of " << shownWithLf.size() << " bytes";
+  }
+}
+
+// A JSON longer than any setup's is refused unread, with what is wrong and
+// the limit; one at the limit is read and judged as JSON.
+TEST(Executable, ImportOfAJsonPastTheLimitSaysItIsTooLargeAndTheLimit) {
+  TempFolder folder;
+  const std::string errFile = folder.Path("stderr.txt");
+  const std::string huge = folder.Write("huge.json", std::string(kMostSetupJsonBytes + 1, ' '));
+  const std::string just = folder.Write("just.json", std::string(kMostSetupJsonBytes, ' '));
+  const std::string out = folder.Path("OUT.STG");
+  const testing::ProgramRun refused = RunExecutable({"import", huge, out}, errFile);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(testing::ReadBytes(errFile),
+            "gridvane-cli: " + huge + ": is too large (a setup's JSON is at most 1048576 bytes)\n");
+  const testing::ProgramRun judged = RunExecutable({"import", just, out}, errFile);
+  EXPECT_EQ(judged.status, 2);
+  EXPECT_EQ(testing::ReadBytes(errFile).rfind("gridvane-cli: " + just + ": not a JSON setup: ", 0), 0u)
+      << testing::ReadBytes(errFile);
+  EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// Standard output that takes no byte (/dev/full): whatever the command
+// found, its result is lost, which is trouble (2) said on standard error,
+// never a silent 0 or a 1 that reads as a finding. Enough setups for check
+// that its output fills the C library's buffer and fails while it runs.
+TEST(Executable, OutputThatCannotBeWrittenIsTwoWithAMessage) {
+  TempFolder folder;
+  testing::DataFolderVariable data(folder.Path("data"));
+  const std::string good = folder.Write("atlanta/good.stg", testing::SetupBytes(testing::DefaultTexts()));
+  const std::string red = folder.Write("other/race.stg", testing::SetupBytes(testing::DefaultTexts()));
+  std::vector<std::string> many = {"check"};
+  for (int k = 0; k < 60; ++k) many.push_back(good);
+  const std::string full = "gridvane-cli: standard output cannot be written: No space left on device\n";
+  const std::string missing = folder.Path("missing.stg");
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"--help"}, full},
+      {{"--version"}, full},
+      {{"help", "tracks"}, full},
+      {{"list", "--help"}, full},
+      {{"dump", good}, full},
+      {{"dump", "--json", good}, full},
+      {{"check", good}, full},
+      {{"check", red}, full},
+      {many, full},
+      {{"check", good, missing}, "gridvane-cli: " + missing + ": Error in opening file!\n" + full},
+      {{"diff", good, red}, full},
+      {{"compare", good, red}, full},
+      {{"compare", "--json", good, red}, full},
+      {{"list", folder.Path()}, full},
+      {{"list", "--json", folder.Path()}, full},
+      {{"history", good}, full},
+      {{"history", "--json", good}, full},
+      {{"export", good, "--format", "sheet"}, full},
+      {{"export", good, "--format", "text"}, full},
+      {{"export", good, "--format", "json"}, full},
+      {{"export", good, "--format", "csv"}, full},
+  };
+  const std::string errFile = folder.Path("stderr.txt");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::CommandLine("gridvane-cli", c.args));
+    const int status =
+        std::system((testing::CommandLine(GRIDVANE_CLI_EXECUTABLE, c.args) + " >/dev/full 2>'" + errFile + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(testing::ReadBytes(errFile), c.err);
+  }
+}
+
+// A temporary folder for trees too deep for a path, emptied folder by folder.
+struct DeepFolder {
+  ~DeepFolder() { testing::RemoveEverythingInside(folder.Path()); }
+  TempFolder folder;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  return lines;
+}
+
+// list leaves out no setup however deep it lies: a tree 300 folders deep,
+// a setup in every tenth and a link loop at the bottom, is 30 lines.
+TEST(Executable, ListShowsEverySetupOfATree300FoldersDeep) {
+  DeepFolder deep;
+  const std::string errFile = deep.folder.Path("stderr.txt");
+  std::vector<std::string> names;
+  for (int level = 0; level < 300; ++level) names.push_back("d" + std::to_string(level));
+  const std::string setup = testing::SetupBytes(testing::DefaultTexts());
+  testing::MakeNestedFolders(deep.folder.Path(), names, [&](std::size_t level, int folder) {
+    if (level % 10 == 9) testing::WriteInFolder(folder, "s.stg", setup);
+    if (level == 299) {
+      ASSERT_EQ(::symlinkat("..", folder, "up"), 0);
+    }
+  });
+  const testing::ProgramRun result = RunExecutable({"list", deep.folder.Path()}, errFile);
+  EXPECT_EQ(result.status, 0);
+  const std::vector<std::string> lines = Lines(result.out);
+  EXPECT_EQ(lines.size(), 30u);
+  std::vector<std::string> files;
+  for (const std::string& line : lines) {
+    files.push_back(line.substr(0, line.find('\t')));
+    EXPECT_TRUE(files.back().ends_with("/s.stg")) << line;
+    EXPECT_EQ(line.find("Error"), std::string::npos) << line;
+  }
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(std::unique(files.begin(), files.end()), files.end()) << "each setup once, the loop followed never";
+  EXPECT_EQ(testing::ReadBytes(errFile), "");
+}
+
+// Past the system's path limit, a setup is a line that says why it cannot
+// be read, and a folder that cannot be listed is named on standard error.
+TEST(Executable, ListSaysWhyASetupPastThePathLimitCannotBeRead) {
+  DeepFolder deep;
+  const std::string errFile = deep.folder.Path("stderr.txt");
+  std::vector<std::string> names;
+  for (int level = 0; level < 30; ++level) names.push_back(std::to_string(level) + std::string(200, 'x'));
+  const std::string setupName = std::string(240, 's') + ".stg";
+  const std::string setup = testing::SetupBytes(testing::DefaultTexts());
+  testing::MakeNestedFolders(deep.folder.Path(), names,
+                             [&](std::size_t, int folder) { testing::WriteInFolder(folder, setupName, setup); });
+  const std::string tooLong = std::strerror(ENAMETOOLONG);
+  std::size_t readable = 0, unreadable = 0;
+  std::string path = deep.folder.Path();
+  for (const std::string& name : names) {
+    path += "/" + name;
+    if (path.size() >= PATH_MAX) break;
+    ++((path + "/" + setupName).size() < PATH_MAX ? readable : unreadable);
+  }
+  ASSERT_GT(unreadable, 0u);
+  const testing::ProgramRun result = RunExecutable({"list", deep.folder.Path()}, errFile);
+  EXPECT_EQ(result.status, 0);
+  const std::vector<std::string> lines = Lines(result.out);
+  EXPECT_EQ(lines.size(), readable + unreadable);
+  const auto said = std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+    return line.find("\tError in opening file! (" + tooLong + ")\t") != std::string::npos;
+  });
+  EXPECT_EQ(static_cast<std::size_t>(said), unreadable);
+  EXPECT_EQ(testing::ReadBytes(errFile), "gridvane-cli: " + path + ": cannot read the folder: " + tooLong + "\n");
 }
 
 }  // namespace

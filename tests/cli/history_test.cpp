@@ -113,8 +113,7 @@ TEST_F(History, ADamagedStoreIsOneMessageAndStatus2) {
 }
 
 #ifndef _WIN32
-// A store that is there but cannot be opened is trouble, not "no versions":
-// opened for reading, the store reports such a file as missing.
+// A store that is there but cannot be opened is trouble, not "no versions".
 TEST_F(History, AStoreThatCannotBeOpenedIsOneMessageAndStatus2) {
   std::filesystem::create_directories(folder_.Path("data"));
   // A socket where the store should be: no one, root included, opens it as a file.

@@ -23,9 +23,12 @@ TEST(CommentShown, EachLineEndIsOneLineFeed) {
   for (const auto& [memo, shown] : cases) EXPECT_EQ(CommentShown(memo), shown) << memo;
 }
 
-TEST(CommentFromShown, EveryLineFeedIsCrLf) {
+TEST(CommentFromShown, EveryLineEndIsOneCrLf) {
   const std::pair<std::string, std::string> cases[] = {
       {"a\nb\n", "a\r\nb\r\n"}, {"", ""}, {"\n\n", "\r\n\r\n"}, {"a\xC2\xA0" "b", "a\xC2\xA0" "b"},
+      // Windows line ends, and old Mac ones: one line end each, never two.
+      {"a\r\nb\r\n", "a\r\nb\r\n"}, {"a\rb\r", "a\r\nb\r\n"}, {"\r\n\r\n", "\r\n\r\n"},
+      {"a\r\rb", "a\r\n\r\nb"}, {"a\n\rb", "a\r\n\r\nb"},
   };
   for (const auto& [shown, memo] : cases) EXPECT_EQ(CommentFromShown(shown), memo) << shown;
 }

@@ -93,21 +93,6 @@ TEST(FileWatch, NothingRememberedSeesNoChange) {
   EXPECT_FALSE(watch.SaveWouldReplaceChange(files, kPath));
 }
 
-TEST(FileWatch, RememberingASaveReadsTheFileBackOrForgetsEverything) {
-  FakeFileSystem files;
-  files.Put(kPath, kOpened);
-  FileWatch watch;
-  watch.RememberSaved(files, kPath);
-  EXPECT_EQ(watch.Path(), kPath);
-  EXPECT_EQ(watch.NewChange(files), FileChange::None);
-  files.Put(kPath, SetupBytes(45, "soft"));
-  EXPECT_EQ(watch.NewChange(files), FileChange::Changed);
-
-  watch.RememberSaved(files, "/sim/nowhere.stg");
-  EXPECT_TRUE(watch.Path().empty());
-  EXPECT_EQ(watch.NewChange(files), FileChange::None);
-}
-
 TEST(FileWatch, ASaveWouldReplaceOnlyAChangeOfTheRememberedFileThatIsThere) {
   const struct {
     const char* what;

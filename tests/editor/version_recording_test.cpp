@@ -1,5 +1,5 @@
 // Every version of a setup the session sees goes to its recorder: the bytes
-// each open read, the bytes each successful save left in the file, and what
+// each open read, the bytes each successful save wrote, and what
 // another program wrote into the remembered file once that is noticed; a
 // failed or cancelled command hands over nothing.
 
@@ -82,7 +82,7 @@ TEST(VersionRecording, AnOpenThatFailsOrIsCancelledRecordsNothing) {
   }
 }
 
-TEST(VersionRecording, ASaveRecordsWhatTheFileHoldsAfterIt) {
+TEST(VersionRecording, ASaveRecordsTheSetupItWrote) {
   RecordingDesk desk;
   desk.Open(kPath);
   desk.session.EditMemo("mine");
@@ -98,6 +98,27 @@ TEST(VersionRecording, ASaveRecordsWhatTheFileHoldsAfterIt) {
   ASSERT_EQ(desk.files.Bytes("/sim/BRISTOL/qual.stg"), qual);
   ASSERT_EQ(desk.recorder.versions.size(), 3u);
   EXPECT_EQ(desk.recorder.versions[2], (Kept{"/sim/BRISTOL/qual.stg", qual, VersionSource::Saved}));
+}
+
+TEST(VersionRecording, AnotherProgramWritingTheFileJustAfterASaveIsAChangeNotTheSavedVersion) {
+  RecordingDesk desk;
+  desk.Open(kPath);
+  desk.session.EditMemo("mine");
+  // Once the file holds this save's setup, the next read of it, whoever
+  // makes it, finds that another program has saved it since.
+  bool written = false;
+  desk.files.OnOpenForReading([&](const std::string& path) {
+    if (path != kPath || written || desk.files.Bytes(kPath) != SetupBytes(50, "mine", "tail")) return;
+    written = true;
+    desk.files.Put(kPath, SetupBytes(45, "theirs"));
+  });
+  desk.Save(kPath);
+  desk.toolkit.answers = {false};
+  desk.session.Activate();
+  EXPECT_EQ(desk.recorder.versions, (std::vector<Kept>{{kPath, SetupBytes(50, "soft"), VersionSource::Opened},
+                                                       {kPath, SetupBytes(50, "mine"), VersionSource::Saved},
+                                                       {kPath, SetupBytes(45, "theirs"), VersionSource::Changed}}));
+  EXPECT_EQ(desk.session.Window().MemoText(), "mine");  // No kept the window
 }
 
 TEST(VersionRecording, ASaveThatFailsOrIsCancelledRecordsNothing) {

@@ -4,12 +4,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
 #include "garage/garage.h"
 #include "garage_fixture.h"
 #include "support/child_process.h"
+#include "support/nested_folders.h"
 #include "support/scratch_folder.h"
 
 namespace gridvane {
@@ -31,6 +35,93 @@ std::vector<std::string> FilesOf(const ScannedGarage& garage) {
   std::vector<std::string> files;
   for (const GarageRow& row : garage.Rows()) files.push_back(row.file);
   return files;
+}
+
+// A temporary folder for trees too deep for a path, emptied folder by folder.
+struct DeepFolder {
+  ~DeepFolder() { testing::RemoveEverythingInside(folder.Path()); }
+  TempFolder folder;
+};
+
+// No setup is too deep to list: a tree 300 folders deep, a setup in every
+// tenth, with links back up at the bottom (a loop each, ended by the folder
+// they lead to having been searched already).
+TEST(Scan, EverySetupOfATree300FoldersDeepIsARow) {
+  DeepFolder deep;
+  std::vector<std::string> names, expected;
+  std::string relative;
+  for (int level = 0; level < 300; ++level) {
+    names.push_back("d" + std::to_string(level));
+    relative += names.back() + "/";
+    if (level % 10 == 9) expected.push_back(relative + "s.stg");
+  }
+  std::sort(expected.begin(), expected.end());
+  testing::MakeNestedFolders(deep.folder.Path(), names, [&](std::size_t level, int folder) {
+    if (level % 10 == 9) testing::WriteInFolder(folder, "s.stg", SetupBytes("level " + std::to_string(level)));
+    if (level == 299) {
+      ASSERT_EQ(::symlinkat(deep.folder.Path().c_str(), folder, "top"), 0);
+      ASSERT_EQ(::symlinkat("..", folder, "up"), 0);
+    }
+  });
+  PosixFileSystem files;
+  ScannedGarage garage(files);
+  ASSERT_TRUE(garage.Scan(deep.folder.Path()));
+  EXPECT_EQ(FilesOf(garage), expected);
+  for (const GarageRow& row : garage.Rows()) {
+    const auto level = std::count(row.file.begin(), row.file.end(), '/') - 1;
+    EXPECT_EQ(row.comment, "level " + std::to_string(level)) << row.file;
+  }
+  EXPECT_TRUE(garage.UnreadableFolders().empty());
+  const auto again = garage.Rescan();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(*again, RescanChanges{});
+  EXPECT_EQ(FilesOf(garage), expected);
+}
+
+// Paths past what the system takes: each setup of a folder that could be
+// listed is a row, read or with the reason it cannot be; the first folder
+// past the limit is named as one that could not be listed; a rescan keeps
+// them all.
+TEST(Scan, SetupsPastThePathLimitAreRowsThatSayWhy) {
+  DeepFolder deep;
+  std::vector<std::string> names;
+  for (int level = 0; level < 30; ++level) names.push_back(std::to_string(level) + std::string(200, 'x'));
+  // Longer than a folder's name, so that one folder listed holds a setup past the limit.
+  const std::string setup = std::string(240, 's') + ".stg";
+  testing::MakeNestedFolders(deep.folder.Path(), names,
+                             [&](std::size_t, int folder) { testing::WriteInFolder(folder, setup, SetupBytes("s")); });
+  const std::string tooLong = std::strerror(ENAMETOOLONG);
+  std::vector<std::string> rows;  // each file with its comment or its reason
+  std::string relative, path = deep.folder.Path();
+  std::string unlisted;
+  for (const std::string& name : names) {
+    relative += name;
+    path += "/" + name;
+    if (path.size() >= PATH_MAX) {
+      unlisted = relative + ": " + tooLong;
+      break;
+    }
+    rows.push_back(relative + "/" + setup + ": " + ((path + "/" + setup).size() < PATH_MAX ? "s" : tooLong));
+    relative += "/";
+  }
+  ASSERT_NE(unlisted, "");
+  ASSERT_NE(rows.back().find(tooLong), std::string::npos) << "the last folder listed holds a setup past the limit";
+  std::sort(rows.begin(), rows.end());
+
+  PosixFileSystem files;
+  ScannedGarage garage(files);
+  ASSERT_TRUE(garage.Scan(deep.folder.Path()));
+  for (const bool rescan : {false, true}) {
+    SCOPED_TRACE(rescan ? "rescan" : "first scan");
+    if (rescan) {
+      ASSERT_TRUE(garage.Rescan());
+    }
+    std::vector<std::string> shown;
+    for (const GarageRow& row : garage.Rows()) shown.push_back(row.file + ": " + (row.error ? row.reason.text : row.comment));
+    EXPECT_EQ(shown, rows);
+    ASSERT_EQ(garage.UnreadableFolders().size(), 1u);
+    EXPECT_EQ(garage.UnreadableFolders()[0].relative + ": " + garage.UnreadableFolders()[0].description, unlisted);
+  }
 }
 
 // A folder with everything a setup folder should not hold but may: each
@@ -146,9 +237,10 @@ TEST(Scan, AFailedStepCostsOnlyWhatItReaches) {
   } cases[] = {
       {"ListFolder", 1, "Injected fault in ListFolder", {}, {}},
       {"ListFolder", 2, std::nullopt, {"loose.stg: loose"}, {"atlanta: Injected fault in ListFolder"}},
-      // A name that cannot be looked at is taken for one gone since the
-      // listing. (A first scan looks at no regular file but through its open.)
-      {"FactsOf", 1, std::nullopt, {"loose.stg: loose"}, {}},  // the folder atlanta
+      // A name that is there but cannot be looked at is not left out: a
+      // folder is one not listed. (A first scan looks at no regular file
+      // but through its open.)
+      {"FactsOf", 1, std::nullopt, {"loose.stg: loose"}, {"atlanta: Injected fault in FactsOf"}},
       // Where a folder really is only keeps a folder from being listed twice.
       {"RealPath", 1, std::nullopt, {"atlanta/race.stg: race", "loose.stg: loose"}, {}},
       // A file a first scan could not open or read is looked at and read once more.
@@ -187,7 +279,7 @@ TEST(Scan, AFailedStepCostsOnlyWhatItReaches) {
   }
 
   // A rescan looks at each file, to compare it with its row: a file that
-  // cannot be looked at is taken for one gone.
+  // cannot be looked at is read again, and its read tells what it is.
   FakeFileSystem files;
   PutGarage(files);
   ScannedGarage garage(files);
@@ -201,7 +293,8 @@ TEST(Scan, AFailedStepCostsOnlyWhatItReaches) {
   files.FailAt(StepNumber(rescanSteps, "FactsOf", 2));
   ASSERT_TRUE(garage.Rescan());
   EXPECT_TRUE(files.Injected());
-  EXPECT_EQ(FilesOf(garage), (std::vector<std::string>{"atlanta/race.stg"}));
+  EXPECT_EQ(FilesOf(garage), (std::vector<std::string>{"atlanta/race.stg", "loose.stg"}));
+  EXPECT_EQ(RowOf(garage, "loose.stg")->comment, "loose");
 }
 
 // A first scan reads every file, so it looks at none but through its open:
@@ -298,6 +391,36 @@ TEST(Scan, AFileVanishingOrChangingMidScanKeepsItsRowUntilTheRescan) {
   ASSERT_EQ(FilesOf(garage), (std::vector<std::string>{"a.stg"}));
   EXPECT_EQ(garage.Rows()[0].comment, "a, longer now");
   EXPECT_EQ(files.ReadOpens().at(a), 1) << "its row has the size and time its open saw, and it has not changed since";
+}
+
+// A rescan reads a file that changed; when it changes once more between
+// the rescan's listing and its read, the row has the size and time of the
+// bytes it shows, so that the next rescan does not read it again.
+TEST(Scan, ARowReadByARescanHasTheSizeAndTimeOfItsRead) {
+  TempFolder folder;
+  const std::string a = folder.Write("a.stg", SetupBytes("a"));
+  PosixFileSystem posix;
+  FakeFileSystem files{posix};
+  ScannedGarage garage(files);
+  ASSERT_TRUE(garage.Scan(folder.Path()));
+  testing::WriteWhole(a, SetupBytes("a, changed"));
+  files.OnOpenForReading([&](const std::string& path) {
+    if (path.ends_with("/a.stg")) testing::WriteWhole(a, SetupBytes("a, changed while the rescan listed it"));
+  });
+  ASSERT_TRUE(garage.Rescan());
+  files.OnOpenForReading(nullptr);
+  ASSERT_EQ(garage.Rows().size(), 1u);
+  EXPECT_EQ(garage.Rows()[0].comment, "a, changed while the rescan listed it");
+  const auto facts = posix.FactsOf(a);
+  ASSERT_TRUE(facts);
+  EXPECT_EQ(garage.Rows()[0].size, facts->size);
+  EXPECT_EQ(garage.Rows()[0].modified, facts->modified);
+
+  const auto opened = files.ReadOpens();
+  const auto changes = garage.Rescan();
+  ASSERT_TRUE(changes);
+  EXPECT_EQ(*changes, RescanChanges{});
+  EXPECT_EQ(files.ReadOpens(), opened);
 }
 
 // A file a first scan finds gone when it opens it (another program saving

@@ -56,14 +56,11 @@ TEST(FindSetupFiles, ByNameAloneLooksAtNoRegularFile) {
   for (std::size_t k = 0; k < named->files.size(); ++k) {
     const FoundFile& file = named->files[k];
     SCOPED_TRACE(file.relative);
-    EXPECT_TRUE(looked->files[k].looked);
     EXPECT_GT(looked->files[k].size, 0u);
     if (file.relative == "link.stg") {
-      EXPECT_TRUE(file.looked);
       EXPECT_EQ(file.size, looked->files[k].size);
       EXPECT_EQ(file.modified, looked->files[k].modified);
     } else {
-      EXPECT_FALSE(file.looked);
       EXPECT_EQ(file.size, 0u);
       EXPECT_EQ(file.modified, 0);
       EXPECT_EQ(file.kind, EntryKind::RegularFile);

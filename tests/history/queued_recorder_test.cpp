@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <system_error>
 #include <vector>
@@ -39,6 +40,28 @@ class Reports {
  private:
   std::mutex mutex_;
   std::vector<StoreError> errors_;
+};
+
+// What a drained report found, each time one came, from the worker thread.
+class Drains {
+ public:
+  explicit Drains(std::function<int()> look) : look_(std::move(look)) {}
+  QueuedRecorder::DrainedReport Callback() {
+    return [this] {
+      const int seen = look_();
+      std::lock_guard lock(mutex_);
+      seen_.push_back(seen);
+    };
+  }
+  std::vector<int> Seen() {
+    std::lock_guard lock(mutex_);
+    return seen_;
+  }
+
+ private:
+  const std::function<int()> look_;
+  std::mutex mutex_;
+  std::vector<int> seen_;
 };
 
 // Another program's connection holding the store's write lock, in an
@@ -258,6 +281,40 @@ TEST(QueuedRecorder, DestructionWritesWhatIsStillQueued) {
   ASSERT_EQ(kept.size(), static_cast<std::size_t>(kVersions));
   EXPECT_EQ(kept.front().bytes, Numbered(1));
   EXPECT_EQ(kept.back().bytes, Numbered(kVersions));
+}
+
+TEST(QueuedRecorder, SaysSoOnceEveryVersionHandedInIsWritten) {
+  StoreFolder folder;
+  MakeStore(folder);
+  const std::string a = folder.File("A.STG");
+  Drains drains([&] { return static_cast<int>(Kept(folder, a).size()); });
+  {
+    QueuedRecorder recorder(folder.File(), Quick(), {}, drains.Callback());
+    for (int n = 1; n <= 5; ++n) recorder.Record(a, Numbered(n), VersionSource::Saved);
+    recorder.Flush();
+    recorder.Record(a, Numbered(6), VersionSource::Saved);
+  }
+  // Ended: the worker has made its last report.
+  const auto seen = drains.Seen();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back(), 6);
+}
+
+TEST(QueuedRecorder, SaysSoAfterTheFailureThatLetTheRestGo) {
+  StoreFolder folder;
+  MakeStore(folder);
+  Reports reports;
+  Drains drains([&] { return static_cast<int>(reports.Errors().size()); });
+  {
+    WriteLock lock(folder.File());
+    ASSERT_TRUE(lock.Held());
+    QueuedRecorder recorder(folder.File(), Quick(), reports.Callback(), drains.Callback());
+    for (int n = 1; n <= 3; ++n) recorder.Record(folder.File("A.STG"), Numbered(n), VersionSource::Saved);
+    recorder.Flush();
+  }
+  const auto seen = drains.Seen();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back(), 1);
 }
 
 TEST(QueuedRecorder, TouchesNoFileUntilAVersionIsHandedIn) {

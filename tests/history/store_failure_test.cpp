@@ -170,6 +170,63 @@ TEST(StoreFailure, AReadOnlyFolderOrFileIsReadOnly) {
   }
 }
 
+// Read as an ordinary user, in a child, as FailureAsUnprivileged: the
+// exit code is 100 plus the number of versions listed, or the failure's
+// number.
+int ListedAsUnprivileged(const std::string& storeFile, const std::string& setupPath) {
+  const auto result = testing::RunInChild(
+      [&] {
+        StoreOptions options = Quick();
+        options.readOnly = true;
+        VersionStore store(storeFile, options);
+        auto versions = store.List(setupPath);
+        return versions ? 100 + static_cast<int>(versions->size()) : static_cast<int>(versions.error().failure);
+      },
+      30, true);
+  if (result.finished && result.exitCode == testing::kCannotDropPrivileges) return -1;
+  return result.finished ? result.exitCode : -2;
+}
+
+// Read only, a store is missing when its file is not there, and only then:
+// one that is there but cannot be opened is a failure of its own, so that
+// no reader takes it for a store not made yet.
+TEST(StoreFailure, ReadingCallsAStoreMissingOnlyWhenItsFileIsNotThere) {
+  struct Case {
+    const char* what;
+    bool existing;  // a store with two versions is there
+    unsigned fileMode;
+    unsigned folderMode;
+    int expected;  // as ListedAsUnprivileged
+  };
+  const int missing = static_cast<int>(StoreFailure::Missing);
+  const int readOnly = static_cast<int>(StoreFailure::ReadOnly);
+  const int unreadable = static_cast<int>(StoreFailure::Unreadable);
+  for (const Case c : {
+           Case{"no file", false, 0, 0755, missing},
+           Case{"no file, folder read-only", false, 0, 0555, missing},
+           Case{"a read-only store", true, 0444, 0755, 102},
+           // The write-ahead log's shared index cannot be made beside it.
+           Case{"a read-only store in a read-only folder", true, 0444, 0555, readOnly},
+           Case{"a store that may not be read", true, 0, 0755, unreadable},
+           Case{"a store in a folder that may not be searched", true, 0444, 0, unreadable},
+       }) {
+    StoreFolder folder;
+    if (c.existing) FillStore(folder);
+    const std::string data = folder.Path();
+    if (::geteuid() == 0) {
+      ASSERT_EQ(::chown(data.c_str(), testing::kNobody, testing::kNobody), 0);
+    }
+    if (c.existing) {
+      ASSERT_EQ(::chmod(folder.File().c_str(), c.fileMode), 0);
+    }
+    ASSERT_EQ(::chmod(data.c_str(), c.folderMode), 0);
+    const int listed = ListedAsUnprivileged(folder.File(), folder.File("A.STG"));
+    ::chmod(data.c_str(), 0755);
+    if (listed == -1) GTEST_SKIP() << "cannot become an ordinary user";
+    EXPECT_EQ(listed, c.expected) << c.what;
+  }
+}
+
 // A writer that dies inside its transaction, after writing enough that the
 // write-ahead log holds pages of it.
 enum class Death { Exit, Kill };

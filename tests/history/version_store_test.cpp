@@ -216,6 +216,24 @@ TEST(VersionStore, ReadingOnlyNeverCreatesOrWrites) {
             StoreFailure::ReadOnly);
 }
 
+TEST(VersionStore, AReaderThatFoundNoSchemaYetLooksAgainAtItsNextCall) {
+  StoreFolder folder;
+  folder.Write("history.sqlite", "");  // made, not yet given its schema
+  StoreOptions options = Quick();
+  options.readOnly = true;
+  VersionStore reader(folder.File(), options);
+  ASSERT_TRUE(reader.List(folder.File("A.STG")));
+  EXPECT_TRUE(reader.List(folder.File("A.STG"))->empty());
+
+  VersionStore writer(folder.File(), Quick());
+  const auto id = writer.Record(folder.File("A.STG"), Numbered(1), VersionSource::Opened)->id;
+  const auto versions = reader.List(folder.File("A.STG"));
+  ASSERT_TRUE(versions) << versions.error().message;
+  EXPECT_EQ(versions->size(), 1u);
+  EXPECT_EQ(reader.Get(id)->bytes, Numbered(1));
+  EXPECT_EQ(reader.Tally({folder.File("A.STG")})->front().count, 1);
+}
+
 TEST(VersionTimeText, IsUtcIso) {
   EXPECT_EQ(VersionTimeText(0), "1970-01-01T00:00:00Z");
   EXPECT_EQ(VersionTimeText(1714587725999), "2024-05-01T18:22:05Z");

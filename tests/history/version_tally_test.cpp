@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "history/store_version_tally.h"
+#include "history/store_reader.h"
 #include "store_fixture.h"
 
 namespace gridvane {
@@ -48,7 +48,7 @@ TEST(VersionTally, CountsEachPathAndGivesItsNewestLabelInTheOrderAsked) {
 TEST(VersionTally, TheStoresTallyReadsWithoutWriting) {
   StoreFolder folder;
   const Kept kept(folder);
-  StoreVersionTally tally(folder.File());
+  StoreReader tally(folder.File());
   const auto counted = tally.Count({kept.a, kept.c});
   ASSERT_TRUE(counted.has_value());
   const std::vector<PathVersions> expected = {{3, "P3 at Bristol"}, {0, ""}};
@@ -57,7 +57,7 @@ TEST(VersionTally, TheStoresTallyReadsWithoutWriting) {
 
 TEST(VersionTally, AStoreNotMadeYetCountsNothingAndMakesNoFile) {
   StoreFolder folder;
-  StoreVersionTally tally(folder.File("data/history.sqlite"));
+  StoreReader tally(folder.File("data/history.sqlite"));
   const auto counted = tally.Count({"/garage/A.STG", "/garage/B.STG"});
   ASSERT_TRUE(counted.has_value());
   EXPECT_EQ(*counted, std::vector<PathVersions>(2));
@@ -67,8 +67,8 @@ TEST(VersionTally, AStoreNotMadeYetCountsNothingAndMakesNoFile) {
 TEST(VersionTally, AStoreThatCannotBeReadOrNoDataFolderIsNoTally) {
   StoreFolder folder;
   folder.Write("history.sqlite", std::string(4096, 'x'));
-  EXPECT_FALSE(StoreVersionTally(folder.File()).Count({"/garage/A.STG"}).has_value());
-  EXPECT_FALSE(StoreVersionTally("").Count({"/garage/A.STG"}).has_value());
+  EXPECT_FALSE(StoreReader(folder.File()).Count({"/garage/A.STG"}).has_value());
+  EXPECT_FALSE(StoreReader("").Count({"/garage/A.STG"}).has_value());
 }
 
 }  // namespace

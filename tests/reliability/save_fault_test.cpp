@@ -20,6 +20,7 @@
 #include "editor/file_messages.h"
 #include "model/field_table.h"
 #include "setupfile/setup_codec.h"
+#include "setupfile/file_stamp.h"
 #include "setupfile/setup_file.h"
 #include "support/fake_file_system.h"
 #include "support/file_bytes.h"
@@ -155,8 +156,12 @@ TEST(SaveFaultTest, EveryFailedStepLeavesTheTargetWholeOrOldOrNewAndNothingBehin
       Prepared p = Prepare(scratch, scenario);
       const ino_t inode = InodeOf(p.realPath);
       files.FailAt(0);
-      ASSERT_EQ(SaveFile(files, p.savePath, texts, kComment), std::nullopt);
+      FileStamp written;
+      ASSERT_EQ(SaveFile(files, p.savePath, texts, kComment, &written), std::nullopt);
       steps = files.Steps();
+      // What the save says it wrote is what the file reads back as.
+      EXPECT_EQ(written, ReadStamp(posix, p.savePath).value());
+      EXPECT_EQ(written.bytes, content);
       const auto& names = files.StepNames();
       stepKinds.insert(names.begin(), names.end());
       const bool inPlace = std::find(names.begin(), names.end(), "OpenForWriting") != names.end();
@@ -239,7 +244,7 @@ TEST(SaveFaultTest, EveryFailedStepLeavesTheTargetWholeOrOldOrNewAndNothingBehin
   files.AlterTargets(nullptr);
   // Every kind of step that can fail was made to fail somewhere.
   EXPECT_EQ(stepKinds, (std::set<std::string>{"InspectTarget", "OpenForReading", "ReadAt", "CreateTemporary",
-                                               "CopyIdentity", "WriteAt", "Flush", "Rename", "FlushFolder",
+                                               "CopyIdentity", "Reserve", "WriteAt", "Flush", "Rename", "FlushFolder",
                                                "OpenForWriting"}));
   EXPECT_EQ(totalBytesLost, 0u);
   std::cout << "[ figures  ] " << faultsInjected << " faults injected into saves, " << totalBytesLost

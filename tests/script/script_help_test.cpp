@@ -71,7 +71,9 @@ Options:
   -h, --help    show this help and exit
 
 Exit status: 0 at the end of the input; 1 when an unexpected failure ends
-it; 2 at the first line that is no command or has a wrong argument.
+it; 2 at the first line that is no command or has a wrong argument, or
+when standard output cannot be written. An error quotes at most the first
+80 characters of a line, and writes control characters out (\x1B).
 )";
 
 // Runs gridvane-script with `args`, a `state` command waiting on its input;
@@ -103,6 +105,13 @@ TEST(ScriptHelp, UnwritableHelpIsAFailure) {
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+TEST(ScriptHelp, UnwritableStateIsTwoWithAMessage) {
+  const testing::ProgramRun run =
+      testing::RunCommand("printf 'state\\nstate\\n' | '" GRIDVANE_SCRIPT_EXECUTABLE "' 2>&1 >/dev/full");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "gridvane-script: standard output cannot be written: No space left on device\n");
 }
 
 }  // namespace

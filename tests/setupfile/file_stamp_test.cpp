@@ -88,5 +88,27 @@ TEST(FileStamp, AFailedReadOfTheCommentFailsTheStamp) {
   EXPECT_TRUE(ReadStamp(files, "/long.stg"));
 }
 
+TEST(FileStamp, WhatASaveWroteStampsAsTheFileReadBackWould) {
+  // The file a save leaves: its new bytes, then what lay past them.
+  const struct {
+    const char* name;
+    std::string content;
+    std::size_t past;
+  } cases[] = {
+      {"a setup alone", File(20, 20), 0},
+      {"a setup with bytes past it", File(20, 20), 300},
+      {"an empty comment with bytes past it", File(0, 0), 5},
+      {"the longest comment with bytes past it", File(32767, 32767), 70000},
+      {"a comment length no setup holds", File(-1, 30), 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeFileSystem files;
+    const std::string file = c.content + std::string(c.past, 'p');
+    files.Put("/a.stg", file);
+    EXPECT_EQ(StampOfWritten(c.content, file.size()), ReadStamp(files, "/a.stg").value());
+  }
+}
+
 }  // namespace
 }  // namespace gridvane

@@ -119,7 +119,7 @@ TEST(ImportSetupFile, AFileLongerThanAnySetupsJsonIsRefusedAfterReadingOnlyThatM
   files.ResetCounts();
   const auto huge = ImportSetupFile(files, "/sim/huge.json");
   ASSERT_FALSE(huge);
-  EXPECT_EQ(huge.error(), "the file cannot be read (longer than " + std::to_string(kMostSetupJsonBytes) + " bytes)");
+  EXPECT_EQ(huge.error(), "the file is too large (a setup's JSON is at most 1048576 bytes)");
   EXPECT_LT(files.BytesRequested(), 2 * kMostSetupJsonBytes);
   // At the limit the file is read, and judged as JSON.
   const auto just = ImportSetupFile(files, "/sim/just.json");

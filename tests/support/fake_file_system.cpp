@@ -101,7 +101,12 @@ class FakeFileSystem::Memory final : public FileSystem {
     files_[createdPath].clear();
     return Opened(Open{createdPath, ""});
   }
+  // Its temporary files are never left behind.
+  void RemoveAbandonedTemporaries(const std::string&) override {}
   Expected<Done, FileError> CopyIdentity(int, int) override { return Done{}; }
+  Expected<std::uint64_t, FileError> Reserve(int handle, std::uint64_t) override {
+    return files_.at(open_.at(handle).path).size();
+  }
   Expected<Done, FileError> WriteAt(int handle, std::size_t offset, std::string_view bytes) override {
     std::string& file = files_.at(open_.at(handle).path);
     if (file.size() < offset + bytes.size()) file.resize(offset + bytes.size(), '\0');
@@ -284,9 +289,16 @@ Expected<int, FileError> FakeFileSystem::CreateTemporary(const std::string& fold
   return Opened(real_.CreateTemporary(folder, createdPath));
 }
 
+void FakeFileSystem::RemoveAbandonedTemporaries(const std::string& folder) { real_.RemoveAbandonedTemporaries(folder); }
+
 Expected<Done, FileError> FakeFileSystem::CopyIdentity(int from, int to) {
   if (Fails("CopyIdentity")) return InjectedFault("CopyIdentity");
   return real_.CopyIdentity(from, to);
+}
+
+Expected<std::uint64_t, FileError> FakeFileSystem::Reserve(int handle, std::uint64_t size) {
+  if (Fails("Reserve")) return InjectedFault("Reserve");
+  return real_.Reserve(handle, size);
 }
 
 Expected<Done, FileError> FakeFileSystem::WriteAt(int handle, std::size_t offset, std::string_view bytes) {

@@ -94,7 +94,9 @@ class FakeFileSystem final : public FileSystem {
   Expected<TargetInfo, FileError> InspectTarget(const std::string& path) override;
   Expected<int, FileError> OpenForWriting(const std::string& path) override;
   Expected<int, FileError> CreateTemporary(const std::string& folder, std::string& createdPath) override;
+  void RemoveAbandonedTemporaries(const std::string& folder) override;
   Expected<Done, FileError> CopyIdentity(int from, int to) override;
+  Expected<std::uint64_t, FileError> Reserve(int handle, std::uint64_t size) override;
   Expected<Done, FileError> WriteAt(int handle, std::size_t offset, std::string_view bytes) override;
   Expected<Done, FileError> Flush(int handle) override;
   Expected<Done, FileError> Rename(const std::string& from, const std::string& to) override;

@@ -1,0 +1,52 @@
+#include "history/store_reader.h"
+
+#include <utility>
+
+namespace gridvane {
+
+StoreReader::StoreReader(std::string storeFile, int busyTimeoutMs)
+    : storeFile_(std::move(storeFile)), busyTimeoutMs_(busyTimeoutMs) {}
+
+VersionStore& StoreReader::Store() {
+  if (!store_) {
+    StoreOptions options;
+    options.readOnly = true;
+    options.busyTimeoutMs = busyTimeoutMs_;
+    store_ = std::make_unique<VersionStore>(storeFile_, options);
+  }
+  return *store_;
+}
+
+void StoreReader::LetGoAfterFailure() {
+  if (store_ && store_->Failure()) store_.reset();
+}
+
+Expected<std::vector<VersionInfo>, StoreError> StoreReader::List(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  auto versions = Store().List(path);
+  LetGoAfterFailure();
+  if (!versions && versions.error().failure == StoreFailure::Missing) return std::vector<VersionInfo>{};
+  return versions;
+}
+
+Expected<Version, StoreError> StoreReader::Get(std::int64_t id) {
+  std::lock_guard lock(mutex_);
+  auto version = Store().Get(id);
+  LetGoAfterFailure();
+  if (!version && version.error().failure == StoreFailure::Missing) {
+    return Unexpected{NoVersionKept(id)};
+  }
+  return version;
+}
+
+std::optional<std::vector<PathVersions>> StoreReader::Count(const std::vector<std::string>& paths) {
+  if (storeFile_.empty()) return std::nullopt;
+  std::lock_guard lock(mutex_);
+  auto tally = Store().Tally(paths);
+  LetGoAfterFailure();
+  if (tally) return std::move(*tally);
+  if (tally.error().failure == StoreFailure::Missing) return std::vector<PathVersions>(paths.size());
+  return std::nullopt;
+}
+
+}  // namespace gridvane
