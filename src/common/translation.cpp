@@ -23,12 +23,14 @@ std::string WithCount(std::string text, int n) {
   return text;
 }
 
-std::string Translated(const char* context, const char* source, int n) {
+// The catalogue's text, else `english`.
+std::string Translated(const char* context, const char* source, const char* disambiguation, int n,
+                       const char* english) {
   if (const TranslateFunction translate = installedTranslate.load(std::memory_order_acquire)) {
-    std::string text = translate(context, source, n);
+    std::string text = translate(context, source, disambiguation, n);
     if (!text.empty()) return WithCount(std::move(text), n);
   }
-  return WithCount(source, n);
+  return WithCount(english, n);
 }
 
 }  // namespace
@@ -38,10 +40,16 @@ void InstallTranslation(TranslateFunction translate, std::string_view decimalPoi
   installedTranslate.store(translate, std::memory_order_release);
 }
 
-std::string Tr(const char* context, const char* source) { return Translated(context, source, -1); }
+std::string Tr(const char* context, const char* source) { return Translated(context, source, nullptr, -1, source); }
 
-std::string TrN(const char* context, const char* source, const char* /*disambiguation*/, int n) {
-  return Translated(context, source, n);
+std::string Tr(const char* context, std::string_view source) {
+  if (source.empty()) return {};
+  const std::string text(source);
+  return Tr(context, text.c_str());
+}
+
+std::string TrN(const char* context, const char* source, const char* one, int n) {
+  return Translated(context, source, one, n, n == 1 ? one : source);
 }
 
 std::string_view DecimalPoint() { return InstalledDecimalPoint(); }

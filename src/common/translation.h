@@ -18,8 +18,9 @@ namespace gridvane {
 
 // The translation of `source` in `context`, or nothing (a null or empty
 // result) when the catalogue has none. `n` is the count of a text with a
-// "%n" in it (a plural), -1 for any other text.
-using TranslateFunction = std::string (*)(const char* context, const char* source, int n);
+// "%n" in it (a plural), -1 for any other text; `disambiguation` is the
+// catalogue entry's comment (TrN's English text for one), or null.
+using TranslateFunction = std::string (*)(const char* context, const char* source, const char* disambiguation, int n);
 
 // Installed once, before any other thread starts; `decimalPoint` is the
 // language's (a "," in German), what DecimalPoint() gives.
@@ -27,9 +28,15 @@ void InstallTranslation(TranslateFunction translate, std::string_view decimalPoi
 
 // The text in the installed language, its source when there is none.
 std::string Tr(const char* context, const char* source);
+// As Tr, for a text marked elsewhere with TrNoop and held as a view; an
+// empty text stays empty.
+std::string Tr(const char* context, std::string_view source);
 // As Tr, for a text with a count in it: "%n" becomes `n`, and the catalogue
-// chooses the form of the language for that count.
-std::string TrN(const char* context, const char* source, const char* disambiguation, int n);
+// chooses the form of the language for that count. `source` is the English
+// text for any count but one, `one` the English text for one: with no
+// catalogue, English keeps its two forms ("1 field", "2 fields"). lupdate
+// reads `one` as the entry's disambiguation, so the translator sees both.
+std::string TrN(const char* context, const char* source, const char* one, int n);
 // Marks a constant for the catalogues; it is translated with Tr where it is shown.
 constexpr const char* TrNoop(const char* /*context*/, const char* source) { return source; }
 

@@ -15,8 +15,8 @@ namespace {
 QTranslator* gridvaneCatalogue = nullptr;
 QString languageInUse;
 
-std::string TranslateWithCatalogue(const char* context, const char* source, int n) {
-  return gridvaneCatalogue->translate(context, source, nullptr, n).toStdString();
+std::string TranslateWithCatalogue(const char* context, const char* source, const char* disambiguation, int n) {
+  return gridvaneCatalogue->translate(context, source, disambiguation, n).toStdString();
 }
 
 bool LoadFirst(QTranslator& translator, const QString& file, const QStringList& folders) {
