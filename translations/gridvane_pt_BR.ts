@@ -892,6 +892,10 @@ field and the comment</source>
         <source>Checked against the track&apos;s value, not the range</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>unknown failure</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GarageMessages</name>

@@ -15,9 +15,9 @@ std::string MarkLines(int field, std::string_view from, std::string_view to, std
                       std::string (*valueLine)(std::string_view), std::string (*differenceLine)(std::string_view)) {
   const ParameterComparison comparison = CompareParameter(field, BoxValue(from), BoxValue(to));
   std::string lines(1, '\n');
-  lines += valueLine(WithRealValue(markValue, RealValueText(field, BoxValue(markValue))));
+  lines += valueLine(WithRealValue(markValue, ShownRealValue(field, BoxValue(markValue))));
   lines += '\n';
-  lines += differenceLine(WithRealValue(DifferenceText(comparison), RealDifferenceText(comparison)));
+  lines += differenceLine(WithRealValue(DifferenceText(comparison), ShownRealDifference(comparison)));
   return lines;
 }
 

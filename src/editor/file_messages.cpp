@@ -5,7 +5,7 @@
 
 namespace gridvane {
 Notice OpenFailureNotice(const FileError&) {
-  return Notice{Tr("FileMessages", "Error in opening file!"), Tr("FileMessages", "Open File Error"), NoticeIcon::Exclamation};
+  return Notice{Tr("FileMessages", kOpenFailureText), Tr("FileMessages", "Open File Error"), NoticeIcon::Exclamation};
 }
 
 Notice SaveFailureNotice(const FileError& error) {

@@ -35,6 +35,8 @@ inline constexpr const char* kCompareDialogTitle = TrNoop("FileMessages", "Compa
 
 // "Error in opening file!", whatever the failure.
 Notice OpenFailureNotice(const FileError& error);
+// Its text in English, as the garage's JSON writes it.
+inline constexpr const char* kOpenFailureText = TrNoop("FileMessages", "Error in opening file!");
 // The two path refusals, or "Error in saving file!" followed at once by the
 // failure's description.
 Notice SaveFailureNotice(const FileError& error);
