@@ -959,11 +959,83 @@ field and the comment</source>
         <extracomment>The counts of red and dark grey fields.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The open&apos;s message and, in brackets, why the file is no setup.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link to a missing file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no permission to read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too short: %1 bytes of the %2 every setup has</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a setup: its comment length is outside 0 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too short: %1 bytes of the %2 its comment length asks for</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SetupComparison</name>
     <message>
         <source>Other - This</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrackKeys</name>
+    <message>
+        <source>A setup&apos;s track is found in its path by the track&apos;s key, not by its name:
+the first track, in the order below, whose key occurs anywhere in the path
+(a folder&apos;s name or the file&apos;s), in any case.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder named &quot;%1&quot; gives %2; one named &quot;%2&quot; gives none.
+</source>
+        <extracomment>%1 is a track&apos;s key, %2 its name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <extracomment>The heading of the column of the tracks&apos; keys.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TRACK</source>
+        <extracomment>The heading of the column of the tracks&apos; names.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No track&apos;s key is in this setup&apos;s path.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

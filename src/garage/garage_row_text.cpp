@@ -20,7 +20,8 @@ std::string CountsText(const GarageRow& row) {
 }
 
 std::string VerdictText(const GarageRow& row) {
-  if (row.error) return *row.error + " (" + row.reason.text + ")";
+  //: The open's message and, in brackets, why the file is no setup.
+  if (row.error) return Placed(Tr("GarageMessages", "%1 (%2)"), {Tr("FileMessages", *row.error), row.reason.Shown()});
   return CountsText(row);
 }
 
