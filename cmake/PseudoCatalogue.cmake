@@ -20,6 +20,8 @@ while(TRUE)
   else()
     set(translation "<translation>[${source}]</translation>")
   endif()
+  # A backslash in the text stays one in the replacement.
+  string(REPLACE "\\" "\\\\" translation "${translation}")
   string(REGEX REPLACE "<translation[^>]*>.*</translation>" "${translation}" message "${message}")
   string(REGEX REPLACE "<translation[^>]*/>" "${translation}" message "${message}")
   string(APPEND result "${message}")

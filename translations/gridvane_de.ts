@@ -323,6 +323,547 @@
     </message>
 </context>
 <context>
+    <name>CliHelp</name>
+    <message>
+        <source>write JSON instead of text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replace OUT when it exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a track NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>judge against this track (Atlanta, Bristol, Charlotte, ...;
+case does not matter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every parameter, also those where all setups agree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the setups of this track (case does not matter), or
+&quot;none&quot; for those whose path names no track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the setups whose path, name field or comment holds
+TEXT (case does not matter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a COLUMN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sort by file (the default; case does not matter), track,
+name_field, comment, size, modified, red, dark_grey, error
+or a field number 0 to 32; equal rows by file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sort the other way round: largest, latest or last first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write JSON instead of text:
+{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
+&quot;label&quot;}]} with &quot;source&quot; one of &quot;opened&quot;, &quot;saved&quot;,
+&quot;changed&quot;, &quot;garage&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replace OUT when it exists (never JSON itself)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a FORMAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an OUT file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write to OUT, a file that does not exist yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replace OUT when it exists (never FILE itself)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: gridvane-cli COMMAND [ARGUMENTS]
+
+Reads Gridvane car setup files (.stg, .st1) without the window.
+
+Commands:
+  dump FILE [--json]            the 33 parameters, the name field and the comment
+  check FILE... [--track NAME]  each field judged by the window&apos;s colour rules
+  diff A B                      the parameters that differ between two setups
+  compare A B [C...] [OPTIONS]  2 to 8 setups side by side, each against A
+  list FOLDER [OPTIONS]         every setup of a folder tree with its track and verdict
+  history FILE [--json]         the versions of a setup Gridvane has kept
+  restore ID OUT [--force]      a kept version written to a setup file
+  export FILE --format FORMAT [-o OUT]
+                                a setup as a sheet, chat text, JSON or CSV
+  import JSON OUT [--force]     a setup file made from JSON
+  help [COMMAND]                this help, or the help of a command
+  help tracks                   how a setup&apos;s track is found: each track&apos;s key
+
+Options:
+  -h, --help    show this help; after a command, that command&apos;s help
+  --version     show the version
+
+Names, comments and labels from files and the version store, in results and
+in messages, are shown with their control characters written out (ESC as
+\x1B, U+009B as \u009B; a comment keeps its line ends), so that none
+reaches the terminal. JSON output escapes those below U+0020 as JSON does.
+
+Exit status: 0 success; 1 when check finds a red or dark grey field or diff
+finds a difference; 2 when a file (for list, the folder) cannot be read or
+written, the arguments are wrong, or standard output cannot be written (a
+full disk): then, whatever a command found, it is 2 with a message.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the 33 parameters of a setup by name with their stored values, the
+name field and the comment. A parameter stored in hundredths or thousandths
+also shows its real value: a stored RF Camber of -270 is -2.70.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON is one object:
+  &quot;file&quot;            the FILE as given
+  &quot;parameters&quot;      33 objects in field order (0 to 32), each with
+                    &quot;field&quot; (0 to 32), &quot;name&quot; (&quot;LF Camber&quot;), &quot;value&quot; (stored
+                    whole number), &quot;decimals&quot; (0, 2 or 3) and &quot;real&quot; (the
+                    value with its decimals, equal to &quot;value&quot; for 0)
+  &quot;name_field&quot;      the 8-byte name field as text, trailing zero bytes dropped
+  &quot;name_field_hex&quot;  the same 8 bytes in hex (&quot;41 54 4C ...&quot;)
+  &quot;comment&quot;         the comment, each line end a line feed
+
+Exit status: 0 success; 2 when FILE cannot be read.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Judges every field of each setup as the window colours its box after opening
+the file: white or light grey is good, red or dark grey is not. The front
+spoiler and the stagger are judged against the track: the one named by
+--track, else the one found in the file&apos;s path as the window finds it, else
+none (both are then judged against 0).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when no field of any FILE would be red or dark grey; 1 when
+one would; 2 when a FILE cannot be read or the track is unknown (the other
+files are still checked).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the parameters whose values differ between setups A and B, with both
+values and the difference B - A (and the real values where the parameter is
+stored in hundredths or thousandths), and whether the comments differ.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the setups agree; 1 when they differ; 2 when A or B
+cannot be read.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows 2 to 8 setups side by side, A the reference: for each parameter where
+they differ, every setup&apos;s value (and its real value where the parameter is
+stored in hundredths or thousandths) and, after each setup but A, its
+difference from A (B - A, C - A, ...), then whether the comments differ.
+The files are named A, B, C, ... in the order given.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON is one object:
+  &quot;files&quot;    the files as given, A first
+  &quot;rows&quot;     one object per parameter shown, each with &quot;field&quot; (0 to 32),
+             &quot;parameter&quot; (&quot;RF Camber&quot;), &quot;values&quot; (the stored whole numbers,
+             one per file), &quot;real&quot; (the same with their decimals, or null
+             for a parameter stored whole), &quot;differences&quot; (each value minus
+             A&apos;s, 0 for A), &quot;real_differences&quot; (the same with decimals, or
+             null) and &quot;differs&quot; (whether any two files disagree)
+  &quot;comment&quot;  {&quot;values&quot; (the comments, each line end CR LF), &quot;differences&quot;
+             (whether each differs from A&apos;s), &quot;differs&quot;}
+
+Exit status: 0 success; 2 when a file cannot be read, or fewer than 2 or
+more than 8 files are given.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the help of gridvane-cli, or the help of COMMAND (dump, check, diff,
+compare, list, history, restore, export, import or help), as &apos;gridvane-cli COMMAND
+--help&apos; does. &apos;gridvane-cli help tracks&apos; shows how a setup&apos;s track is found in
+its path, with each track&apos;s key.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success; 2 when COMMAND is unknown.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists every setup file (a name ending in .stg or .st1, any case) in FOLDER
+and the folders below it, one line each: the file, its track, the name field,
+the verdict, the modification time (UTC) and the first line of the comment,
+separated by tabs. The track is the one whose key is found in the file&apos;s
+path, as the window finds it (&quot;-&quot; for none; a key is not always the track&apos;s
+name: see &apos;gridvane-cli help tracks&apos;); the verdict counts the fields the
+window would colour red and dark grey at that track, or is the window&apos;s
+message for a file that cannot be opened as a setup, followed by the reason
+in brackets, as in: Error in opening file! (too short: 11 bytes of the 144
+every setup has). Nothing is written.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JSON is one object:
+  &quot;folder&quot;  FOLDER as given
+  &quot;rows&quot;    one object per setup, each with &quot;file&quot; (from FOLDER, &quot;/&quot;
+            between folders), &quot;track&quot; (the track&apos;s name, or null),
+            &quot;name_field&quot;, &quot;comment&quot; (its first line), &quot;size&quot; (bytes),
+            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
+            &quot;error&quot; (null, or the window&apos;s message when the file cannot be
+            opened), &quot;reason&quot; (null, or why it cannot: {&quot;kind&quot;, &quot;text&quot;},
+            &quot;kind&quot; one of &quot;missing&quot;, &quot;empty&quot;, &quot;too_short&quot;,
+            &quot;not_a_regular_file&quot;, &quot;no_permission&quot;, &quot;link_loop&quot;,
+            &quot;not_a_setup&quot;, &quot;other&quot;) and &quot;values&quot; (the 33 stored whole
+            numbers by field)
+
+Sorted by name_field, comment, red, dark_grey or a field, the setups that
+cannot be read come last, with --desc too: they hold nothing to sort by.
+
+Every folder below FOLDER is searched, however deep; a linked folder is
+searched once, so a link loop ends. A setup whose path is longer than the
+system takes (4,096 bytes on Linux, 260 characters on Windows) is listed
+with its error and the system&apos;s reason; a folder whose path is too long to
+list is named on standard error, as is any folder that cannot be read.
+
+Exit status: 0, also when some setups cannot be read (each is listed with
+its error); 2 when FOLDER cannot be read, or the track or column is unknown.
+A folder inside FOLDER that cannot be read is named on standard error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+check --track and list --track take a track&apos;s name, not its key (case does
+not matter); list --track none keeps the setups whose path holds no key.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the versions of the setup at FILE that Gridvane has kept, newest
+first: each with its ID, its time (UTC), where it came from (opened, saved,
+changed by another program, seen in the garage), what changed against the
+version before it, and its label. FILE need not exist any more. The versions
+are read from the version store in the data folder ($GRIDVANE_DATA_DIR,
+else $XDG_DATA_HOME/gridvane, else ~/.local/share/gridvane); gridvane-cli
+never adds to it.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (also when no version is kept); 2 when the version
+store cannot be read.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the kept version ID (see history) to the setup file OUT by the rules
+of a save: OUT must end in &quot;.ST&quot; and one more character. The version&apos;s bytes
+are written as they were kept, its name field included.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OUT exists when anything has its name: a file, a folder, a symbolic link,
+also one that leads nowhere. With --force a link that leads nowhere is
+replaced by the new file: no file is made where it points.
+
+Exit status: 0 success; 2 when no version ID is kept, OUT is the version
+store, OUT exists and --force is not given, or OUT cannot be written.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the setup at FILE for sharing, to standard output or to OUT. FORMAT:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OUT exists when anything has its name: a file, a folder, a symbolic link,
+also one that leads nowhere. With --force a link that leads nowhere is
+replaced by the new file: no file is made where it points.
+
+Exit status: 0 success; 2 when FILE cannot be read, OUT is FILE, OUT exists
+and --force is not given, or OUT cannot be written.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the setup file OUT from a JSON setup (the form of dump --json and
+export --format json), its name field as the JSON gives it. Every value is
+checked as typing it into the window would be: a whole number the file can
+store. Each line end of the comment (a line feed, a carriage return, or the
+two as Windows writes them) is one line end, as in the comments box. A JSON
+that is no valid setup gets one message and no file; one of more than
+1048576 bytes (1 MiB, far more than any setup&apos;s) is refused unread.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OUT exists when anything has its name: a file, a folder, a symbolic link,
+also one that leads nowhere. With --force a link that leads nowhere is
+replaced by the new file: no file is made where it points.
+
+Exit status: 0 success; 2 when JSON is no valid setup, OUT is JSON, OUT
+exists and --force is not given, or OUT cannot be written.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliMessages</name>
+    <message>
+        <source>dump takes exactly one FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check takes at least one FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diff takes exactly two FILEs, A and B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compare takes 2 to 8 FILEs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list takes exactly one FOLDER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>history takes exactly one FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restore takes a version ID and an OUT file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>export takes exactly one FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import takes a JSON file and an OUT file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <extracomment>%1 is an option, %2 what it takes (&quot;a track NAME&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs %2 %3</source>
+        <extracomment>%1 is a command, %2 its option, %3 the option&apos;s values (&quot;sheet, text, json or csv&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown %1 &apos;%2&apos; (%3)</source>
+        <extracomment>%1 is the option&apos;s value in lower case (&quot;format&quot; of --format FORMAT), %2 what was given, %3 the values it may be.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown track &apos;%1&apos;; the tracks are: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown column &apos;%1&apos; for --sort; the columns are file, track, name_field, comment, size, modified, red, dark_grey, error and the field numbers 0 to 32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file exists; give --force to replace it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is the setup being exported; write to another file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is the JSON being imported; write to another file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is the version store; write to another file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no track (front spoiler and stagger are judged against 0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>track %1 (from --track)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>track %1 (from the path)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields red or dark grey: %1</source>
+        <comment>%n field red or dark grey: %1</comment>
+        <extracomment>%1 is the fields&apos; names, separated by commas.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No parameter differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comments differ from A: %1</source>
+        <extracomment>%1 is the letters of the setups whose comments differ, such as &quot;B D&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Versions of %1, newest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No versions kept for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no version ID (a number that history shows)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>version %1 holds no setup (%2); nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard output cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last two of a list of words: &quot;sheet, text, json&quot; and &quot;csv&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliOutput</name>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>real %1 -&gt; %2, %3</source>
+        <extracomment>The real values of A and B, then B - A: &quot;real -2.70 -&gt; -2.50, +0.20&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>real %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name field: %1  (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColourNames</name>
     <message>
         <source>white</source>

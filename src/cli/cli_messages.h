@@ -25,12 +25,13 @@ std::string VersionLine();
 
 // Mistakes on the command line.
 
-inline constexpr std::string_view kNoCommandGiven = "no command given";
+std::string NoCommandGivenMessage();
 // "unknown command 'frob'".
 std::string UnknownCommandMessage(std::string_view name);
 // "unknown option '--frob' for dump".
 std::string UnknownOptionMessage(std::string_view option, std::string_view command);
-// An option given last, without its value: "--track needs a track NAME".
+// An option given last, without its value: "--track needs a track NAME"
+// (`missing` as the command table gives it, translated here).
 std::string MissingValueMessage(std::string_view option, std::string_view missing);
 // An option the command needs: "export needs --format", then its values
 // when it has a few: " sheet, text, json or csv".
@@ -67,7 +68,7 @@ std::string FolderUnreadableMessage(std::string_view path, std::string_view desc
 std::string CheckTrackMessage(std::string_view path, std::string_view track, bool fromOption);
 // "PATH: OK", or how many fields a check found red or dark grey, and which.
 std::string CheckVerdictMessage(std::string_view path, const std::vector<std::string>& failing);
-inline constexpr std::string_view kNoParameterDiffers = "No parameter differs";
+std::string NoParameterDiffersMessage();
 // compare's comments line: "Comments differ from A: B D", each letter a
 // setup whose comment is not the first's.
 std::string CommentsDifferFromFirstMessage(const std::vector<std::string>& letters);
