@@ -321,6 +321,30 @@
         <source>Step down</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No printer is installed. Export the setup sheet instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: gridvane [FILE]
+
+Opens the car setup FILE (.stg, .st1) in the Gridvane window, or starts with
+no setup open. The window shows the 33 parameters of a setup, coloured by the
+rules of each, edits them one at a time and saves the setup back byte for
+byte. gridvane-cli reads, checks and compares setups without the window.
+
+Options:
+  -h, --help    show this help and exit
+  --version     show the version and exit
+
+Qt&apos;s standard options, such as -platform NAME, are accepted as well.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>

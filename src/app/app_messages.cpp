@@ -35,11 +35,13 @@ QString HistoryUnreadableText(const QString& message) {
 QString LabelNotKeptText(const QString& message) { return QCoreApplication::translate("AppMessages", "The label cannot be kept: %1").arg(message); }
 
 Notice NoPrinterQuestion() {
-  return Notice{"No printer is installed. Export the setup sheet instead?", "Print", NoticeIcon::Question};
+  return Notice{Tr("AppMessages", "No printer is installed. Export the setup sheet instead?"),
+                Tr("AppMessages", "Print"), NoticeIcon::Question};
 }
 
-const char* ProgramHelpText() {
-  return R"(Usage: gridvane [FILE]
+std::string ProgramHelpText() {
+  // Printed before the window's application is made: the core's catalogue.
+  return Tr("AppMessages", R"(Usage: gridvane [FILE]
 
 Opens the car setup FILE (.stg, .st1) in the Gridvane window, or starts with
 no setup open. The window shows the 33 parameters of a setup, coloured by the
@@ -51,7 +53,7 @@ Options:
   --version     show the version and exit
 
 Qt's standard options, such as -platform NAME, are accepted as well.
-)";
+)");
 }
 
 const char* ProgramVersionText() { return "gridvane " GRIDVANE_VERSION "\n"; }

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <string>
 #include <string_view>
 
 #include "common/notice.h"
@@ -153,8 +154,8 @@ QString SaveDialogTitle();
 QString FolderDialogTitle();
 
 // What "gridvane --help" and "gridvane --version" print, each ending in a
-// line end.
-const char* ProgramHelpText();
+// line end; the help in the language the environment names.
+std::string ProgramHelpText();
 const char* ProgramVersionText();
 
 }  // namespace gridvane

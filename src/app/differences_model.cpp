@@ -93,7 +93,7 @@ QVariant DifferencesModel::data(const QModelIndex& index, int role) const {
     case kThis: return QString::number(shown.thisValue);
     case kOther: return QString::number(shown.otherValue);
     case kDifference: return Text(DifferenceText(shown));
-    case kRealDifference: return Text(RealDifferenceText(shown));
+    case kRealDifference: return Text(ShownRealDifference(shown));
     case kColumns: break;
   }
   return {};

@@ -15,14 +15,14 @@ namespace {
 
 // "-250 (-2.50)", or the value alone for an unscaled parameter.
 QString ValueText(int field, std::int64_t value) {
-  const std::string real = RealValueText(field, value);
+  const std::string real = ShownRealValue(field, value);
   const QString stored = QString::number(value);
   return real.empty() ? stored : QStringLiteral("%1 (%2)").arg(stored, QtText(real));
 }
 
 // "+20 (+0.20)", or the difference alone for an unscaled parameter.
 QString DifferenceWithReal(const ParameterComparison& comparison) {
-  const std::string real = RealDifferenceText(comparison);
+  const std::string real = ShownRealDifference(comparison);
   const QString stored = QtText(DifferenceText(comparison));
   return real.empty() ? stored : QStringLiteral("%1 (%2)").arg(stored, QtText(real));
 }

@@ -16,10 +16,12 @@
 namespace gridvane {
 namespace {
 
-// Runs the window program with no display and no Qt platform chosen;
-// standard output and standard error together.
-testing::ProgramRun RunWithoutDisplay(const std::vector<std::string>& args) {
-  return testing::RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+// Runs the window program with no display and no Qt platform chosen, in
+// English unless `language` names the environment of another; standard
+// output and standard error together.
+testing::ProgramRun RunWithoutDisplay(const std::vector<std::string>& args,
+                                      const std::string& language = "GRIDVANE_LANGUAGE=en") {
+  return testing::RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + language + " " +
                              testing::CommandLine(GRIDVANE_EXECUTABLE, args) + " 2>&1 </dev/null");
 }
 
@@ -47,6 +49,17 @@ TEST(ProgramOptions, PrintAndExitWithoutDisplay) {
     EXPECT_EQ(result.out, c.output) << c.args.back();
   }
 }
+
+#ifdef GRIDVANE_PSEUDO_LANGUAGE_DIR
+TEST(ProgramOptions, HelpSpeaksTheEnvironmentsLanguage) {
+  const testing::ProgramRun pseudo = RunWithoutDisplay(
+      {"--help"}, "GRIDVANE_LANGUAGE=pseudo GRIDVANE_TRANSLATIONS='" GRIDVANE_PSEUDO_LANGUAGE_DIR "'");
+  EXPECT_EQ(pseudo.status, 0);
+  EXPECT_EQ(pseudo.out, "[" + std::string(ProgramHelpText()) + "]");
+  // The version is no words: the same in any language.
+  EXPECT_EQ(RunWithoutDisplay({"--version"}, "GRIDVANE_LANGUAGE=de").out, "gridvane " GRIDVANE_VERSION "\n");
+}
+#endif
 
 TEST(ProgramOptions, UnwritableOutputIsAFailure) {
   // /dev/full takes no byte: the help is lost, so the program must not report success.
