@@ -1,6 +1,7 @@
 #include "sharing/session_export.h"
 
 #include "common/full_path.h"
+#include "common/translation.h"
 #include "common/utf8_path.h"
 #include "editor/file_messages.h"
 #include "sharing/whole_file.h"
@@ -19,7 +20,7 @@ Expected<std::string, Notice> TextToCopy(const EditSession& session) {
 std::optional<Notice> ExportBoxesTo(const EditSession& session, const ExportFormat& format, FileSystem& files,
                                     const std::string& path) {
   if (!session.SetupPath().empty() && SameFullPath(session.SetupPath(), path)) {
-    return ExportFailureNotice("it would replace the setup file itself");
+    return ExportFailureNotice(Tr("SetupImport", "it would replace the setup file itself"));
   }
   const auto text = ExportBoxes(session, format);
   if (!text) return text.error();
