@@ -347,6 +347,30 @@ Qt&apos;s standard options, such as -platform NAME, are accepted as well.
     </message>
 </context>
 <context>
+    <name>ChangeSummary</name>
+    <message>
+        <source>first version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name field changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>comment changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no parameter changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A parameter&apos;s name and how much it changed: &quot;RF Camber +0.20&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CliHelp</name>
     <message>
         <source>write JSON instead of text</source>
@@ -1567,6 +1591,13 @@ field and the comment</source>
     </message>
 </context>
 <context>
+    <name>HistoryMessages</name>
+    <message>
+        <source>History is off: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetupComparison</name>
     <message>
         <source>Other - This</source>
@@ -1893,6 +1924,73 @@ the first track, in the order below, whose key occurs anywhere in the path
     </message>
     <message>
         <source>garage</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VersionStore</name>
+    <message>
+        <source>the version store %1 cannot be used (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the version store has no thread to write in (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the comment is cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the version store %1 is locked by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the version store %1 may not be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the version store %1 is damaged or no version store (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the version store %1 cannot grow: the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the version store %1 cannot be opened (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no data folder for the version store (no home folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the version store %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the version store&apos;s folder for %1 cannot be made (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the version store %1 was made by a later Gridvane (schema %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no setup to keep: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no setup to keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the version store is open for reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no version %1 is kept</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,7 +1,11 @@
 #include "editor/history_messages.h"
 
+#include "common/translation.h"
+
 namespace gridvane {
 
-std::string HistoryOffLine(std::string_view message) { return "History is off: " + std::string(message); }
+std::string HistoryOffLine(std::string_view message) {
+  return Placed(Tr("HistoryMessages", "History is off: %1"), {message});
+}
 
 }  // namespace gridvane
