@@ -18,6 +18,7 @@
 #include "app/window_history.h"
 #include "common/translation.h"
 #include "editor/file_messages.h"
+#include "history/change_summary.h"
 #include "setupfile/setup_codec.h"
 
 namespace gridvane {
@@ -151,7 +152,7 @@ void HistoryWindow::Reload() {
         time->setData(kIdRole, QVariant::fromValue<qlonglong>(version.id));
         table_->setItem(row, kTime, time);
         table_->setItem(row, kSource, Cell(QtText(Tr("VersionSources", SourceName(version.source).data())), false));
-        table_->setItem(row, kSummary, Cell(QtText(version.summary), false));
+        table_->setItem(row, kSummary, Cell(QtText(ShownChangeSummary(version.summary)), false));
         QTableWidgetItem* label = Cell(QtText(version.label), true);
         label->setData(kKeptLabelRole, label->text());
         table_->setItem(row, kLabel, label);

@@ -10,6 +10,7 @@
 #include "common/json_text.h"
 #include "common/terminal_text.h"
 #include "common/translation.h"
+#include "history/change_summary.h"
 #include "history/version_store.h"
 #include "setupfile/setup_codec.h"
 
@@ -35,7 +36,7 @@ void WriteText(const CliContext& context, const std::string& file, const std::ve
   out << VersionsOfMessage(Printable(file)) << '\n';
   for (const VersionInfo& v : versions) {
     out << std::setw(6) << v.id << "  " << VersionTimeText(v.timeMs) << "  " << std::left << std::setw(8)
-        << Tr("VersionSources", SourceName(v.source)) << std::right << Printable(v.summary);
+        << Tr("VersionSources", SourceName(v.source)) << std::right << Printable(ShownChangeSummary(v.summary));
     if (!v.label.empty()) out << "  [" << Printable(v.label) << ']';
     out << '\n';
   }

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 
 #include "app/differences_window.h"
@@ -158,6 +159,15 @@ void PseudoLanguageTest::theHistoryShowsNoTextOutsideTheCatalogues() {
   history->Reload();
   history->show();
   ExpectAllMarked(*history, {QString::fromStdString(path)});
+  // The kept version's summary, kept in English, is shown in the language.
+  auto* table = history->findChild<QTableWidget*>();
+  QVERIFY(table && table->rowCount() > 0);
+  int summary = -1;
+  for (int column = 0; column < table->columnCount(); ++column) {
+    if (table->horizontalHeaderItem(column)->text() == QStringLiteral("[Summary]")) summary = column;
+  }
+  QVERIFY(summary >= 0);
+  QCOMPARE(table->item(0, summary)->text(), QStringLiteral("[first version]"));
 }
 
 void PseudoLanguageTest::theDifferencesShowNoTextOutsideTheCatalogues() {
