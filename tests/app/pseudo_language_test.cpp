@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include "app/differences_window.h"
 #include "app/field_box.h"
@@ -28,6 +29,7 @@
 #include "garage/side_by_side.h"
 #include "history_desk.h"
 #include "language/catalogues.h"
+#include "language/languages.h"
 #include "support/qt/qt_test_main.h"
 
 using namespace gridvane;
@@ -121,6 +123,7 @@ class PseudoLanguageTest : public QObject {
   void theHistoryShowsNoTextOutsideTheCatalogues();
   void theDifferencesShowNoTextOutsideTheCatalogues();
   void sideBySideShowsNoTextOutsideTheCatalogues();
+  void theWindowsProgramCarriesQtsOwnCatalogues();
 };
 
 void PseudoLanguageTest::initTestCase() {
@@ -154,20 +157,16 @@ void PseudoLanguageTest::theHistoryShowsNoTextOutsideTheCatalogues() {
   HistoryDesk desk;
   const std::string path = desk.WriteSetup(QStringLiteral("Atlanta/RACE.STG"), DefaultValues(), "");
   desk.Open(path);
+  // Every version handed in written, so that the list holds the first one.
+  desk.history.Flush();
   HistoryWindow* history = desk.window.History();
   QVERIFY(history);
   history->Reload();
   history->show();
   ExpectAllMarked(*history, {QString::fromStdString(path)});
   // The kept version's summary, kept in English, is shown in the language.
-  auto* table = history->findChild<QTableWidget*>();
-  QVERIFY(table && table->rowCount() > 0);
-  int summary = -1;
-  for (int column = 0; column < table->columnCount(); ++column) {
-    if (table->horizontalHeaderItem(column)->text() == QStringLiteral("[Summary]")) summary = column;
-  }
-  QVERIFY(summary >= 0);
-  QCOMPARE(table->item(0, summary)->text(), QStringLiteral("[first version]"));
+  QVERIFY(history->Table().rowCount() > 0);
+  QCOMPARE(history->Table().item(0, HistoryWindow::kSummary)->text(), QStringLiteral("[first version]"));
 }
 
 void PseudoLanguageTest::theDifferencesShowNoTextOutsideTheCatalogues() {
@@ -183,6 +182,19 @@ void PseudoLanguageTest::sideBySideShowsNoTextOutsideTheCatalogues() {
   SideBySideWindow window(SideBySide({{"A.STG", FieldValues{}, "one"}, {"B.STG", other, "two"}}), nullptr);
   window.show();
   ExpectAllMarked(window, {QStringLiteral("A.STG"), QStringLiteral("B.STG")});
+}
+
+void PseudoLanguageTest::theWindowsProgramCarriesQtsOwnCatalogues() {
+#ifdef Q_OS_WIN
+  for (const Language& language : kLanguages) {
+    QTranslator qt;
+    const QString file = QStringLiteral("qtbase_") + QString::fromUtf8(language.code.data(), language.code.size());
+    QVERIFY2(qt.load(file, QStringLiteral(":/translations")), qPrintable(file));
+    QVERIFY(!qt.isEmpty());
+  }
+#else
+  QSKIP("Linux has Qt's catalogues in Qt's folder");
+#endif
 }
 
 GRIDVANE_QTEST(PseudoLanguageTest)
