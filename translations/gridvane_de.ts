@@ -1545,7 +1545,7 @@ field and the comment</source>
     </message>
     <message>
         <source>%1 red, %2 dark grey</source>
-        <extracomment>The counts of red and dark grey fields.</extracomment>
+        <extracomment>The counts of red and dark grey fields. Keep the &quot;, &quot; between the two: the Garage colours each part.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -41,6 +41,7 @@
 #include "app/side_by_side_window.h"
 #include "app/watched_paths.h"
 #include "app/window_history.h"
+#include "common/translation.h"
 #include "editor/file_messages.h"
 #include "garage/garage_messages.h"
 #include "garage/track_key_hint.h"
@@ -599,7 +600,7 @@ void GarageWindow::Guarded(const std::function<void()>& action) {
     } catch (const std::exception& failure) {
       tell(failure.what());
     } catch (...) {
-      tell("unknown failure");
+      tell(Tr("FileMessages", "unknown failure"));
     }
   } catch (...) {
     // Not even the message could be shown.

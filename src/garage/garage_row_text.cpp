@@ -15,7 +15,7 @@ std::string ModifiedText(std::int64_t sinceEpoch) {
 
 std::string CountsText(const GarageRow& row) {
   if (row.red == 0 && row.darkGrey == 0) return Tr("GarageMessages", "OK");
-  //: The counts of red and dark grey fields.
+  //: The counts of red and dark grey fields. Keep the ", " between the two: the Garage colours each part.
   return Placed(Tr("GarageMessages", "%1 red, %2 dark grey"), {std::to_string(row.red), std::to_string(row.darkGrey)});
 }
 
