@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "editor/field_tooltip.h"
+#include "common/utf8_path.h"
 #include "editor/file_messages.h"
 #include "setupfile/save_path.h"
 
@@ -99,8 +100,30 @@ void EditSession::Activate() {
 }
 
 void EditSession::Exit() {
+  if (editor_.Ended()) return;
   history_.EndRun();
+  if (AnyChanged() && !SavedOrDiscarded()) return;
   editor_.mnuExit_Click();
+}
+
+bool EditSession::SavedOrDiscarded() {
+  const std::string fileName = setupPath_.empty() ? std::string() : Utf8FromPath(PathFromUtf8(setupPath_).filename());
+  switch (toolkit_.AskSaveDiscardCancel(CloseQuestion(fileName))) {
+    case Answer::Discard: return true;
+    case Answer::Save: break;
+    case Answer::Yes:
+    case Answer::No:
+    case Answer::Cancel: return false;
+  }
+  const long saves = editor_.CompletedSaves();
+  if (setupPath_.empty()) {
+    Save();
+  } else {
+    // Copied: a completed save sets the path anew.
+    const std::string path = setupPath_;
+    FileCommand([&] { editor_.SavePath(path); });
+  }
+  return editor_.CompletedSaves() != saves;
 }
 
 void EditSession::Act(EditRun run, const std::function<void()>& action) {

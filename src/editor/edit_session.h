@@ -79,6 +79,12 @@ class EditSession {
   void Save();
   // The window becomes active again; a reload it leads to is an open.
   void Activate();
+  // File > Exit and closing the window. With changes not saved it first
+  // asks whether to save them (CloseQuestion): Save writes the setup file
+  // as "&Save as" would write it, through the save dialog when the setup
+  // has no file yet; Discard ends without saving; Cancel, and a save that
+  // is cancelled, refused or fails, keep the program running. With nothing
+  // changed it ends at once.
   void Exit();
   void Undo();
   void Redo();
@@ -149,6 +155,9 @@ class EditSession {
   // open or save makes the texts as they now stand the baseline.
   void FileCommand(const std::function<void()>& command);
   void TakeBaseline();
+  // Asks whether to save the changes before the program ends; true when it
+  // may end (saved or discarded).
+  bool SavedOrDiscarded();
   // The click and the edit box receiving `text`, as a user would.
   void PutBack(int field, const std::string& text);
   // Puts back every box and the comment whose text differs from `texts`,

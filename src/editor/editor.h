@@ -58,6 +58,10 @@ class Editor {
   // drop): FileName becomes `path`, then everything "&Open" does once its
   // dialog has answered. "&Open" itself ends here.
   void OpenPath(const std::string& path);
+  // Saves into `path` without the save dialog (saving before closing):
+  // FileName becomes `path`, then everything "&Save as" does once its
+  // dialog has answered. "&Save as" itself ends here.
+  void SavePath(const std::string& path);
 
   // The path the open and save dialogs propose: the last one chosen in them
   // or opened from outside ("" until then). The track is recognised from it.

@@ -52,13 +52,25 @@ void Editor::OpenPath(const std::string& path) {
 
 void Editor::mnuSave_Click() {
   if (ended_) return;
+  std::optional<std::string> path;
   try {
-    const std::optional<std::string> path = dialog_.Ask(SetupFileRequest(FileRequest::Action::Save));
-    if (!path) return;  // cancelled: nothing is written or validated
+    path = dialog_.Ask(SetupFileRequest(FileRequest::Action::Save));
+  } catch (const std::exception& failure) {
+    ReportUnexpected(failure.what());
+    return;
+  }
+  if (!path) return;  // cancelled: nothing is written or validated
+  // The rest is what a save without the dialog does.
+  SavePath(*path);
+}
+
+void Editor::SavePath(const std::string& path) {
+  if (ended_) return;
+  try {
     // Proposed next time, even when the save is refused or fails.
-    fileName_ = *path;
-    if (!MayReplace(*path)) return;  // No: nothing is written or validated, as after a cancel
-    WriteFromWindow(*path);
+    fileName_ = path;
+    if (!MayReplace(path)) return;  // No: nothing is written or validated, as after a cancel
+    WriteFromWindow(path);
     // Also after a refused or failed save.
     TotalValidCheck();
   } catch (const std::exception& failure) {

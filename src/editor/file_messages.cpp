@@ -60,6 +60,12 @@ Notice ReplaceQuestion() {
                 NoticeIcon::Question};
 }
 
+Notice CloseQuestion(std::string_view fileName) {
+  const std::string_view name = fileName.empty() ? std::string_view("the setup") : fileName;
+  return Notice{Joined({"Save changes to ", name, " before closing?"}), "Unsaved Changes", NoticeIcon::Question,
+                Answer::Save};
+}
+
 std::string KeptVersionName(std::string_view path, std::int64_t id) {
   const std::string number = std::to_string(id);
   return Joined({path, ", version ", number});

@@ -44,6 +44,11 @@ Notice ReloadQuestion();
 Notice FileGoneNotice();
 // "&Save as" would write over another program's change: replace it?
 Notice ReplaceQuestion();
+// Closing the window with changes not saved: "Save changes to RACE.STG
+// before closing?" with the setup file's name (`fileName`), or "Save
+// changes to the setup before closing?" when the setup has no file yet.
+// Answered Save, Discard or Cancel; Save is the default.
+Notice CloseQuestion(std::string_view fileName);
 
 // The version history and sharing a setup.
 

@@ -11,6 +11,7 @@
 #include "common/full_path.h"
 #include "common/json_reading.h"
 #include "common/json_text.h"
+#include "common/text_case.h"
 #include "common/utf8_path.h"
 #include "editor/file_messages.h"
 #include "editor/history_messages.h"
@@ -59,6 +60,14 @@ std::optional<std::int64_t> VersionId(std::string_view text) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
   if (ec != std::errc() || end != text.data() + text.size() || id <= 0) return std::nullopt;
   return id;
+}
+
+// An answer as a script names it, in any case: "yes", "Save".
+std::optional<Answer> AnswerNamed(std::string_view word) {
+  for (const Answer answer : {Answer::Yes, Answer::No, Answer::Save, Answer::Discard, Answer::Cancel}) {
+    if (EqualIgnoringCase(word, AnswerName(answer))) return answer;
+  }
+  return std::nullopt;
 }
 
 // Whether the versions are kept: only in a store the environment names.
@@ -360,15 +369,25 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          d.Act([&] { d.session_.Activate(); });
          return std::nullopt;
        }},
-      {"answer", "yes|no", "the answer to the next question (Yes unless told)",
+      {"answer", "ANSWER",
+       "the answer to the next question: yes, no, save, discard or cancel (its first, Yes or Save, unless told)",
        [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
-         if (argument != "yes" && argument != "no") return "answer needs yes or no";
-         d.Act([&] { d.toolkit_.nextAnswer = argument == "yes"; });
+         const auto answer = AnswerNamed(argument);
+         if (!answer) return "answer needs yes, no, save, discard or cancel";
+         d.Act([&] { d.toolkit_.nextAnswer = *answer; });
          return std::nullopt;
        }},
-      {"exit", "", "File > Exit; after it only state and differences answer",
-       [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
-         d.Act([&] { d.session_.Exit(); });
+      {"exit", "[PATH]",
+       "File > Exit; a Save as it leads to answers PATH (none: cancelled); after it only state and differences answer",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         d.Act([&] {
+           if (IsBlankOnly(argument)) {
+             d.dialog_.answer.reset();
+           } else {
+             d.dialog_.answer = std::string(argument);
+           }
+           d.session_.Exit();
+         });
          return std::nullopt;
        }},
       {"undo", "", "Edit > Undo",

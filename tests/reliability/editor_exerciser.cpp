@@ -376,6 +376,8 @@ struct EditorExerciser::Impl {
     } else if (choose.Below(100) == 0) {
       Note("E&xit");
       exitChosen = true;
+      // The changes not saved are let go, so that the program ends.
+      toolkit.nextAnswer = Answer::Discard;
       session.Exit();
     } else {
       Note("scroll the track list");
@@ -414,9 +416,9 @@ struct EditorExerciser::Impl {
         Delete(watched_);
     }
     Note(std::string("come back to the window, answering ") + (yes ? "Yes" : "No"));
-    toolkit.nextAnswer = yes;
+    toolkit.nextAnswer = yes ? Answer::Yes : Answer::No;
     session.Activate();
-    toolkit.nextAnswer = true;
+    toolkit.nextAnswer.reset();
   }
 
   // Chooses the path for the next dialog (or a cancel) and whether a step
