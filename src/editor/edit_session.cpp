@@ -81,22 +81,23 @@ void EditSession::Activate() {
   if (editor_.Ended()) return;
   const long opens = editor_.CompletedOpens();
   const int selectedBefore = editor_.CurrentField();
-  editor_.WindowActivated();
+  editor_.WindowActivated(AnyChanged());
   EditStep step = CollectChanges();
-  if (editor_.CompletedOpens() != opens) {
-    // Reloaded: as after "&Open", nothing to undo and new opened values.
-    history_.Clear();
-    TakeBaseline();
-    setupPath_ = editor_.FileName();
-    return;
-  }
+  const bool reloaded = editor_.CompletedOpens() != opens;
   // Usually nothing changed, and a run of typing goes on across the visit
   // to another program.
-  if (step.changes.empty()) return;
+  if (step.changes.empty() && !reloaded) return;
   step.selectedBefore = selectedBefore;
   step.selectedAfter = editor_.CurrentField();
   history_.EndRun();
+  // A reload is one step, as an import is: Undo brings back the boxes it
+  // replaced, then the steps before it.
   history_.Record(std::move(step), EditRun{});
+  if (reloaded) {
+    // New opened values, as after "&Open".
+    TakeBaseline();
+    setupPath_ = editor_.FileName();
+  }
 }
 
 void EditSession::Exit() {

@@ -77,7 +77,10 @@ class EditSession {
   void Open();
   void OpenPath(const std::string& path);
   void Save();
-  // The window becomes active again; a reload it leads to is an open.
+  // The window becomes active again. A reload it leads to (asked first,
+  // saying that the changes not saved would be lost) gives new opened
+  // values as an open does, but is one step of the undo history: Undo
+  // puts back the boxes it replaced.
   void Activate();
   // File > Exit and closing the window. With changes not saved it first
   // asks whether to save them (CloseQuestion): Save writes the setup file

@@ -51,8 +51,9 @@ class Editor {
   void mnuExit_Click();
   // The window becomes active again (the user comes back from another
   // program): offers to reload the opened or saved file when another
-  // program has changed it, and tells when it is gone.
-  void WindowActivated();
+  // program has changed it, and tells when it is gone. With
+  // `changesNotSaved` the question says that a reload loses them.
+  void WindowActivated(bool changesNotSaved = false);
 
   // Opens a setup chosen outside the open dialog (the command line, a
   // drop): FileName becomes `path`, then everything "&Open" does once its

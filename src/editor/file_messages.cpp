@@ -46,7 +46,11 @@ Notice TrackTestErrorNotice(std::string_view description) {
   return Notice{Joined({"Track test error", description}), "", NoticeIcon::None};
 }
 
-Notice ReloadQuestion() {
+Notice ReloadQuestion(bool losesChanges) {
+  if (losesChanges) {
+    return Notice{"The setup file has been changed by another program. Reload it and lose your changes?",
+                  "File Changed", NoticeIcon::Question, Answer::No};
+  }
   return Notice{"The setup file has been changed by another program. Reload it?", "File Changed", NoticeIcon::Question};
 }
 

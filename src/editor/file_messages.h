@@ -39,7 +39,9 @@ Notice UnknownTrackNotice();
 // the application's title and with no icon.
 Notice TrackTestErrorNotice(std::string_view description);
 // Another program has rewritten the setup the editor remembers: reload it?
-Notice ReloadQuestion();
+// With `losesChanges` (the boxes hold changes not saved) the question says
+// so, and No is its default.
+Notice ReloadQuestion(bool losesChanges = false);
 // Another program has deleted or moved it away.
 Notice FileGoneNotice();
 // "&Save as" would write over another program's change: replace it?
