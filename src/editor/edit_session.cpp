@@ -66,7 +66,16 @@ void EditSession::ScrollTrack() {
 }
 
 void EditSession::Open() {
-  FileCommand([&] { editor_.mnuOpen_Click(); });
+  if (editor_.Ended()) return;
+  history_.EndRun();
+  const std::optional<std::string> path = editor_.ChooseSetupToOpen();
+  if (!path || !MayLoseChanges()) return;  // nothing is read or validated
+  OpenPath(*path);
+}
+
+bool EditSession::MayLoseChanges() {
+  if (editor_.Ended()) return false;
+  return !AnyChanged() || toolkit_.AskYesNo(UnsavedChangesQuestion());
 }
 
 void EditSession::OpenPath(const std::string& path) {

@@ -74,8 +74,14 @@ class EditSession {
   void TypeTrack(std::string_view text);  // the track box now holds `text`
   void PickTrack(std::string_view name);
   void ScrollTrack();
+  // "&Open": once its dialog has chosen a file, asks MayLoseChanges first.
   void Open();
+  // Opens `path` as "&Open" does once its dialog has answered, asking
+  // nothing: a front asks MayLoseChanges first where the user chose it.
   void OpenPath(const std::string& path);
+  // Before another setup replaces the boxes: true when they hold no changes
+  // not saved, or the user agrees to lose them (UnsavedChangesQuestion).
+  bool MayLoseChanges();
   void Save();
   // The window becomes active again. A reload it leads to (asked first,
   // saying that the changes not saved would be lost) gives new opened

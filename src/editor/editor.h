@@ -4,6 +4,7 @@
 // runs the same under the Qt window, the scripted driver and the tests.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,9 @@ class Editor {
   // drop): FileName becomes `path`, then everything "&Open" does once its
   // dialog has answered. "&Open" itself ends here.
   void OpenPath(const std::string& path);
+  // The open dialog of "&Open": the path chosen, or nothing when cancelled
+  // (or when the dialog failed, which is told).
+  std::optional<std::string> ChooseSetupToOpen();
   // Saves into `path` without the save dialog (saving before closing):
   // FileName becomes `path`, then everything "&Save as" does once its
   // dialog has answered. "&Save as" itself ends here.

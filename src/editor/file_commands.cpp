@@ -21,17 +21,20 @@ FileRequest Editor::SetupFileRequest(FileRequest::Action action, std::string_vie
 }
 
 void Editor::mnuOpen_Click() {
-  if (ended_) return;
-  std::optional<std::string> path;
-  try {
-    path = dialog_.Ask(SetupFileRequest(FileRequest::Action::Open));
-  } catch (const std::exception& failure) {
-    ReportUnexpected(failure.what());
-    return;
-  }
+  const std::optional<std::string> path = ChooseSetupToOpen();
   if (!path) return;  // cancelled: nothing is read or validated
   // The rest is what an open from the command line or a drop does.
   OpenPath(*path);
+}
+
+std::optional<std::string> Editor::ChooseSetupToOpen() {
+  if (ended_) return std::nullopt;
+  try {
+    return dialog_.Ask(SetupFileRequest(FileRequest::Action::Open));
+  } catch (const std::exception& failure) {
+    ReportUnexpected(failure.what());
+    return std::nullopt;
+  }
 }
 
 void Editor::OpenPath(const std::string& path) {

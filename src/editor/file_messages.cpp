@@ -61,7 +61,12 @@ Notice FileGoneNotice() {
 
 Notice ReplaceQuestion() {
   return Notice{"The setup file has been changed by another program since it was opened. Replace it?", "File Changed",
-                NoticeIcon::Question};
+                NoticeIcon::Question, Answer::No};
+}
+
+Notice UnsavedChangesQuestion() {
+  return Notice{"The setup has changes that are not saved. Open the other setup and lose them?", "Unsaved Changes",
+                NoticeIcon::Question, Answer::No};
 }
 
 Notice CloseQuestion(std::string_view fileName) {

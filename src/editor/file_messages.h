@@ -44,8 +44,13 @@ Notice TrackTestErrorNotice(std::string_view description);
 Notice ReloadQuestion(bool losesChanges = false);
 // Another program has deleted or moved it away.
 Notice FileGoneNotice();
-// "&Save as" would write over another program's change: replace it?
+// "&Save as" would write over another program's change: replace it? No is
+// the default.
 Notice ReplaceQuestion();
+// Opening another setup (File > Open, Open Recent, a row of the Garage, a
+// file dropped on the window) while the boxes hold changes not saved: lose them? No is the
+// default.
+Notice UnsavedChangesQuestion();
 // Closing the window with changes not saved: "Save changes to RACE.STG
 // before closing?" with the setup file's name (`fileName`), or "Save
 // changes to the setup before closing?" when the setup has no file yet.

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "editor/file_messages.h"
 #include "garage/garage_messages.h"
 
 namespace gridvane {

@@ -15,7 +15,6 @@
 #include "common/utf8_path.h"
 #include "editor/file_messages.h"
 #include "editor/history_messages.h"
-#include "garage/garage_messages.h"
 #include "garage/side_by_side_csv.h"
 #include "history/data_folder.h"
 #include "model/field_table.h"
@@ -361,7 +360,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          if (ec != std::errc() || end != argument.data() + argument.size() || k >= d.recent_.Paths().size()) {
            return "open-recent needs the number of an entry of the recent list (0 first)";
          }
-         d.Act([&] { d.recent_.Open(d.session_, d.toolkit_, d.files_, k, UnsavedChangesQuestion()); });
+         d.Act([&] { d.recent_.Open(d.session_, d.files_, k); });
          return std::nullopt;
        }},
       {"activate", "", "comes back to the window from another program",

@@ -652,7 +652,7 @@ void SetupWindowTest::exitEndsProgram() {
   Click(0);
   QTest::keyClicks(&W().Input(), "7");
   // Asked about the change first (the close question's own tests are
-  // close_window_test.cpp's): Discard lets it go.
+  // unsaved_changes_test.cpp's): Discard lets it go.
   QTimer::singleShot(0, [] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       box->button(QMessageBox::Discard)->click();

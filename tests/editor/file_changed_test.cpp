@@ -27,7 +27,7 @@ const Notice kReloadQuestion{"The setup file has been changed by another program
 const Notice kGoneNotice{"The setup file has been deleted or moved by another program.", "File Changed",
                          NoticeIcon::Information};
 const Notice kReplaceQuestion{"The setup file has been changed by another program since it was opened. Replace it?",
-                              "File Changed", NoticeIcon::Question};
+                              "File Changed", NoticeIcon::Question, Answer::No};
 const Notice kOpenError{"Error in opening file!", "Open File Error", NoticeIcon::Exclamation};
 
 const std::string kPath = "/sim/BRISTOL/race.stg";

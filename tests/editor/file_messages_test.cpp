@@ -8,6 +8,32 @@
 namespace gridvane {
 namespace {
 
+// Enter gives the answer that keeps the user's work: a question that would
+// lose it defaults to No, the close question to Save.
+TEST(FileMessages, EveryQuestionDefaultsToTheAnswerThatKeepsTheWork) {
+  struct Case {
+    const char* name;
+    Notice question;
+    Answer keeps;
+  } cases[] = {
+      {"reload over changes not saved", ReloadQuestion(true), Answer::No},
+      {"reload with nothing to lose", ReloadQuestion(false), Answer::Yes},
+      {"save over another program's change", ReplaceQuestion(), Answer::No},
+      {"open another setup over changes not saved", UnsavedChangesQuestion(), Answer::No},
+      {"close with changes not saved", CloseQuestion("race.stg"), Answer::Save},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.question.icon, NoticeIcon::Question);
+    EXPECT_EQ(c.question.defaultAnswer, c.keeps);
+  }
+  EXPECT_EQ(ReloadQuestion(true).text,
+            "The setup file has been changed by another program. Reload it and lose your changes?");
+  EXPECT_EQ(ReloadQuestion(false).text, "The setup file has been changed by another program. Reload it?");
+  EXPECT_EQ(CloseQuestion("RACE.STG").text, "Save changes to RACE.STG before closing?");
+  EXPECT_EQ(CloseQuestion("").text, "Save changes to the setup before closing?");
+}
+
 TEST(FileMessages, EveryFailedOpenShowsTheOneOpenMessage) {
   const Notice expected{"Error in opening file!", "Open File Error", NoticeIcon::Exclamation};
   for (const FileError& error : {FileError{FileErrorKind::System, "No such file or directory"},

@@ -1,12 +1,16 @@
-// Closing the window and File > Exit with changes not saved: the real
-// question box appears with Save, Discard and Cancel, and the window stays
-// open unless the changes are saved or let go.
+// Changes not saved in the window: closing it and File > Exit show the real
+// question box with Save, Discard and Cancel, and the window stays open
+// unless the changes are saved or let go; File > Open and a drop ask before
+// losing them, No the default.
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QUrl>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -54,7 +58,7 @@ int LfTireIn(const QString& path) {
 
 }  // namespace
 
-class CloseWindowTest : public QObject {
+class UnsavedChangesTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -66,6 +70,8 @@ class CloseWindowTest : public QObject {
   void closingWithChangesAsks();
   void exitOfASetupWithoutFileSavesThroughSaveAs();
   void failedSaveKeepsTheWindowOpen();
+  void openOverChangesAsksWithNoTheDefault_data();
+  void openOverChangesAsksWithNoTheDefault();
 
  private:
   // Runs `look` on the first modal box that opens, inside the event loop
@@ -86,7 +92,7 @@ class CloseWindowTest : public QObject {
   bool looked_ = false;
 };
 
-void CloseWindowTest::init() {
+void UnsavedChangesTest::init() {
   folder_ = std::make_unique<QTemporaryDir>();
   QVERIFY(folder_->isValid());
   QVERIFY(QDir().mkpath(folder_->filePath("BRISTOL")));
@@ -100,12 +106,12 @@ void CloseWindowTest::init() {
   looked_ = false;
 }
 
-void CloseWindowTest::cleanup() {
+void UnsavedChangesTest::cleanup() {
   poll_.reset();
   window_.reset();
 }
 
-void CloseWindowTest::WhenModal(std::function<void(QWidget&)> look) {
+void UnsavedChangesTest::WhenModal(std::function<void(QWidget&)> look) {
   poll_ = std::make_unique<QTimer>();
   poll_->setInterval(10);
   connect(poll_.get(), &QTimer::timeout, this, [this, look = std::move(look)] {
@@ -119,7 +125,7 @@ void CloseWindowTest::WhenModal(std::function<void(QWidget&)> look) {
   poll_->start();
 }
 
-void CloseWindowTest::TypeLfTire(const QString& text) {
+void UnsavedChangesTest::TypeLfTire(const QString& text) {
   QTest::mouseClick(&window_->Field(0), Qt::LeftButton);
   QCoreApplication::sendPostedEvents();
   window_->Input().selectAll();
@@ -127,7 +133,7 @@ void CloseWindowTest::TypeLfTire(const QString& text) {
   QCOMPARE(window_->Field(0).text(), text);
 }
 
-void CloseWindowTest::AnswerCloseQuestion(QMessageBox::StandardButton button, const QString& text) {
+void UnsavedChangesTest::AnswerCloseQuestion(QMessageBox::StandardButton button, const QString& text) {
   WhenModal([button, text](QWidget& modal) {
     auto* box = qobject_cast<QMessageBox*>(&modal);
     QVERIFY(box);
@@ -142,7 +148,7 @@ void CloseWindowTest::AnswerCloseQuestion(QMessageBox::StandardButton button, co
   });
 }
 
-void CloseWindowTest::closingUnchangedWindowAsksNothing() {
+void UnsavedChangesTest::closingUnchangedWindowAsksNothing() {
   window_->OpenFromCommandLine({"gridvane", path_});
   WhenModal([](QWidget&) {});
   QVERIFY(window_->close());
@@ -152,7 +158,7 @@ void CloseWindowTest::closingUnchangedWindowAsksNothing() {
   QVERIFY(!looked_);
 }
 
-void CloseWindowTest::closingWithChangesAsks_data() {
+void UnsavedChangesTest::closingWithChangesAsks_data() {
   QTest::addColumn<int>("button");
   QTest::addColumn<bool>("closed");
   QTest::addColumn<int>("lfTireInFile");
@@ -161,7 +167,7 @@ void CloseWindowTest::closingWithChangesAsks_data() {
   QTest::newRow("Cancel keeps the window") << int(QMessageBox::Cancel) << false << 50;
 }
 
-void CloseWindowTest::closingWithChangesAsks() {
+void UnsavedChangesTest::closingWithChangesAsks() {
   QFETCH(int, button);
   QFETCH(bool, closed);
   QFETCH(int, lfTireInFile);
@@ -178,7 +184,7 @@ void CloseWindowTest::closingWithChangesAsks() {
   if (!closed) QCOMPARE(window_->Field(0).text(), QString("45"));
 }
 
-void CloseWindowTest::exitOfASetupWithoutFileSavesThroughSaveAs() {
+void UnsavedChangesTest::exitOfASetupWithoutFileSavesThroughSaveAs() {
   TypeLfTire("45");
   const QString chosen = folder_->filePath("NEW.STG");
   dialog_.answers.push_back(QFile::encodeName(chosen).toStdString());
@@ -192,7 +198,7 @@ void CloseWindowTest::exitOfASetupWithoutFileSavesThroughSaveAs() {
   QVERIFY(!window_->isVisible());
 }
 
-void CloseWindowTest::failedSaveKeepsTheWindowOpen() {
+void UnsavedChangesTest::failedSaveKeepsTheWindowOpen() {
   window_->OpenFromCommandLine({"gridvane", path_});
   TypeLfTire("45");
   // The setup's folder is gone: the save cannot make its file there.
@@ -209,5 +215,49 @@ void CloseWindowTest::failedSaveKeepsTheWindowOpen() {
   QCOMPARE(window_->Field(0).text(), QString("45"));
 }
 
-GRIDVANE_QTEST(CloseWindowTest)
-#include "close_window_test.moc"
+void UnsavedChangesTest::openOverChangesAsksWithNoTheDefault_data() {
+  QTest::addColumn<bool>("drop");
+  QTest::addColumn<int>("button");
+  QTest::addColumn<QString>("shown");  // the LF tire afterwards
+  QTest::newRow("File > Open, No keeps the changes") << false << int(QMessageBox::No) << "45";
+  QTest::newRow("File > Open, Yes opens") << false << int(QMessageBox::Yes) << "40";
+  QTest::newRow("a drop, No keeps the changes") << true << int(QMessageBox::No) << "45";
+  QTest::newRow("a drop, Yes opens") << true << int(QMessageBox::Yes) << "40";
+}
+
+void UnsavedChangesTest::openOverChangesAsksWithNoTheDefault() {
+  QFETCH(bool, drop);
+  QFETCH(int, button);
+  QFETCH(QString, shown);
+  window_->OpenFromCommandLine({"gridvane", path_});
+  TypeLfTire("45");
+  const QString other = folder_->filePath("BRISTOL/other.stg");
+  QVERIFY(Write(other, SetupBytes(40)));
+  WhenModal([button](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), QString("Unsaved Changes"));
+    QCOMPARE(box->text(), QString("The setup has changes that are not saved. Open the other setup and lose them?"));
+    QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+    box->button(static_cast<QMessageBox::StandardButton>(button))->click();
+  });
+  if (drop) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(other)});
+    const QPoint middle = window_->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent event(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &event);
+    QVERIFY(event.isAccepted());
+  } else {
+    dialog_.answers.push_back(QFile::encodeName(other).toStdString());
+    window_->Menus().open->trigger();
+  }
+  QTRY_VERIFY(looked_);
+  QTRY_COMPARE(window_->Field(0).text(), shown);
+}
+
+GRIDVANE_QTEST(UnsavedChangesTest)
+#include "unsaved_changes_test.moc"

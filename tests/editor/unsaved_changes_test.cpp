@@ -1,5 +1,6 @@
-// File > Exit (and closing the window, which the window sends here) with
-// changes not saved: asked whether to save them first, on real files.
+// Changes not saved are never lost without a question, on real files:
+// File > Exit (and closing the window, which the window sends here) asks
+// whether to save them first, File > Open whether to lose them.
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,39 @@ TEST(ExitQuestion, AfterASaveNothingIsAskedAndTheSavedNameIsTheOneAsked) {
   desk.session.Exit();
   EXPECT_TRUE(desk.toolkit.messages.empty());
   EXPECT_TRUE(desk.session.Core().Ended());
+}
+
+TEST(OpenOverChanges, AsksOnceAFileIsChosenAndNoOpensNothing) {
+  struct Case {
+    const char* name;
+    bool changed;
+    bool chosen;                 // a file chosen in the open dialog, or cancelled
+    std::optional<bool> answer;  // the question's answer; nothing: not asked
+    bool opened;
+  };
+  const Case cases[] = {
+      {"nothing changed: opened without a question", false, true, std::nullopt, true},
+      {"changes, Yes: opened", true, true, true, true},
+      {"changes, No: the boxes keep them", true, true, false, false},
+      {"changes, the dialog cancelled: nothing asked", true, false, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExitDesk desk;
+    desk.OpenRace();
+    if (c.changed) desk.TypeLfTire("45");
+    const std::string other = desk.folder.Write("ATLANTA/other.stg", SetupBytes(40, "other"));
+    desk.toolkit.messages.clear();
+    desk.dialog.answers.push_back(c.chosen ? std::optional<std::string>(other) : std::nullopt);
+    if (c.answer) desk.toolkit.answers.push_back(*c.answer);
+    desk.session.Open();
+    EXPECT_EQ(desk.toolkit.messages,
+              c.answer ? std::vector<Notice>{UnsavedChangesQuestion()} : std::vector<Notice>{});
+    EXPECT_EQ(desk.session.SetupPath(), c.opened ? other : desk.race);
+    EXPECT_EQ(desk.session.Window().FieldText(0), c.opened ? "40" : c.changed ? "45" : "50");
+    // What the next dialog proposes stays the file the boxes hold.
+    EXPECT_EQ(desk.session.Core().FileName(), c.opened ? other : desk.race);
+  }
 }
 
 }  // namespace
