@@ -30,7 +30,10 @@ Notice SaveFailureNotice(const FileError& error) {
     case FileErrorKind::System:
       break;
   }
-  return Notice{"Error in saving file!" + error.description, "Save File Error", NoticeIcon::Exclamation};
+  // The reason after a blank, so that it reads as a sentence of its own.
+  const std::string_view blank = error.description.empty() ? "" : " ";
+  return Notice{Joined({"Error in saving file!", blank, error.description}), "Save File Error",
+                NoticeIcon::Exclamation};
 }
 
 Notice UnexpectedErrorNotice(std::string_view description) {

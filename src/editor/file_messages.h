@@ -28,7 +28,7 @@ inline constexpr const char* kCompareDialogTitle = "Compare With";
 
 // "Error in opening file!", whatever the failure.
 Notice OpenFailureNotice(const FileError& error);
-// The two path refusals, or "Error in saving file!" followed at once by the
+// The two path refusals, or "Error in saving file!" followed, after a blank, by the
 // failure's description.
 Notice SaveFailureNotice(const FileError& error);
 // "Unexpected error: " and the description, under the application's title.

@@ -61,11 +61,13 @@ TEST(FileMessages, ASaveShowsItsRefusalOrTheFailureAfterTheFixedText) {
        {"File must end in .ST*  !", "File Extention Error", NoticeIcon::Information}},
       {{FileErrorKind::NameRefused, ""}, {"File name Error!", "No Long File Name Error", NoticeIcon::Information}},
       {{FileErrorKind::System, "Permission denied"},
-       {"Error in saving file!Permission denied", "Save File Error", NoticeIcon::Exclamation}},
+       {"Error in saving file! Permission denied", "Save File Error", NoticeIcon::Exclamation}},
       {{FileErrorKind::NotStorable, "Invalid argument"},
-       {"Error in saving file!Invalid argument", "Save File Error", NoticeIcon::Exclamation}},
+       {"Error in saving file! Invalid argument", "Save File Error", NoticeIcon::Exclamation}},
+      // No description: nothing follows the fixed text, not even the blank.
+      {{FileErrorKind::System, ""}, {"Error in saving file!", "Save File Error", NoticeIcon::Exclamation}},
       {{FileErrorKind::NotStorable, "Comment longer than 32767 characters"},
-       {"Error in saving file!Comment longer than 32767 characters", "Save File Error", NoticeIcon::Exclamation}},
+       {"Error in saving file! Comment longer than 32767 characters", "Save File Error", NoticeIcon::Exclamation}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.notice.text);
