@@ -1,6 +1,7 @@
 #include "app/setup_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -299,6 +300,17 @@ void SetupWindow::changeEvent(QEvent* event) {
   // Run once the activation is over: the handler may ask a question, and a
   // modal box must not open inside the window system's activation.
   QTimer::singleShot(0, this, [this] { Notify([this] { session_.Activate(); }); });
+}
+
+void SetupWindow::closeEvent(QCloseEvent* event) {
+  // Ending the program closes the window from inside Exit: by then there is
+  // nothing left to ask.
+  Notify([this] { session_.Exit(); });
+  if (session_.Core().Ended() || tearingDown_) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 bool SetupWindow::eventFilter(QObject* watched, QEvent* event) {

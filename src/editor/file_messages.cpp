@@ -30,7 +30,10 @@ Notice SaveFailureNotice(const FileError& error) {
     case FileErrorKind::System:
       break;
   }
-  return Notice{"Error in saving file!" + error.description, "Save File Error", NoticeIcon::Exclamation};
+  // The reason after a blank, so that it reads as a sentence of its own.
+  const std::string_view blank = error.description.empty() ? "" : " ";
+  return Notice{Joined({"Error in saving file!", blank, error.description}), "Save File Error",
+                NoticeIcon::Exclamation};
 }
 
 Notice UnexpectedErrorNotice(std::string_view description) {
@@ -46,7 +49,11 @@ Notice TrackTestErrorNotice(std::string_view description) {
   return Notice{Joined({"Track test error", description}), "", NoticeIcon::None};
 }
 
-Notice ReloadQuestion() {
+Notice ReloadQuestion(bool losesChanges) {
+  if (losesChanges) {
+    return Notice{"The setup file has been changed by another program. Reload it and lose your changes?",
+                  "File Changed", NoticeIcon::Question, Answer::No};
+  }
   return Notice{"The setup file has been changed by another program. Reload it?", "File Changed", NoticeIcon::Question};
 }
 
@@ -57,7 +64,18 @@ Notice FileGoneNotice() {
 
 Notice ReplaceQuestion() {
   return Notice{"The setup file has been changed by another program since it was opened. Replace it?", "File Changed",
-                NoticeIcon::Question};
+                NoticeIcon::Question, Answer::No};
+}
+
+Notice UnsavedChangesQuestion() {
+  return Notice{"The setup has changes that are not saved. Open the other setup and lose them?", "Unsaved Changes",
+                NoticeIcon::Question, Answer::No};
+}
+
+Notice CloseQuestion(std::string_view fileName) {
+  const std::string_view name = fileName.empty() ? std::string_view("the setup") : fileName;
+  return Notice{Joined({"Save changes to ", name, " before closing?"}), "Unsaved Changes", NoticeIcon::Question,
+                Answer::Save};
 }
 
 std::string KeptVersionName(std::string_view path, std::int64_t id) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "editor/file_messages.h"
 #include "garage/garage_messages.h"
 
 namespace gridvane {

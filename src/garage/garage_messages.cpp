@@ -8,11 +8,6 @@ constexpr const char* kCopyTitle = "Copy to Tracks";
 
 }  // namespace
 
-Notice UnsavedChangesQuestion() {
-  return Notice{"The setup has changes that are not saved. Open the other setup and lose them?", "Unsaved Changes",
-                NoticeIcon::Question};
-}
-
 Notice GarageFolderNotice(std::string_view folder, std::string_view description) {
   std::string text = "Cannot read the folder ";
   text += folder;
@@ -34,7 +29,7 @@ Notice ReplaceCopiesQuestion(const std::vector<std::string>& paths) {
     text += '\n';
   }
   text += paths.size() == 1 ? "Replace it?" : "Replace them?";
-  return Notice{text, kCopyTitle, NoticeIcon::Question};
+  return Notice{text, kCopyTitle, NoticeIcon::Question, Answer::No};
 }
 
 Notice CopiesFailedNotice(const std::vector<TrackCopy>& failed) {

@@ -2,7 +2,8 @@
 // Every text the garage's fronts show the user in a message box or a
 // question, each written once and named: the script and the Garage window
 // show the same. Each notice has its own title, since the garage asks the
-// toolkit directly.
+// toolkit directly. Opening a row over changes not saved asks the editor's
+// own question (UnsavedChangesQuestion, editor/file_messages.h).
 
 #include <string>
 #include <string_view>
@@ -13,9 +14,6 @@
 
 namespace gridvane {
 
-// Opening a setup of the garage while the edit session holds changes not
-// yet saved: drop them?
-Notice UnsavedChangesQuestion();
 // The garage's folder cannot be listed, with the system's words.
 Notice GarageFolderNotice(std::string_view folder, std::string_view description);
 // A setup that could not be read has no values to set beside the others.
