@@ -120,7 +120,7 @@ GarageWindow& SetupWindow::Garage() {
     garage_ = new GarageWindow(
         toolkit_, dialog_, files_,
         [this](const GarageBrowser& browser, std::size_t row) {
-          Notify([&] { browser.Open(session_, toolkit_, row); });
+          Notify([&] { browser.Open(session_, row); });
         },
         this, history_);
   }

@@ -73,8 +73,8 @@ class GarageBrowser {
   std::string PathOf(std::size_t row) const;
   // Opens the row's setup in the session as "&Open" opens a chosen file;
   // first, when the session holds changes not yet saved, asks whether to
-  // lose them (UnsavedChangesQuestion), and opens nothing on No.
-  void Open(EditSession& session, Toolkit& toolkit, std::size_t row) const;
+  // lose them (EditSession::MayLoseChanges), and opens nothing on No.
+  void Open(EditSession& session, std::size_t row) const;
   // The rows side by side, the first the reference, each headed with its
   // file. Fails with the notice to show for a row that could not be read.
   // Throws std::invalid_argument for fewer than 2 or more than 8 rows.

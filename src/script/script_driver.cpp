@@ -575,7 +575,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          if (auto missing = d.NeedGarage("garage-open")) return missing;
          const auto row = d.ShownRow(argument);
          if (!row) return "garage-open needs the number of a row shown (0 first)";
-         d.Act([&] { d.garage_->Open(d.session_, d.toolkit_, *row); });
+         d.Act([&] { d.garage_->Open(d.session_, *row); });
          return std::nullopt;
        }},
       {"garage-compare", "N...", "sets 2 to 8 shown rows side by side",

@@ -77,7 +77,7 @@ TEST(GarageBrowser, OpeningARowAsksFirstWhenChangesAreNotSaved) {
     if (c.edited) desk.session.EditMemo("typed");
     desk.toolkit.answers.push_back(c.answer);
 
-    desk.browser.Open(desk.session, desk.toolkit, desk.Row("bristol/race.stg"));
+    desk.browser.Open(desk.session, desk.Row("bristol/race.stg"));
 
     const std::vector<Notice> asked = c.asked ? std::vector<Notice>{UnsavedChangesQuestion()} : std::vector<Notice>{};
     EXPECT_EQ(desk.toolkit.messages, asked) << c.what;
