@@ -11,8 +11,8 @@
 namespace gridvane::bench {
 namespace {
 
-// One new version for a setup that has its 500: an insert, the oldest
-// dropped, one commit.
+// One new version for a setup that has its 500: an insert, the look for
+// versions to let go (none, below the limit), one commit.
 void BM_RecordIntoWarmStore(benchmark::State& state) {
   VersionStore store(WarmStoreFile());
   // Counted across the runs Google Benchmark makes, so that every version is new.
@@ -34,7 +34,7 @@ void BM_OpenAndListOneSetup(benchmark::State& state) {
   for (auto _ : state) {
     VersionStore store(WarmStoreFile());
     const auto versions = store.List(WarmSetupPath(7));
-    if (!versions || versions->size() != kVersionsKeptPerPath) state.SkipWithError("wrong list");
+    if (!versions || versions->size() != kWarmVersionsPerSetup) state.SkipWithError("wrong list");
   }
 }
 BENCHMARK(BM_OpenAndListOneSetup)->Unit(benchmark::kMicrosecond);

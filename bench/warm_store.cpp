@@ -57,7 +57,7 @@ bool FillWarmStore(const std::string& storeFile) {
                                          "VALUES (?1, 0, 'saved', ?2, 'Rear Weight +5')",
                                          -1, &insert, nullptr) != SQLITE_OK &&
                       Failed(db, "prepare"));
-  for (int n = 0; n < kVersionsKeptPerPath && !failed; ++n) {
+  for (int n = 0; n < kWarmVersionsPerSetup && !failed; ++n) {
     const std::string bytes = SetupWithRearWeight(1000 + n);
     for (int k = 0; k < kWarmSetups && !failed; ++k) {
       const std::string path = WarmSetupPath(k);

@@ -8,6 +8,7 @@
 namespace gridvane::bench {
 
 inline constexpr int kWarmSetups = 200;
+inline constexpr int kWarmVersionsPerSetup = 500;
 
 // The bytes of the default setup with `rearWeight` as its rear weight, so
 // that each weight makes a version of its own.

@@ -21,7 +21,7 @@
 namespace gridvane {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 // Each step takes the schema from one version to the next; the first from
 // an empty file. A later release appends its step and never edits one.
@@ -37,6 +37,14 @@ constexpr const char* kMigrations[kSchemaVersion] = {
     "  summary TEXT NOT NULL,"
     "  label TEXT NOT NULL DEFAULT '');"
     "CREATE INDEX versions_by_path ON versions (path, id);",
+    // 1 -> 2. How many versions of each path have been let go, so that a
+    // list can say that older ones were kept once.
+    // The index of the versions without a label is what the look for
+    // versions to let go walks.
+    "CREATE TABLE let_go ("
+    "  path TEXT PRIMARY KEY,"
+    "  count INTEGER NOT NULL);"
+    "CREATE INDEX unlabelled_by_path ON versions (path, id) WHERE label = '';",
 };
 
 std::int64_t NowMs() {
@@ -95,9 +103,10 @@ StoreError VersionStore::Fail(int code) {
 
 std::optional<StoreError> VersionStore::Open() {
   if (failure_) return failure_;
-  // A reader that found no schema looks again: a writer may have made it
-  // since, and a reader may be kept open for many calls.
-  if (db_) return empty_ ? ReadEmptiness() : std::nullopt;
+  // A reader that found no schema, or an earlier one, looks again: a writer
+  // may have made or migrated it since, and a reader may be kept open for
+  // many calls.
+  if (db_) return schema_ < kSchemaVersion ? ReadEmptiness() : std::nullopt;
   if (file_.empty()) return Fail({StoreFailure::Missing, "no data folder for the version store (no home folder)"});
   if (options_.readOnly) {
     // Missing only when the file is surely not there: a file that cannot
@@ -137,6 +146,7 @@ std::optional<StoreError> VersionStore::Open() {
     return Fail(done);
   }
   if (*version < kSchemaVersion) return Migrate();
+  schema_ = *version;
   return std::nullopt;
 }
 
@@ -161,6 +171,7 @@ std::optional<StoreError> VersionStore::ReadEmptiness() {
   const auto version = ReadSchema();
   if (!version) return version.error();
   empty_ = *version == 0;
+  schema_ = *version;
   return std::nullopt;
 }
 
@@ -186,6 +197,7 @@ std::optional<StoreError> VersionStore::Migrate() {
     return Fail(done);
   }
   if (const int done = transaction.Commit(); done != SQLITE_OK) return Fail(done);
+  schema_ = kSchemaVersion;
   return std::nullopt;
 }
 
@@ -228,12 +240,21 @@ Expected<Recorded, StoreError> VersionStore::Record(const std::string& path, std
   if (const int step = insert.Step(); step != SQLITE_DONE) return Unexpected{Fail(step)};
   const std::int64_t id = sqlite3_last_insert_rowid(db);
 
+  // A labelled version is never let go; of the others, the newest are kept.
   SqliteStatement prune(db,
-                        "DELETE FROM versions WHERE path = ?1 AND id <= (SELECT id FROM versions WHERE path = ?1 "
-                        "ORDER BY id DESC LIMIT 1 OFFSET ?2)");
+                        "DELETE FROM versions WHERE path = ?1 AND label = '' AND id <= (SELECT id FROM versions "
+                        "WHERE path = ?1 AND label = '' ORDER BY id DESC LIMIT 1 OFFSET ?2)");
   prune.Bind(1, key);
-  prune.Bind(2, std::int64_t{kVersionsKeptPerPath});
+  prune.Bind(2, std::int64_t{options_.unlabelledKept});
   if (const int step = prune.Step(); step != SQLITE_DONE) return Unexpected{Fail(step)};
+  if (const int dropped = sqlite3_changes(db); dropped > 0) {
+    SqliteStatement count(db,
+                          "INSERT INTO let_go (path, count) VALUES (?1, ?2) "
+                          "ON CONFLICT (path) DO UPDATE SET count = count + excluded.count");
+    count.Bind(1, key);
+    count.Bind(2, std::int64_t{dropped});
+    if (const int step = count.Step(); step != SQLITE_DONE) return Unexpected{Fail(step)};
+  }
   if (const int done = transaction.Commit(); done != SQLITE_OK) return Unexpected{Fail(done)};
   return Recorded{id, true};
 }
@@ -253,6 +274,20 @@ Expected<std::vector<VersionInfo>, StoreError> VersionStore::List(const std::str
   }
   if (step != SQLITE_DONE) return Unexpected{Fail(step)};
   return versions;
+}
+
+Expected<std::int64_t, StoreError> VersionStore::LetGo(const std::string& path) {
+  if (auto error = Open()) return Unexpected{*error};
+  // A store of the first schema, read but not written since, let none go
+  // that it counted.
+  if (schema_ < 2) return std::int64_t{0};
+  SqliteStatement read(db_.get(), "SELECT count FROM let_go WHERE path = ?1");
+  if (read.Prepared() != SQLITE_OK) return Unexpected{Fail(read.Prepared())};
+  read.Bind(1, HistoryKey(path));
+  const int step = read.Step();
+  if (step == SQLITE_DONE) return std::int64_t{0};
+  if (step != SQLITE_ROW) return Unexpected{Fail(step)};
+  return read.Int(0);
 }
 
 Expected<Version, StoreError> VersionStore::Get(std::int64_t id) {
