@@ -116,13 +116,15 @@ std::optional<StoreError> VersionStore::Open() {
     if (std::filesystem::status(PathFromUtf8(file_), unknown).type() == std::filesystem::file_type::not_found) {
       return Fail({StoreFailure::Missing, "the version store " + file_ + " does not exist"});
     }
-  } else {
-    SystemFileSystem files;
+  }
+  SystemFileSystem files;
+  if (!options_.readOnly) {
     if (auto made = MakeDataFolder(files, FolderOf(file_)); !made) {
       return Fail({StoreFailure::ReadOnly,
                    "the version store's folder for " + file_ + " cannot be made (" + made.error().description + ")"});
     }
   }
+  if (auto refused = RefuseOtherThanAFile(files)) return Fail(*refused);
 
   sqlite3* db = nullptr;
   const int flags = options_.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -148,6 +150,21 @@ std::optional<StoreError> VersionStore::Open() {
   if (*version < kSchemaVersion) return Migrate();
   schema_ = *version;
   return std::nullopt;
+}
+
+std::optional<StoreError> VersionStore::RefuseOtherThanAFile(FileSystem& files) const {
+  // SQLite opens without O_NONBLOCK: a FIFO would hold the open (or the
+  // first read) for ever, and a device would read as an empty store. The
+  // file layer looks without waiting and lets only a regular file pass.
+  auto opened = files.OpenForReading(file_);
+  if (opened) {
+    files.Close(opened->handle);
+    return std::nullopt;
+  }
+  const SystemCause cause = opened.error().cause;
+  if (cause != SystemCause::NotARegularFile && cause != SystemCause::LinkLoop) return std::nullopt;
+  return StoreError{StoreFailure::Unreadable,
+                    "the version store " + file_ + " cannot be opened (" + opened.error().description + ")"};
 }
 
 Expected<std::int64_t, StoreError> VersionStore::ReadSchema() {

@@ -21,6 +21,7 @@
 #include "common/expected.h"
 #include "editor/version_source.h"
 #include "history/sqlite_connection.h"
+#include "setupfile/file_system.h"
 
 namespace gridvane {
 
@@ -119,6 +120,11 @@ class VersionStore {
  private:
   std::optional<StoreError> Open();
   std::optional<StoreError> Migrate();
+  // A name that is there as anything but a regular file (a FIFO, a device,
+  // a folder, a socket, links that lead round in a loop) is refused before
+  // SQLite opens it; a missing file, or one that may not be read, is left
+  // to the open, which makes it or says why.
+  std::optional<StoreError> RefuseOtherThanAFile(FileSystem& files) const;
   // The file's schema version; a later Gridvane's is a failure.
   Expected<std::int64_t, StoreError> ReadSchema();
   // Read-only use: which schema the file holds, and whether none yet.

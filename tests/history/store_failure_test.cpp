@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include "store_fixture.h"
 #include "support/child_process.h"
@@ -224,6 +225,59 @@ TEST(StoreFailure, ReadingCallsAStoreMissingOnlyWhenItsFileIsNotThere) {
     ::chmod(data.c_str(), 0755);
     if (listed == -1) GTEST_SKIP() << "cannot become an ordinary user";
     EXPECT_EQ(listed, c.expected) << c.what;
+  }
+}
+
+// Names that are there but no regular file, as the store's file: each
+// refused at once, by a reader and by a writer alike, and left as it was.
+// Each call runs in a child with a deadline, so that a store that would
+// block fails the test instead of holding it; the exit code is the
+// failure's number.
+TEST(StoreFailure, ANameThatIsNoRegularFileIsRefusedAtOnce) {
+  struct Case {
+    const char* what;
+    const char* reason;
+    std::function<void(const std::string& file)> make;
+  };
+  const Case cases[] = {
+      {"a FIFO", "(Not a regular file)", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+      {"a link to a FIFO", "(Not a regular file)",
+       [](const std::string& f) {
+         ASSERT_EQ(::mkfifo((f + ".fifo").c_str(), 0600), 0);
+         ASSERT_EQ(::symlink((f + ".fifo").c_str(), f.c_str()), 0);
+       }},
+      {"a link to /dev/zero", "(Not a regular file)",
+       [](const std::string& f) { ASSERT_EQ(::symlink("/dev/zero", f.c_str()), 0); }},
+      {"links round in a loop", "(Too many levels of symbolic links)",
+       [](const std::string& f) {
+         ASSERT_EQ(::symlink((f + ".2").c_str(), f.c_str()), 0);
+         ASSERT_EQ(::symlink(f.c_str(), (f + ".2").c_str()), 0);
+       }},
+      {"a folder", "(Not a regular file)", [](const std::string& f) { ASSERT_EQ(::mkdir(f.c_str(), 0755), 0); }},
+  };
+  for (const Case& c : cases) {
+    for (const bool readOnly : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (readOnly ? ", read" : ", written"));
+      StoreFolder folder;
+      c.make(folder.File());
+      const auto listed = testing::RunInChild(
+          [&] {
+            StoreOptions options = Quick();
+            options.readOnly = readOnly;
+            VersionStore store(folder.File(), options);
+            const auto error = readOnly ? store.List(folder.File("A.STG")).error()
+                                        : store.Record(folder.File("A.STG"), Numbered(1), VersionSource::Saved).error();
+            const bool told =
+                error.message == "the version store " + folder.File() + " cannot be opened " + c.reason;
+            return told ? static_cast<int>(error.failure) : 90;
+          },
+          10);
+      ASSERT_TRUE(listed.finished) << "the store held the call";
+      EXPECT_EQ(listed.exitCode, static_cast<int>(StoreFailure::Unreadable));
+      // Nothing was made beside it.
+      EXPECT_FALSE(std::filesystem::exists(folder.File() + "-wal"));
+      EXPECT_FALSE(std::filesystem::exists(folder.File() + "-journal"));
+    }
   }
 }
 
