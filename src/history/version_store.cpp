@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
@@ -59,6 +62,29 @@ Expected<std::string_view, std::string> SetupPart(std::string_view bytes) {
   const std::size_t size = 144 + static_cast<std::size_t>(*length);
   if (bytes.size() < size) return Unexpected{std::string("the comment is cut short")};
   return bytes.substr(0, size);
+}
+
+// The store's file as an SQLite URI that reads it as a file no one
+// changes: no lock, no log and no index beside it, so that a reader needs
+// nothing but the file itself.
+std::string UnchangingUri(std::string path) {
+#ifdef _WIN32
+  std::replace(path.begin(), path.end(), '\\', '/');
+  if (path.size() > 1 && path[1] == ':') path.insert(0, "/");
+#endif
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || std::strchr("-._~/:", c) != nullptr) {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 0xF];
+    }
+  }
+  return uri + "?immutable=1";
 }
 
 std::optional<SetupContent> Decoded(std::string_view bytes) {
@@ -126,17 +152,21 @@ std::optional<StoreError> VersionStore::Open() {
   }
   if (auto refused = RefuseOtherThanAFile(files)) return Fail(*refused);
 
-  sqlite3* db = nullptr;
   const int flags = options_.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  const int opened = sqlite3_open_v2(file_.c_str(), &db, flags, nullptr);
-  db_.reset(db);
-  if (opened != SQLITE_OK) return Fail(opened);
-  sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, options_.busyTimeoutMs);
+  if (const int opened = Connect(file_, flags); opened != SQLITE_OK) return Fail(opened);
+  sqlite3* db = db_.get();
 
   // Reading the schema version reads the file's header: a file of garbage
   // fails here, before anything is written.
-  if (options_.readOnly) return ReadEmptiness();
+  if (options_.readOnly) {
+    if (NeedsReadingAsUnchanging()) {
+      if (const int opened = Connect(UnchangingUri(file_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+          opened != SQLITE_OK) {
+        return Fail(opened);
+      }
+    }
+    return ReadEmptiness();
+  }
   const auto version = ReadSchema();
   if (!version) return version.error();
 
@@ -150,6 +180,37 @@ std::optional<StoreError> VersionStore::Open() {
   if (*version < kSchemaVersion) return Migrate();
   schema_ = *version;
   return std::nullopt;
+}
+
+int VersionStore::Connect(const std::string& name, int flags) {
+  sqlite3* db = nullptr;
+  const int opened = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+  db_.reset(db);
+  if (opened != SQLITE_OK) return opened;
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, options_.busyTimeoutMs);
+  return SQLITE_OK;
+}
+
+bool VersionStore::NeedsReadingAsUnchanging() {
+  int code = SQLITE_OK;
+  {
+    SqliteStatement read(db_.get(), "PRAGMA user_version");
+    code = read.Prepared() != SQLITE_OK ? read.Prepared() : read.Step();
+  }
+  if (code == SQLITE_ROW || code == SQLITE_DONE) return false;
+  // A reader of a store in write-ahead-log mode needs the log's index
+  // beside the file, and makes it when it is not there yet: in a folder
+  // this user may not write, the first read fails so.
+  if ((code & 0xFF) != SQLITE_READONLY && (code & 0xFF) != SQLITE_CANTOPEN) return false;
+  // Only with no log and no index beside it does the file alone hold every
+  // version written; a name that cannot be looked at counts as there.
+  for (const char* beside : {"-wal", "-shm"}) {
+    std::error_code unknown;
+    const auto status = std::filesystem::symlink_status(PathFromUtf8(file_ + beside), unknown);
+    if (status.type() != std::filesystem::file_type::not_found) return false;
+  }
+  return true;
 }
 
 std::optional<StoreError> VersionStore::RefuseOtherThanAFile(FileSystem& files) const {

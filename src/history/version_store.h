@@ -125,6 +125,13 @@ class VersionStore {
   // SQLite opens it; a missing file, or one that may not be read, is left
   // to the open, which makes it or says why.
   std::optional<StoreError> RefuseOtherThanAFile(FileSystem& files) const;
+  // Opens `name` (a file name, or a URI with SQLITE_OPEN_URI) as db_, with
+  // the connection's settings; SQLite's code.
+  int Connect(const std::string& name, int flags);
+  // Read-only use: whether the file, open now, must be read again as a file
+  // no one changes, since its first read fails for want of a write-ahead
+  // log's index that may not be made beside it, and nothing is in a log.
+  bool NeedsReadingAsUnchanging();
   // The file's schema version; a later Gridvane's is a failure.
   Expected<std::int64_t, StoreError> ReadSchema();
   // Read-only use: which schema the file holds, and whether none yet.

@@ -1,6 +1,8 @@
 // gridvane-cli's history and restore over a version store that is no
-// regular file: the program runs as a child with a deadline, so that a
-// store that would hold it fails the test instead of hanging it.
+// regular file, and over one in a folder it may only read: the program runs
+// as a child with a deadline, so that a store that would hold it fails the
+// test instead of hanging it, and as an ordinary user where permissions
+// matter.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,8 +12,12 @@
 #include <functional>
 #include <string>
 
+#include "cli_fixture.h"
+#include "history/version_store.h"
 #include "support/child_process.h"
 #include "support/data_folder_variable.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 #include "support/temp_folder.h"
 
 namespace gridvane::cli {
@@ -69,6 +75,59 @@ TEST_F(StoreKinds, AStoreThatIsNoRegularFileIsOneMessageAndStatus2AtOnce) {
       EXPECT_EQ(run.err, told);
     }
     EXPECT_FALSE(std::filesystem::exists(folder_.Path("OUT.STG")));
+  }
+}
+
+// A store in a folder that this user may only read (and search): the
+// write-ahead log's index cannot be made beside it, and history and restore
+// read it all the same. The folder's name holds what a URI must escape.
+TEST(ReadOnlyStore, HistoryAndRestoreReadAStoreInAFolderThatMayOnlyBeRead) {
+  testing::ScratchFolder scratch;
+  const std::string data = scratch.Path("data ?#%20");
+  const DataFolderVariable variable(data);
+  const std::string store = data + "/history.sqlite";
+  const std::string setup = scratch.Path("BRISTOL.STG");
+  auto texts = testing::DefaultTexts();
+  const std::string first = testing::SetupBytes(texts, "", "BRISTOL.");
+  texts[12] = "1800";
+  std::int64_t id = 0;
+  {
+    VersionStore writer(store);
+    id = writer.Record(setup, first, VersionSource::Opened)->id;
+    ASSERT_TRUE(writer.Record(setup, testing::SetupBytes(texts, "", "BRISTOL."), VersionSource::Saved));
+  }
+  ASSERT_FALSE(std::filesystem::exists(store + "-shm"));
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(data.c_str(), testing::kNobody, testing::kNobody), 0);
+    ASSERT_EQ(::chown(store.c_str(), testing::kNobody, testing::kNobody), 0);
+  }
+  for (const unsigned fileMode : {0444u, 0644u}) {
+    SCOPED_TRACE(fileMode);
+    ASSERT_EQ(::chmod(store.c_str(), fileMode), 0);
+    ASSERT_EQ(::chmod(data.c_str(), 0555), 0);
+    const auto text = testing::RunProgramInChild(GRIDVANE_CLI_EXECUTABLE, {"history", setup}, kDeadlineSeconds, true);
+    const auto json =
+        testing::RunProgramInChild(GRIDVANE_CLI_EXECUTABLE, {"history", "--json", setup}, kDeadlineSeconds, true);
+    const std::string out = scratch.Path("OUT" + std::to_string(fileMode) + ".STG");
+    const auto restore = testing::RunProgramInChild(GRIDVANE_CLI_EXECUTABLE, {"restore", std::to_string(id), out},
+                                                    kDeadlineSeconds, true);
+    ::chmod(data.c_str(), 0755);
+    if (text.result.finished && text.result.exitCode == testing::kCannotDropPrivileges) {
+      GTEST_SKIP() << "cannot become an ordinary user";
+    }
+    ASSERT_TRUE(text.result.finished && json.result.finished && restore.result.finished);
+    EXPECT_EQ(text.result.exitCode, 0) << text.err;
+    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(text.out.rfind("Versions of " + setup + ", newest first:\n", 0), 0u) << text.out;
+    EXPECT_NE(text.out.find("  saved   Rear Weight +50\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("  opened  first version\n"), std::string::npos) << text.out;
+    EXPECT_EQ(json.result.exitCode, 0) << json.err;
+    EXPECT_NE(json.out.find("\"summary\": \"first version\""), std::string::npos) << json.out;
+    EXPECT_EQ(restore.result.exitCode, 0) << restore.err;
+    EXPECT_EQ(testing::ReadBytes(out), first);
+    // Nothing was made beside the store.
+    EXPECT_FALSE(std::filesystem::exists(store + "-shm"));
+    EXPECT_FALSE(std::filesystem::exists(store + "-wal"));
   }
 }
 

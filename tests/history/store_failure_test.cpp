@@ -200,14 +200,15 @@ TEST(StoreFailure, ReadingCallsAStoreMissingOnlyWhenItsFileIsNotThere) {
     int expected;  // as ListedAsUnprivileged
   };
   const int missing = static_cast<int>(StoreFailure::Missing);
-  const int readOnly = static_cast<int>(StoreFailure::ReadOnly);
   const int unreadable = static_cast<int>(StoreFailure::Unreadable);
   for (const Case c : {
            Case{"no file", false, 0, 0755, missing},
            Case{"no file, folder read-only", false, 0, 0555, missing},
            Case{"a read-only store", true, 0444, 0755, 102},
-           // The write-ahead log's shared index cannot be made beside it.
-           Case{"a read-only store in a read-only folder", true, 0444, 0555, readOnly},
+           // The write-ahead log's index cannot be made beside it: read as
+           // a file no one changes.
+           Case{"a read-only store in a read-only folder", true, 0444, 0555, 102},
+           Case{"a writable store in a read-only folder", true, 0644, 0555, 102},
            Case{"a store that may not be read", true, 0, 0755, unreadable},
            Case{"a store in a folder that may not be searched", true, 0444, 0, unreadable},
        }) {
@@ -279,6 +280,37 @@ TEST(StoreFailure, ANameThatIsNoRegularFileIsRefusedAtOnce) {
       EXPECT_FALSE(std::filesystem::exists(folder.File() + "-journal"));
     }
   }
+}
+
+// A store in a folder that may only be read, whose log and its index were
+// left beside it by a writer that never closed it: the versions in the log
+// are read too.
+TEST(StoreFailure, AStoreInAReadOnlyFolderIsReadWithWhatItsLogHolds) {
+  StoreFolder folder;
+  FillStore(folder);
+  const auto wrote = testing::RunInChild(
+      [&] {
+        VersionStore store(folder.File(), Quick());
+        const bool kept = store.Record(folder.File("A.STG"), Numbered(3), VersionSource::Saved).has_value();
+        // Ends without closing: the version stays in the log.
+        ::_exit(kept ? 0 : 1);
+        return 1;
+      },
+      30);
+  ASSERT_TRUE(wrote.finished && wrote.exitCode == 0);
+  ASSERT_TRUE(std::filesystem::exists(folder.File() + "-wal"));
+  ASSERT_TRUE(std::filesystem::exists(folder.File() + "-shm"));
+  const std::string data = folder.Path();
+  if (::geteuid() == 0) {
+    for (const std::string& name : {data, folder.File(), folder.File() + "-wal", folder.File() + "-shm"}) {
+      ASSERT_EQ(::chown(name.c_str(), testing::kNobody, testing::kNobody), 0) << name;
+    }
+  }
+  ASSERT_EQ(::chmod(data.c_str(), 0555), 0);
+  const int listed = ListedAsUnprivileged(folder.File(), folder.File("A.STG"));
+  ::chmod(data.c_str(), 0755);
+  if (listed == -1) GTEST_SKIP() << "cannot become an ordinary user";
+  EXPECT_EQ(listed, 103);
 }
 
 // A writer that dies inside its transaction, after writing enough that the
