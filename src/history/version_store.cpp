@@ -41,9 +41,8 @@ constexpr const char* kMigrations[kSchemaVersion] = {
     "  label TEXT NOT NULL DEFAULT '');"
     "CREATE INDEX versions_by_path ON versions (path, id);",
     // 1 -> 2. How many versions of each path have been let go, so that a
-    // list can say that older ones were kept once.
-    // The index of the versions without a label is what the look for
-    // versions to let go walks.
+    // list can say that older ones were kept once; and the index that the
+    // look for versions to let go walks, over those without a label.
     "CREATE TABLE let_go ("
     "  path TEXT PRIMARY KEY,"
     "  count INTEGER NOT NULL);"
@@ -154,7 +153,6 @@ std::optional<StoreError> VersionStore::Open() {
 
   const int flags = options_.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   if (const int opened = Connect(file_, flags); opened != SQLITE_OK) return Fail(opened);
-  sqlite3* db = db_.get();
 
   // Reading the schema version reads the file's header: a file of garbage
   // fails here, before anything is written.
@@ -169,6 +167,7 @@ std::optional<StoreError> VersionStore::Open() {
   }
   const auto version = ReadSchema();
   if (!version) return version.error();
+  sqlite3* db = db_.get();
 
   // Committing without waiting for the disk is safe in WAL mode: a crash
   // loses at most the last versions, never the store's consistency.
