@@ -215,6 +215,7 @@ class GarageWindowTest : public QObject {
   void rowsOfTheFolderAppear();
   void searchAndTrackChooseTheRows();
   void everyColumnSortsInTheCoresOrder();
+  void aSearchIsOneLayoutChangeThatKeepsTheSelectionAndTheOrder();
   void doubleClickOpensTheSetupInTheMainWindow();
   void enterAsksFirstWhenTheSetupHasChangesNotSaved_data();
   void enterAsksFirstWhenTheSetupHasChangesNotSaved();
@@ -405,6 +406,57 @@ void GarageWindowTest::everyColumnSortsInTheCoresOrder() {
   QCOMPARE(Garage().Browser().Sort().column, RowColumn::Track);
   QCOMPARE(ShownFiles(Garage()), CoreOrder(Garage(), GarageTableModel::kTrack,
                                            table.horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder));
+}
+
+void GarageWindowTest::aSearchIsOneLayoutChangeThatKeepsTheSelectionAndTheOrder() {
+  OpenAndWait();
+  QTableView& table = Garage().Table();
+  table.sortByColumn(GarageTableModel::kComment, Qt::DescendingOrder);
+  QCOMPARE(ShownFiles(Garage()), QStringList({"loose.stg", "bristol/qual.stg", "atlanta/race.stg", "broken.stg"}));
+  QItemSelectionModel& selection = *table.selectionModel();
+  const QAbstractItemModel& shown = *table.model();
+  const auto selectRow = [&](const QString& file) {
+    const int row = ShownRowOf(Garage(), file);
+    selection.select(QItemSelection(shown.index(row, 0), shown.index(row, shown.columnCount() - 1)),
+                     QItemSelectionModel::Select);
+  };
+  selectRow("broken.stg");
+  selectRow("loose.stg");
+  selection.setCurrentIndex(shown.index(ShownRowOf(Garage(), "loose.stg"), 0), QItemSelectionModel::NoUpdate);
+  const auto selectedFiles = [this] {
+    QStringList files;
+    for (const std::size_t k : Garage().SelectedRows()) files << QtPath(Garage().Browser().Rows()[k].file);
+    return files;
+  };
+  const auto currentFile = [&] {
+    const QModelIndex current = selection.currentIndex();
+    return current.isValid() ? shown.index(current.row(), GarageTableModel::kFile).data().toString() : QString();
+  };
+  QCOMPARE(selectedFiles(), QStringList({"loose.stg", "broken.stg"}));
+
+  // Each keystroke reaches the view as one change of layout, however many
+  // runs of rows it hides or brings back: told run by run, a large garage
+  // took the view seconds.
+  QSignalSpy layouts(&shown, &QAbstractItemModel::layoutChanged);
+  QSignalSpy removed(&shown, &QAbstractItemModel::rowsRemoved);
+  QSignalSpy inserted(&shown, &QAbstractItemModel::rowsInserted);
+  Garage().Search().setFocus();
+  QTest::keyClick(&Garage().Search(), Qt::Key_L);  // every path but broken.stg's holds an "l"
+  QCOMPARE(ShownFiles(Garage()), QStringList({"loose.stg", "bristol/qual.stg", "atlanta/race.stg"}));
+  QCOMPARE(ShownFiles(Garage()), CoreOrder(Garage(), GarageTableModel::kComment, true));
+  QCOMPARE(selectedFiles(), QStringList({"loose.stg"}));
+  QCOMPARE(currentFile(), QString("loose.stg"));
+  QCOMPARE(Garage().Status().text(), QString("3 of 4 setups in %1").arg(folder_->path()));
+  QCOMPARE(layouts.count(), 1);
+
+  QTest::keyClick(&Garage().Search(), Qt::Key_Backspace);
+  QCOMPARE(ShownFiles(Garage()), QStringList({"loose.stg", "bristol/qual.stg", "atlanta/race.stg", "broken.stg"}));
+  QCOMPARE(selectedFiles(), QStringList({"loose.stg"}));
+  QCOMPARE(currentFile(), QString("loose.stg"));
+  QCOMPARE(Garage().Status().text(), QString("4 of 4 setups in %1").arg(folder_->path()));
+  QCOMPARE(layouts.count(), 2);
+  QCOMPARE(removed.count(), 0);
+  QCOMPARE(inserted.count(), 0);
 }
 
 void GarageWindowTest::doubleClickOpensTheSetupInTheMainWindow() {
