@@ -40,7 +40,10 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -216,6 +219,7 @@ class GarageWindowTest : public QObject {
   void searchAndTrackChooseTheRows();
   void everyColumnSortsInTheCoresOrder();
   void aSearchIsOneLayoutChangeThatKeepsTheSelectionAndTheOrder();
+  void aFolderThatCouldNotBeReadIsSaidInTheStatusLine();
   void doubleClickOpensTheSetupInTheMainWindow();
   void enterAsksFirstWhenTheSetupHasChangesNotSaved_data();
   void enterAsksFirstWhenTheSetupHasChangesNotSaved();
@@ -457,6 +461,33 @@ void GarageWindowTest::aSearchIsOneLayoutChangeThatKeepsTheSelectionAndTheOrder(
   QCOMPARE(layouts.count(), 2);
   QCOMPARE(removed.count(), 0);
   QCOMPARE(inserted.count(), 0);
+}
+
+void GarageWindowTest::aFolderThatCouldNotBeReadIsSaidInTheStatusLine() {
+  // The garage named through enough "/." that its folder's path is just
+  // short of the system's limit and a folder inside it past it: one that
+  // cannot be listed, whoever runs the test.
+  QTemporaryDir garage;
+  QVERIFY(garage.isValid());
+  const QString unlisted = QStringLiteral("folder past the limit");
+  QVERIFY(Write(garage.filePath("a.stg"), Setup("kept")));
+  QVERIFY(Write(garage.filePath(unlisted + "/b.stg"), Setup("lost")));
+  std::string folder = CorePath(garage.path());
+  while (folder.size() + 2 < PATH_MAX - 10) folder += "/.";
+  QVERIFY(folder.size() + 1 + CorePath(unlisted).size() >= PATH_MAX);
+  Garage().OpenFolder(folder);
+  QTRY_VERIFY(!Garage().Scanning());
+  QCOMPARE(ShownFiles(Garage()), QStringList({"a.stg"}));
+  QCOMPARE(Garage().Status().text(),
+           QString("1 of 1 setups in %1; 1 folder could not be read").arg(QtPath(folder)));
+  QCOMPARE(Garage().Status().toolTip(), QString("Cannot read the folder %1/%2: %3")
+                                            .arg(QtPath(folder), unlisted, QString::fromLocal8Bit(std::strerror(ENAMETOOLONG))));
+  QVERIFY(toolkit_.messages.empty());
+
+  // A garage whose every folder is listed says nothing of the kind.
+  OpenAndWait();
+  QCOMPARE(Garage().Status().text(), QString("4 of 4 setups in %1").arg(folder_->path()));
+  QVERIFY(Garage().Status().toolTip().isEmpty());
 }
 
 void GarageWindowTest::doubleClickOpensTheSetupInTheMainWindow() {
