@@ -164,8 +164,7 @@ TEST(ConcurrentSaves, ProgramsMakingOneStoreAtOnceEachKeepEverySetup) {
     std::vector<PipedChild> writers;
     for (int w = 0; w < kWriters; ++w) {
       const std::string name = "writer-" + std::to_string(w);
-      writers.push_back(
-          StartPiped(GRIDVANE_SCRIPT_EXECUTABLE, folder.Path(name + ".out"), folder.Path(name + ".err")));
+      writers.push_back(StartPiped(GRIDVANE_SCRIPT_EXECUTABLE, folder.Path(name + ".out"), folder.Path(name + ".err")));
       ASSERT_GE(writers.back().pid, 0) << "writer " << w << " cannot be started";
     }
     for (int w = 0; w < kWriters; ++w) {
