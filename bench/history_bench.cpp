@@ -44,7 +44,7 @@ void OpenAndList(benchmark::State& state, const std::string& storeFile) {
   for (auto _ : state) {
     VersionStore store(storeFile);
     const auto versions = store.List(WarmSetupPath(7));
-    if (!versions || versions->size() != kVersionsKeptPerPath) state.SkipWithError("wrong list");
+    if (!versions || versions->size() != kWarmVersionsPerSetup) state.SkipWithError("wrong list");
   }
 }
 

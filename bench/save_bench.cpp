@@ -97,7 +97,7 @@ void SaveHistoryOn(benchmark::State& state, const std::string& storeFile, bool u
     // versions a setup keeps.
     VersionStore store(storeFile);
     const auto versions = store.List(s.Path());
-    const auto expected = std::min<std::int64_t>(state.iterations(), kVersionsKeptPerPath);
+    const auto expected = std::min<std::int64_t>(state.iterations(), kUnlabelledVersionsKept);
     if (!versions || static_cast<std::int64_t>(versions->size()) != expected) {
       state.SkipWithError("the store does not hold a version of each save");
     }

@@ -148,7 +148,7 @@ const std::string& WarmStoreFile() {
 const std::string& MillionStoreFile() {
   static const std::string file = [] {
     namespace fs = std::filesystem;
-    const StoreShape shape{kMillionSetups, kVersionsKeptPerPath, WarmSetupPath};
+    const StoreShape shape{kMillionSetups, kWarmVersionsPerSetup, WarmSetupPath};
     const std::string made = std::to_string(kFillRecipe) + " " + std::to_string(shape.setups) + "x" +
                              std::to_string(shape.versions) + "\n" + TodaysSchema();
     const fs::path kept = fs::path(GRIDVANE_BENCH_FIXTURES) / ("store-1000000-" + Fingerprint(made) + ".sqlite");

@@ -13,6 +13,7 @@ namespace gridvane::bench {
 
 inline constexpr int kWarmSetups = 200;
 inline constexpr int kMillionSetups = 2'000;
+inline constexpr int kWarmVersionsPerSetup = 500;
 
 // The bytes of the default setup with `rearWeight` as its rear weight, so
 // that each weight makes a version of its own.
@@ -26,7 +27,7 @@ std::string WarmSetupPath(int k);
 // rear weight 1000 + n % 500.
 struct StoreShape {
   int setups = kWarmSetups;
-  int versions = 500;
+  int versions = kWarmVersionsPerSetup;
   std::function<std::string(int)> path = WarmSetupPath;
 };
 

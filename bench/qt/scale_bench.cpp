@@ -4,8 +4,8 @@
 // its search box, against the same key press on a bare QLineEdit; one
 // click on a column header, painted), and the History window over 10,000
 // versions of one setup (opened until its rows are painted; scrolled from
-// the first row to the last, painted), against the same over the 500
-// versions a setup keeps. Closes with the tables; whatever a racer
+// the first row to the last, painted), against the same over 500
+// versions. Closes with the tables; whatever a racer
 // triggers is held to 100 ms.
 //
 // Each figure but the bare QLineEdit's (QBENCHMARK) is timed by hand, the

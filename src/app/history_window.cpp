@@ -19,6 +19,7 @@
 #include "common/translation.h"
 #include "editor/file_messages.h"
 #include "history/change_summary.h"
+#include "editor/history_messages.h"
 #include "setupfile/setup_codec.h"
 
 namespace gridvane {
@@ -137,16 +138,22 @@ void HistoryWindow::Reload() {
   lastProblem_.clear();
   filling_ = true;
   table_->setRowCount(0);
+  table_->clearSpans();
   if (path_.empty()) {
     file_->setText(AppText(kHistoryNoSetup));
   } else {
     file_->setText(QtPath(path_));
     const auto versions = history_.List(path_);
+    Expected<std::int64_t, StoreError> letGo = std::int64_t{0};
+    if (versions) letGo = history_.LetGo(path_);
     if (!versions) {
       lastProblem_ = HistoryUnreadableText(QtText(versions.error().message));
+    } else if (!letGo) {
+      lastProblem_ = HistoryUnreadableText(QtText(letGo.error().message));
     } else {
-      table_->setRowCount(static_cast<int>(versions->size()));
-      for (int row = 0; row < table_->rowCount(); ++row) {
+      const int kept = static_cast<int>(versions->size());
+      table_->setRowCount(kept + (*letGo > 0 ? 1 : 0));
+      for (int row = 0; row < kept; ++row) {
         const VersionInfo& version = versions->at(static_cast<std::size_t>(row));
         QTableWidgetItem* time = Cell(TimeText(version.timeMs), false);
         time->setData(kIdRole, QVariant::fromValue<qlonglong>(version.id));
@@ -157,6 +164,13 @@ void HistoryWindow::Reload() {
         label->setData(kKeptLabelRole, label->text());
         table_->setItem(row, kLabel, label);
         if (version.id == selected) table_->selectRow(row);
+      }
+      if (*letGo > 0) {
+        // A last row across the columns, which cannot be chosen: no version is behind it.
+        auto* note = new QTableWidgetItem(QtText(LetGoLine(*letGo)));
+        note->setFlags(Qt::ItemIsEnabled);
+        table_->setItem(kept, kTime, note);
+        table_->setSpan(kept, kTime, 1, kColumns);
       }
       table_->resizeColumnsToContents();
     }

@@ -63,7 +63,12 @@ void SetupWindow::dropEvent(QDropEvent* event) {
   // Opened once the drop is over: the open may show message boxes, and the
   // program the file came from waits until the drop is answered.
   const QString path = SingleLocalFile(event->mimeData());
-  QTimer::singleShot(0, this, [this, path] { OpenOutside(path); });
+  QTimer::singleShot(0, this, [this, path] {
+    // Over changes not saved, as "&Open" once its dialog has answered.
+    bool mayOpen = false;
+    Notify([this, &mayOpen] { mayOpen = session_.MayLoseChanges(); });
+    if (mayOpen) OpenOutside(path);
+  });
 }
 
 bool SetupWindow::TakeDropFromBox(QEvent& event) {

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <initializer_list>
 
 #include "app/setup_window.h"
 
@@ -24,6 +25,34 @@ QMessageBox::Icon ToQtIcon(NoticeIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButton ToQtButton(Answer answer) {
+  switch (answer) {
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Save: return QMessageBox::Save;
+    case Answer::Discard: return QMessageBox::Discard;
+    case Answer::Cancel: break;
+  }
+  return QMessageBox::Cancel;
+}
+
+// Shows `question` with a button for each of `answers`, the question's
+// default answer the default button and `closed` what closing the box
+// (Escape, the title bar's close) answers.
+Answer Ask(QWidget* parent, const Notice& question, std::initializer_list<Answer> answers, Answer closed) {
+  QMessageBox box(ToQtIcon(question.icon), QString::fromStdString(question.title),
+                  QString::fromStdString(question.text), QMessageBox::NoButton, parent);
+  box.setTextFormat(Qt::PlainText);
+  for (const Answer answer : answers) box.addButton(ToQtButton(answer));
+  box.setDefaultButton(ToQtButton(question.defaultAnswer));
+  box.setEscapeButton(ToQtButton(closed));
+  const int chosen = box.exec();
+  for (const Answer answer : answers) {
+    if (chosen == ToQtButton(answer)) return answer;
+  }
+  return closed;
+}
+
 }  // namespace
 
 void QtToolkit::Attach(SetupWindow* window) { window_ = window; }
@@ -41,11 +70,12 @@ void QtToolkit::ShowMessage(const Notice& notice) {
 
 bool QtToolkit::AskYesNo(const Notice& question) {
   if (window_) window_->ShowChanges();
-  QMessageBox box(ToQtIcon(question.icon), QString::fromStdString(question.title),
-                  QString::fromStdString(question.text), QMessageBox::Yes | QMessageBox::No, window_);
-  box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(QMessageBox::Yes);
-  return box.exec() == QMessageBox::Yes;
+  return Ask(window_, question, {Answer::Yes, Answer::No}, Answer::No) == Answer::Yes;
+}
+
+Answer QtToolkit::AskSaveDiscardCancel(const Notice& question) {
+  if (window_) window_->ShowChanges();
+  return Ask(window_, question, {Answer::Save, Answer::Discard, Answer::Cancel}, Answer::Cancel);
 }
 
 void QtToolkit::EndProgram() {

@@ -18,8 +18,11 @@ class QtToolkit : public Toolkit {
   // A QMessageBox with the notice's text, title and icon and one OK button.
   void ShowMessage(const Notice& notice) override;
   // A QMessageBox with the question's text, title and icon and the buttons
-  // Yes (the default) and No; closing it answers No.
+  // Yes and No, the question's default answer the default button; closing
+  // it answers No.
   bool AskYesNo(const Notice& question) override;
+  // The same with Save, Discard and Cancel; closing it answers Cancel.
+  Answer AskSaveDiscardCancel(const Notice& question) override;
   // Closes the window and leaves the event loop.
   void EndProgram() override;
   void SetWindowTop(int twips) override;

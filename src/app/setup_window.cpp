@@ -1,6 +1,7 @@
 #include "app/setup_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -121,7 +122,7 @@ GarageWindow& SetupWindow::Garage() {
     garage_ = new GarageWindow(
         toolkit_, dialog_, files_,
         [this](const GarageBrowser& browser, std::size_t row) {
-          Notify([&] { browser.Open(session_, toolkit_, row); });
+          Notify([&] { browser.Open(session_, row); });
         },
         this, history_);
   }
@@ -301,6 +302,17 @@ void SetupWindow::changeEvent(QEvent* event) {
   // Run once the activation is over: the handler may ask a question, and a
   // modal box must not open inside the window system's activation.
   QTimer::singleShot(0, this, [this] { Notify([this] { session_.Activate(); }); });
+}
+
+void SetupWindow::closeEvent(QCloseEvent* event) {
+  // Ending the program closes the window from inside Exit: by then there is
+  // nothing left to ask.
+  Notify([this] { session_.Exit(); });
+  if (session_.Core().Ended() || tearingDown_) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 bool SetupWindow::eventFilter(QObject* watched, QEvent* event) {

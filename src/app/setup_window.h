@@ -136,6 +136,9 @@ class SetupWindow : public QMainWindow {
   // The window becoming active again runs WindowActivated, through the edit
   // session.
   void changeEvent(QEvent* event) override;
+  // Closing the window is File > Exit: with changes not saved the session
+  // asks first, and the window stays open unless the program ends.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // Building the window, after the members are made (setup_window.cpp).

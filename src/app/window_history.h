@@ -61,6 +61,8 @@ class WindowHistory final : public QObject, public VersionRecorder {
   // The versions kept for the setup at `path`, newest first; none when
   // nothing has been kept yet.
   Expected<std::vector<VersionInfo>, StoreError> List(const std::string& path) { return history_.List(path); }
+  // How many older versions of the setup at `path` have been let go.
+  Expected<std::int64_t, StoreError> LetGo(const std::string& path) { return history_.LetGo(path); }
   Expected<Version, StoreError> Get(std::int64_t id) { return history_.Get(id); }
   // Sets a version's label (an empty text removes it).
   Expected<std::int64_t, StoreError> Label(std::int64_t id, std::string_view text) { return history_.Label(id, text); }

@@ -19,7 +19,6 @@
 #include "app/qt_text.h"
 #include "app/qt_toolkit.h"
 #include "app/setup_window.h"
-#include "garage/garage_messages.h"
 #include "sharing/export_format.h"
 
 namespace gridvane {
@@ -113,7 +112,7 @@ void SetupWindow::FillRecentMenu() {
 void SetupWindow::EnableRecentMenu() { menus_.openRecent->menuAction()->setEnabled(!recent_->Paths().empty()); }
 
 void SetupWindow::OpenRecent(std::size_t index) {
-  Notify([this, index] { recent_->Open(session_, toolkit_, files_, index, UnsavedChangesQuestion()); });
+  Notify([this, index] { recent_->Open(session_, files_, index); });
   // A file that has gone has left the list.
   EnableRecentMenu();
 }

@@ -180,6 +180,11 @@ version before it, and its label. FILE need not exist any more. The versions
 are read from the version store in the data folder ($GRIDVANE_DATA_DIR,
 else $XDG_DATA_HOME/gridvane, else ~/.local/share/gridvane); gridvane-cli
 never adds to it.
+
+Every version with a label is kept; of the others, each setup keeps its
+newest 10000. Once older ones have been let go, a last line says how many
+("Older versions were let go: 12"); with --json, "let_go" holds the number
+(0 when none).
 )");
 
 constexpr const char* kHistoryAfter =

@@ -11,6 +11,7 @@
 #include "common/terminal_text.h"
 #include "common/translation.h"
 #include "history/change_summary.h"
+#include "editor/history_messages.h"
 #include "history/version_store.h"
 #include "setupfile/setup_codec.h"
 
@@ -27,10 +28,12 @@ StoreOptions ReadingOnly() {
 // data folder, or no file where the store would be.
 bool NoStoreYet(const StoreError& error) { return error.failure == StoreFailure::Missing; }
 
-void WriteText(const CliContext& context, const std::string& file, const std::vector<VersionInfo>& versions) {
+void WriteText(const CliContext& context, const std::string& file, const std::vector<VersionInfo>& versions,
+               std::int64_t letGo) {
   std::ostream& out = context.out;
   if (versions.empty()) {
     out << NoVersionsKeptMessage(Printable(file)) << '\n';
+    if (letGo > 0) out << LetGoLine(letGo) << '\n';
     return;
   }
   out << VersionsOfMessage(Printable(file)) << '\n';
@@ -40,9 +43,11 @@ void WriteText(const CliContext& context, const std::string& file, const std::ve
     if (!v.label.empty()) out << "  [" << Printable(v.label) << ']';
     out << '\n';
   }
+  if (letGo > 0) out << LetGoLine(letGo) << '\n';
 }
 
-void WriteJson(const CliContext& context, const std::string& file, const std::vector<VersionInfo>& versions) {
+void WriteJson(const CliContext& context, const std::string& file, const std::vector<VersionInfo>& versions,
+               std::int64_t letGo) {
   std::ostream& out = context.out;
   out << "{\n  \"file\": " << JsonString(file) << ",\n  \"versions\": [";
   for (std::size_t k = 0; k < versions.size(); ++k) {
@@ -51,7 +56,7 @@ void WriteJson(const CliContext& context, const std::string& file, const std::ve
         << ", \"source\": " << JsonString(SourceName(v.source)) << ", \"summary\": " << JsonString(v.summary)
         << ", \"label\": " << JsonString(v.label) << '}';
   }
-  out << (versions.empty() ? "]\n}\n" : "\n  ]\n}\n");
+  out << (versions.empty() ? "]" : "\n  ]") << ",\n  \"let_go\": " << letGo << "\n}\n";
 }
 
 }  // namespace
@@ -64,12 +69,18 @@ int RunHistory(const CliContext& context, const std::string& storeFile, const st
     context.err << ErrorLine(versions.error().message);
     return kExitTrouble;
   }
+  Expected<std::int64_t, StoreError> letGo = std::int64_t{0};
+  if (versions) letGo = store.LetGo(path);
+  if (!letGo) {
+    context.err << ErrorLine(letGo.error().message);
+    return kExitTrouble;
+  }
   const std::vector<VersionInfo> none;
   const auto& list = versions ? *versions : none;
   if (json) {
-    WriteJson(context, file, list);
+    WriteJson(context, file, list, *letGo);
   } else {
-    WriteText(context, file, list);
+    WriteText(context, file, list, *letGo);
   }
   return kExitSuccess;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A modal notice the program shows the user: text, title, icon, and one OK
-// button, or Yes and No buttons when it asks a question.
+// button, or the buttons of a question: Yes and No, or Save, Discard and
+// Cancel.
 
 #include <string>
 
@@ -8,10 +9,17 @@ namespace gridvane {
 
 enum class NoticeIcon { None, Information, Exclamation, Question };
 
+// The answers a question offers.
+enum class Answer { Yes, No, Save, Discard, Cancel };
+
 struct Notice {
   std::string text;
   std::string title;  // empty: the application's title
   NoticeIcon icon = NoticeIcon::None;
+  // A question's default button, the answer Enter gives: for a question
+  // that would lose work, the answer that keeps it. A message box has OK
+  // alone and no use for it.
+  Answer defaultAnswer = Answer::Yes;
 
   friend bool operator==(const Notice&, const Notice&) = default;
 };

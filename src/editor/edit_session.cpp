@@ -5,6 +5,7 @@
 
 #include "common/translation.h"
 #include "editor/field_tooltip.h"
+#include "common/utf8_path.h"
 #include "editor/file_messages.h"
 #include "setupfile/save_path.h"
 
@@ -66,7 +67,16 @@ void EditSession::ScrollTrack() {
 }
 
 void EditSession::Open() {
-  FileCommand([&] { editor_.mnuOpen_Click(); });
+  if (editor_.Ended()) return;
+  history_.EndRun();
+  const std::optional<std::string> path = editor_.ChooseSetupToOpen();
+  if (!path || !MayLoseChanges()) return;  // nothing is read or validated
+  OpenPath(*path);
+}
+
+bool EditSession::MayLoseChanges() {
+  if (editor_.Ended()) return false;
+  return !AnyChanged() || toolkit_.AskYesNo(UnsavedChangesQuestion());
 }
 
 void EditSession::OpenPath(const std::string& path) {
@@ -81,27 +91,50 @@ void EditSession::Activate() {
   if (editor_.Ended()) return;
   const long opens = editor_.CompletedOpens();
   const int selectedBefore = editor_.CurrentField();
-  editor_.WindowActivated();
+  editor_.WindowActivated(AnyChanged());
   EditStep step = CollectChanges();
-  if (editor_.CompletedOpens() != opens) {
-    // Reloaded: as after "&Open", nothing to undo and new opened values.
-    history_.Clear();
-    TakeBaseline();
-    setupPath_ = editor_.FileName();
-    return;
-  }
+  const bool reloaded = editor_.CompletedOpens() != opens;
   // Usually nothing changed, and a run of typing goes on across the visit
   // to another program.
-  if (step.changes.empty()) return;
+  if (step.changes.empty() && !reloaded) return;
   step.selectedBefore = selectedBefore;
   step.selectedAfter = editor_.CurrentField();
   history_.EndRun();
+  // A reload is one step, as an import is: Undo brings back the boxes it
+  // replaced, then the steps before it.
   history_.Record(std::move(step), EditRun{});
+  if (reloaded) {
+    // New opened values, as after "&Open".
+    TakeBaseline();
+    setupPath_ = editor_.FileName();
+  }
 }
 
 void EditSession::Exit() {
+  if (editor_.Ended()) return;
   history_.EndRun();
+  if (AnyChanged() && !SavedOrDiscarded()) return;
   editor_.mnuExit_Click();
+}
+
+bool EditSession::SavedOrDiscarded() {
+  const std::string fileName = setupPath_.empty() ? std::string() : Utf8FromPath(PathFromUtf8(setupPath_).filename());
+  switch (toolkit_.AskSaveDiscardCancel(CloseQuestion(fileName))) {
+    case Answer::Discard: return true;
+    case Answer::Save: break;
+    case Answer::Yes:
+    case Answer::No:
+    case Answer::Cancel: return false;
+  }
+  const long saves = editor_.CompletedSaves();
+  if (setupPath_.empty()) {
+    Save();
+  } else {
+    // Copied: a completed save sets the path anew.
+    const std::string path = setupPath_;
+    FileCommand([&] { editor_.SavePath(path); });
+  }
+  return editor_.CompletedSaves() != saves;
 }
 
 void EditSession::Act(EditRun run, const std::function<void()>& action) {

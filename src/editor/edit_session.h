@@ -74,11 +74,26 @@ class EditSession {
   void TypeTrack(std::string_view text);  // the track box now holds `text`
   void PickTrack(std::string_view name);
   void ScrollTrack();
+  // "&Open": once its dialog has chosen a file, asks MayLoseChanges first.
   void Open();
+  // Opens `path` as "&Open" does once its dialog has answered, asking
+  // nothing: a front asks MayLoseChanges first where the user chose it.
   void OpenPath(const std::string& path);
+  // Before another setup replaces the boxes: true when they hold no changes
+  // not saved, or the user agrees to lose them (UnsavedChangesQuestion).
+  bool MayLoseChanges();
   void Save();
-  // The window becomes active again; a reload it leads to is an open.
+  // The window becomes active again. A reload it leads to (asked first,
+  // saying that the changes not saved would be lost) gives new opened
+  // values as an open does, but is one step of the undo history: Undo
+  // puts back the boxes it replaced.
   void Activate();
+  // File > Exit and closing the window. With changes not saved it first
+  // asks whether to save them (CloseQuestion): Save writes the setup file
+  // as "&Save as" would write it, through the save dialog when the setup
+  // has no file yet; Discard ends without saving; Cancel, and a save that
+  // is cancelled, refused or fails, keep the program running. With nothing
+  // changed it ends at once.
   void Exit();
   void Undo();
   void Redo();
@@ -149,6 +164,9 @@ class EditSession {
   // open or save makes the texts as they now stand the baseline.
   void FileCommand(const std::function<void()>& command);
   void TakeBaseline();
+  // Asks whether to save the changes before the program ends; true when it
+  // may end (saved or discarded).
+  bool SavedOrDiscarded();
   // The click and the edit box receiving `text`, as a user would.
   void PutBack(int field, const std::string& text);
   // Puts back every box and the comment whose text differs from `texts`,

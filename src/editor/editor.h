@@ -4,6 +4,7 @@
 // runs the same under the Qt window, the scripted driver and the tests.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,13 +52,21 @@ class Editor {
   void mnuExit_Click();
   // The window becomes active again (the user comes back from another
   // program): offers to reload the opened or saved file when another
-  // program has changed it, and tells when it is gone.
-  void WindowActivated();
+  // program has changed it, and tells when it is gone. With
+  // `changesNotSaved` the question says that a reload loses them.
+  void WindowActivated(bool changesNotSaved = false);
 
   // Opens a setup chosen outside the open dialog (the command line, a
   // drop): FileName becomes `path`, then everything "&Open" does once its
   // dialog has answered. "&Open" itself ends here.
   void OpenPath(const std::string& path);
+  // The open dialog of "&Open": the path chosen, or nothing when cancelled
+  // (or when the dialog failed, which is told).
+  std::optional<std::string> ChooseSetupToOpen();
+  // Saves into `path` without the save dialog (saving before closing):
+  // FileName becomes `path`, then everything "&Save as" does once its
+  // dialog has answered. "&Save as" itself ends here.
+  void SavePath(const std::string& path);
 
   // The path the open and save dialogs propose: the last one chosen in them
   // or opened from outside ("" until then). The track is recognised from it.

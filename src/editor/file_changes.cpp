@@ -9,7 +9,7 @@
 
 namespace gridvane {
 
-void Editor::WindowActivated() {
+void Editor::WindowActivated(bool changesNotSaved) {
   if (ended_ || checkingFile_) return;
   checkingFile_ = true;
   try {
@@ -20,7 +20,7 @@ void Editor::WindowActivated() {
         // version whatever the answer.
         recorder_->Record(watch_.Path(), found.bytes, VersionSource::Changed);
         // Yes opens it as "&Open" does once its dialog has answered.
-        if (AskYesNo(ReloadQuestion())) OpenPath(std::string(watch_.Path()));
+        if (AskYesNo(ReloadQuestion(changesNotSaved))) OpenPath(std::string(watch_.Path()));
         break;
       case FileChange::Gone: ShowMessage(FileGoneNotice()); break;
       case FileChange::None: break;

@@ -23,17 +23,20 @@ FileRequest Editor::SetupFileRequest(FileRequest::Action action, std::string_vie
 }
 
 void Editor::mnuOpen_Click() {
-  if (ended_) return;
-  std::optional<std::string> path;
-  try {
-    path = dialog_.Ask(SetupFileRequest(FileRequest::Action::Open));
-  } catch (const std::exception& failure) {
-    ReportUnexpected(failure.what());
-    return;
-  }
+  const std::optional<std::string> path = ChooseSetupToOpen();
   if (!path) return;  // cancelled: nothing is read or validated
   // The rest is what an open from the command line or a drop does.
   OpenPath(*path);
+}
+
+std::optional<std::string> Editor::ChooseSetupToOpen() {
+  if (ended_) return std::nullopt;
+  try {
+    return dialog_.Ask(SetupFileRequest(FileRequest::Action::Open));
+  } catch (const std::exception& failure) {
+    ReportUnexpected(failure.what());
+    return std::nullopt;
+  }
 }
 
 void Editor::OpenPath(const std::string& path) {
@@ -54,13 +57,25 @@ void Editor::OpenPath(const std::string& path) {
 
 void Editor::mnuSave_Click() {
   if (ended_) return;
+  std::optional<std::string> path;
   try {
-    const std::optional<std::string> path = dialog_.Ask(SetupFileRequest(FileRequest::Action::Save));
-    if (!path) return;  // cancelled: nothing is written or validated
+    path = dialog_.Ask(SetupFileRequest(FileRequest::Action::Save));
+  } catch (const std::exception& failure) {
+    ReportUnexpected(failure.what());
+    return;
+  }
+  if (!path) return;  // cancelled: nothing is written or validated
+  // The rest is what a save without the dialog does.
+  SavePath(*path);
+}
+
+void Editor::SavePath(const std::string& path) {
+  if (ended_) return;
+  try {
     // Proposed next time, even when the save is refused or fails.
-    fileName_ = *path;
-    if (!MayReplace(*path)) return;  // No: nothing is written or validated, as after a cancel
-    WriteFromWindow(*path);
+    fileName_ = path;
+    if (!MayReplace(path)) return;  // No: nothing is written or validated, as after a cancel
+    WriteFromWindow(path);
     // Also after a refused or failed save.
     TotalValidCheck();
   } catch (const std::exception& failure) {

@@ -19,8 +19,14 @@ Notice SaveFailureNotice(const FileError& error) {
     case FileErrorKind::System:
       break;
   }
-  //: %1 is the system's description of the failure, right after the "!".
-  return Notice{Placed(Tr("FileMessages", "Error in saving file!%1"), {error.description}), Tr("FileMessages", "Save File Error"),
+  // The reason after a blank, so that it reads as a sentence of its own.
+  if (error.description.empty()) {
+    return Notice{Tr("FileMessages", "Error in saving file!"), Tr("FileMessages", "Save File Error"),
+                  NoticeIcon::Exclamation};
+  }
+  //: %1 is the system's description of the failure.
+  return Notice{Placed(Tr("FileMessages", "Error in saving file! %1"), {error.description}),
+                Tr("FileMessages", "Save File Error"),
                 NoticeIcon::Exclamation};
 }
 
@@ -38,9 +44,13 @@ Notice TrackTestErrorNotice(std::string_view description) {
   return Notice{Placed(Tr("FileMessages", "Track test error%1"), {description}), "", NoticeIcon::None};
 }
 
-Notice ReloadQuestion() {
-  return Notice{Tr("FileMessages", "The setup file has been changed by another program. Reload it?"), Tr("FileMessages", "File Changed"),
-                NoticeIcon::Question};
+Notice ReloadQuestion(bool losesChanges) {
+  if (losesChanges) {
+    return Notice{Tr("FileMessages", "The setup file has been changed by another program. Reload it and lose your changes?"),
+                  Tr("FileMessages", "File Changed"), NoticeIcon::Question, Answer::No};
+  }
+  return Notice{Tr("FileMessages", "The setup file has been changed by another program. Reload it?"),
+                Tr("FileMessages", "File Changed"), NoticeIcon::Question};
 }
 
 Notice FileGoneNotice() {
@@ -50,7 +60,22 @@ Notice FileGoneNotice() {
 
 Notice ReplaceQuestion() {
   return Notice{Tr("FileMessages", "The setup file has been changed by another program since it was opened. Replace it?"),
-                Tr("FileMessages", "File Changed"), NoticeIcon::Question};
+                Tr("FileMessages", "File Changed"), NoticeIcon::Question, Answer::No};
+}
+
+Notice UnsavedChangesQuestion() {
+  return Notice{Tr("FileMessages", "The setup has changes that are not saved. Open the other setup and lose them?"),
+                Tr("FileMessages", "Unsaved Changes"), NoticeIcon::Question, Answer::No};
+}
+
+Notice CloseQuestion(std::string_view fileName) {
+  if (fileName.empty()) {
+    return Notice{Tr("FileMessages", "Save changes to the setup before closing?"), Tr("FileMessages", "Unsaved Changes"),
+                  NoticeIcon::Question, Answer::Save};
+  }
+  //: %1 is the setup's file name.
+  return Notice{Placed(Tr("FileMessages", "Save changes to %1 before closing?"), {fileName}),
+                Tr("FileMessages", "Unsaved Changes"), NoticeIcon::Question, Answer::Save};
 }
 
 std::string KeptVersionName(std::string_view path, std::int64_t id) {

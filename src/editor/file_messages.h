@@ -37,7 +37,7 @@ inline constexpr const char* kCompareDialogTitle = TrNoop("FileMessages", "Compa
 Notice OpenFailureNotice(const FileError& error);
 // Its text in English, as the garage's JSON writes it.
 inline constexpr const char* kOpenFailureText = TrNoop("FileMessages", "Error in opening file!");
-// The two path refusals, or "Error in saving file!" followed at once by the
+// The two path refusals, or "Error in saving file!" followed, after a blank, by the
 // failure's description.
 Notice SaveFailureNotice(const FileError& error);
 // "Unexpected error: " and the description, under the application's title.
@@ -48,11 +48,23 @@ Notice UnknownTrackNotice();
 // the application's title and with no icon.
 Notice TrackTestErrorNotice(std::string_view description);
 // Another program has rewritten the setup the editor remembers: reload it?
-Notice ReloadQuestion();
+// With `losesChanges` (the boxes hold changes not saved) the question says
+// so, and No is its default.
+Notice ReloadQuestion(bool losesChanges = false);
 // Another program has deleted or moved it away.
 Notice FileGoneNotice();
-// "&Save as" would write over another program's change: replace it?
+// "&Save as" would write over another program's change: replace it? No is
+// the default.
 Notice ReplaceQuestion();
+// Opening another setup (File > Open, Open Recent, a row of the Garage, a
+// file dropped on the window) while the boxes hold changes not saved: lose them? No is the
+// default.
+Notice UnsavedChangesQuestion();
+// Closing the window with changes not saved: "Save changes to RACE.STG
+// before closing?" with the setup file's name (`fileName`), or "Save
+// changes to the setup before closing?" when the setup has no file yet.
+// Answered Save, Discard or Cancel; Save is the default.
+Notice CloseQuestion(std::string_view fileName);
 
 // The version history and sharing a setup.
 

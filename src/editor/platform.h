@@ -33,9 +33,14 @@ class Toolkit {
   // The notice's title is never empty here (the editor fills in the
   // application's title).
   virtual void ShowMessage(const Notice& notice) = 0;
-  // A modal message box with Yes and No buttons; true when Yes is chosen.
-  // The notice's title is never empty here either.
+  // A modal message box with Yes and No buttons, the question's default
+  // answer the default button; true when Yes is chosen. The notice's title
+  // is never empty here either.
   virtual bool AskYesNo(const Notice& question) = 0;
+  // A modal message box with Save, Discard and Cancel buttons, the
+  // question's default answer the default button; the answer chosen, and
+  // Cancel when the box is closed. The notice's title is never empty.
+  virtual Answer AskSaveDiscardCancel(const Notice& question) = 0;
   // Closes the window and stops at once, without asking and without saving.
   virtual void EndProgram() = 0;
   // The window's position on the screen, in twips.

@@ -47,12 +47,11 @@ bool RecentFiles::Follow(const EditSession& session) {
   return true;
 }
 
-void RecentFiles::Open(EditSession& session, Toolkit& toolkit, FileSystem& files, std::size_t index,
-                       const Notice& unsavedQuestion) {
+void RecentFiles::Open(EditSession& session, FileSystem& files, std::size_t index) {
   const std::vector<std::string> paths = Paths();
   if (index >= paths.size() || session.Core().Ended()) return;
   const std::string path = paths[index];
-  if (session.AnyChanged() && !toolkit.AskYesNo(unsavedQuestion)) return;
+  if (!session.MayLoseChanges()) return;
   const long opens = session.Core().CompletedOpens();
   session.OpenPath(path);
   if (session.Core().CompletedOpens() != opens) {

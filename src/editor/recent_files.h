@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/notice.h"
 #include "editor/edit_session.h"
-#include "editor/platform.h"
 #include "editor/recent_store.h"
 #include "setupfile/file_system.h"
 
@@ -39,11 +37,10 @@ class RecentFiles {
   bool Follow(const EditSession& session);
 
   // Opens entry `index` (0 first) as "&Open" opens a chosen file, after
-  // asking `unsavedQuestion` when the boxes hold changes not saved (No
-  // opens nothing). A file that has gone gets the open's own message and
-  // leaves the list. An index past the list does nothing.
-  void Open(EditSession& session, Toolkit& toolkit, FileSystem& files, std::size_t index,
-            const Notice& unsavedQuestion);
+  // the session's MayLoseChanges (No opens nothing). A file that has gone
+  // gets the open's own message and leaves the list. An index past the
+  // list does nothing.
+  void Open(EditSession& session, FileSystem& files, std::size_t index);
 
  private:
   RecentStore& store_;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "editor/file_messages.h"
 #include "garage/garage_messages.h"
 
 namespace gridvane {
@@ -43,10 +44,9 @@ std::vector<int> GarageBrowser::ShownFields() const {
 
 std::string GarageBrowser::PathOf(std::size_t row) const { return garage_.FullPathOf(Rows().at(row)); }
 
-void GarageBrowser::Open(EditSession& session, Toolkit& toolkit, std::size_t row) const {
-  if (session.Core().Ended()) return;
+void GarageBrowser::Open(EditSession& session, std::size_t row) const {
   const std::string path = PathOf(row);
-  if (session.AnyChanged() && !toolkit.AskYesNo(UnsavedChangesQuestion())) return;
+  if (!session.MayLoseChanges()) return;
   session.OpenPath(path);
 }
 

@@ -47,6 +47,9 @@ class GarageBrowser {
   // In path order.
   const std::vector<GarageRow>& Rows() const { return garage_.Rows(); }
   const std::string& Folder() const { return garage_.Folder(); }
+  // The folders of the tree the last complete scan could not list, and
+  // why, by their path from the folder: none of their setups is a row.
+  const std::vector<FolderProblem>& UnlistedFolders() const { return garage_.UnreadableFolders(); }
   // The full path of a row's file (the system's bytes).
   std::string FullPathOf(const GarageRow& row) const { return garage_.FullPathOf(row); }
   std::string FullPathOf(const std::string& relative) const { return garage_.FullPathOf(relative); }
@@ -73,8 +76,8 @@ class GarageBrowser {
   std::string PathOf(std::size_t row) const;
   // Opens the row's setup in the session as "&Open" opens a chosen file;
   // first, when the session holds changes not yet saved, asks whether to
-  // lose them (UnsavedChangesQuestion), and opens nothing on No.
-  void Open(EditSession& session, Toolkit& toolkit, std::size_t row) const;
+  // lose them (EditSession::MayLoseChanges), and opens nothing on No.
+  void Open(EditSession& session, std::size_t row) const;
   // The rows side by side, the first the reference, each headed with its
   // file. Fails with the notice to show for a row that could not be read.
   // Throws std::invalid_argument for fewer than 2 or more than 8 rows.

@@ -10,15 +10,15 @@ constexpr const char* kCopyTitle = TrNoop("GarageMessages", "Copy to Tracks");
 
 }  // namespace
 
-Notice UnsavedChangesQuestion() {
-  return Notice{Tr("GarageMessages", "The setup has changes that are not saved. Open the other setup and lose them?"),
-                Tr("GarageMessages", "Unsaved Changes"), NoticeIcon::Question};
-}
-
 Notice GarageFolderNotice(std::string_view folder, std::string_view description) {
   //: %1 is the folder, %2 the system's description of the failure.
   return Notice{Placed(Tr("GarageMessages", "Cannot read the folder %1: %2"), {folder, description}), Tr("GarageMessages", kGarageTitle),
                 NoticeIcon::Exclamation};
+}
+
+std::string UnlistedFoldersText(std::size_t folders) {
+  const int count = static_cast<int>(folders);
+  return TrN("GarageMessages", "%n folders could not be read", "%n folder could not be read", count);
 }
 
 Notice NotComparableNotice(std::string_view file) {
@@ -33,7 +33,7 @@ Notice ReplaceCopiesQuestion(const std::vector<std::string>& paths) {
     text += '\n';
   }
   text += paths.size() == 1 ? Tr("GarageMessages", "Replace it?") : Tr("GarageMessages", "Replace them?");
-  return Notice{text, Tr("GarageMessages", kCopyTitle), NoticeIcon::Question};
+  return Notice{text, Tr("GarageMessages", kCopyTitle), NoticeIcon::Question, Answer::No};
 }
 
 Notice CopiesFailedNotice(const std::vector<TrackCopy>& failed) {

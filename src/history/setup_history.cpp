@@ -34,6 +34,8 @@ Expected<std::vector<VersionInfo>, StoreError> SetupHistory::List(const std::str
   return reader_.List(path);
 }
 
+Expected<std::int64_t, StoreError> SetupHistory::LetGo(const std::string& path) { return reader_.LetGo(path); }
+
 Expected<Version, StoreError> SetupHistory::Get(std::int64_t id) { return reader_.Get(id); }
 
 Expected<std::int64_t, StoreError> SetupHistory::Label(std::int64_t id, std::string_view text) {

@@ -29,6 +29,14 @@ Expected<std::vector<VersionInfo>, StoreError> StoreReader::List(const std::stri
   return versions;
 }
 
+Expected<std::int64_t, StoreError> StoreReader::LetGo(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  auto count = Store().LetGo(path);
+  LetGoAfterFailure();
+  if (!count && count.error().failure == StoreFailure::Missing) return std::int64_t{0};
+  return count;
+}
+
 Expected<Version, StoreError> StoreReader::Get(std::int64_t id) {
   std::lock_guard lock(mutex_);
   auto version = Store().Get(id);

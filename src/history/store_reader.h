@@ -25,6 +25,8 @@ class StoreReader final : public VersionTally {
 
   // The versions kept for `path`, newest first; none when no store is made yet.
   Expected<std::vector<VersionInfo>, StoreError> List(const std::string& path);
+  // How many versions of `path` have been let go; 0 when no store is made yet.
+  Expected<std::int64_t, StoreError> LetGo(const std::string& path);
   // A store not made yet keeps no version: NoSuchVersion.
   Expected<Version, StoreError> Get(std::int64_t id);
   // A store not made yet keeps no version of anything: every count is 0.

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
@@ -22,7 +25,7 @@
 namespace gridvane {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 // Each step takes the schema from one version to the next; the first from
 // an empty file. A later release appends its step and never edits one.
@@ -38,6 +41,13 @@ constexpr const char* kMigrations[kSchemaVersion] = {
     "  summary TEXT NOT NULL,"
     "  label TEXT NOT NULL DEFAULT '');"
     "CREATE INDEX versions_by_path ON versions (path, id);",
+    // 1 -> 2. How many versions of each path have been let go, so that a
+    // list can say that older ones were kept once; and the index that the
+    // look for versions to let go walks, over those without a label.
+    "CREATE TABLE let_go ("
+    "  path TEXT PRIMARY KEY,"
+    "  count INTEGER NOT NULL);"
+    "CREATE INDEX unlabelled_by_path ON versions (path, id) WHERE label = '';",
 };
 
 std::int64_t NowMs() {
@@ -52,6 +62,45 @@ Expected<std::string_view, std::string> SetupPart(std::string_view bytes) {
   const std::size_t size = 144 + static_cast<std::size_t>(*length);
   if (bytes.size() < size) return Unexpected{Tr("VersionStore", "the comment is cut short")};
   return bytes.substr(0, size);
+}
+
+// The store's file as an SQLite URI that reads it as a file no one
+// changes: no lock, no log and no index beside it, so that a reader needs
+// nothing but the file itself.
+std::string UnchangingUri(std::string path) {
+#ifdef _WIN32
+  std::replace(path.begin(), path.end(), '\\', '/');
+  if (path.size() > 1 && path[1] == ':') path.insert(0, "/");
+#endif
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || std::strchr("-._~/:", c) != nullptr) {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 0xF];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+// Turns write-ahead logging on, trying again for up to `waitMs` while
+// another program holds the store. Only a store still new needs the switch,
+// and SQLite makes it by upgrading a read to a write without its busy
+// handler (waiting there could deadlock): of programs making one store at
+// once, those that meet another's lock fail at once. Trying again after a
+// pause lets the other finish; the switch is then found made.
+int SwitchToWriteAheadLog(sqlite3* db, int waitMs) {
+  using namespace std::chrono;
+  const auto deadline = steady_clock::now() + milliseconds(waitMs);
+  for (int pauseMs = 1;; pauseMs = std::min(pauseMs * 2, 20)) {
+    const int done = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if ((done & 0xFF) != SQLITE_BUSY || steady_clock::now() >= deadline) return done;
+    sqlite3_sleep(pauseMs);
+  }
 }
 
 std::optional<SetupContent> Decoded(std::string_view bytes) {
@@ -105,12 +154,11 @@ StoreError VersionStore::Fail(int code) {
 
 std::optional<StoreError> VersionStore::Open() {
   if (failure_) return failure_;
-  // A reader that found no schema looks again: a writer may have made it
-  // since, and a reader may be kept open for many calls.
-  if (db_) return empty_ ? ReadEmptiness() : std::nullopt;
-  if (file_.empty()) {
-    return Fail({StoreFailure::Missing, Tr("VersionStore", "no data folder for the version store (no home folder)")});
-  }
+  // A reader that found no schema, or an earlier one, looks again: a writer
+  // may have made or migrated it since, and a reader may be kept open for
+  // many calls.
+  if (db_) return schema_ < kSchemaVersion ? ReadEmptiness() : std::nullopt;
+  if (file_.empty()) return Fail({StoreFailure::Missing, Tr("VersionStore", "no data folder for the version store (no home folder)")});
   if (options_.readOnly) {
     // Missing only when the file is surely not there: a file that cannot
     // be looked at (a folder on the way that may not be searched) is left
@@ -119,38 +167,93 @@ std::optional<StoreError> VersionStore::Open() {
     if (std::filesystem::status(PathFromUtf8(file_), unknown).type() == std::filesystem::file_type::not_found) {
       return Fail({StoreFailure::Missing, Placed(Tr("VersionStore", "the version store %1 does not exist"), {file_})});
     }
-  } else {
-    SystemFileSystem files;
+  }
+  SystemFileSystem files;
+  if (!options_.readOnly) {
     if (auto made = MakeDataFolder(files, FolderOf(file_)); !made) {
       return Fail(
           {StoreFailure::ReadOnly, Placed(Tr("VersionStore", "the version store's folder for %1 cannot be made (%2)"),
                                           {file_, made.error().description})});
     }
   }
+  if (auto refused = RefuseOtherThanAFile(files)) return Fail(*refused);
 
-  sqlite3* db = nullptr;
   const int flags = options_.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  const int opened = sqlite3_open_v2(file_.c_str(), &db, flags, nullptr);
-  db_.reset(db);
-  if (opened != SQLITE_OK) return Fail(opened);
-  sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, options_.busyTimeoutMs);
+  if (const int opened = Connect(file_, flags); opened != SQLITE_OK) return Fail(opened);
 
   // Reading the schema version reads the file's header: a file of garbage
   // fails here, before anything is written.
-  if (options_.readOnly) return ReadEmptiness();
+  if (options_.readOnly) {
+    if (NeedsReadingAsUnchanging()) {
+      if (const int opened = Connect(UnchangingUri(file_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+          opened != SQLITE_OK) {
+        return Fail(opened);
+      }
+    }
+    return ReadEmptiness();
+  }
   const auto version = ReadSchema();
   if (!version) return version.error();
+  sqlite3* db = db_.get();
 
+  if (const int done = SwitchToWriteAheadLog(db, options_.busyTimeoutMs); done != SQLITE_OK) return Fail(done);
   // Committing without waiting for the disk is safe in WAL mode: a crash
   // loses at most the last versions, never the store's consistency.
-  std::string setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+  std::string setup = "PRAGMA synchronous=NORMAL;";
   if (options_.maxPages > 0) setup += "PRAGMA max_page_count=" + std::to_string(options_.maxPages) + ";";
   if (const int done = sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr); done != SQLITE_OK) {
     return Fail(done);
   }
   if (*version < kSchemaVersion) return Migrate();
+  schema_ = *version;
   return std::nullopt;
+}
+
+int VersionStore::Connect(const std::string& name, int flags) {
+  sqlite3* db = nullptr;
+  const int opened = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+  db_.reset(db);
+  if (opened != SQLITE_OK) return opened;
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, options_.busyTimeoutMs);
+  return SQLITE_OK;
+}
+
+bool VersionStore::NeedsReadingAsUnchanging() {
+  int code = SQLITE_OK;
+  {
+    SqliteStatement read(db_.get(), "PRAGMA user_version");
+    code = read.Prepared() != SQLITE_OK ? read.Prepared() : read.Step();
+  }
+  if (code == SQLITE_ROW || code == SQLITE_DONE) return false;
+  // A reader of a store in write-ahead-log mode needs the log's index
+  // beside the file, and makes it when it is not there yet: in a folder
+  // this user may not write, the first read fails so.
+  if ((code & 0xFF) != SQLITE_READONLY && (code & 0xFF) != SQLITE_CANTOPEN) return false;
+  // Only with no log and no index beside it does the file alone hold every
+  // version written; a name that cannot be looked at counts as there.
+  for (const char* beside : {"-wal", "-shm"}) {
+    std::error_code unknown;
+    const auto status = std::filesystem::symlink_status(PathFromUtf8(file_ + beside), unknown);
+    if (status.type() != std::filesystem::file_type::not_found) return false;
+  }
+  return true;
+}
+
+std::optional<StoreError> VersionStore::RefuseOtherThanAFile(FileSystem& files) const {
+  // SQLite opens without O_NONBLOCK: a FIFO would hold the open (or the
+  // first read) for ever, and a device would read as an empty store. The
+  // file layer looks without waiting and lets only a regular file pass.
+  auto opened = files.OpenForReading(file_);
+  if (opened) {
+    files.Close(opened->handle);
+    return std::nullopt;
+  }
+  const SystemCause cause = opened.error().cause;
+  if (cause != SystemCause::NotARegularFile && cause != SystemCause::LinkLoop) return std::nullopt;
+  return StoreError{StoreFailure::Unreadable,
+                    Placed(Tr("VersionStore", "the version store %1 cannot be opened (%2)"),
+                           {file_, opened.error().description})};
 }
 
 Expected<std::int64_t, StoreError> VersionStore::ReadSchema() {
@@ -174,6 +277,7 @@ std::optional<StoreError> VersionStore::ReadEmptiness() {
   const auto version = ReadSchema();
   if (!version) return version.error();
   empty_ = *version == 0;
+  schema_ = *version;
   return std::nullopt;
 }
 
@@ -199,6 +303,7 @@ std::optional<StoreError> VersionStore::Migrate() {
     return Fail(done);
   }
   if (const int done = transaction.Commit(); done != SQLITE_OK) return Fail(done);
+  schema_ = kSchemaVersion;
   return std::nullopt;
 }
 
@@ -245,12 +350,21 @@ Expected<Recorded, StoreError> VersionStore::Record(const std::string& path, std
   if (const int step = insert.Step(); step != SQLITE_DONE) return Unexpected{Fail(step)};
   const std::int64_t id = sqlite3_last_insert_rowid(db);
 
+  // A labelled version is never let go; of the others, the newest are kept.
   SqliteStatement prune(db,
-                        "DELETE FROM versions WHERE path = ?1 AND id <= (SELECT id FROM versions WHERE path = ?1 "
-                        "ORDER BY id DESC LIMIT 1 OFFSET ?2)");
+                        "DELETE FROM versions WHERE path = ?1 AND label = '' AND id <= (SELECT id FROM versions "
+                        "WHERE path = ?1 AND label = '' ORDER BY id DESC LIMIT 1 OFFSET ?2)");
   prune.Bind(1, key);
-  prune.Bind(2, std::int64_t{kVersionsKeptPerPath});
+  prune.Bind(2, std::int64_t{options_.unlabelledKept});
   if (const int step = prune.Step(); step != SQLITE_DONE) return Unexpected{Fail(step)};
+  if (const int dropped = sqlite3_changes(db); dropped > 0) {
+    SqliteStatement count(db,
+                          "INSERT INTO let_go (path, count) VALUES (?1, ?2) "
+                          "ON CONFLICT (path) DO UPDATE SET count = count + excluded.count");
+    count.Bind(1, key);
+    count.Bind(2, std::int64_t{dropped});
+    if (const int step = count.Step(); step != SQLITE_DONE) return Unexpected{Fail(step)};
+  }
   if (const int done = transaction.Commit(); done != SQLITE_OK) return Unexpected{Fail(done)};
   return Recorded{id, true};
 }
@@ -270,6 +384,20 @@ Expected<std::vector<VersionInfo>, StoreError> VersionStore::List(const std::str
   }
   if (step != SQLITE_DONE) return Unexpected{Fail(step)};
   return versions;
+}
+
+Expected<std::int64_t, StoreError> VersionStore::LetGo(const std::string& path) {
+  if (auto error = Open()) return Unexpected{*error};
+  // A store of the first schema, read but not written since, let none go
+  // that it counted.
+  if (schema_ < 2) return std::int64_t{0};
+  SqliteStatement read(db_.get(), "SELECT count FROM let_go WHERE path = ?1");
+  if (read.Prepared() != SQLITE_OK) return Unexpected{Fail(read.Prepared())};
+  read.Bind(1, HistoryKey(path));
+  const int step = read.Step();
+  if (step == SQLITE_DONE) return std::int64_t{0};
+  if (step != SQLITE_ROW) return Unexpected{Fail(step)};
+  return read.Int(0);
 }
 
 Expected<Version, StoreError> VersionStore::Get(std::int64_t id) {

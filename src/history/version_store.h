@@ -21,10 +21,16 @@
 #include "common/expected.h"
 #include "editor/version_source.h"
 #include "history/sqlite_connection.h"
+#include "setupfile/file_system.h"
 
 namespace gridvane {
 
-inline constexpr int kVersionsKeptPerPath = 500;
+// Of each path's versions, every one with a label is kept, and of those
+// without one the newest kUnlabelledVersionsKept; an older one without a
+// label is let go as a newer one comes, and counted (LetGo). A version is
+// a few hundred bytes: 10,000 of one setup take about 3.4 MB (4.3 MB with
+// a comment of a hundred characters each).
+inline constexpr int kUnlabelledVersionsKept = 10000;
 
 enum class StoreFailure {
   Missing,        // no file to read (read-only use), or no data folder at all
@@ -50,6 +56,8 @@ struct StoreOptions {
   // A cap on the file's size in database pages; 0 for none. Past it a write
   // fails as on a full disk.
   std::int64_t maxPages = 0;
+  // How many versions without a label Record keeps for each path.
+  int unlabelledKept = kUnlabelledVersionsKept;
 };
 
 // One version as a list shows it.
@@ -94,11 +102,13 @@ class VersionStore {
 
   // Keeps the setup in `bytes` (its first 144 + n bytes) as the newest
   // version for `path` (under its HistoryKey), in one transaction, unless it is
-  // byte for byte the path's latest version. Drops that path's oldest
-  // versions beyond kVersionsKeptPerPath.
+  // byte for byte the path's latest version. Lets go of that path's oldest
+  // versions without a label beyond StoreOptions::unlabelledKept.
   Expected<Recorded, StoreError> Record(const std::string& path, std::string_view bytes, VersionSource source);
   // The versions kept for `path` (under its HistoryKey), newest first.
   Expected<std::vector<VersionInfo>, StoreError> List(const std::string& path);
+  // How many versions kept for `path` once have been let go since.
+  Expected<std::int64_t, StoreError> LetGo(const std::string& path);
   Expected<Version, StoreError> Get(std::int64_t id);
   // For each of `paths` (under its HistoryKey), in their order, how many
   // versions are kept and the latest label: one query for them all, so
@@ -110,9 +120,21 @@ class VersionStore {
  private:
   std::optional<StoreError> Open();
   std::optional<StoreError> Migrate();
+  // A name that is there as anything but a regular file (a FIFO, a device,
+  // a folder, a socket, links that lead round in a loop) is refused before
+  // SQLite opens it; a missing file, or one that may not be read, is left
+  // to the open, which makes it or says why.
+  std::optional<StoreError> RefuseOtherThanAFile(FileSystem& files) const;
+  // Opens `name` (a file name, or a URI with SQLITE_OPEN_URI) as db_, with
+  // the connection's settings; SQLite's code.
+  int Connect(const std::string& name, int flags);
+  // Read-only use: whether the file, open now, must be read again as a file
+  // no one changes, since its first read fails for want of a write-ahead
+  // log's index that may not be made beside it, and nothing is in a log.
+  bool NeedsReadingAsUnchanging();
   // The file's schema version; a later Gridvane's is a failure.
   Expected<std::int64_t, StoreError> ReadSchema();
-  // Read-only use: whether the file holds no schema yet.
+  // Read-only use: which schema the file holds, and whether none yet.
   std::optional<StoreError> ReadEmptiness();
   // The error for a failed SQLite call; store failures turn the store off.
   StoreError Fail(int code);
@@ -122,6 +144,7 @@ class VersionStore {
   StoreOptions options_;
   SqliteConnection db_;
   bool empty_ = false;  // read-only use of a store that holds no schema yet
+  std::int64_t schema_ = 0;  // the file's schema once opened
   std::optional<StoreError> failure_;
 };
 

@@ -12,10 +12,10 @@
 #include "common/json_reading.h"
 #include "common/json_text.h"
 #include "common/terminal_text.h"
+#include "common/text_case.h"
 #include "common/utf8_path.h"
 #include "editor/file_messages.h"
 #include "editor/history_messages.h"
-#include "garage/garage_messages.h"
 #include "garage/side_by_side_csv.h"
 #include "history/data_folder.h"
 #include "model/field_table.h"
@@ -74,6 +74,14 @@ std::optional<std::int64_t> VersionId(std::string_view text) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
   if (ec != std::errc() || end != text.data() + text.size() || id <= 0) return std::nullopt;
   return id;
+}
+
+// An answer as a script names it, in any case: "yes", "Save".
+std::optional<Answer> AnswerNamed(std::string_view word) {
+  for (const Answer answer : {Answer::Yes, Answer::No, Answer::Save, Answer::Discard, Answer::Cancel}) {
+    if (EqualIgnoringCase(word, AnswerName(answer))) return answer;
+  }
+  return std::nullopt;
 }
 
 // Whether the versions are kept: only in a store the environment names.
@@ -368,7 +376,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          if (ec != std::errc() || end != argument.data() + argument.size() || k >= d.recent_.Paths().size()) {
            return "open-recent needs the number of an entry of the recent list (0 first)";
          }
-         d.Act([&] { d.recent_.Open(d.session_, d.toolkit_, d.files_, k, UnsavedChangesQuestion()); });
+         d.Act([&] { d.recent_.Open(d.session_, d.files_, k); });
          return std::nullopt;
        }},
       {"activate", "", "comes back to the window from another program",
@@ -376,15 +384,25 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          d.Act([&] { d.session_.Activate(); });
          return std::nullopt;
        }},
-      {"answer", "yes|no", "the answer to the next question (Yes unless told)",
+      {"answer", "ANSWER",
+       "the answer to the next question: yes, no, save, discard or cancel (its first, Yes or Save, unless told)",
        [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
-         if (argument != "yes" && argument != "no") return "answer needs yes or no";
-         d.Act([&] { d.toolkit_.nextAnswer = argument == "yes"; });
+         const auto answer = AnswerNamed(argument);
+         if (!answer) return "answer needs yes, no, save, discard or cancel";
+         d.Act([&] { d.toolkit_.nextAnswer = *answer; });
          return std::nullopt;
        }},
-      {"exit", "", "File > Exit; after it only state and differences answer",
-       [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
-         d.Act([&] { d.session_.Exit(); });
+      {"exit", "[PATH]",
+       "File > Exit; a Save as it leads to answers PATH (none: cancelled); after it only state and differences answer",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         d.Act([&] {
+           if (IsBlankOnly(argument)) {
+             d.dialog_.answer.reset();
+           } else {
+             d.dialog_.answer = std::string(argument);
+           }
+           d.session_.Exit();
+         });
          return std::nullopt;
        }},
       {"undo", "", "Edit > Undo",
@@ -557,7 +575,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          if (auto missing = d.NeedGarage("garage-open")) return missing;
          const auto row = d.ShownRow(argument);
          if (!row) return "garage-open needs the number of a row shown (0 first)";
-         d.Act([&] { d.garage_->Open(d.session_, d.toolkit_, *row); });
+         d.Act([&] { d.garage_->Open(d.session_, *row); });
          return std::nullopt;
        }},
       {"garage-compare", "N...", "sets 2 to 8 shown rows side by side",

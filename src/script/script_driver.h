@@ -2,8 +2,9 @@
 // The editor run headless from a script: one command per line on the
 // input, the window state as JSON on the output when `state` asks for it.
 // Message boxes are answered OK at once and kept for the next `state`, as
-// are questions, answered as `answer` told (Yes unless told otherwise); the
-// file dialog answers with the path the command gives, or is cancelled.
+// are questions, answered as `answer` told (with their first answer, Yes or
+// Save, unless told otherwise); the file dialog answers with the path the
+// command gives, or is cancelled.
 // Versions are kept in the store of $GRIDVANE_DATA_DIR when that is set
 // (a script never writes into the user's own history unless pointed at
 // it), and none otherwise. The recent list and the clipboard are the run's

@@ -34,8 +34,19 @@ std::string IconText(NoticeIcon icon) {
   return "none";
 }
 
+std::string_view AnswerName(Answer answer) {
+  switch (answer) {
+    case Answer::Yes: return "yes";
+    case Answer::No: return "no";
+    case Answer::Save: return "save";
+    case Answer::Discard: return "discard";
+    case Answer::Cancel: break;
+  }
+  return "cancel";
+}
+
 std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
-                      const ScriptedDialog& dialog, const std::vector<Notice>& messages,
+                      const ScriptedDialog& dialog, const std::vector<ShownNotice>& messages,
                       const std::vector<VersionInfo>& versions, const DriverExtras& extras, const GarageBrowser* garage,
                       const std::vector<PathVersions>* garageVersions, const SideBySide* sideBySide,
                       bool sideBySideDifferencesOnly) {
@@ -65,8 +76,20 @@ std::string StateJson(const WindowState& window, const Editor& editor, const Edi
   json += ",\"messages\":[";
   for (std::size_t k = 0; k < messages.size(); ++k) {
     if (k > 0) json += ',';
-    json += "{\"text\":" + JsonString(messages[k].text) + ",\"title\":" + JsonString(messages[k].title) +
-            ",\"icon\":\"" + IconText(messages[k].icon) + "\"}";
+    const ShownNotice& shown = messages[k];
+    json += "{\"text\":" + JsonString(shown.text) + ",\"title\":" + JsonString(shown.title) + ",\"icon\":\"" +
+            IconText(shown.icon) + '"';
+    if (!shown.answers.empty()) {
+      // A question: what it offered, what Enter would have chosen and what it got.
+      json += ",\"answers\":[";
+      for (std::size_t a = 0; a < shown.answers.size(); ++a) {
+        if (a > 0) json += ',';
+        json += '"' + std::string(AnswerName(shown.answers[a])) + '"';
+      }
+      json += "],\"default\":\"" + std::string(AnswerName(shown.defaultAnswer)) + '"';
+      if (shown.answered) json += ",\"answered\":\"" + std::string(AnswerName(*shown.answered)) + '"';
+    }
+    json += '}';
   }
   json += std::string("],\"ended\":") + (editor.Ended() ? "true" : "false");
   json += std::string(",\"memoChanged\":") + (session.MemoChanged() ? "true" : "false");

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/notice.h"
@@ -29,12 +30,17 @@ struct DriverExtras {
 // toolkit's default colour.
 std::string ColourText(Colour colour);
 
-// "information", "exclamation" or "none".
+// "information", "exclamation", "question" or "none".
 std::string IconText(NoticeIcon icon);
+
+// "yes", "no", "save", "discard" or "cancel": an answer as state shows it
+// and the script's answer command takes it.
+std::string_view AnswerName(Answer answer);
 
 // {"fields":[{"text":..,"colour":..,"changed":..,"other":..} x33],"input":..,
 //  "hex":..,"part":..,"track":..,"memo":..,"current":..,"switching":..,
-//  "dialog":{..},"messages":[..],"ended":..,"memoChanged":..,"undo":..,
+//  "dialog":{..},"messages":[{"text":..,"title":..,"icon":..} and, for a
+//  question, "answers":[..],"default":..,"answered":..],"ended":..,"memoChanged":..,"undo":..,
 //  "redo":..,"compare":null|{"file":..,"memo":..},"versions":[{"id":..,
 //  "source":..,"summary":..,"label":..}],"garage":null|{..},"recent":[..],
 //  "clipboard":null|..,"history_off":null|..} without a line end; `versions`
@@ -44,7 +50,7 @@ std::string IconText(NoticeIcon icon);
 //  one is open, with `sideBySideDifferencesOnly` as its switch; the last
 //  three are `extras`'.
 std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
-                      const ScriptedDialog& dialog, const std::vector<Notice>& messages,
+                      const ScriptedDialog& dialog, const std::vector<ShownNotice>& messages,
                       const std::vector<VersionInfo>& versions, const DriverExtras& extras,
                       const GarageBrowser* garage = nullptr, const std::vector<PathVersions>* garageVersions = nullptr,
                       const SideBySide* sideBySide = nullptr, bool sideBySideDifferencesOnly = false);

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "app/field_box.h"
+#include "app/window_menus.h"
 #include "app/look.h"
 #include "app/qt_toolkit.h"
 #include "app/setup_window.h"
@@ -57,6 +58,7 @@ class FileChangedTest : public QObject {
   void comingBackAfterAnotherProgramWroteAsksToReload_data();
   void comingBackAfterAnotherProgramWroteAsksToReload();
   void comingBackToAnUnchangedFileAsksNothing();
+  void reloadOverChangesNotSavedSaysSoAndUndoTakesItBack();
 
  private:
   // Another window takes the focus, then the setup window gets it back.
@@ -163,6 +165,32 @@ void FileChangedTest::comingBackToAnUnchangedFileAsksNothing() {
   QTest::qWait(100);
   QVERIFY(!looked_);
   QCOMPARE(window_->Field(0).text(), QString("50"));
+}
+
+void FileChangedTest::reloadOverChangesNotSavedSaysSoAndUndoTakesItBack() {
+  QTest::mouseClick(&window_->Field(0), Qt::LeftButton);
+  QCoreApplication::sendPostedEvents();
+  window_->Input().selectAll();
+  QTest::keyClicks(&window_->Input(), "47");
+  QCOMPARE(window_->Field(0).text(), QString("47"));
+  QVERIFY(Write(path_, SetupBytes(45, "hard")));
+  WhenModal([](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    QVERIFY(box);
+    QCOMPARE(box->text(),
+             QString("The setup file has been changed by another program. Reload it and lose your changes?"));
+    // Enter keeps the changes.
+    QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+    box->button(QMessageBox::Yes)->click();
+  });
+  LeaveAndComeBack();
+  QTRY_VERIFY(looked_);
+  QTRY_COMPARE(window_->Field(0).text(), QString("45"));
+  QVERIFY(window_->Menus().undo->isEnabled());
+  window_->Menus().undo->trigger();
+  QCOMPARE(window_->Field(0).text(), QString("47"));
+  QVERIFY(window_->Session().FieldChanged(0));
+  QCOMPARE(window_->Session().OpenedText(0), std::string("45"));
 }
 
 GRIDVANE_QTEST(FileChangedTest)

@@ -18,6 +18,7 @@
 #include "app/field_box.h"
 #include "app/look.h"
 #include "editor/file_messages.h"
+#include "history/version_store.h"
 #include "history_desk.h"
 #include "support/qt/qt_test_main.h"
 
@@ -58,6 +59,7 @@ class HistoryWindowTest : public QObject {
   void aLabelEditedInPlaceIsKept();
   void historyOffSaysWhyAndTryAgainTurnsItOn();
   void aStoreThatCannotBeReadShowsALine();
+  void aLastRowSaysHowManyOlderVersionsWereLetGo();
 };
 
 void HistoryWindowTest::listsTheOpenSetupsVersionsNewestFirst() {
@@ -201,6 +203,37 @@ void HistoryWindowTest::aStoreThatCannotBeReadShowsALine() {
   QVERIFY(history.ProblemLine().text().contains(QStringLiteral("The versions cannot be read: the version store ")));
   // The window itself goes on: the setup is open.
   QCOMPARE(desk.window.State().MemoText(), std::string("soft"));
+}
+
+void HistoryWindowTest::aLastRowSaysHowManyOlderVersionsWereLetGo() {
+  HistoryDesk desk;
+  const std::string path = desk.WriteSetup(QStringLiteral("BRISTOL/race.stg"), Values({{0, 50}}), "soft");
+  {
+    // A store that kept two versions without a label, as if its limit were two.
+    StoreOptions options;
+    options.unlabelledKept = 2;
+    VersionStore store(desk.history.StoreFile(), options);
+    const auto labelled = store.Record(path, EncodeSetup(Values({{0, 10}}), "first", "RACE.STG").value(),
+                                       VersionSource::Opened);
+    QVERIFY(labelled && store.Label(labelled->id, "race"));
+    for (int n = 1; n <= 4; ++n) {
+      QVERIFY(store.Record(path, EncodeSetup(Values({{0, 10.0 + n}}), "first", "RACE.STG").value(),
+                           VersionSource::Saved));
+    }
+  }
+  desk.Open(path);
+  HistoryWindow& history = ShowHistory(desk);
+  // The opened version, the two kept without a label, the labelled one, the line.
+  QCOMPARE(history.Table().rowCount(), 5);
+  QCOMPARE(Text(history, 3, HistoryWindow::kLabel), QString("race"));
+  QCOMPARE(Text(history, 4, HistoryWindow::kTime), QString("Older versions were let go: 2"));
+  QCOMPARE(history.Table().columnSpan(4, HistoryWindow::kTime), int(HistoryWindow::kColumns));
+  // No version is behind it: it cannot be chosen, restored or compared.
+  history.Table().selectRow(4);
+  QVERIFY(history.Table().selectedItems().isEmpty());
+  QVERIFY(!history.RestoreButton().isEnabled());
+  history.Table().selectRow(3);
+  QVERIFY(history.RestoreButton().isEnabled());
 }
 
 GRIDVANE_QTEST(HistoryWindowTest)

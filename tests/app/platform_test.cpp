@@ -250,15 +250,21 @@ void PlatformTest::messageBoxes() {
 void PlatformTest::questions_data() {
   QTest::addColumn<int>("button");
   QTest::addColumn<bool>("answer");
-  QTest::newRow("yes") << int(QMessageBox::Yes) << true;
-  QTest::newRow("no") << int(QMessageBox::No) << false;
+  QTest::addColumn<int>("defaultAnswer");  // the question's
+  QTest::addColumn<int>("defaultButton");  // the box's
+  QTest::newRow("yes") << int(QMessageBox::Yes) << true << int(Answer::Yes) << int(QMessageBox::Yes);
+  QTest::newRow("no") << int(QMessageBox::No) << false << int(Answer::Yes) << int(QMessageBox::Yes);
+  QTest::newRow("yes, No the default") << int(QMessageBox::Yes) << true << int(Answer::No) << int(QMessageBox::No);
+  QTest::newRow("no, No the default") << int(QMessageBox::No) << false << int(Answer::No) << int(QMessageBox::No);
 }
 
 void PlatformTest::questions() {
   QFETCH(int, button);
   QFETCH(bool, answer);
+  QFETCH(int, defaultAnswer);
+  QFETCH(int, defaultButton);
   QtToolkit toolkit;
-  const Notice question{"Reload <i>it</i>?", "File Changed", NoticeIcon::Question};
+  const Notice question{"Reload <i>it</i>?", "File Changed", NoticeIcon::Question, static_cast<Answer>(defaultAnswer)};
   bool looked = false;
   WhenOpen([&](QWidget& modal) {
     auto* box = qobject_cast<QMessageBox*>(&modal);
@@ -268,7 +274,9 @@ void PlatformTest::questions() {
     QCOMPARE(box->windowTitle(), QString("File Changed"));
     QCOMPARE(box->icon(), QMessageBox::Question);
     QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+    QCOMPARE(box->defaultButton(), box->button(static_cast<QMessageBox::StandardButton>(defaultButton)));
+    // Escape and the box's own close answer No.
+    QCOMPARE(box->escapeButton(), box->button(QMessageBox::No));
     looked = true;
     box->button(static_cast<QMessageBox::StandardButton>(button))->click();
   });

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -25,6 +26,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -650,6 +652,13 @@ void SetupWindowTest::cancelledDialogChangesNothing() {
 void SetupWindowTest::exitEndsProgram() {
   Click(0);
   QTest::keyClicks(&W().Input(), "7");
+  // Asked about the change first (the close question's own tests are
+  // unsaved_changes_test.cpp's): Discard lets it go.
+  QTimer::singleShot(0, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      box->button(QMessageBox::Discard)->click();
+    }
+  });
   W().Menus().exit->trigger();
   QCOMPARE(toolkit_.ends, 1);
   QVERIFY(!W().isVisible());

@@ -62,6 +62,21 @@ TEST(Executable, ExitStatusesAndStreams) {
   }
 }
 
+// A save that fails gives the window's own text, then a blank and the
+// system's reason.
+TEST(Executable, AFailedSaveSaysWhyAfterABlank) {
+  TempFolder folder;
+  const std::string good = folder.Write("atlanta/good.stg", testing::SetupBytes(testing::DefaultTexts()));
+  const std::string json = folder.Path("good.json");
+  const std::string errFile = folder.Path("stderr.txt");
+  ASSERT_EQ(RunExecutable({"export", good, "--format", "json", "-o", json}, errFile).status, 0);
+  const std::string out = folder.Path("gone/OUT.STG");  // in a folder that does not exist
+  const testing::ProgramRun result = RunExecutable({"import", json, out}, errFile);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(testing::ReadBytes(errFile),
+            "gridvane-cli: " + out + ": Error in saving file! No such file or directory\n");
+}
+
 // A folder given as import's JSON once ended the program with an exception
 // nothing caught (an abort, no word on standard error).
 TEST(Executable, ImportOfAFolderEndsWithAMessageAndTwo) {

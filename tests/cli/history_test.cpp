@@ -89,15 +89,46 @@ TEST_F(History, ListsTheVersionsNewestFirstAsTextAndJson) {
                           id1),
             std::string::npos)
       << json.out;
-  EXPECT_NE(json.out.find("\"source\": \"opened\", \"summary\": \"first version\", \"label\": \"\"}\n  ]\n}\n"),
+  EXPECT_NE(json.out.find("\"source\": \"opened\", \"summary\": \"first version\", \"label\": \"\"}\n  ],\n  "
+                          "\"let_go\": 0\n}\n"),
             std::string::npos)
       << json.out;
+}
+
+// Older versions let go are told after the list, as a last line and as
+// "let_go"; the labelled one is still listed.
+TEST_F(History, SaysHowManyOlderVersionsWereLetGo) {
+  std::int64_t labelled = 0;
+  {
+    StoreOptions options;
+    options.unlabelledKept = 2;
+    VersionStore store(storeFile_, options);
+    labelled = store.Record(setup_, Bytes(1700), VersionSource::Opened)->id;
+    ASSERT_TRUE(store.Label(labelled, "race"));
+    for (int n = 1; n <= 5; ++n) ASSERT_TRUE(store.Record(setup_, Bytes(1700 + n), VersionSource::Saved));
+  }
+  const auto text = RunInProcess({"history", setup_});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\n'), 5) << text.out;
+  EXPECT_NE(text.out.find("  opened  first version  [race]\nOlder versions were let go: 3\n"), std::string::npos)
+      << text.out;
+
+  const auto json = RunInProcess({"history", "--json", setup_});
+  EXPECT_EQ(json.status, 0);
+  EXPECT_NE(json.out.find("{\"id\": " + std::to_string(labelled) + ", "), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"label\": \"race\"}\n  ],\n  \"let_go\": 3\n}\n"), std::string::npos) << json.out;
+}
+
+TEST_F(History, TheHelpSaysHowManyVersionsWithoutALabelAreKept) {
+  const auto help = RunInProcess({"history", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("newest " + std::to_string(kUnlabelledVersionsKept) + "."), std::string::npos) << help.out;
 }
 
 TEST_F(History, NoStoreMeansNoVersionsAndIsNotMade) {
   const auto run = RunInProcess({"history", setup_, "--json"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "{\n  \"file\": \"" + setup_ + "\",\n  \"versions\": []\n}\n");
+  EXPECT_EQ(run.out, "{\n  \"file\": \"" + setup_ + "\",\n  \"versions\": [],\n  \"let_go\": 0\n}\n");
   EXPECT_EQ(RunInProcess({"history", setup_}).out, "No versions kept for " + setup_ + "\n");
   EXPECT_EQ(RunInProcess({"restore", "1", folder_.Path("OUT.STG")}).status, 2);
   EXPECT_FALSE(std::filesystem::exists(storeFile_));

@@ -187,6 +187,7 @@ TEST(OpenedValues, AreTheTextsAfterStartUpAndTheLastCompletedOpenOrSave) {
   desk.DoAll({"click 1", "type 44"});
   desk.dialog.answers.push_back(desk.folder.File("notes.txt"));
   desk.session.Save();
+  desk.toolkit.answers.push_back(true);  // to lose the change not saved
   desk.Open(desk.folder.File("missing.stg"));
   EXPECT_EQ(desk.toolkit.messages.back(), kOpenError);
   EXPECT_EQ(desk.Changed(), std::vector<int>{1});
@@ -199,6 +200,7 @@ TEST(OpenedValues, AreTheTextsAfterStartUpAndTheLastCompletedOpenOrSave) {
   EXPECT_EQ(desk.Changed(), std::vector<int>{1});
 
   // A completed open starts afresh.
+  desk.toolkit.answers.push_back(true);
   desk.Open(saved);
   EXPECT_TRUE(desk.Changed().empty());
   EXPECT_EQ(desk.session.UndoCount(), 0u);

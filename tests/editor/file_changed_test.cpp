@@ -14,6 +14,7 @@
 #endif
 
 #include "editor/edit_session.h"
+#include "editor/file_messages.h"
 #include "editor_fixture.h"
 #include "hand_made_setup.h"
 #include "support/fake_file_system.h"
@@ -26,7 +27,7 @@ const Notice kReloadQuestion{"The setup file has been changed by another program
 const Notice kGoneNotice{"The setup file has been deleted or moved by another program.", "File Changed",
                          NoticeIcon::Information};
 const Notice kReplaceQuestion{"The setup file has been changed by another program since it was opened. Replace it?",
-                              "File Changed", NoticeIcon::Question};
+                              "File Changed", NoticeIcon::Question, Answer::No};
 const Notice kOpenError{"Error in opening file!", "Open File Error", NoticeIcon::Exclamation};
 
 const std::string kPath = "/sim/BRISTOL/race.stg";
@@ -348,15 +349,56 @@ TEST(FileChangedSession, ComingBackWithNothingToAskKeepsTheTypingRun) {
   EXPECT_TRUE(desk.session.FieldChanged(0));
 }
 
-TEST(FileChangedSession, AReloadIsAnOpen) {
+TEST(FileChangedSession, AReloadGivesNewOpenedValuesAndIsOneStepToUndo) {
   SessionDesk desk;
+  desk.files.Put(kPath, SetupBytes(45, "hard", "tail"));
+  desk.toolkit.answers.push_back(true);
+  desk.session.Activate();
+  // The boxes held a change not saved: the question says it is lost, and
+  // keeps it unless told otherwise.
+  EXPECT_EQ(desk.toolkit.messages, std::vector<Notice>{ReloadQuestion(true)});
+  EXPECT_EQ(desk.toolkit.messages.front().defaultAnswer, Answer::No);
+  EXPECT_EQ(desk.window.FieldText(0), "45");
+  EXPECT_EQ(desk.window.MemoText(), "hard");
+  EXPECT_EQ(desk.session.OpenedText(0), "45");
+  EXPECT_FALSE(desk.session.AnyChanged());
+  ASSERT_EQ(desk.session.UndoCount(), 2u);  // the typing, then the reload
+
+  // Undo brings back what the reload replaced, as changes against the file.
+  desk.session.Undo();
+  EXPECT_EQ(desk.window.FieldText(0), "47");
+  EXPECT_EQ(desk.window.MemoText(), "soft");
+  EXPECT_EQ(desk.session.OpenedText(0), "45");
+  EXPECT_TRUE(desk.session.FieldChanged(0));
+  EXPECT_TRUE(desk.session.MemoChanged());
+  desk.session.Undo();
+  EXPECT_EQ(desk.window.FieldText(0), "50");
+  desk.session.Redo();
+  desk.session.Redo();
+  EXPECT_EQ(desk.window.FieldText(0), "45");
+  EXPECT_EQ(desk.window.MemoText(), "hard");
+  EXPECT_FALSE(desk.session.AnyChanged());
+  // Nothing more is asked about the change once reloaded.
+  desk.toolkit.messages.clear();
+  desk.session.Activate();
+  EXPECT_TRUE(desk.toolkit.messages.empty());
+}
+
+TEST(FileChangedSession, WithNothingUnsavedTheReloadQuestionIsThePlainOne) {
+  SessionDesk desk;
+  desk.session.Undo();  // back to the file's own values
+  ASSERT_FALSE(desk.session.AnyChanged());
   desk.files.Put(kPath, SetupBytes(45, "soft", "tail"));
   desk.toolkit.answers.push_back(true);
   desk.session.Activate();
+  EXPECT_EQ(desk.toolkit.messages, std::vector<Notice>{kReloadQuestion});
+  EXPECT_EQ(desk.toolkit.messages.front().defaultAnswer, Answer::Yes);
   EXPECT_EQ(desk.window.FieldText(0), "45");
-  EXPECT_EQ(desk.session.UndoCount(), 0u);
-  EXPECT_EQ(desk.session.OpenedText(0), "45");
-  EXPECT_FALSE(desk.session.AnyChanged());
+  EXPECT_EQ(desk.session.UndoCount(), 1u);  // the reload alone: the undone typing cannot be redone
+  EXPECT_EQ(desk.session.RedoCount(), 0u);
+  desk.session.Undo();
+  EXPECT_EQ(desk.window.FieldText(0), "50");
+  EXPECT_TRUE(desk.session.FieldChanged(0));
 }
 
 TEST(FileChangedSession, ADeclinedReloadKeepsHistoryAndMarks) {

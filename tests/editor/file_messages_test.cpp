@@ -8,6 +8,32 @@
 namespace gridvane {
 namespace {
 
+// Enter gives the answer that keeps the user's work: a question that would
+// lose it defaults to No, the close question to Save.
+TEST(FileMessages, EveryQuestionDefaultsToTheAnswerThatKeepsTheWork) {
+  struct Case {
+    const char* name;
+    Notice question;
+    Answer keeps;
+  } cases[] = {
+      {"reload over changes not saved", ReloadQuestion(true), Answer::No},
+      {"reload with nothing to lose", ReloadQuestion(false), Answer::Yes},
+      {"save over another program's change", ReplaceQuestion(), Answer::No},
+      {"open another setup over changes not saved", UnsavedChangesQuestion(), Answer::No},
+      {"close with changes not saved", CloseQuestion("race.stg"), Answer::Save},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.question.icon, NoticeIcon::Question);
+    EXPECT_EQ(c.question.defaultAnswer, c.keeps);
+  }
+  EXPECT_EQ(ReloadQuestion(true).text,
+            "The setup file has been changed by another program. Reload it and lose your changes?");
+  EXPECT_EQ(ReloadQuestion(false).text, "The setup file has been changed by another program. Reload it?");
+  EXPECT_EQ(CloseQuestion("RACE.STG").text, "Save changes to RACE.STG before closing?");
+  EXPECT_EQ(CloseQuestion("").text, "Save changes to the setup before closing?");
+}
+
 TEST(FileMessages, EveryFailedOpenShowsTheOneOpenMessage) {
   const Notice expected{"Error in opening file!", "Open File Error", NoticeIcon::Exclamation};
   for (const FileError& error : {FileError{FileErrorKind::System, "No such file or directory"},
@@ -35,11 +61,13 @@ TEST(FileMessages, ASaveShowsItsRefusalOrTheFailureAfterTheFixedText) {
        {"File must end in .ST*  !", "File Extention Error", NoticeIcon::Information}},
       {{FileErrorKind::NameRefused, ""}, {"File name Error!", "No Long File Name Error", NoticeIcon::Information}},
       {{FileErrorKind::System, "Permission denied"},
-       {"Error in saving file!Permission denied", "Save File Error", NoticeIcon::Exclamation}},
+       {"Error in saving file! Permission denied", "Save File Error", NoticeIcon::Exclamation}},
       {{FileErrorKind::NotStorable, "Invalid argument"},
-       {"Error in saving file!Invalid argument", "Save File Error", NoticeIcon::Exclamation}},
+       {"Error in saving file! Invalid argument", "Save File Error", NoticeIcon::Exclamation}},
+      // No description: nothing follows the fixed text, not even the blank.
+      {{FileErrorKind::System, ""}, {"Error in saving file!", "Save File Error", NoticeIcon::Exclamation}},
       {{FileErrorKind::NotStorable, "Comment longer than 32767 characters"},
-       {"Error in saving file!Comment longer than 32767 characters", "Save File Error", NoticeIcon::Exclamation}},
+       {"Error in saving file! Comment longer than 32767 characters", "Save File Error", NoticeIcon::Exclamation}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.notice.text);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/edit_session.h"
+#include "editor/file_messages.h"
 #include "editor/memory_recent_store.h"
 #include "editor_fixture.h"
 #include "hand_made_setup.h"
@@ -92,8 +93,7 @@ struct RecentDesk {
     session.Save();
     recent.Follow(session);
   }
-  void OpenRecent(std::size_t index) { recent.Open(session, toolkit, files, index, Question()); }
-  static Notice Question() { return Notice{"Lose them?", "Unsaved", NoticeIcon::Question}; }
+  void OpenRecent(std::size_t index) { recent.Open(session, files, index); }
 
   FakeToolkit toolkit;
   FakeDialog dialog;
@@ -142,7 +142,7 @@ TEST(RecentFiles, ChangesNotSavedAreAskedAboutFirstAndNoOpensNothing) {
 
     desk.OpenRecent(1);
     ASSERT_EQ(desk.toolkit.messages.size(), 1u) << yes;
-    EXPECT_EQ(desk.toolkit.messages[0].text, RecentDesk::Question().text);
+    EXPECT_EQ(desk.toolkit.messages[0], UnsavedChangesQuestion());
     EXPECT_EQ(desk.session.SetupPath(), yes ? "/sim/BRISTOL/a.stg" : "/sim/BRISTOL/b.stg");
     EXPECT_EQ(desk.session.Window().FieldText(0), yes ? "45" : "40");
     EXPECT_EQ(desk.recent.Paths().front(), yes ? "/sim/BRISTOL/a.stg" : "/sim/BRISTOL/b.stg");

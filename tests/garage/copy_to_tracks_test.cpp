@@ -124,7 +124,7 @@ TEST(CopyToTracks, AFailureAtAnyStepIsThatCopysMessageAndLeavesNoPartOfACopy) {
   const std::string original = "/garage/atlanta/qual.stg";
   const std::string copied = "/garage/bristol/qual.stg";
   const std::string opening = "Error in opening file!";
-  const std::string saving = "Error in saving file!Injected fault in ";
+  const std::string saving = "Error in saving file! Injected fault in ";
   const struct {
     const char* step;
     CopyOutcome outcome;

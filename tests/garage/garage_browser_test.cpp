@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "editor/file_messages.h"
 #include "garage/garage_messages.h"
 #include "garage/garage_row_reader.h"
 #include "garage/setup_files_found.h"
@@ -76,7 +77,7 @@ TEST(GarageBrowser, OpeningARowAsksFirstWhenChangesAreNotSaved) {
     if (c.edited) desk.session.EditMemo("typed");
     desk.toolkit.answers.push_back(c.answer);
 
-    desk.browser.Open(desk.session, desk.toolkit, desk.Row("bristol/race.stg"));
+    desk.browser.Open(desk.session, desk.Row("bristol/race.stg"));
 
     const std::vector<Notice> asked = c.asked ? std::vector<Notice>{UnsavedChangesQuestion()} : std::vector<Notice>{};
     EXPECT_EQ(desk.toolkit.messages, asked) << c.what;
@@ -138,6 +139,7 @@ TEST(GarageBrowser, CopiesReplaceExistingFilesOnlyAfterAQuestion) {
     EXPECT_EQ(copies[1].outcome, CopyOutcome::Copied) << c.what;
     EXPECT_EQ(desk.toolkit.messages, std::vector<Notice>{ReplaceCopiesQuestion({desk.folder.Path("bristol/race.stg")})})
         << c.what;
+    EXPECT_EQ(desk.toolkit.messages.front().defaultAnswer, Answer::No) << "Enter keeps the files";
     EXPECT_EQ(ReadWhole(desk.folder / "bristol/race.stg"), c.answer ? original : before) << c.what;
     EXPECT_EQ(ReadWhole(desk.folder / "mrtnsvil/race.stg"), original) << c.what;
   }

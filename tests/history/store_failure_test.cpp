@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include "store_fixture.h"
 #include "support/child_process.h"
@@ -199,14 +200,15 @@ TEST(StoreFailure, ReadingCallsAStoreMissingOnlyWhenItsFileIsNotThere) {
     int expected;  // as ListedAsUnprivileged
   };
   const int missing = static_cast<int>(StoreFailure::Missing);
-  const int readOnly = static_cast<int>(StoreFailure::ReadOnly);
   const int unreadable = static_cast<int>(StoreFailure::Unreadable);
   for (const Case c : {
            Case{"no file", false, 0, 0755, missing},
            Case{"no file, folder read-only", false, 0, 0555, missing},
            Case{"a read-only store", true, 0444, 0755, 102},
-           // The write-ahead log's shared index cannot be made beside it.
-           Case{"a read-only store in a read-only folder", true, 0444, 0555, readOnly},
+           // The write-ahead log's index cannot be made beside it: read as
+           // a file no one changes.
+           Case{"a read-only store in a read-only folder", true, 0444, 0555, 102},
+           Case{"a writable store in a read-only folder", true, 0644, 0555, 102},
            Case{"a store that may not be read", true, 0, 0755, unreadable},
            Case{"a store in a folder that may not be searched", true, 0444, 0, unreadable},
        }) {
@@ -225,6 +227,90 @@ TEST(StoreFailure, ReadingCallsAStoreMissingOnlyWhenItsFileIsNotThere) {
     if (listed == -1) GTEST_SKIP() << "cannot become an ordinary user";
     EXPECT_EQ(listed, c.expected) << c.what;
   }
+}
+
+// Names that are there but no regular file, as the store's file: each
+// refused at once, by a reader and by a writer alike, and left as it was.
+// Each call runs in a child with a deadline, so that a store that would
+// block fails the test instead of holding it; the exit code is the
+// failure's number.
+TEST(StoreFailure, ANameThatIsNoRegularFileIsRefusedAtOnce) {
+  struct Case {
+    const char* what;
+    const char* reason;
+    std::function<void(const std::string& file)> make;
+  };
+  const Case cases[] = {
+      {"a FIFO", "(Not a regular file)", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+      {"a link to a FIFO", "(Not a regular file)",
+       [](const std::string& f) {
+         ASSERT_EQ(::mkfifo((f + ".fifo").c_str(), 0600), 0);
+         ASSERT_EQ(::symlink((f + ".fifo").c_str(), f.c_str()), 0);
+       }},
+      {"a link to /dev/zero", "(Not a regular file)",
+       [](const std::string& f) { ASSERT_EQ(::symlink("/dev/zero", f.c_str()), 0); }},
+      {"links round in a loop", "(Too many levels of symbolic links)",
+       [](const std::string& f) {
+         ASSERT_EQ(::symlink((f + ".2").c_str(), f.c_str()), 0);
+         ASSERT_EQ(::symlink(f.c_str(), (f + ".2").c_str()), 0);
+       }},
+      {"a folder", "(Not a regular file)", [](const std::string& f) { ASSERT_EQ(::mkdir(f.c_str(), 0755), 0); }},
+  };
+  for (const Case& c : cases) {
+    for (const bool readOnly : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (readOnly ? ", read" : ", written"));
+      StoreFolder folder;
+      c.make(folder.File());
+      const auto listed = testing::RunInChild(
+          [&] {
+            StoreOptions options = Quick();
+            options.readOnly = readOnly;
+            VersionStore store(folder.File(), options);
+            const auto error = readOnly ? store.List(folder.File("A.STG")).error()
+                                        : store.Record(folder.File("A.STG"), Numbered(1), VersionSource::Saved).error();
+            const bool told =
+                error.message == "the version store " + folder.File() + " cannot be opened " + c.reason;
+            return told ? static_cast<int>(error.failure) : 90;
+          },
+          10);
+      ASSERT_TRUE(listed.finished) << "the store held the call";
+      EXPECT_EQ(listed.exitCode, static_cast<int>(StoreFailure::Unreadable));
+      // Nothing was made beside it.
+      EXPECT_FALSE(std::filesystem::exists(folder.File() + "-wal"));
+      EXPECT_FALSE(std::filesystem::exists(folder.File() + "-journal"));
+    }
+  }
+}
+
+// A store in a folder that may only be read, whose log and its index were
+// left beside it by a writer that never closed it: the versions in the log
+// are read too.
+TEST(StoreFailure, AStoreInAReadOnlyFolderIsReadWithWhatItsLogHolds) {
+  StoreFolder folder;
+  FillStore(folder);
+  const auto wrote = testing::RunInChild(
+      [&] {
+        VersionStore store(folder.File(), Quick());
+        const bool kept = store.Record(folder.File("A.STG"), Numbered(3), VersionSource::Saved).has_value();
+        // Ends without closing: the version stays in the log.
+        ::_exit(kept ? 0 : 1);
+        return 1;
+      },
+      30);
+  ASSERT_TRUE(wrote.finished && wrote.exitCode == 0);
+  ASSERT_TRUE(std::filesystem::exists(folder.File() + "-wal"));
+  ASSERT_TRUE(std::filesystem::exists(folder.File() + "-shm"));
+  const std::string data = folder.Path();
+  if (::geteuid() == 0) {
+    for (const std::string& name : {data, folder.File(), folder.File() + "-wal", folder.File() + "-shm"}) {
+      ASSERT_EQ(::chown(name.c_str(), testing::kNobody, testing::kNobody), 0) << name;
+    }
+  }
+  ASSERT_EQ(::chmod(data.c_str(), 0555), 0);
+  const int listed = ListedAsUnprivileged(folder.File(), folder.File("A.STG"));
+  ::chmod(data.c_str(), 0755);
+  if (listed == -1) GTEST_SKIP() << "cannot become an ordinary user";
+  EXPECT_EQ(listed, 103);
 }
 
 // A writer that dies inside its transaction, after writing enough that the

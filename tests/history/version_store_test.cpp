@@ -113,27 +113,65 @@ TEST(VersionStore, OnePathWrittenManyWaysIsOneHistory) {
   }
 }
 
-TEST(VersionStore, EachPathKeepsItsLatest500) {
+// Of each path, every labelled version and the newest unlabelled ones,
+// with a count of those let go; here with a limit of 3.
+TEST(VersionStore, KeepsEveryLabelledVersionAndTheNewestOthersAndCountsThoseLetGo) {
   StoreFolder folder;
-  VersionStore store(folder.File(), Quick());
+  StoreOptions options = Quick();
+  options.unlabelledKept = 3;
+  VersionStore store(folder.File(), options);
   const std::string path = folder.File("A.STG");
   const std::string other = folder.File("B.STG");
   ASSERT_TRUE(store.Record(other, Numbered(0), VersionSource::Opened));
   std::vector<std::int64_t> ids;
-  for (int n = 1; n <= kVersionsKeptPerPath + 3; ++n) {
-    ids.push_back(store.Record(path, Numbered(n), VersionSource::Saved)->id);
+  const auto record = [&](int n) { ids.push_back(store.Record(path, Numbered(n), VersionSource::Saved)->id); };
+  for (int n = 1; n <= 3; ++n) record(n);
+  EXPECT_EQ(store.LetGo(path).value(), 0);
+  ASSERT_TRUE(store.Label(ids[0], "qualifying"));
+  ASSERT_TRUE(store.Label(ids[2], "race"));
+  for (int n = 4; n <= 9; ++n) record(n);
+
+  // Kept: the two labelled, and 7, 8 and 9; let go: 2, 4, 5 and 6.
+  const auto kept = store.List(path).value();
+  std::vector<std::int64_t> listed;
+  for (const VersionInfo& v : kept) listed.push_back(v.id);
+  EXPECT_EQ(listed, (std::vector<std::int64_t>{ids[8], ids[7], ids[6], ids[2], ids[0]}));
+  EXPECT_EQ(store.LetGo(path).value(), 4);
+  for (const std::size_t k : {1u, 3u, 4u, 5u}) {
+    EXPECT_EQ(store.Get(ids[k]).error().failure, StoreFailure::NoSuchVersion) << k;
   }
-  const auto versions = store.List(path).value();
-  ASSERT_EQ(versions.size(), static_cast<std::size_t>(kVersionsKeptPerPath));
-  EXPECT_EQ(versions.front().id, ids.back());
-  EXPECT_EQ(versions.back().id, ids[3]);
-  for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(store.Get(ids[static_cast<std::size_t>(k)]).error().failure, StoreFailure::NoSuchVersion) << k;
-  }
-  EXPECT_EQ(store.Get(ids[3])->bytes, Numbered(4));
+  EXPECT_EQ(store.Get(ids[0])->bytes, Numbered(1));
   EXPECT_EQ(store.List(other)->size(), 1u);
-  // A new version is never given a dropped one's id.
-  EXPECT_GT(store.Record(path, Numbered(9999), VersionSource::Saved)->id, ids.back());
+  EXPECT_EQ(store.LetGo(other).value(), 0);
+  EXPECT_EQ(store.Tally({path})->front(), (PathVersions{5, "race"}));
+
+  // A label taken away leaves that version to be let go as any other.
+  ASSERT_TRUE(store.Label(ids[2], ""));
+  record(10);
+  EXPECT_EQ(store.Get(ids[2]).error().failure, StoreFailure::NoSuchVersion);
+  EXPECT_EQ(store.Get(ids[6]).error().failure, StoreFailure::NoSuchVersion);
+  EXPECT_EQ(store.LetGo(path).value(), 6);
+  EXPECT_EQ(store.List(path)->size(), 4u);
+
+  // The count is the store's, read by any later reader.
+  StoreOptions reading = Quick();
+  reading.readOnly = true;
+  VersionStore reader(folder.File(), reading);
+  EXPECT_EQ(reader.LetGo(path).value(), 6);
+}
+
+// With the limit every user has: a labelled version outlives thousands of
+// later ones, and nothing is let go below it.
+TEST(VersionStore, ALabelledVersionOutlivesManyLaterOnes) {
+  StoreFolder folder;
+  VersionStore store(folder.File(), Quick());
+  const std::string path = folder.File("A.STG");
+  const auto first = store.Record(path, Numbered(0), VersionSource::Opened)->id;
+  ASSERT_TRUE(store.Label(first, "the one that won"));
+  for (int n = 1; n <= 1200; ++n) ASSERT_TRUE(store.Record(path, Numbered(n), VersionSource::Saved)) << n;
+  EXPECT_EQ(store.Get(first)->info.label, "the one that won");
+  EXPECT_EQ(store.List(path)->size(), 1201u);
+  EXPECT_EQ(store.LetGo(path).value(), 0);
 }
 
 TEST(VersionStore, LabelsAreSetReadAndRemoved) {
@@ -183,7 +221,7 @@ TEST(VersionStore, OpensLazilyAndStampsItsSchema) {
   EXPECT_FALSE(std::filesystem::exists(file));
   ASSERT_TRUE(store.List(folder.File("A.STG")));
   EXPECT_TRUE(std::filesystem::exists(file));
-  EXPECT_EQ(UserVersion(file), 1);
+  EXPECT_EQ(UserVersion(file), 2);
 }
 
 TEST(VersionStore, AnEmptyDatabaseOfSchemaZeroIsMigrated) {
@@ -195,7 +233,42 @@ TEST(VersionStore, AnEmptyDatabaseOfSchemaZeroIsMigrated) {
   sqlite3_close(db);
   VersionStore store(folder.File(), Quick());
   ASSERT_TRUE(store.Record(folder.File("A.STG"), Numbered(1), VersionSource::Opened));
+  EXPECT_EQ(UserVersion(folder.File()), 2);
+}
+
+// A store of the first schema, as an earlier Gridvane left it: read as it
+// is, and migrated by the first writer with every version kept.
+TEST(VersionStore, AStoreOfTheFirstSchemaIsReadAndMigrated) {
+  StoreFolder folder;
+  const std::string path = folder.File("A.STG");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(folder.File().c_str(), &db), SQLITE_OK);
+  const std::string earlier =
+      "CREATE TABLE versions (id INTEGER PRIMARY KEY AUTOINCREMENT, path TEXT NOT NULL, time INTEGER NOT NULL,"
+      " source TEXT NOT NULL, content BLOB NOT NULL, summary TEXT NOT NULL, label TEXT NOT NULL DEFAULT '');"
+      "CREATE INDEX versions_by_path ON versions (path, id);"
+      "INSERT INTO versions (path, time, source, content, summary, label) VALUES ('" +
+      HistoryKey(path) + "', 0, 'saved', x'00', 'first version', 'kept');PRAGMA user_version=1;";
+  ASSERT_EQ(sqlite3_exec(db, earlier.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+
+  StoreOptions reading = Quick();
+  reading.readOnly = true;
+  VersionStore reader(folder.File(), reading);
+  EXPECT_EQ(reader.List(path)->size(), 1u);
+  EXPECT_EQ(reader.LetGo(path).value(), 0);
   EXPECT_EQ(UserVersion(folder.File()), 1);
+
+  VersionStore writer(folder.File(), Quick());
+  ASSERT_TRUE(writer.Record(path, Numbered(1), VersionSource::Saved));
+  EXPECT_EQ(UserVersion(folder.File()), 2);
+  EXPECT_EQ(writer.List(path)->size(), 2u);
+  EXPECT_EQ(writer.LetGo(path).value(), 0);
+  // The reader kept open sees the new schema too.
+  EXPECT_EQ(reader.LetGo(path).value(), 0);
+  const auto versions = reader.List(path).value();
+  ASSERT_EQ(versions.size(), 2u);
+  EXPECT_EQ(versions.back().label, "kept");
 }
 
 TEST(VersionStore, ReadingOnlyNeverCreatesOrWrites) {

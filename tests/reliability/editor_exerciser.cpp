@@ -376,6 +376,8 @@ struct EditorExerciser::Impl {
     } else if (choose.Below(100) == 0) {
       Note("E&xit");
       exitChosen = true;
+      // The changes not saved are let go, so that the program ends.
+      toolkit.nextAnswer = Answer::Discard;
       session.Exit();
     } else {
       Note("scroll the track list");
@@ -414,9 +416,9 @@ struct EditorExerciser::Impl {
         Delete(watched_);
     }
     Note(std::string("come back to the window, answering ") + (yes ? "Yes" : "No"));
-    toolkit.nextAnswer = yes;
+    toolkit.nextAnswer = yes ? Answer::Yes : Answer::No;
     session.Activate();
-    toolkit.nextAnswer = true;
+    toolkit.nextAnswer.reset();
   }
 
   // Chooses the path for the next dialog (or a cancel) and whether a step
@@ -537,8 +539,12 @@ struct EditorExerciser::Impl {
   std::optional<std::string> FollowFileCommands() {
     if (editor.CompletedOpens() != opens_) {
       opens_ = editor.CompletedOpens();
-      openedTexts_ = AllTexts();
-      historyCapped_ = false;
+      // A reload is one step to undo: undoing every step still goes back
+      // to the last open's texts.
+      if (lastCommand_ != Command::Activate) {
+        openedTexts_ = AllTexts();
+        historyCapped_ = false;
+      }
       watched_ = editor.FileName();
       if (lastCommand_ == Command::Activate) {
         ++counts.reloads;
@@ -549,7 +555,6 @@ struct EditorExerciser::Impl {
             return Broken("after a reload, field " + std::to_string(i) + " holds " + Shown(window.FieldText(i)));
           }
         }
-        if (session.UndoCount() != 0) return Broken("a reload kept steps to undo");
       }
     }
     if (editor.CompletedSaves() != saves_) {
@@ -625,7 +630,7 @@ struct EditorExerciser::Impl {
   enum class Command { None, Open, Save, Activate };
   std::string good_;                                   // a valid setup's bytes
   std::string rewritten_;                              // another valid setup, as another program writes it
-  std::array<std::string, kTextTargets> openedTexts_;  // after the start-up or the last completed open
+  std::array<std::string, kTextTargets> openedTexts_;  // after the start-up or the last completed open, not a reload
   bool historyCapped_ = false;                         // the history may have dropped steps since then
   long opens_ = 0;
   long saves_ = 0;

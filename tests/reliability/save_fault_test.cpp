@@ -205,7 +205,7 @@ TEST(SaveFaultTest, EveryFailedStepLeavesTheTargetWholeOrOldOrNewAndNothingBehin
           EXPECT_EQ(InodeOf(p.realPath), inode);
         } else {
           ASSERT_TRUE(failure.has_value());
-          EXPECT_EQ(SaveFailureNotice(*failure), (Notice{"Error in saving file!Injected fault in " + step,
+          EXPECT_EQ(SaveFailureNotice(*failure), (Notice{"Error in saving file! Injected fault in " + step,
                                                          "Save File Error", NoticeIcon::Exclamation}));
         }
 

@@ -38,8 +38,8 @@ Commands:
   save-cancel                      File > Save as, cancelled
   open-recent N                    File > Open Recent: opens entry N (0 first) as File > Open would
   activate                         comes back to the window from another program
-  answer yes|no                    the answer to the next question (Yes unless told)
-  exit                             File > Exit; after it only state and differences answer
+  answer ANSWER                    the answer to the next question: yes, no, save, discard or cancel (its first, Yes or Save, unless told)
+  exit [PATH]                      File > Exit; a Save as it leads to answers PATH (none: cancelled); after it only state and differences answer
   undo                             Edit > Undo
   redo                             Edit > Redo
   revert N                         "Revert to Opened Value" on field box N

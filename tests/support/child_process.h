@@ -4,6 +4,8 @@
 // can be observed. POSIX.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace gridvane::testing {
 
@@ -24,5 +26,16 @@ inline constexpr int kThrew = 98;
 // code is what `work` returns. With `asNobody` and a root parent, the child
 // first becomes user and group kNobody, so that permission bits bind.
 ChildResult RunInChild(const std::function<int()>& work, int deadlineSeconds, bool asNobody = false);
+
+// A program run in a child as RunInChild runs work (the deadline, kNobody),
+// its standard input read from `inputFile` (nothing when empty), its
+// standard output and error kept. It inherits this process's environment.
+struct ProgramInChild {
+  ChildResult result;  // exitCode: the program's status
+  std::string out;
+  std::string err;
+};
+ProgramInChild RunProgramInChild(const std::string& program, const std::vector<std::string>& args,
+                                 int deadlineSeconds, bool asNobody = false, const std::string& inputFile = "");
 
 }  // namespace gridvane::testing

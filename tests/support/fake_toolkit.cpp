@@ -27,4 +27,16 @@ bool FakeToolkit::AskYesNo(const Notice& question) {
   return answer;
 }
 
+Answer FakeToolkit::AskSaveDiscardCancel(const Notice& question) {
+  if (recording) messages.push_back(question);
+  Record("question");
+  if (saveDiscardCancelAnswers.empty()) {
+    Surprise("a question was asked that the test did not expect: " + question.text);
+    return Answer::Cancel;
+  }
+  const Answer answer = saveDiscardCancelAnswers.front();
+  saveDiscardCancelAnswers.pop_front();
+  return answer;
+}
+
 }  // namespace gridvane::testing

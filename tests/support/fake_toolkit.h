@@ -18,11 +18,15 @@ class FakeToolkit final : public Toolkit {
   // The answers, oldest first (true: Yes). With none left a question is a
   // surprise (support/surprise.h) and answered No.
   std::deque<bool> answers;
+  // The answers to Save, Discard and Cancel questions, oldest first; with
+  // none left such a question is a surprise too, answered Cancel.
+  std::deque<Answer> saveDiscardCancelAnswers;
   // Off, nothing is recorded: for benchmarks, which time the editor alone.
   bool recording = true;
 
   void ShowMessage(const Notice& notice) override;
   bool AskYesNo(const Notice& question) override;
+  Answer AskSaveDiscardCancel(const Notice& question) override;
   void EndProgram() override { Record("end"); }
   void SetWindowTop(int twips) override { Record("top " + std::to_string(twips)); }
   void SetWindowLeft(int twips) override { Record("left " + std::to_string(twips)); }
