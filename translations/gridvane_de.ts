@@ -624,17 +624,6 @@ not matter); list --track none keeps the setups whose path holds no key.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Lists the versions of the setup at FILE that Gridvane has kept, newest
-first: each with its ID, its time (UTC), where it came from (opened, saved,
-changed by another program, seen in the garage), what changed against the
-version before it, and its label. FILE need not exist any more. The versions
-are read from the version store in the data folder ($GRIDVANE_DATA_DIR,
-else $XDG_DATA_HOME/gridvane, else ~/.local/share/gridvane); gridvane-cli
-never adds to it.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Exit status: 0 success (also when no version is kept); 2 when the version
 store cannot be read.
 </source>
@@ -703,6 +692,22 @@ exists and --force is not given, or OUT cannot be written.
     </message>
     <message>
         <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the versions of the setup at FILE that Gridvane has kept, newest
+first: each with its ID, its time (UTC), where it came from (opened, saved,
+changed by another program, seen in the garage), what changed against the
+version before it, and its label. FILE need not exist any more. The versions
+are read from the version store in the data folder ($GRIDVANE_DATA_DIR,
+else $XDG_DATA_HOME/gridvane, else ~/.local/share/gridvane); gridvane-cli
+never adds to it.
+
+Every version with a label is kept; of the others, each setup keeps its
+newest 10000. Once older ones have been let go, a last line says how many
+(&quot;Older versions were let go: 12&quot;); with --json, &quot;let_go&quot; holds the number
+(0 when none).
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1340,11 +1345,6 @@ field and the comment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error in saving file!%1</source>
-        <extracomment>%1 is the system&apos;s description of the failure, right after the &quot;!&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Save File Error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1485,6 +1485,36 @@ field and the comment</source>
         <source>unknown failure</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Error in saving file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in saving file! %1</source>
+        <extracomment>%1 is the system&apos;s description of the failure.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup file has been changed by another program. Reload it and lose your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup has changes that are not saved. Open the other setup and lose them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes to the setup before closing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <extracomment>%1 is the setup&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GarageMessages</name>
@@ -1494,14 +1524,6 @@ field and the comment</source>
     </message>
     <message>
         <source>Copy to Tracks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The setup has changes that are not saved. Open the other setup and lose them?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unsaved Changes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1589,11 +1611,24 @@ field and the comment</source>
         <source>too short: %1 bytes of the %2 its comment length asks for</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n folders could not be read</source>
+        <comment>%n folder could not be read</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryMessages</name>
     <message>
         <source>History is off: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Older versions were let go: %1</source>
+        <extracomment>%1 is how many older versions of the setup were let go.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
