@@ -5,329 +5,329 @@
     <name>AppMessages</name>
     <message>
         <source>Compared with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verglichen mit: %1</translation>
     </message>
     <message>
         <source>%1 (real)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (real)</translation>
     </message>
     <message>
         <source>The versions cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Versionen können nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>The label cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Label kann nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>Compare &amp;With...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergleichen mit...</translation>
     </message>
     <message>
         <source>Stop &amp;Comparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich be&amp;enden</translation>
     </message>
     <message>
         <source>&amp;Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unterschiede</translation>
     </message>
     <message>
         <source>&amp;Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern unter</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Revert &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Next Field</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächstes Feld</translation>
     </message>
     <message>
         <source>&amp;Previous Field</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorheriges Feld</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>&amp;System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systemsprache</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Gridvane will speak the chosen language the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridvane verwendet die gewählte Sprache ab dem nächsten Start.</translation>
     </message>
     <message>
         <source>Revert to Opened Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Wert beim Öffnen zurücksetzen</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschiede</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>This value</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Wert</translation>
     </message>
     <message>
         <source>Other value</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderer Wert</translation>
     </message>
     <message>
         <source>&amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;lauf...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren...</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportieren</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>Copy as &amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;Text kopieren</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Label</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergleichen</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erneut versuchen</translation>
     </message>
     <message>
         <source>No setup is open: its versions show once one is opened or saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Setup geöffnet: Die Versionen werden angezeigt, sobald ein Setup geöffnet oder gespeichert wird.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>JSON Files (*.json)|*.json|All Files (*.*)|*.*</source>
         <extracomment>Pairs of a description and its pattern, each after a &quot;|&quot;; translate the descriptions only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Dateien (*.json)|*.json|Alle Dateien (*.*)|*.*</translation>
     </message>
     <message>
         <source>Export %1</source>
         <extracomment>%1 is the export format&apos;s name: &quot;Export Setup Sheet&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 exportieren</translation>
     </message>
     <message>
         <source>&amp;Garage...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garage...</translation>
     </message>
     <message>
         <source>Garage</source>
-        <translation type="unfinished"></translation>
+        <translation>Garage</translation>
     </message>
     <message>
         <source>Garage Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Garagenordner</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Name Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Namensfeld</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionen</translation>
     </message>
     <message>
         <source>No track</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Strecke</translation>
     </message>
     <message>
         <source>All tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Strecken</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Search the paths, name fields and comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfade, Namensfelder und Kommentare durchsuchen</translation>
     </message>
     <message>
         <source>Change &amp;Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner wechseln...</translation>
     </message>
     <message>
         <source>Compare &amp;Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nebeneinander vergleichen</translation>
     </message>
     <message>
         <source>&amp;Copy to Tracks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Strecken &amp;kopieren...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Reading the setups of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Setups von %1 werden gelesen</translation>
     </message>
     <message>
         <source>Reading cancelled: %1 setups of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen abgebrochen: %1 von %2 Setups</translation>
     </message>
     <message>
         <source>%1 of %2 setups in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Setups in %3</translation>
     </message>
     <message>
         <source>Copy to Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Strecken kopieren</translation>
     </message>
     <message>
         <source>Copy %1 into the folders of these tracks:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in die Ordner dieser Strecken kopieren:</translation>
     </message>
     <message>
         <source>Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebeneinander</translation>
     </message>
     <message>
         <source>&amp;Differences only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur &amp;Unterschiede</translation>
     </message>
     <message>
         <source>Copy as &amp;CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;CSV kopieren</translation>
     </message>
     <message>
         <source>%1 against %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gegenüber %2</translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Decimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalwert</translation>
     </message>
     <message>
         <source>Hex value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexwert</translation>
     </message>
     <message>
         <source>Step up</source>
-        <translation type="unfinished"></translation>
+        <translation>Um einen Schritt erhöhen</translation>
     </message>
     <message>
         <source>Step down</source>
-        <translation type="unfinished"></translation>
+        <translation>Um einen Schritt verringern</translation>
     </message>
     <message>
         <source>No printer is installed. Export the setup sheet instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Drucker installiert. Stattdessen das Setup-Datenblatt exportieren?</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Usage: gridvane [FILE]
@@ -343,110 +343,130 @@ Options:
 
 Qt&apos;s standard options, such as -platform NAME, are accepted as well.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: gridvane [FILE]
+
+Öffnet das Auto-Setup FILE (.stg, .st1) im Gridvane-Fenster oder startet ohne
+geöffnetes Setup. Das Fenster zeigt die 33 Parameter eines Setups, jeden nach
+seinen Regeln eingefärbt, bearbeitet sie einzeln und speichert das Setup Byte
+für Byte zurück. gridvane-cli liest, prüft und vergleicht Setups ohne Fenster.
+
+Optionen:
+  -h, --help    diese Hilfe anzeigen und beenden
+  --version     die Version anzeigen und beenden
+
+Die Standardoptionen von Qt, etwa -platform NAME, werden ebenfalls akzeptiert.
+</translation>
     </message>
 </context>
 <context>
     <name>ChangeSummary</name>
     <message>
         <source>first version</source>
-        <translation type="unfinished"></translation>
+        <translation>erste Version</translation>
     </message>
     <message>
         <source>name field changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Namensfeld geändert</translation>
     </message>
     <message>
         <source>comment changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar geändert</translation>
     </message>
     <message>
         <source>no parameter changed</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Parameter geändert</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A parameter&apos;s name and how much it changed: &quot;RF Camber +0.20&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CliHelp</name>
     <message>
         <source>write JSON instead of text</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON statt Text ausgeben</translation>
     </message>
     <message>
         <source>replace OUT when it exists</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT ersetzen, falls es existiert</translation>
     </message>
     <message>
         <source>a track NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Streckennamen (NAME)</translation>
     </message>
     <message>
         <source>judge against this track (Atlanta, Bristol, Charlotte, ...;
 case does not matter)</source>
-        <translation type="unfinished"></translation>
+        <translation>gegen diese Strecke prüfen (Atlanta, Bristol, Charlotte, ...;
+Groß-/Kleinschreibung beliebig)</translation>
     </message>
     <message>
         <source>every parameter, also those where all setups agree</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Parameter, auch die, in denen alle Setups gleich sind</translation>
     </message>
     <message>
         <source>only the setups of this track (case does not matter), or
 &quot;none&quot; for those whose path names no track</source>
-        <translation type="unfinished"></translation>
+        <translation>nur die Setups dieser Strecke (Groß-/Kleinschreibung
+beliebig) oder &quot;none&quot; für die, deren Pfad keine Strecke nennt</translation>
     </message>
     <message>
         <source>a TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Text (TEXT)</translation>
     </message>
     <message>
         <source>only the setups whose path, name field or comment holds
 TEXT (case does not matter)</source>
-        <translation type="unfinished"></translation>
+        <translation>nur die Setups, deren Pfad, Namensfeld oder Kommentar
+TEXT enthält (Groß-/Kleinschreibung beliebig)</translation>
     </message>
     <message>
         <source>a COLUMN</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Spalte (COLUMN)</translation>
     </message>
     <message>
         <source>sort by file (the default; case does not matter), track,
 name_field, comment, size, modified, red, dark_grey, error
 or a field number 0 to 32; equal rows by file</source>
-        <translation type="unfinished"></translation>
+        <translation>nach file sortieren (Vorgabe; Schreibung beliebig), track,
+name_field, comment, size, modified, red, dark_grey, error
+oder einer Feldnummer 0 bis 32; gleiche Zeilen nach file</translation>
     </message>
     <message>
         <source>sort the other way round: largest, latest or last first</source>
-        <translation type="unfinished"></translation>
+        <translation>umgekehrt sortieren: größte, neueste oder letzte zuerst</translation>
     </message>
     <message>
         <source>write JSON instead of text:
 {&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
 &quot;label&quot;}]} with &quot;source&quot; one of &quot;opened&quot;, &quot;saved&quot;,
 &quot;changed&quot;, &quot;garage&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON statt Text ausgeben:
+{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
+&quot;label&quot;}]}, wobei &quot;source&quot; eines von &quot;opened&quot;, &quot;saved&quot;,
+&quot;changed&quot;, &quot;garage&quot; ist</translation>
     </message>
     <message>
         <source>replace OUT when it exists (never JSON itself)</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT ersetzen, falls es existiert (nie JSON selbst)</translation>
     </message>
     <message>
         <source>a FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Format (FORMAT)</translation>
     </message>
     <message>
         <source>an OUT file</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Ausgabedatei (OUT)</translation>
     </message>
     <message>
         <source>write to OUT, a file that does not exist yet</source>
-        <translation type="unfinished"></translation>
+        <translation>in OUT schreiben, eine Datei, die noch nicht existiert</translation>
     </message>
     <message>
         <source>replace OUT when it exists (never FILE itself)</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT ersetzen, falls es existiert (nie FILE selbst)</translation>
     </message>
     <message>
         <source>Usage: gridvane-cli COMMAND [ARGUMENTS]
@@ -481,14 +501,56 @@ finds a difference; 2 when a file (for list, the folder) cannot be read or
 written, the arguments are wrong, or standard output cannot be written (a
 full disk): then, whatever a command found, it is 2 with a message.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: gridvane-cli COMMAND [ARGUMENTS]
+
+Liest Gridvane-Auto-Setup-Dateien (.stg, .st1) ohne das Fenster.
+
+Befehle:
+  dump FILE [--json]            die 33 Parameter, Namensfeld und Kommentar
+  check FILE... [--track NAME]  jedes Feld, bewertet nach den Farbregeln des
+                                Fensters
+  diff A B                      die Parameter, in denen sich zwei Setups
+                                unterscheiden
+  compare A B [C...] [OPTIONS]  2 bis 8 Setups nebeneinander, jedes gegen A
+  list FOLDER [OPTIONS]         jedes Setup eines Ordnerbaums mit Strecke und
+                                Bewertung
+  history FILE [--json]         die von Gridvane aufbewahrten Versionen eines
+                                Setups
+  restore ID OUT [--force]      eine aufbewahrte Version als Setup-Datei
+  export FILE --format FORMAT [-o OUT]
+                                Setup als Datenblatt, Chat-Text, JSON oder CSV
+  import JSON OUT [--force]     eine aus JSON erstellte Setup-Datei
+  help [COMMAND]                diese Hilfe oder die Hilfe eines Befehls
+  help tracks                   wie die Strecke eines Setups gefunden wird:
+                                die Kennung jeder Strecke
+
+Optionen:
+  -h, --help    diese Hilfe anzeigen; nach einem Befehl dessen Hilfe
+  --version     die Version anzeigen
+
+Namen, Kommentare und Labels aus Dateien und dem Versionsspeicher werden in
+Ergebnissen und Meldungen mit ausgeschriebenen Steuerzeichen gezeigt (ESC als
+\x1B, U+009B als \u009B; ein Kommentar behält seine Zeilenenden), sodass keines
+das Terminal erreicht. Die JSON-Ausgabe maskiert die Zeichen unter U+0020 wie
+JSON üblich.
+
+Exit-Status: 0 Erfolg; 1, wenn check ein rotes oder dunkelgraues Feld oder
+diff einen Unterschied findet; 2, wenn eine Datei (bei list der Ordner) nicht
+gelesen oder geschrieben werden kann, die Argumente falsch sind oder die
+Standardausgabe nicht geschrieben werden kann (volle Festplatte): Dann ist er 2
+mit einer Meldung, gleich was ein Befehl gefunden hat.
+</translation>
     </message>
     <message>
         <source>Shows the 33 parameters of a setup by name with their stored values, the
 name field and the comment. A parameter stored in hundredths or thousandths
 also shows its real value: a stored RF Camber of -270 is -2.70.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die 33 Parameter eines Setups mit Namen und gespeicherten Werten, das
+Namensfeld und den Kommentar. Ein in Hundertsteln oder Tausendsteln
+gespeicherter Parameter zeigt auch seinen Realwert: Ein gespeicherter Sturz VR
+von -270 ist -2.70.
+</translation>
     </message>
     <message>
         <source>The JSON is one object:
@@ -503,7 +565,19 @@ also shows its real value: a stored RF Camber of -270 is -2.70.
 
 Exit status: 0 success; 2 when FILE cannot be read.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das JSON ist ein Objekt:
+  &quot;file&quot;            FILE wie angegeben
+  &quot;parameters&quot;      33 Objekte in Feldreihenfolge (0 bis 32), jedes mit
+                    &quot;field&quot; (0 bis 32), &quot;name&quot; (&quot;LF Camber&quot;), &quot;value&quot;
+                    (gespeicherte ganze Zahl), &quot;decimals&quot; (0, 2 oder 3) und
+                    &quot;real&quot; (der Wert mit seinen Dezimalstellen, bei 0 gleich
+                    &quot;value&quot;)
+  &quot;name_field&quot;      das 8-Byte-Namensfeld als Text, ohne Null-Bytes am Ende
+  &quot;name_field_hex&quot;  dieselben 8 Bytes hexadezimal (&quot;41 54 4C ...&quot;)
+  &quot;comment&quot;         der Kommentar, jedes Zeilenende ein Zeilenvorschub
+
+Exit-Status: 0 Erfolg; 2, wenn FILE nicht gelesen werden kann.
+</translation>
     </message>
     <message>
         <source>Judges every field of each setup as the window colours its box after opening
@@ -512,27 +586,41 @@ spoiler and the stagger are judged against the track: the one named by
 --track, else the one found in the file&apos;s path as the window finds it, else
 none (both are then judged against 0).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertet jedes Feld jedes Setups so, wie das Fenster sein Feld nach dem
+Öffnen der Datei einfärbt: Weiß oder Hellgrau ist gut, Rot oder Dunkelgrau
+nicht. Frontspoiler und Stagger werden gegen die Strecke geprüft: die mit
+--track genannte, sonst die, die das Fenster im Pfad der Datei findet, sonst
+keine (beide werden dann gegen 0 geprüft).
+</translation>
     </message>
     <message>
         <source>Exit status: 0 when no field of any FILE would be red or dark grey; 1 when
 one would; 2 when a FILE cannot be read or the track is unknown (the other
 files are still checked).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Exit-Status: 0, wenn kein Feld irgendeiner FILE rot oder dunkelgrau wäre;
+1, wenn eines es wäre; 2, wenn eine FILE nicht gelesen werden kann oder die
+Strecke unbekannt ist (die übrigen Dateien werden trotzdem geprüft).
+</translation>
     </message>
     <message>
         <source>Shows the parameters whose values differ between setups A and B, with both
 values and the difference B - A (and the real values where the parameter is
 stored in hundredths or thousandths), and whether the comments differ.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Parameter, deren Werte sich zwischen den Setups A und B
+unterscheiden, mit beiden Werten und der Differenz B - A (und den Realwerten,
+wo der Parameter in Hundertsteln oder Tausendsteln gespeichert ist), und ob
+sich die Kommentare unterscheiden.
+</translation>
     </message>
     <message>
         <source>Exit status: 0 when the setups agree; 1 when they differ; 2 when A or B
 cannot be read.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Exit-Status: 0, wenn die Setups übereinstimmen; 1, wenn sie sich
+unterscheiden; 2, wenn A oder B nicht gelesen werden kann.
+</translation>
     </message>
     <message>
         <source>Shows 2 to 8 setups side by side, A the reference: for each parameter where
@@ -541,7 +629,13 @@ stored in hundredths or thousandths) and, after each setup but A, its
 difference from A (B - A, C - A, ...), then whether the comments differ.
 The files are named A, B, C, ... in the order given.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt 2 bis 8 Setups nebeneinander, A als Referenz: für jeden Parameter, in
+dem sie sich unterscheiden, den Wert jedes Setups (und seinen Realwert, wo der
+Parameter in Hundertsteln oder Tausendsteln gespeichert ist) und nach jedem
+Setup außer A seine Differenz zu A (B - A, C - A, ...), dann, ob sich die
+Kommentare unterscheiden. Die Dateien heißen A, B, C, ... in der angegebenen
+Reihenfolge.
+</translation>
     </message>
     <message>
         <source>The JSON is one object:
@@ -558,7 +652,21 @@ The files are named A, B, C, ... in the order given.
 Exit status: 0 success; 2 when a file cannot be read, or fewer than 2 or
 more than 8 files are given.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das JSON ist ein Objekt:
+  &quot;files&quot;    die Dateien wie angegeben, A zuerst
+  &quot;rows&quot;     ein Objekt je gezeigtem Parameter, jedes mit &quot;field&quot; (0 bis 32),
+             &quot;parameter&quot; (&quot;RF Camber&quot;), &quot;values&quot; (die gespeicherten ganzen
+             Zahlen, eine je Datei), &quot;real&quot; (dieselben mit ihren
+             Dezimalstellen, oder null bei einem ganzzahlig gespeicherten
+             Parameter), &quot;differences&quot; (jeder Wert minus dem von A, 0 für A),
+             &quot;real_differences&quot; (dieselben mit Dezimalstellen, oder null) und
+             &quot;differs&quot; (ob sich mindestens zwei Dateien unterscheiden)
+  &quot;comment&quot;  {&quot;values&quot; (die Kommentare, jedes Zeilenende CR LF),
+             &quot;differences&quot; (ob jeder von dem von A abweicht), &quot;differs&quot;}
+
+Exit-Status: 0 Erfolg; 2, wenn eine Datei nicht gelesen werden kann oder
+weniger als 2 oder mehr als 8 Dateien angegeben sind.
+</translation>
     </message>
     <message>
         <source>Shows the help of gridvane-cli, or the help of COMMAND (dump, check, diff,
@@ -566,12 +674,18 @@ compare, list, history, restore, export, import or help), as &apos;gridvane-cli 
 --help&apos; does. &apos;gridvane-cli help tracks&apos; shows how a setup&apos;s track is found in
 its path, with each track&apos;s key.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Hilfe von gridvane-cli oder die Hilfe von COMMAND (dump, check,
+diff, compare, list, history, restore, export, import oder help), wie es
+&apos;gridvane-cli COMMAND --help&apos; tut. &apos;gridvane-cli help tracks&apos; zeigt, wie die
+Strecke eines Setups in seinem Pfad gefunden wird, mit der Kennung jeder
+Strecke.
+</translation>
     </message>
     <message>
         <source>Exit status: 0 success; 2 when COMMAND is unknown.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Exit-Status: 0 Erfolg; 2, wenn COMMAND unbekannt ist.
+</translation>
     </message>
     <message>
         <source>Lists every setup file (a name ending in .stg or .st1, any case) in FOLDER
@@ -585,7 +699,18 @@ message for a file that cannot be opened as a setup, followed by the reason
 in brackets, as in: Error in opening file! (too short: 11 bytes of the 144
 every setup has). Nothing is written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Listet jede Setup-Datei (ein Name, der auf .stg oder .st1 endet, in beliebiger
+Schreibung) in FOLDER und den Ordnern darunter auf, je eine Zeile: die Datei,
+ihre Strecke, das Namensfeld, die Bewertung, die Änderungszeit (UTC) und die
+erste Zeile des Kommentars, durch Tabulatoren getrennt. Die Strecke ist die,
+deren Kennung im Pfad der Datei steht, wie das Fenster sie findet (&quot;-&quot; für
+keine; eine Kennung ist nicht immer der Name der Strecke: siehe &apos;gridvane-cli
+help tracks&apos;); die Bewertung zählt die Felder, die das Fenster bei dieser
+Strecke rot und dunkelgrau färben würde, oder ist die Meldung des Fensters für
+eine Datei, die sich nicht als Setup öffnen lässt, gefolgt vom Grund in
+Klammern, wie in: Fehler beim Öffnen der Datei! (zu kurz: 11 Bytes von den 144,
+die jedes Setup hat). Es wird nichts geschrieben.
+</translation>
     </message>
     <message>
         <source>The JSON is one object:
@@ -614,27 +739,65 @@ Exit status: 0, also when some setups cannot be read (each is listed with
 its error); 2 when FOLDER cannot be read, or the track or column is unknown.
 A folder inside FOLDER that cannot be read is named on standard error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das JSON ist ein Objekt:
+  &quot;folder&quot;  FOLDER wie angegeben
+  &quot;rows&quot;    ein Objekt je Setup, jedes mit &quot;file&quot; (ab FOLDER, &quot;/&quot; zwischen
+            Ordnern), &quot;track&quot; (der Name der Strecke oder null),
+            &quot;name_field&quot;, &quot;comment&quot; (seine erste Zeile), &quot;size&quot; (Bytes),
+            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
+            &quot;error&quot; (null oder die Meldung des Fensters, wenn die Datei
+            nicht geöffnet werden kann), &quot;reason&quot; (null oder warum nicht:
+            {&quot;kind&quot;, &quot;text&quot;}, &quot;kind&quot; eines von &quot;missing&quot;, &quot;empty&quot;,
+            &quot;too_short&quot;, &quot;not_a_regular_file&quot;, &quot;no_permission&quot;,
+            &quot;link_loop&quot;, &quot;not_a_setup&quot;, &quot;other&quot;) und &quot;values&quot; (die 33
+            gespeicherten ganzen Zahlen nach Feld)
+
+Bei Sortierung nach name_field, comment, red, dark_grey oder einem Feld kommen
+die Setups, die nicht gelesen werden können, zuletzt, auch mit --desc: Sie
+enthalten nichts, wonach sich sortieren ließe.
+
+Jeder Ordner unter FOLDER wird durchsucht, egal wie tief; ein verlinkter Ordner
+wird nur einmal durchsucht, sodass eine Link-Schleife endet. Ein Setup, dessen
+Pfad länger ist, als das System zulässt (4.096 Bytes unter Linux, 260 Zeichen
+unter Windows), wird mit seinem Fehler und dem Grund des Systems aufgeführt;
+ein Ordner, dessen Pfad zum Auflisten zu lang ist, wird auf der
+Standardfehlerausgabe genannt, ebenso jeder Ordner, der nicht lesbar ist.
+
+Exit-Status: 0, auch wenn einige Setups nicht gelesen werden können (jedes wird
+mit seinem Fehler aufgeführt); 2, wenn FOLDER nicht gelesen werden kann oder
+die Strecke oder Spalte unbekannt ist. Ein Ordner in FOLDER, der nicht gelesen
+werden kann, wird auf der Standardfehlerausgabe genannt.
+</translation>
     </message>
     <message>
         <source>
 check --track and list --track take a track&apos;s name, not its key (case does
 not matter); list --track none keeps the setups whose path holds no key.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+check --track und list --track erwarten den Namen einer Strecke, nicht ihre
+Kennung (Groß-/Kleinschreibung beliebig); list --track none behält die Setups,
+in deren Pfad keine Kennung steht.
+</translation>
     </message>
     <message>
         <source>Exit status: 0 success (also when no version is kept); 2 when the version
 store cannot be read.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Exit-Status: 0 Erfolg (auch wenn keine Version aufbewahrt ist); 2, wenn der
+Versionsspeicher nicht gelesen werden kann.
+</translation>
     </message>
     <message>
         <source>Writes the kept version ID (see history) to the setup file OUT by the rules
 of a save: OUT must end in &quot;.ST&quot; and one more character. The version&apos;s bytes
 are written as they were kept, its name field included.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die aufbewahrte Version ID (siehe history) nach den Regeln des
+Speicherns in die Setup-Datei OUT: OUT muss auf &quot;.ST&quot; und ein weiteres Zeichen
+enden. Die Bytes der Version werden so geschrieben, wie sie aufbewahrt wurden,
+ihr Namensfeld eingeschlossen.
+</translation>
     </message>
     <message>
         <source>OUT exists when anything has its name: a file, a folder, a symbolic link,
@@ -644,12 +807,21 @@ replaced by the new file: no file is made where it points.
 Exit status: 0 success; 2 when no version ID is kept, OUT is the version
 store, OUT exists and --force is not given, or OUT cannot be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>OUT existiert, wenn irgendetwas seinen Namen trägt: eine Datei, ein Ordner,
+ein symbolischer Link, auch einer, der ins Leere führt. Mit --force wird ein
+Link, der ins Leere führt, durch die neue Datei ersetzt: An seinem Ziel wird
+keine Datei angelegt.
+
+Exit-Status: 0 Erfolg; 2, wenn keine Version ID aufbewahrt ist, OUT der
+Versionsspeicher ist, OUT existiert und --force nicht angegeben ist oder OUT
+nicht geschrieben werden kann.
+</translation>
     </message>
     <message>
         <source>Writes the setup at FILE for sharing, to standard output or to OUT. FORMAT:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt das Setup FILE zum Teilen auf die Standardausgabe oder in OUT. FORMAT:
+</translation>
     </message>
     <message>
         <source>OUT exists when anything has its name: a file, a folder, a symbolic link,
@@ -659,7 +831,15 @@ replaced by the new file: no file is made where it points.
 Exit status: 0 success; 2 when FILE cannot be read, OUT is FILE, OUT exists
 and --force is not given, or OUT cannot be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>OUT existiert, wenn irgendetwas seinen Namen trägt: eine Datei, ein Ordner,
+ein symbolischer Link, auch einer, der ins Leere führt. Mit --force wird ein
+Link, der ins Leere führt, durch die neue Datei ersetzt: An seinem Ziel wird
+keine Datei angelegt.
+
+Exit-Status: 0 Erfolg; 2, wenn FILE nicht gelesen werden kann, OUT gleich FILE
+ist, OUT existiert und --force nicht angegeben ist oder OUT nicht geschrieben
+werden kann.
+</translation>
     </message>
     <message>
         <source>Writes the setup file OUT from a JSON setup (the form of dump --json and
@@ -670,7 +850,15 @@ two as Windows writes them) is one line end, as in the comments box. A JSON
 that is no valid setup gets one message and no file; one of more than
 1048576 bytes (1 MiB, far more than any setup&apos;s) is refused unread.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die Setup-Datei OUT aus einem JSON-Setup (der Form von dump --json
+und export --format json), ihr Namensfeld so, wie das JSON es angibt. Jeder
+Wert wird geprüft, wie es die Eingabe im Fenster täte: eine ganze Zahl, die die
+Datei speichern kann. Jedes Zeilenende des Kommentars (ein Zeilenvorschub, ein
+Wagenrücklauf oder beide, wie Windows sie schreibt) ist ein Zeilenende, wie im
+Kommentarfeld. Ein JSON, das kein gültiges Setup ist, erhält eine Meldung und
+keine Datei; eines mit mehr als 1048576 Bytes (1 MiB, weit mehr als jedes
+Setup) wird ungelesen abgewiesen.
+</translation>
     </message>
     <message>
         <source>OUT exists when anything has its name: a file, a folder, a symbolic link,
@@ -680,19 +868,27 @@ replaced by the new file: no file is made where it points.
 Exit status: 0 success; 2 when JSON is no valid setup, OUT is JSON, OUT
 exists and --force is not given, or OUT cannot be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>OUT existiert, wenn irgendetwas seinen Namen trägt: eine Datei, ein Ordner,
+ein symbolischer Link, auch einer, der ins Leere führt. Mit --force wird ein
+Link, der ins Leere führt, durch die neue Datei ersetzt: An seinem Ziel wird
+keine Datei angelegt.
+
+Exit-Status: 0 Erfolg; 2, wenn JSON kein gültiges Setup ist, OUT gleich JSON
+ist, OUT existiert und --force nicht angegeben ist oder OUT nicht geschrieben
+werden kann.
+</translation>
     </message>
     <message>
         <source>show this help</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Hilfe anzeigen</translation>
     </message>
     <message>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>Lists the versions of the setup at FILE that Gridvane has kept, newest
@@ -708,246 +904,258 @@ newest 10000. Once older ones have been let go, a last line says how many
 (&quot;Older versions were let go: 12&quot;); with --json, &quot;let_go&quot; holds the number
 (0 when none).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Listet die Versionen des Setups FILE auf, die Gridvane aufbewahrt hat, die
+neueste zuerst: jede mit ihrer ID, ihrer Zeit (UTC), ihrer Herkunft (geöffnet,
+gespeichert, von einem anderen Programm geändert, in der Garage gesehen), was
+sich gegenüber der Version davor geändert hat, und ihrem Label. FILE muss nicht
+mehr existieren. Die Versionen werden aus dem Versionsspeicher im Datenordner
+gelesen ($GRIDVANE_DATA_DIR, sonst $XDG_DATA_HOME/gridvane, sonst
+~/.local/share/gridvane); gridvane-cli fügt ihm nie etwas hinzu.
+
+Jede Version mit einem Label wird aufbewahrt; von den übrigen behält jedes Setup
+seine neuesten 10000. Sobald ältere verworfen wurden, nennt eine letzte Zeile
+deren Anzahl (&quot;Ältere Versionen wurden verworfen: 12&quot;); mit --json enthält
+&quot;let_go&quot; die Zahl (0, wenn keine).
+</translation>
     </message>
 </context>
 <context>
     <name>CliMessages</name>
     <message>
         <source>dump takes exactly one FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>dump erwartet genau eine Datei (FILE)</translation>
     </message>
     <message>
         <source>check takes at least one FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>check erwartet mindestens eine Datei (FILE)</translation>
     </message>
     <message>
         <source>diff takes exactly two FILEs, A and B</source>
-        <translation type="unfinished"></translation>
+        <translation>diff erwartet genau zwei Dateien, A und B</translation>
     </message>
     <message>
         <source>compare takes 2 to 8 FILEs</source>
-        <translation type="unfinished"></translation>
+        <translation>compare erwartet 2 bis 8 Dateien</translation>
     </message>
     <message>
         <source>list takes exactly one FOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>list erwartet genau einen Ordner (FOLDER)</translation>
     </message>
     <message>
         <source>history takes exactly one FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>history erwartet genau eine Datei (FILE)</translation>
     </message>
     <message>
         <source>restore takes a version ID and an OUT file</source>
-        <translation type="unfinished"></translation>
+        <translation>restore erwartet eine Versions-ID und eine Ausgabedatei (OUT)</translation>
     </message>
     <message>
         <source>export takes exactly one FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>export erwartet genau eine Datei (FILE)</translation>
     </message>
     <message>
         <source>import takes a JSON file and an OUT file</source>
-        <translation type="unfinished"></translation>
+        <translation>import erwartet eine JSON-Datei und eine Ausgabedatei (OUT)</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1 --help&apos; liefert weitere Informationen.</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Befehl angegeben</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option &apos;%1&apos; für %2</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
         <extracomment>%1 is an option, %2 what it takes (&quot;a track NAME&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet %2</translation>
     </message>
     <message>
         <source>%1 needs %2 %3</source>
         <extracomment>%1 is a command, %2 its option, %3 the option&apos;s values (&quot;sheet, text, json or csv&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet %2 %3</translation>
     </message>
     <message>
         <source>unknown %1 &apos;%2&apos; (%3)</source>
         <extracomment>%1 is the option&apos;s value in lower case (&quot;format&quot; of --format FORMAT), %2 what was given, %3 the values it may be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Wert &apos;%2&apos; für %1 (%3)</translation>
     </message>
     <message>
         <source>unknown track &apos;%1&apos;; the tracks are: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Strecke &apos;%1&apos;; die Strecken sind: %2</translation>
     </message>
     <message>
         <source>unknown column &apos;%1&apos; for --sort; the columns are file, track, name_field, comment, size, modified, red, dark_grey, error and the field numbers 0 to 32</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Spalte &apos;%1&apos; für --sort; die Spalten sind file, track, name_field, comment, size, modified, red, dark_grey, error und die Feldnummern 0 bis 32</translation>
     </message>
     <message>
         <source>the file exists; give --force to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei existiert; zum Ersetzen --force angeben</translation>
     </message>
     <message>
         <source>is the setup being exported; write to another file</source>
-        <translation type="unfinished"></translation>
+        <translation>ist das zu exportierende Setup; in eine andere Datei schreiben</translation>
     </message>
     <message>
         <source>is the JSON being imported; write to another file</source>
-        <translation type="unfinished"></translation>
+        <translation>ist das zu importierende JSON; in eine andere Datei schreiben</translation>
     </message>
     <message>
         <source>is the version store; write to another file</source>
-        <translation type="unfinished"></translation>
+        <translation>ist der Versionsspeicher; in eine andere Datei schreiben</translation>
     </message>
     <message>
         <source>cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>cannot read the folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>no track (front spoiler and stagger are judged against 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Strecke (Frontspoiler und Stagger werden gegen 0 geprüft)</translation>
     </message>
     <message>
         <source>track %1 (from --track)</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke %1 (aus --track)</translation>
     </message>
     <message>
         <source>track %1 (from the path)</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke %1 (aus dem Pfad)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message numerus="yes">
         <source>%n fields red or dark grey: %1</source>
         <comment>%n field red or dark grey: %1</comment>
         <extracomment>%1 is the fields&apos; names, separated by commas.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Feld rot oder dunkelgrau: %1</numerusform>
+            <numerusform>%n Felder rot oder dunkelgrau: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>No parameter differs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Parameter unterscheidet sich</translation>
     </message>
     <message>
         <source>Comments differ from A: %1</source>
         <extracomment>%1 is the letters of the setups whose comments differ, such as &quot;B D&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare weichen von A ab: %1</translation>
     </message>
     <message>
         <source>Versions of %1, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionen von %1, neueste zuerst:</translation>
     </message>
     <message>
         <source>No versions kept for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Versionen von %1 aufbewahrt</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no version ID (a number that history shows)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist keine Versions-ID (eine Zahl, die history anzeigt)</translation>
     </message>
     <message>
         <source>version %1 holds no setup (%2); nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 enthält kein Setup (%2); es wurde nichts geschrieben</translation>
     </message>
     <message>
         <source>standard output cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Standardausgabe kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>standard output cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Standardausgabe kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ist %1</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>The last two of a list of words: &quot;sheet, text, json&quot; and &quot;csv&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
 </context>
 <context>
     <name>CliOutput</name>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>real %1 -&gt; %2, %3</source>
         <extracomment>The real values of A and B, then B - A: &quot;real -2.70 -&gt; -2.50, +0.20&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>real %1 -&gt; %2, %3</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei: %1</translation>
     </message>
     <message>
         <source>real %1</source>
-        <translation type="unfinished"></translation>
+        <translation>real %1</translation>
     </message>
     <message>
         <source>Name field: %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Namensfeld: %1  (%2)</translation>
     </message>
     <message>
         <source>Comment: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar: keiner</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar:</translation>
     </message>
 </context>
 <context>
     <name>ColourNames</name>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>weiß</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rot</translation>
     </message>
     <message>
         <source>light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>hellgrau</translation>
     </message>
     <message>
         <source>dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkelgrau</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
 </context>
 <context>
     <name>ExportFormats</name>
     <message>
         <source>Setup Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup-Datenblatt</translation>
     </message>
     <message>
         <source>HTML Files (*.html)|*.html</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Dateien (*.html)|*.html</translation>
     </message>
     <message>
         <source>a setup sheet: one HTML page grouped as the window&apos;s boxes are,
@@ -955,668 +1163,677 @@ each value with its real value, the colour the window gives it
 and that verdict in a word; the track (found in FILE&apos;s path), the
 name field, today&apos;s date (UTC), the counts of red and dark grey
 fields and the comment; it prints from a browser</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Setup-Datenblatt: eine HTML-Seite, gruppiert wie die Felder des
+Fensters, jeder Wert mit seinem Realwert, der Farbe, die das Fenster
+ihm gibt, und dieser Bewertung in einem Wort; die Strecke (aus dem Pfad
+von FILE), das Namensfeld, das heutige Datum (UTC), die Anzahl roter
+und dunkelgrauer Felder und der Kommentar; druckbar aus einem Browser</translation>
     </message>
     <message>
         <source>Chat Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat-Text</translation>
     </message>
     <message>
         <source>Text Files (*.txt)|*.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)|*.txt</translation>
     </message>
     <message>
         <source>a few lines for a chat: the track, the name, the name field, each
 parameter that differs from the default setup, in real units, and
 the comment</source>
-        <translation type="unfinished"></translation>
+        <translation>ein paar Zeilen für einen Chat: die Strecke, der Name, das Namensfeld,
+jeder vom Standard-Setup abweichende Parameter in realen Einheiten und
+der Kommentar</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>JSON Files (*.json)|*.json</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Dateien (*.json)|*.json</translation>
     </message>
     <message>
         <source>the JSON of dump --json with &quot;schema&quot;: 1 (import reads it)</source>
-        <translation type="unfinished"></translation>
+        <translation>das JSON von dump --json mit &quot;schema&quot;: 1 (import liest es)</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)|*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)|*.csv</translation>
     </message>
     <message>
         <source>parameter, stored value, real value; then the track, the name
 field and the comment</source>
-        <translation type="unfinished"></translation>
+        <translation>parameter, stored value, real value; dann die Strecke, das
+Namensfeld und der Kommentar</translation>
     </message>
 </context>
 <context>
     <name>FieldGroups</name>
     <message>
         <source>Tires</source>
-        <translation type="unfinished"></translation>
+        <translation>Reifen</translation>
     </message>
     <message>
         <source>Camber</source>
-        <translation type="unfinished"></translation>
+        <translation>Sturz</translation>
     </message>
     <message>
         <source>Shocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpfer</translation>
     </message>
     <message>
         <source>Weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichte</translation>
     </message>
     <message>
         <source>Gears</source>
-        <translation type="unfinished"></translation>
+        <translation>Gänge</translation>
     </message>
     <message>
         <source>Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Turbo</translation>
     </message>
     <message>
         <source>Unknown ???</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt ???</translation>
     </message>
     <message>
         <source>Spoilers</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoiler</translation>
     </message>
     <message>
         <source>Steering Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenkeinschlag</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin</translation>
     </message>
     <message>
         <source>Tire Compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Reifenmischung</translation>
     </message>
     <message>
         <source>Stagger</source>
-        <translation type="unfinished"></translation>
+        <translation>Stagger</translation>
     </message>
 </context>
 <context>
     <name>FieldLabels</name>
     <message>
         <source>LF Tire</source>
-        <translation type="unfinished"></translation>
+        <translation>Reifen VL</translation>
     </message>
     <message>
         <source>RF Tire</source>
-        <translation type="unfinished"></translation>
+        <translation>Reifen VR</translation>
     </message>
     <message>
         <source>LR Tire</source>
-        <translation type="unfinished"></translation>
+        <translation>Reifen HL</translation>
     </message>
     <message>
         <source>RR Tire</source>
-        <translation type="unfinished"></translation>
+        <translation>Reifen HR</translation>
     </message>
     <message>
         <source>LF Camber     (2 decimal places not shown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sturz VL     (2 Dezimalstellen ausgeblendet)</translation>
     </message>
     <message>
         <source>RF Camber     (2 decimal places not shown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sturz VR     (2 Dezimalstellen ausgeblendet)</translation>
     </message>
     <message>
         <source>LR Camber                  Indycar setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sturz HL                 Indycar-Einstellung</translation>
     </message>
     <message>
         <source>RR Camber                  Indycar setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sturz HR                 Indycar-Einstellung</translation>
     </message>
     <message>
         <source>LF Shock</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpfer VL</translation>
     </message>
     <message>
         <source>RF Shock</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpfer VR</translation>
     </message>
     <message>
         <source>LR Shock</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpfer HL</translation>
     </message>
     <message>
         <source>RR Shock</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpfer HR</translation>
     </message>
     <message>
         <source>Rear Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht hinten</translation>
     </message>
     <message>
         <source>Left Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht links</translation>
     </message>
     <message>
         <source>Cross Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzgewicht</translation>
     </message>
     <message>
         <source>1st Gear     (2 decimal places not shown)</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Gang      (2 Dezimalstellen ausgeblendet)</translation>
     </message>
     <message>
         <source>2nd Gear     (2 decimal places not shown)</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Gang      (2 Dezimalstellen ausgeblendet)</translation>
     </message>
     <message>
         <source>3rd Gear     (2 decimal places not shown)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Gang      (2 Dezimalstellen ausgeblendet)</translation>
     </message>
     <message>
         <source>4th Gear     (2 decimal places not shown)</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Gang      (2 Dezimalstellen ausgeblendet)</translation>
     </message>
     <message>
         <source>5th Gear                  Indycar setting</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Gang                  Indycar-Einstellung</translation>
     </message>
     <message>
         <source>6th Gear                  Indycar setting</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Gang                  Indycar-Einstellung</translation>
     </message>
     <message>
         <source>Turbo Boast               Indycar setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladedruck                Indycar-Einstellung</translation>
     </message>
     <message>
         <source>Unknown 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt 1</translation>
     </message>
     <message>
         <source>Front Spoiler (2 decimal places not shown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontspoiler (2 Dezimalstellen ausgeblendet)</translation>
     </message>
     <message>
         <source>Rear Spoiler (2 decimal places not shown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heckspoiler (2 Dezimalstellen ausgeblendet)</translation>
     </message>
     <message>
         <source>Steering Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenkeinschlag</translation>
     </message>
     <message>
         <source>Fuel         (2 decimal places not shown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin       (2 Dezimalstellen ausgeblendet)</translation>
     </message>
     <message>
         <source>Unknown 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt 2</translation>
     </message>
     <message>
         <source>LF Compound               Indycar setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischung VL              Indycar-Einstellung</translation>
     </message>
     <message>
         <source>RF Compound               Indycar setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischung VR              Indycar-Einstellung</translation>
     </message>
     <message>
         <source>LR Compound               Indycar setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischung HL              Indycar-Einstellung</translation>
     </message>
     <message>
         <source>RR Compound               Indycar setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischung HR              Indycar-Einstellung</translation>
     </message>
     <message>
         <source>Stagger      (3 decimal places not shown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stagger      (3 Dezimalstellen ausgeblendet)</translation>
     </message>
 </context>
 <context>
     <name>FieldNames</name>
     <message>
         <source>LF Tire</source>
-        <translation type="unfinished"></translation>
+        <translation>Reifen VL</translation>
     </message>
     <message>
         <source>RF Tire</source>
-        <translation type="unfinished"></translation>
+        <translation>Reifen VR</translation>
     </message>
     <message>
         <source>LR Tire</source>
-        <translation type="unfinished"></translation>
+        <translation>Reifen HL</translation>
     </message>
     <message>
         <source>RR Tire</source>
-        <translation type="unfinished"></translation>
+        <translation>Reifen HR</translation>
     </message>
     <message>
         <source>LF Camber</source>
-        <translation type="unfinished"></translation>
+        <translation>Sturz VL</translation>
     </message>
     <message>
         <source>RF Camber</source>
-        <translation type="unfinished"></translation>
+        <translation>Sturz VR</translation>
     </message>
     <message>
         <source>LR Camber</source>
-        <translation type="unfinished"></translation>
+        <translation>Sturz HL</translation>
     </message>
     <message>
         <source>RR Camber</source>
-        <translation type="unfinished"></translation>
+        <translation>Sturz HR</translation>
     </message>
     <message>
         <source>LF Shock</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpfer VL</translation>
     </message>
     <message>
         <source>RF Shock</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpfer VR</translation>
     </message>
     <message>
         <source>LR Shock</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpfer HL</translation>
     </message>
     <message>
         <source>RR Shock</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpfer HR</translation>
     </message>
     <message>
         <source>Rear Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht hinten</translation>
     </message>
     <message>
         <source>Left Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht links</translation>
     </message>
     <message>
         <source>Cross Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzgewicht</translation>
     </message>
     <message>
         <source>1st Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Gang</translation>
     </message>
     <message>
         <source>2nd Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Gang</translation>
     </message>
     <message>
         <source>3rd Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Gang</translation>
     </message>
     <message>
         <source>4th Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Gang</translation>
     </message>
     <message>
         <source>5th Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Gang</translation>
     </message>
     <message>
         <source>6th Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Gang</translation>
     </message>
     <message>
         <source>Turbo Boast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladedruck</translation>
     </message>
     <message>
         <source>Unknown 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt 1</translation>
     </message>
     <message>
         <source>Front Spoiler</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontspoiler</translation>
     </message>
     <message>
         <source>Rear Spoiler</source>
-        <translation type="unfinished"></translation>
+        <translation>Heckspoiler</translation>
     </message>
     <message>
         <source>Steering Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenkeinschlag</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin</translation>
     </message>
     <message>
         <source>Unknown 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt 2</translation>
     </message>
     <message>
         <source>LF Compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischung VL</translation>
     </message>
     <message>
         <source>RF Compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischung VR</translation>
     </message>
     <message>
         <source>LR Compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischung HL</translation>
     </message>
     <message>
         <source>RR Compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischung HR</translation>
     </message>
     <message>
         <source>Stagger</source>
-        <translation type="unfinished"></translation>
+        <translation>Stagger</translation>
     </message>
 </context>
 <context>
     <name>FileMessages</name>
     <message>
         <source>Error in opening file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Datei!</translation>
     </message>
     <message>
         <source>Open File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen</translation>
     </message>
     <message>
         <source>File must end in .ST*  !</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei muss auf .ST* enden  !</translation>
     </message>
     <message>
         <source>File Extention Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Dateiendung</translation>
     </message>
     <message>
         <source>File name Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler im Dateinamen!</translation>
     </message>
     <message>
         <source>No Long File Name Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: kein langer Dateiname</translation>
     </message>
     <message>
         <source>Save File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern</translation>
     </message>
     <message>
         <source>Unexpected error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Fehler: %1</translation>
     </message>
     <message>
         <source>Track name not found!  Please set the Track Name in upper left corner!</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckenname nicht gefunden!  Bitte den Streckennamen oben links festlegen!</translation>
     </message>
     <message>
         <source>Unknown Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Strecke</translation>
     </message>
     <message>
         <source>Track test error%1</source>
         <extracomment>%1 is the failure&apos;s description, right after the text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Streckentest%1</translation>
     </message>
     <message>
         <source>The setup file has been changed by another program. Reload it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Setup-Datei wurde von einem anderen Programm geändert. Neu laden?</translation>
     </message>
     <message>
         <source>File Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei geändert</translation>
     </message>
     <message>
         <source>The setup file has been deleted or moved by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Setup-Datei wurde von einem anderen Programm gelöscht oder verschoben.</translation>
     </message>
     <message>
         <source>The setup file has been changed by another program since it was opened. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Setup-Datei wurde seit dem Öffnen von einem anderen Programm geändert. Ersetzen?</translation>
     </message>
     <message>
         <source>%1, version %2</source>
         <extracomment>%1 is the setup&apos;s path, %2 the version&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Version %2</translation>
     </message>
     <message>
         <source>The setup cannot be imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Setup kann nicht importiert werden: %1</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>The setup cannot be exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Setup kann nicht exportiert werden: %1</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Range: %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich: %1 bis %2</translation>
     </message>
     <message>
         <source>Range: %1 to %2 (%3 to %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich: %1 bis %2 (%3 bis %4)</translation>
     </message>
     <message>
         <source>Step: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweite: %1</translation>
     </message>
     <message>
         <source>Step: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweite: %1 (%2)</translation>
     </message>
     <message>
         <source>Real value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Realwert: %1</translation>
     </message>
     <message>
         <source>%1 (real %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (real %2)</translation>
     </message>
     <message>
         <source>Opened value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert beim Öffnen: %1</translation>
     </message>
     <message>
         <source>Changed by: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert um: %1</translation>
     </message>
     <message>
         <source>Compared value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichswert: %1</translation>
     </message>
     <message>
         <source>Difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz: %1</translation>
     </message>
     <message>
         <source>Value %1, %2</source>
         <extracomment>%1 is the value, %2 the name of its box&apos;s colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wert %1, %2</translation>
     </message>
     <message>
         <source>; opened value %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; Wert beim Öffnen %1</translation>
     </message>
     <message>
         <source>; compared value %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; Vergleichswert %1</translation>
     </message>
     <message>
         <source>STG Files (*.stg)|*.stg|All Files (*.*)|*.*|St1 Files (*.st1)|*.st1</source>
         <extracomment>Pairs of a description and its pattern, each after a &quot;|&quot;; translate the descriptions only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>STG-Dateien (*.stg)|*.stg|Alle Dateien (*.*)|*.*|St1-Dateien (*.st1)|*.st1</translation>
     </message>
     <message>
         <source>|All Files (*.*)|*.*</source>
         <extracomment>A description and its pattern, each after a &quot;|&quot;; translate the description only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>|Alle Dateien (*.*)|*.*</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen mit</translation>
     </message>
     <message>
         <source>Comments differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare unterscheiden sich</translation>
     </message>
     <message>
         <source>Comments are the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare sind gleich</translation>
     </message>
     <message>
         <source>Checked against the track&apos;s value, not the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegen den Wert der Strecke geprüft, nicht gegen den Bereich</translation>
     </message>
     <message>
         <source>unknown failure</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Fehler</translation>
     </message>
     <message>
         <source>Error in saving file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der Datei!</translation>
     </message>
     <message>
         <source>Error in saving file! %1</source>
         <extracomment>%1 is the system&apos;s description of the failure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der Datei! %1</translation>
     </message>
     <message>
         <source>The setup file has been changed by another program. Reload it and lose your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Setup-Datei wurde von einem anderen Programm geändert. Neu laden und Ihre Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>The setup has changes that are not saved. Open the other setup and lose them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Setup hat ungespeicherte Änderungen. Das andere Setup öffnen und die Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Änderungen</translation>
     </message>
     <message>
         <source>Save changes to the setup before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen am Setup vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Save changes to %1 before closing?</source>
         <extracomment>%1 is the setup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
     </message>
 </context>
 <context>
     <name>GarageMessages</name>
     <message>
         <source>Garage</source>
-        <translation type="unfinished"></translation>
+        <translation>Garage</translation>
     </message>
     <message>
         <source>Copy to Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Strecken kopieren</translation>
     </message>
     <message>
         <source>Cannot read the folder %1: %2</source>
         <extracomment>%1 is the folder, %2 the system&apos;s description of the failure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1 could not be read as a setup, so it cannot be compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht als Setup gelesen werden und kann daher nicht verglichen werden.</translation>
     </message>
     <message>
         <source>Compare Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebeneinander vergleichen</translation>
     </message>
     <message>
         <source>This file already exists:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei existiert bereits:
+</translation>
     </message>
     <message>
         <source>These files already exist:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien existieren bereits:
+</translation>
     </message>
     <message>
         <source>Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen?</translation>
     </message>
     <message>
         <source>Replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ersetzen?</translation>
     </message>
     <message>
         <source>Could not copy the setup to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Setup konnte nicht kopiert werden nach:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 red, %2 dark grey</source>
         <extracomment>The counts of red and dark grey fields. Keep the &quot;, &quot; between the two: the Garage colours each part.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 rot, %2 dunkelgrau</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>The open&apos;s message and, in brackets, why the file is no setup.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>a link to a missing file</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Link auf eine fehlende Datei</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlt</translation>
     </message>
     <message>
         <source>no permission to read</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Leseberechtigung</translation>
     </message>
     <message>
         <source>a link loop</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Link-Schleife</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>too short: %1 bytes of the %2 every setup has</source>
-        <translation type="unfinished"></translation>
+        <translation>zu kurz: %1 Bytes von den %2, die jedes Setup hat</translation>
     </message>
     <message>
         <source>not a setup: its comment length is outside 0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Setup: seine Kommentarlänge liegt außerhalb von 0 bis %1</translation>
     </message>
     <message>
         <source>too short: %1 bytes of the %2 its comment length asks for</source>
-        <translation type="unfinished"></translation>
+        <translation>zu kurz: %1 Bytes von den %2, die seine Kommentarlänge verlangt</translation>
     </message>
     <message numerus="yes">
         <source>%n folders could not be read</source>
         <comment>%n folder could not be read</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ordner konnte nicht gelesen werden</numerusform>
+            <numerusform>%n Ordner konnten nicht gelesen werden</numerusform>
         </translation>
     </message>
 </context>
@@ -1624,292 +1841,292 @@ field and the comment</source>
     <name>HistoryMessages</name>
     <message>
         <source>History is off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf deaktiviert: %1</translation>
     </message>
     <message>
         <source>Older versions were let go: %1</source>
         <extracomment>%1 is how many older versions of the setup were let go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ältere Versionen wurden verworfen: %1</translation>
     </message>
 </context>
 <context>
     <name>SetupComparison</name>
     <message>
         <source>Other - This</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderer - Dieser</translation>
     </message>
 </context>
 <context>
     <name>SetupImport</name>
     <message>
         <source>null</source>
-        <translation type="unfinished"></translation>
+        <translation>null</translation>
     </message>
     <message>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true oder false</translation>
     </message>
     <message>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl</translation>
     </message>
     <message>
         <source>a string</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeichenkette</translation>
     </message>
     <message>
         <source>an array</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Array</translation>
     </message>
     <message>
         <source>an object</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Objekt</translation>
     </message>
     <message>
         <source>it would replace the setup file itself</source>
-        <translation type="unfinished"></translation>
+        <translation>es würde die Setup-Datei selbst ersetzen</translation>
     </message>
     <message>
         <source>%1%2 is %3, not %4</source>
         <extracomment>%1 says where (&quot;parameter &quot;LF Tire&quot;: &quot;), %2 is a key, %3 and %4 kinds of value (&quot;a string&quot;, &quot;a number&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 ist %3, nicht %4</translation>
     </message>
     <message>
         <source>parameter %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter %1: </translation>
     </message>
     <message>
         <source>unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Schlüssel %1</translation>
     </message>
     <message>
         <source>&quot;value&quot; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;value&quot; fehlt</translation>
     </message>
     <message>
         <source>the value %1 is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>der Wert %1 ist keine ganze Zahl</translation>
     </message>
     <message>
         <source>the value %1 is outside what the file can store (%2 to %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Wert %1 liegt außerhalb dessen, was die Datei speichern kann (%2 bis %3)</translation>
     </message>
     <message>
         <source>&quot;field&quot; is %1, but this parameter is field %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;field&quot; ist %1, aber dieser Parameter ist Feld %2</translation>
     </message>
     <message>
         <source>&quot;decimals&quot; is %1, but this parameter has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;decimals&quot; ist %1, aber dieser Parameter hat %2</translation>
     </message>
     <message>
         <source>&quot;real&quot; is %1, but the value %2 is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;real&quot; ist %1, aber der Wert %2 ergibt %3</translation>
     </message>
     <message>
         <source>each parameter must be an object, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>jeder Parameter muss ein Objekt sein, nicht %1</translation>
     </message>
     <message>
         <source>a parameter&apos;s </source>
-        <translation type="unfinished"></translation>
+        <translation>bei einem Parameter: </translation>
     </message>
     <message>
         <source>a parameter has no &quot;name&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Parameter hat keinen &quot;name&quot;</translation>
     </message>
     <message>
         <source>unknown parameter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Parameter %1</translation>
     </message>
     <message>
         <source>parameter %1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter %1 ist doppelt angegeben</translation>
     </message>
     <message>
         <source>parameter %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter %1 fehlt</translation>
     </message>
     <message>
         <source>&quot;name_field&quot; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;name_field&quot; fehlt</translation>
     </message>
     <message>
         <source>&quot;name_field&quot; holds more than 8 characters or one above U+00FF</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;name_field&quot; enthält mehr als 8 Zeichen oder eines über U+00FF</translation>
     </message>
     <message>
         <source>&quot;name_field_hex&quot; is not 8 hex pairs (&quot;41 54 4C ...&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;name_field_hex&quot; besteht nicht aus 8 Hex-Paaren (&quot;41 54 4C ...&quot;)</translation>
     </message>
     <message>
         <source>&quot;name_field&quot; and &quot;name_field_hex&quot; give different name fields</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;name_field&quot; und &quot;name_field_hex&quot; ergeben verschiedene Namensfelder</translation>
     </message>
     <message>
         <source>not a JSON setup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein JSON-Setup: %1</translation>
     </message>
     <message>
         <source>not a JSON setup: the document is not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>kein JSON-Setup: Das Dokument ist kein Objekt</translation>
     </message>
     <message>
         <source>&quot;schema&quot; %1 is not one this program reads (it reads %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;schema&quot; %1 ist keines, das dieses Programm liest (es liest %2)</translation>
     </message>
     <message>
         <source>not a JSON setup: &quot;parameters&quot; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>kein JSON-Setup: &quot;parameters&quot; fehlt</translation>
     </message>
     <message>
         <source>&quot;comment&quot; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;comment&quot; fehlt</translation>
     </message>
     <message>
         <source>the setup cannot be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Setup kann nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>too large (a setup&apos;s JSON is at most %1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>zu groß (das JSON eines Setups hat höchstens %1 Bytes)</translation>
     </message>
     <message>
         <source>the file is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist %1</translation>
     </message>
     <message>
         <source>the file cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht gelesen werden (%1)</translation>
     </message>
 </context>
 <context>
     <name>SetupSheet</name>
     <message>
         <source>ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ok</translation>
     </message>
     <message>
         <source>a valid value</source>
-        <translation type="unfinished"></translation>
+        <translation>ein gültiger Wert</translation>
     </message>
     <message>
         <source>as expected</source>
-        <translation type="unfinished"></translation>
+        <translation>wie erwartet</translation>
     </message>
     <message>
         <source>an Indycar setting, unknown or stagger as the game expects it</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Indycar-Einstellung, ein unbekanntes Feld oder Stagger, wie vom Spiel erwartet</translation>
     </message>
     <message>
         <source>INVALID</source>
-        <translation type="unfinished"></translation>
+        <translation>UNGÜLTIG</translation>
     </message>
     <message>
         <source>out of range, off its step, or not the track&apos;s spoiler</source>
-        <translation type="unfinished"></translation>
+        <translation>außerhalb des Bereichs, nicht im Schrittraster oder nicht der Spoiler der Strecke</translation>
     </message>
     <message>
         <source>UNEXPECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>UNERWARTET</translation>
     </message>
     <message>
         <source>an Indycar setting, unknown or stagger the game does not expect</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Indycar-Einstellung, ein unbekanntes Feld oder Stagger, nicht wie vom Spiel erwartet</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A verdict word and its colour&apos;s name: &quot;INVALID (red)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two names of a list: &quot;Front Spoiler&quot; and &quot;Stagger&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>Verdicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertungen</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 are judged against the track. A value stored in hundredths or thousandths has its real value beside it.</source>
         <extracomment>%1 is the names of the fields judged against the track: &quot;Front Spoiler and Stagger&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 werden gegen die Strecke geprüft. Neben einem in Hundertsteln oder Tausendsteln gespeicherten Wert steht sein Realwert.</translation>
     </message>
     <message>
         <source>Track: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke: %1</translation>
     </message>
     <message>
         <source>Setup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup: %1</translation>
     </message>
     <message>
         <source>Name field: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Namensfeld: %1</translation>
     </message>
     <message>
         <source>%1 %2 (default %3)</source>
         <extracomment>A parameter&apos;s name, its real value and the default setup&apos;s: &quot;RF Camber -2.50 (default -2.70)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (Standard %3)</translation>
     </message>
     <message>
         <source>Every parameter as in the default setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Parameter wie im Standard-Setup</translation>
     </message>
     <message>
         <source>Comment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar: %1</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup</translation>
     </message>
     <message>
         <source>en</source>
         <extracomment>The code of this catalogue&apos;s language as a web page names it: &quot;de&quot;, &quot;pt-BR&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>%1 - setup sheet</source>
         <extracomment>The sheet&apos;s title: the setup&apos;s name, then what the page is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Setup-Datenblatt</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke</translation>
     </message>
     <message>
         <source>Name field</source>
-        <translation type="unfinished"></translation>
+        <translation>Namensfeld</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
 </context>
 <context>
@@ -1919,114 +2136,120 @@ field and the comment</source>
 the first track, in the order below, whose key occurs anywhere in the path
 (a folder&apos;s name or the file&apos;s), in any case.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Strecke eines Setups wird in seinem Pfad über die Kennung der Strecke
+gefunden, nicht über ihren Namen: die erste Strecke in der folgenden
+Reihenfolge, deren Kennung irgendwo im Pfad vorkommt (im Namen eines Ordners
+oder der Datei), in beliebiger Schreibung.
+</translation>
     </message>
     <message>
         <source>A folder named &quot;%1&quot; gives %2; one named &quot;%2&quot; gives none.
 </source>
         <extracomment>%1 is a track&apos;s key, %2 its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordner namens &quot;%1&quot; ergibt %2; einer namens &quot;%2&quot; ergibt keine.
+</translation>
     </message>
     <message>
         <source>KEY</source>
         <extracomment>The heading of the column of the tracks&apos; keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KENNUNG</translation>
     </message>
     <message>
         <source>TRACK</source>
         <extracomment>The heading of the column of the tracks&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>STRECKE</translation>
     </message>
     <message>
         <source>No track&apos;s key is in this setup&apos;s path.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Im Pfad dieses Setups steht keine Streckenkennung.
+</translation>
     </message>
 </context>
 <context>
     <name>VersionSources</name>
     <message>
         <source>opened</source>
-        <translation type="unfinished"></translation>
+        <translation>geöffnet</translation>
     </message>
     <message>
         <source>saved</source>
-        <translation type="unfinished"></translation>
+        <translation>gespeichert</translation>
     </message>
     <message>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>geändert</translation>
     </message>
     <message>
         <source>garage</source>
-        <translation type="unfinished"></translation>
+        <translation>Garage</translation>
     </message>
 </context>
 <context>
     <name>VersionStore</name>
     <message>
         <source>the version store %1 cannot be used (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Versionsspeicher %1 kann nicht verwendet werden (%2)</translation>
     </message>
     <message>
         <source>the version store has no thread to write in (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Versionsspeicher hat keinen Thread zum Schreiben (%1)</translation>
     </message>
     <message>
         <source>the comment is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>der Kommentar ist abgeschnitten</translation>
     </message>
     <message>
         <source>the version store %1 is locked by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>der Versionsspeicher %1 ist von einem anderen Programm gesperrt</translation>
     </message>
     <message>
         <source>the version store %1 may not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Versionsspeicher %1 darf nicht beschrieben werden (%2)</translation>
     </message>
     <message>
         <source>the version store %1 is damaged or no version store (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Versionsspeicher %1 ist beschädigt oder kein Versionsspeicher (%2)</translation>
     </message>
     <message>
         <source>the version store %1 cannot grow: the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Versionsspeicher %1 kann nicht wachsen: Der Datenträger ist voll</translation>
     </message>
     <message>
         <source>the version store %1 cannot be opened (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Versionsspeicher %1 kann nicht geöffnet werden (%2)</translation>
     </message>
     <message>
         <source>no data folder for the version store (no home folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Datenordner für den Versionsspeicher (kein Home-Verzeichnis)</translation>
     </message>
     <message>
         <source>the version store %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>der Versionsspeicher %1 existiert nicht</translation>
     </message>
     <message>
         <source>the version store&apos;s folder for %1 cannot be made (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner des Versionsspeichers für %1 kann nicht angelegt werden (%2)</translation>
     </message>
     <message>
         <source>the version store %1 was made by a later Gridvane (schema %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Versionsspeicher %1 wurde von einer neueren Gridvane-Version angelegt (Schema %2)</translation>
     </message>
     <message>
         <source>no setup to keep: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Setup zum Aufbewahren: %1</translation>
     </message>
     <message>
         <source>no setup to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Setup zum Aufbewahren</translation>
     </message>
     <message>
         <source>the version store is open for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>der Versionsspeicher ist zum Lesen geöffnet</translation>
     </message>
     <message>
         <source>no version %1 is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Version %1 aufbewahrt</translation>
     </message>
 </context>
 </TS>

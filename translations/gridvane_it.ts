@@ -5,329 +5,329 @@
     <name>AppMessages</name>
     <message>
         <source>Compared with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confrontato con: %1</translation>
     </message>
     <message>
         <source>%1 (real)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (reale)</translation>
     </message>
     <message>
         <source>The versions cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le versioni: %1</translation>
     </message>
     <message>
         <source>The label cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;etichetta: %1</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri &amp;recenti</translation>
     </message>
     <message>
         <source>Compare &amp;With...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Confronta con...</translation>
     </message>
     <message>
         <source>Stop &amp;Comparing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Termina confronto</translation>
     </message>
     <message>
         <source>&amp;Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Differenze</translation>
     </message>
     <message>
         <source>&amp;Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva con nome</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rip&amp;eti</translation>
     </message>
     <message>
         <source>Revert &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripristina tutto</translation>
     </message>
     <message>
         <source>&amp;Next Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo s&amp;uccessivo</translation>
     </message>
     <message>
         <source>&amp;Previous Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo &amp;precedente</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingua</translation>
     </message>
     <message>
         <source>&amp;System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua di &amp;sistema</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Gridvane will speak the chosen language the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridvane userà la lingua scelta al prossimo avvio.</translation>
     </message>
     <message>
         <source>Revert to Opened Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina valore di apertura</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenze</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametro</translation>
     </message>
     <message>
         <source>This value</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo valore</translation>
     </message>
     <message>
         <source>Other value</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro valore</translation>
     </message>
     <message>
         <source>&amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cro&amp;nologia...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa...</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esp&amp;orta</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stam&amp;pa...</translation>
     </message>
     <message>
         <source>Copy as &amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia come &amp;testo</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Confronta</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripristina</translation>
     </message>
     <message>
         <source>&amp;Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ri&amp;prova</translation>
     </message>
     <message>
         <source>No setup is open: its versions show once one is opened or saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun setup aperto: le versioni compaiono quando un setup viene aperto o salvato.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>JSON Files (*.json)|*.json|All Files (*.*)|*.*</source>
         <extracomment>Pairs of a description and its pattern, each after a &quot;|&quot;; translate the descriptions only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>File JSON (*.json)|*.json|Tutti i file (*.*)|*.*</translation>
     </message>
     <message>
         <source>Export %1</source>
         <extracomment>%1 is the export format&apos;s name: &quot;Export Setup Sheet&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esporta %1</translation>
     </message>
     <message>
         <source>&amp;Garage...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garage...</translation>
     </message>
     <message>
         <source>Garage</source>
-        <translation type="unfinished"></translation>
+        <translation>Garage</translation>
     </message>
     <message>
         <source>Garage Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella del garage</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Name Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo nome</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificato</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito</translation>
     </message>
     <message>
         <source>Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versioni</translation>
     </message>
     <message>
         <source>No track</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna pista</translation>
     </message>
     <message>
         <source>All tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le piste</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Search the paths, name fields and comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nei percorsi, nei campi nome e nei commenti</translation>
     </message>
     <message>
         <source>Change &amp;Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia &amp;cartella...</translation>
     </message>
     <message>
         <source>Compare &amp;Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta &amp;affiancati</translation>
     </message>
     <message>
         <source>&amp;Copy to Tracks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;pia nelle piste...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Reading the setups of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dei setup di %1</translation>
     </message>
     <message>
         <source>Reading cancelled: %1 setups of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura annullata: %1 setup di %2</translation>
     </message>
     <message>
         <source>%1 of %2 setups in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 setup in %3</translation>
     </message>
     <message>
         <source>Copy to Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia nelle piste</translation>
     </message>
     <message>
         <source>Copy %1 into the folders of these tracks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia %1 nelle cartelle di queste piste:</translation>
     </message>
     <message>
         <source>Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiancati</translation>
     </message>
     <message>
         <source>&amp;Differences only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo &amp;differenze</translation>
     </message>
     <message>
         <source>Copy as &amp;CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia come &amp;CSV</translation>
     </message>
     <message>
         <source>%1 against %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rispetto a %2</translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag.</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Commenti</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dec</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Decimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore decimale</translation>
     </message>
     <message>
         <source>Hex value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore esadecimale</translation>
     </message>
     <message>
         <source>Step up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta</translation>
     </message>
     <message>
         <source>Step down</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuisci</translation>
     </message>
     <message>
         <source>No printer is installed. Export the setup sheet instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna stampante installata. Esportare invece la scheda setup?</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Usage: gridvane [FILE]
@@ -343,110 +343,132 @@ Options:
 
 Qt&apos;s standard options, such as -platform NAME, are accepted as well.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: gridvane [FILE]
+
+Apre il file di setup FILE (.stg, .st1) nella finestra di Gridvane, o si avvia
+senza setup aperti. La finestra mostra i 33 parametri di un setup, colorati
+secondo le regole di ciascuno, li modifica uno alla volta e salva il setup byte
+per byte. gridvane-cli legge, verifica e confronta i setup senza la finestra.
+
+Opzioni:
+  -h, --help    mostra questo aiuto ed esce
+  --version     mostra la versione ed esce
+
+Sono accettate anche le opzioni standard di Qt, come -platform NAME.
+</translation>
     </message>
 </context>
 <context>
     <name>ChangeSummary</name>
     <message>
         <source>first version</source>
-        <translation type="unfinished"></translation>
+        <translation>prima versione</translation>
     </message>
     <message>
         <source>name field changed</source>
-        <translation type="unfinished"></translation>
+        <translation>campo nome modificato</translation>
     </message>
     <message>
         <source>comment changed</source>
-        <translation type="unfinished"></translation>
+        <translation>commento modificato</translation>
     </message>
     <message>
         <source>no parameter changed</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun parametro modificato</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A parameter&apos;s name and how much it changed: &quot;RF Camber +0.20&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CliHelp</name>
     <message>
         <source>write JSON instead of text</source>
-        <translation type="unfinished"></translation>
+        <translation>scrive JSON invece di testo</translation>
     </message>
     <message>
         <source>replace OUT when it exists</source>
-        <translation type="unfinished"></translation>
+        <translation>sostituisce OUT se esiste</translation>
     </message>
     <message>
         <source>a track NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>un nome di pista NAME</translation>
     </message>
     <message>
         <source>judge against this track (Atlanta, Bristol, Charlotte, ...;
 case does not matter)</source>
-        <translation type="unfinished"></translation>
+        <translation>valuta rispetto a questa pista (Atlanta, Bristol, Charlotte,
+...; maiuscole/minuscole indifferenti)</translation>
     </message>
     <message>
         <source>every parameter, also those where all setups agree</source>
-        <translation type="unfinished"></translation>
+        <translation>ogni parametro, anche quelli su cui tutti i setup concordano</translation>
     </message>
     <message>
         <source>only the setups of this track (case does not matter), or
 &quot;none&quot; for those whose path names no track</source>
-        <translation type="unfinished"></translation>
+        <translation>solo i setup di questa pista (maiuscole/minuscole
+indifferenti), o &quot;none&quot; per quelli il cui percorso non nomina
+alcuna pista</translation>
     </message>
     <message>
         <source>a TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>un testo TEXT</translation>
     </message>
     <message>
         <source>only the setups whose path, name field or comment holds
 TEXT (case does not matter)</source>
-        <translation type="unfinished"></translation>
+        <translation>solo i setup il cui percorso, campo nome o commento contiene
+TEXT (maiuscole/minuscole indifferenti)</translation>
     </message>
     <message>
         <source>a COLUMN</source>
-        <translation type="unfinished"></translation>
+        <translation>una colonna COLUMN</translation>
     </message>
     <message>
         <source>sort by file (the default; case does not matter), track,
 name_field, comment, size, modified, red, dark_grey, error
 or a field number 0 to 32; equal rows by file</source>
-        <translation type="unfinished"></translation>
+        <translation>ordina per file (predefinito; maiuscole/minuscole
+indifferenti), track, name_field, comment, size, modified, red,
+dark_grey, error o un numero di campo da 0 a 32; a parità, per
+file</translation>
     </message>
     <message>
         <source>sort the other way round: largest, latest or last first</source>
-        <translation type="unfinished"></translation>
+        <translation>ordina al contrario: prima il più grande, il più recente o l&apos;ultimo</translation>
     </message>
     <message>
         <source>write JSON instead of text:
 {&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
 &quot;label&quot;}]} with &quot;source&quot; one of &quot;opened&quot;, &quot;saved&quot;,
 &quot;changed&quot;, &quot;garage&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>scrive JSON invece di testo:
+{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
+&quot;label&quot;}]} con &quot;source&quot; uno tra &quot;opened&quot;, &quot;saved&quot;,
+&quot;changed&quot;, &quot;garage&quot;</translation>
     </message>
     <message>
         <source>replace OUT when it exists (never JSON itself)</source>
-        <translation type="unfinished"></translation>
+        <translation>sostituisce OUT se esiste (mai il JSON stesso)</translation>
     </message>
     <message>
         <source>a FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>un formato FORMAT</translation>
     </message>
     <message>
         <source>an OUT file</source>
-        <translation type="unfinished"></translation>
+        <translation>un file OUT</translation>
     </message>
     <message>
         <source>write to OUT, a file that does not exist yet</source>
-        <translation type="unfinished"></translation>
+        <translation>scrive in OUT, un file che non esiste ancora</translation>
     </message>
     <message>
         <source>replace OUT when it exists (never FILE itself)</source>
-        <translation type="unfinished"></translation>
+        <translation>sostituisce OUT se esiste (mai FILE stesso)</translation>
     </message>
     <message>
         <source>Usage: gridvane-cli COMMAND [ARGUMENTS]
@@ -481,14 +503,50 @@ finds a difference; 2 when a file (for list, the folder) cannot be read or
 written, the arguments are wrong, or standard output cannot be written (a
 full disk): then, whatever a command found, it is 2 with a message.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: gridvane-cli COMMAND [ARGUMENTS]
+
+Legge i file di setup di Gridvane (.stg, .st1) senza la finestra.
+
+Comandi:
+  dump FILE [--json]            i 33 parametri, il campo nome e il commento
+  check FILE... [--track NAME]  ogni campo valutato con i colori della finestra
+  diff A B                      i parametri che differiscono tra due setup
+  compare A B [C...] [OPTIONS]  da 2 a 8 setup affiancati, ognuno rispetto ad A
+  list FOLDER [OPTIONS]         i setup di un albero di cartelle: pista ed esito
+  history FILE [--json]         le versioni di un setup conservate da Gridvane
+  restore ID OUT [--force]      una versione conservata scritta in un file setup
+  export FILE --format FORMAT [-o OUT]
+                                un setup come scheda, testo per chat, JSON o CSV
+  import JSON OUT [--force]     un file di setup creato da un JSON
+  help [COMMAND]                questo aiuto, o l&apos;aiuto di un comando
+  help tracks                   come si trova la pista di un setup: le chiavi
+
+Opzioni:
+  -h, --help    mostra questo aiuto; dopo un comando, l&apos;aiuto di quel comando
+  --version     mostra la versione
+
+Nomi, commenti ed etichette provenienti dai file e dall&apos;archivio delle
+versioni, nei risultati e nei messaggi, sono mostrati con i caratteri di
+controllo scritti per esteso (ESC come \x1B, U+009B come \u009B; un commento
+mantiene i suoi fine riga), così che nessuno raggiunga il terminale. L&apos;output
+JSON codifica quelli sotto U+0020 come fa JSON.
+
+Stato di uscita: 0 successo; 1 se check trova un campo rosso o grigio scuro o
+diff trova una differenza; 2 se un file (per list, la cartella) non può essere
+letto o scritto, gli argomenti sono errati o lo standard output non può essere
+scritto (disco pieno): in tal caso, qualunque cosa abbia trovato un comando, lo
+stato è 2 con un messaggio.
+</translation>
     </message>
     <message>
         <source>Shows the 33 parameters of a setup by name with their stored values, the
 name field and the comment. A parameter stored in hundredths or thousandths
 also shows its real value: a stored RF Camber of -270 is -2.70.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i 33 parametri di un setup per nome con i valori memorizzati, il campo
+nome e il commento. Un parametro memorizzato in centesimi o millesimi mostra
+anche il suo valore reale: un Camber AD memorizzato come -270 vale -2.70.
+</translation>
     </message>
     <message>
         <source>The JSON is one object:
@@ -503,7 +561,18 @@ also shows its real value: a stored RF Camber of -270 is -2.70.
 
 Exit status: 0 success; 2 when FILE cannot be read.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Il JSON è un oggetto:
+  &quot;file&quot;            il FILE come indicato
+  &quot;parameters&quot;      33 oggetti in ordine di campo (da 0 a 32), ciascuno con
+                    &quot;field&quot; (da 0 a 32), &quot;name&quot; (&quot;LF Camber&quot;), &quot;value&quot; (numero
+                    intero memorizzato), &quot;decimals&quot; (0, 2 o 3) e &quot;real&quot; (il
+                    valore con i suoi decimali, uguale a &quot;value&quot; per 0)
+  &quot;name_field&quot;      il campo nome di 8 byte come testo, senza gli zeri finali
+  &quot;name_field_hex&quot;  gli stessi 8 byte in esadecimale (&quot;41 54 4C ...&quot;)
+  &quot;comment&quot;         il commento, ogni fine riga un line feed
+
+Stato di uscita: 0 successo; 2 se FILE non può essere letto.
+</translation>
     </message>
     <message>
         <source>Judges every field of each setup as the window colours its box after opening
@@ -512,27 +581,41 @@ spoiler and the stagger are judged against the track: the one named by
 --track, else the one found in the file&apos;s path as the window finds it, else
 none (both are then judged against 0).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta ogni campo di ciascun setup come la finestra colora la sua casella dopo
+l&apos;apertura del file: bianco o grigio chiaro è buono, rosso o grigio scuro no.
+Lo spoiler anteriore e lo stagger sono valutati in base alla pista: quella
+indicata da --track, altrimenti quella trovata nel percorso del file come la
+trova la finestra, altrimenti nessuna (entrambi sono allora valutati rispetto
+a 0).
+</translation>
     </message>
     <message>
         <source>Exit status: 0 when no field of any FILE would be red or dark grey; 1 when
 one would; 2 when a FILE cannot be read or the track is unknown (the other
 files are still checked).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Stato di uscita: 0 se nessun campo di alcun FILE sarebbe rosso o grigio scuro;
+1 se qualcuno lo sarebbe; 2 se un FILE non può essere letto o la pista è
+sconosciuta (gli altri file vengono comunque verificati).
+</translation>
     </message>
     <message>
         <source>Shows the parameters whose values differ between setups A and B, with both
 values and the difference B - A (and the real values where the parameter is
 stored in hundredths or thousandths), and whether the comments differ.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i parametri i cui valori differiscono tra i setup A e B, con entrambi
+i valori e la differenza B - A (e i valori reali dove il parametro è
+memorizzato in centesimi o millesimi), e se i commenti differiscono.
+</translation>
     </message>
     <message>
         <source>Exit status: 0 when the setups agree; 1 when they differ; 2 when A or B
 cannot be read.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Stato di uscita: 0 se i setup coincidono; 1 se differiscono; 2 se A o B non
+può essere letto.
+</translation>
     </message>
     <message>
         <source>Shows 2 to 8 setups side by side, A the reference: for each parameter where
@@ -541,7 +624,12 @@ stored in hundredths or thousandths) and, after each setup but A, its
 difference from A (B - A, C - A, ...), then whether the comments differ.
 The files are named A, B, C, ... in the order given.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra da 2 a 8 setup affiancati, con A come riferimento: per ogni parametro
+in cui differiscono, il valore di ciascun setup (e il suo valore reale dove il
+parametro è memorizzato in centesimi o millesimi) e, dopo ogni setup tranne A,
+la sua differenza da A (B - A, C - A, ...), poi se i commenti differiscono.
+I file sono chiamati A, B, C, ... nell&apos;ordine indicato.
+</translation>
     </message>
     <message>
         <source>The JSON is one object:
@@ -558,7 +646,21 @@ The files are named A, B, C, ... in the order given.
 Exit status: 0 success; 2 when a file cannot be read, or fewer than 2 or
 more than 8 files are given.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Il JSON è un oggetto:
+  &quot;files&quot;    i file come indicati, A per primo
+  &quot;rows&quot;     un oggetto per ogni parametro mostrato, ciascuno con &quot;field&quot; (da
+             0 a 32), &quot;parameter&quot; (&quot;RF Camber&quot;), &quot;values&quot; (i numeri interi
+             memorizzati, uno per file), &quot;real&quot; (gli stessi con i decimali, o
+             null per un parametro memorizzato intero), &quot;differences&quot; (ogni
+             valore meno quello di A, 0 per A), &quot;real_differences&quot; (lo stesso
+             con i decimali, o null) e &quot;differs&quot; (se due file qualsiasi sono
+             diversi)
+  &quot;comment&quot;  {&quot;values&quot; (i commenti, ogni fine riga CR LF), &quot;differences&quot;
+             (se ciascuno differisce da quello di A), &quot;differs&quot;}
+
+Stato di uscita: 0 successo; 2 se un file non può essere letto, o se sono
+indicati meno di 2 o più di 8 file.
+</translation>
     </message>
     <message>
         <source>Shows the help of gridvane-cli, or the help of COMMAND (dump, check, diff,
@@ -566,12 +668,17 @@ compare, list, history, restore, export, import or help), as &apos;gridvane-cli 
 --help&apos; does. &apos;gridvane-cli help tracks&apos; shows how a setup&apos;s track is found in
 its path, with each track&apos;s key.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;aiuto di gridvane-cli, o l&apos;aiuto di COMMAND (dump, check, diff,
+compare, list, history, restore, export, import o help), come fa
+&apos;gridvane-cli COMMAND --help&apos;. &apos;gridvane-cli help tracks&apos; mostra come si trova
+la pista di un setup nel suo percorso, con la chiave di ciascuna pista.
+</translation>
     </message>
     <message>
         <source>Exit status: 0 success; 2 when COMMAND is unknown.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Stato di uscita: 0 successo; 2 se COMMAND è sconosciuto.
+</translation>
     </message>
     <message>
         <source>Lists every setup file (a name ending in .stg or .st1, any case) in FOLDER
@@ -585,7 +692,17 @@ message for a file that cannot be opened as a setup, followed by the reason
 in brackets, as in: Error in opening file! (too short: 11 bytes of the 144
 every setup has). Nothing is written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca ogni file di setup (un nome che termina con .stg o .st1, maiuscolo o
+minuscolo) in FOLDER e nelle cartelle sottostanti, uno per riga: il file, la
+sua pista, il campo nome, l&apos;esito, l&apos;ora di modifica (UTC) e la prima riga del
+commento, separati da tabulazioni. La pista è quella la cui chiave si trova nel
+percorso del file, come la trova la finestra (&quot;-&quot; se nessuna; una chiave non è
+sempre il nome della pista: vedere &apos;gridvane-cli help tracks&apos;); l&apos;esito conta
+i campi che la finestra colorerebbe di rosso e di grigio scuro su quella pista,
+oppure è il messaggio della finestra per un file che non può essere aperto come
+setup, seguito dal motivo tra parentesi, come in: Errore nell&apos;apertura del
+file! (troppo corto: 11 byte dei 144 di ogni setup). Non viene scritto nulla.
+</translation>
     </message>
     <message>
         <source>The JSON is one object:
@@ -614,27 +731,66 @@ Exit status: 0, also when some setups cannot be read (each is listed with
 its error); 2 when FOLDER cannot be read, or the track or column is unknown.
 A folder inside FOLDER that cannot be read is named on standard error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Il JSON è un oggetto:
+  &quot;folder&quot;  FOLDER come indicata
+  &quot;rows&quot;    un oggetto per setup, ciascuno con &quot;file&quot; (a partire da FOLDER, &quot;/&quot;
+            tra le cartelle), &quot;track&quot; (il nome della pista, o null),
+            &quot;name_field&quot;, &quot;comment&quot; (la sua prima riga), &quot;size&quot; (byte),
+            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
+            &quot;error&quot; (null, o il messaggio della finestra quando il file non
+            può essere aperto), &quot;reason&quot; (null, o il motivo: {&quot;kind&quot;, &quot;text&quot;},
+            &quot;kind&quot; uno tra &quot;missing&quot;, &quot;empty&quot;, &quot;too_short&quot;,
+            &quot;not_a_regular_file&quot;, &quot;no_permission&quot;, &quot;link_loop&quot;,
+            &quot;not_a_setup&quot;, &quot;other&quot;) e &quot;values&quot; (i 33 numeri interi
+            memorizzati, per campo)
+
+Ordinati per name_field, comment, red, dark_grey o un campo, i setup che non
+possono essere letti vengono per ultimi, anche con --desc: non contengono nulla
+in base a cui ordinarli.
+
+Ogni cartella sotto FOLDER viene esaminata, a qualsiasi profondità; una
+cartella collegata viene esaminata una sola volta, così un ciclo di
+collegamenti termina. Un setup il cui percorso è più lungo di quanto il sistema
+accetti (4096 byte su Linux, 260 caratteri su Windows) viene elencato con il
+suo errore e il motivo del sistema; una cartella il cui percorso è troppo lungo
+per essere elencata viene indicata sullo standard error, come ogni cartella che
+non può essere letta.
+
+Stato di uscita: 0, anche quando alcuni setup non possono essere letti (ognuno
+è elencato con il suo errore); 2 se FOLDER non può essere letta, o la pista o
+la colonna è sconosciuta. Una cartella dentro FOLDER che non può essere letta
+viene indicata sullo standard error.
+</translation>
     </message>
     <message>
         <source>
 check --track and list --track take a track&apos;s name, not its key (case does
 not matter); list --track none keeps the setups whose path holds no key.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+check --track e list --track accettano il nome di una pista, non la sua chiave
+(maiuscole/minuscole indifferenti); list --track none tiene i setup il cui
+percorso non contiene alcuna chiave.
+</translation>
     </message>
     <message>
         <source>Exit status: 0 success (also when no version is kept); 2 when the version
 store cannot be read.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Stato di uscita: 0 successo (anche quando non è conservata alcuna versione);
+2 se l&apos;archivio delle versioni non può essere letto.
+</translation>
     </message>
     <message>
         <source>Writes the kept version ID (see history) to the setup file OUT by the rules
 of a save: OUT must end in &quot;.ST&quot; and one more character. The version&apos;s bytes
 are written as they were kept, its name field included.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive la versione conservata ID (vedere history) nel file di setup OUT con le
+regole di un salvataggio: OUT deve terminare con &quot;.ST&quot; e un altro carattere.
+I byte della versione vengono scritti come sono stati conservati, campo nome
+compreso.
+</translation>
     </message>
     <message>
         <source>OUT exists when anything has its name: a file, a folder, a symbolic link,
@@ -644,12 +800,21 @@ replaced by the new file: no file is made where it points.
 Exit status: 0 success; 2 when no version ID is kept, OUT is the version
 store, OUT exists and --force is not given, or OUT cannot be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>OUT esiste quando qualcosa ha il suo nome: un file, una cartella, un
+collegamento simbolico, anche uno che non porta da nessuna parte. Con --force
+un collegamento che non porta da nessuna parte viene sostituito dal nuovo file:
+non viene creato alcun file dove punta.
+
+Stato di uscita: 0 successo; 2 se non è conservata alcuna versione ID, OUT è
+l&apos;archivio delle versioni, OUT esiste e --force non è indicato, oppure OUT non
+può essere scritto.
+</translation>
     </message>
     <message>
         <source>Writes the setup at FILE for sharing, to standard output or to OUT. FORMAT:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive il setup FILE per condividerlo, su standard output o in OUT. FORMAT:
+</translation>
     </message>
     <message>
         <source>OUT exists when anything has its name: a file, a folder, a symbolic link,
@@ -659,7 +824,14 @@ replaced by the new file: no file is made where it points.
 Exit status: 0 success; 2 when FILE cannot be read, OUT is FILE, OUT exists
 and --force is not given, or OUT cannot be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>OUT esiste quando qualcosa ha il suo nome: un file, una cartella, un
+collegamento simbolico, anche uno che non porta da nessuna parte. Con --force
+un collegamento che non porta da nessuna parte viene sostituito dal nuovo file:
+non viene creato alcun file dove punta.
+
+Stato di uscita: 0 successo; 2 se FILE non può essere letto, OUT è FILE, OUT
+esiste e --force non è indicato, oppure OUT non può essere scritto.
+</translation>
     </message>
     <message>
         <source>Writes the setup file OUT from a JSON setup (the form of dump --json and
@@ -670,7 +842,15 @@ two as Windows writes them) is one line end, as in the comments box. A JSON
 that is no valid setup gets one message and no file; one of more than
 1048576 bytes (1 MiB, far more than any setup&apos;s) is refused unread.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive il file di setup OUT da un setup JSON (la forma di dump --json e
+export --format json), con il campo nome come lo indica il JSON. Ogni valore
+viene verificato come se fosse digitato nella finestra: un numero intero che il
+file può memorizzare. Ogni fine riga del commento (un line feed, un ritorno a
+capo, o i due insieme come li scrive Windows) è un fine riga, come nella
+casella dei commenti. Un JSON che non è un setup valido riceve un messaggio e
+nessun file; uno di più di 1048576 byte (1 MiB, molto più di quello di
+qualsiasi setup) viene rifiutato senza essere letto.
+</translation>
     </message>
     <message>
         <source>OUT exists when anything has its name: a file, a folder, a symbolic link,
@@ -680,19 +860,26 @@ replaced by the new file: no file is made where it points.
 Exit status: 0 success; 2 when JSON is no valid setup, OUT is JSON, OUT
 exists and --force is not given, or OUT cannot be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>OUT esiste quando qualcosa ha il suo nome: un file, una cartella, un
+collegamento simbolico, anche uno che non porta da nessuna parte. Con --force
+un collegamento che non porta da nessuna parte viene sostituito dal nuovo file:
+non viene creato alcun file dove punta.
+
+Stato di uscita: 0 successo; 2 se JSON non è un setup valido, OUT è JSON, OUT
+esiste e --force non è indicato, oppure OUT non può essere scritto.
+</translation>
     </message>
     <message>
         <source>show this help</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra questo aiuto</translation>
     </message>
     <message>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni:</translation>
     </message>
     <message>
         <source>Lists the versions of the setup at FILE that Gridvane has kept, newest
@@ -708,246 +895,259 @@ newest 10000. Once older ones have been let go, a last line says how many
 (&quot;Older versions were let go: 12&quot;); with --json, &quot;let_go&quot; holds the number
 (0 when none).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca le versioni del setup FILE che Gridvane ha conservato, dalla più
+recente: ciascuna con il suo ID, la sua ora (UTC), la sua origine (aperto,
+salvato, variato da un altro programma, visto nel garage), cosa è cambiato
+rispetto alla versione precedente e la sua etichetta. FILE non deve più
+necessariamente esistere. Le versioni vengono lette dall&apos;archivio delle
+versioni nella cartella dati ($GRIDVANE_DATA_DIR, altrimenti
+$XDG_DATA_HOME/gridvane, altrimenti ~/.local/share/gridvane); gridvane-cli
+non vi aggiunge mai nulla.
+
+Ogni versione con un&apos;etichetta viene conservata; delle altre, ogni setup
+conserva le 10000 più recenti. Una volta eliminate quelle più vecchie, un&apos;ultima
+riga indica quante (&quot;Versioni più vecchie eliminate: 12&quot;); con --json,
+&quot;let_go&quot; contiene il numero (0 se nessuna).
+</translation>
     </message>
 </context>
 <context>
     <name>CliMessages</name>
     <message>
         <source>dump takes exactly one FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>dump richiede esattamente un FILE</translation>
     </message>
     <message>
         <source>check takes at least one FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>check richiede almeno un FILE</translation>
     </message>
     <message>
         <source>diff takes exactly two FILEs, A and B</source>
-        <translation type="unfinished"></translation>
+        <translation>diff richiede esattamente due FILE, A e B</translation>
     </message>
     <message>
         <source>compare takes 2 to 8 FILEs</source>
-        <translation type="unfinished"></translation>
+        <translation>compare richiede da 2 a 8 FILE</translation>
     </message>
     <message>
         <source>list takes exactly one FOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>list richiede esattamente un FOLDER</translation>
     </message>
     <message>
         <source>history takes exactly one FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>history richiede esattamente un FILE</translation>
     </message>
     <message>
         <source>restore takes a version ID and an OUT file</source>
-        <translation type="unfinished"></translation>
+        <translation>restore richiede un ID di versione e un file OUT</translation>
     </message>
     <message>
         <source>export takes exactly one FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>export richiede esattamente un FILE</translation>
     </message>
     <message>
         <source>import takes a JSON file and an OUT file</source>
-        <translation type="unfinished"></translation>
+        <translation>import richiede un file JSON e un file OUT</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare &apos;%1 --help&apos; per ulteriori informazioni.</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun comando indicato</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>comando &apos;%1&apos; sconosciuto</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione &apos;%1&apos; sconosciuta per %2</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
         <extracomment>%1 is an option, %2 what it takes (&quot;a track NAME&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede %2</translation>
     </message>
     <message>
         <source>%1 needs %2 %3</source>
         <extracomment>%1 is a command, %2 its option, %3 the option&apos;s values (&quot;sheet, text, json or csv&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede %2 %3</translation>
     </message>
     <message>
         <source>unknown %1 &apos;%2&apos; (%3)</source>
         <extracomment>%1 is the option&apos;s value in lower case (&quot;format&quot; of --format FORMAT), %2 what was given, %3 the values it may be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 &apos;%2&apos; sconosciuto (%3)</translation>
     </message>
     <message>
         <source>unknown track &apos;%1&apos;; the tracks are: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pista &apos;%1&apos; sconosciuta; le piste sono: %2</translation>
     </message>
     <message>
         <source>unknown column &apos;%1&apos; for --sort; the columns are file, track, name_field, comment, size, modified, red, dark_grey, error and the field numbers 0 to 32</source>
-        <translation type="unfinished"></translation>
+        <translation>colonna &apos;%1&apos; sconosciuta per --sort; le colonne sono file, track, name_field, comment, size, modified, red, dark_grey, error e i numeri di campo da 0 a 32</translation>
     </message>
     <message>
         <source>the file exists; give --force to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>il file esiste; usare --force per sostituirlo</translation>
     </message>
     <message>
         <source>is the setup being exported; write to another file</source>
-        <translation type="unfinished"></translation>
+        <translation>è il setup che si sta esportando; scrivere in un altro file</translation>
     </message>
     <message>
         <source>is the JSON being imported; write to another file</source>
-        <translation type="unfinished"></translation>
+        <translation>è il JSON che si sta importando; scrivere in un altro file</translation>
     </message>
     <message>
         <source>is the version store; write to another file</source>
-        <translation type="unfinished"></translation>
+        <translation>è l&apos;archivio delle versioni; scrivere in un altro file</translation>
     </message>
     <message>
         <source>cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>non può essere scritto</translation>
     </message>
     <message>
         <source>cannot read the folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere la cartella: %1</translation>
     </message>
     <message>
         <source>no track (front spoiler and stagger are judged against 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna pista (spoiler anteriore e stagger sono valutati rispetto a 0)</translation>
     </message>
     <message>
         <source>track %1 (from --track)</source>
-        <translation type="unfinished"></translation>
+        <translation>pista %1 (da --track)</translation>
     </message>
     <message>
         <source>track %1 (from the path)</source>
-        <translation type="unfinished"></translation>
+        <translation>pista %1 (dal percorso)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message numerus="yes">
         <source>%n fields red or dark grey: %1</source>
         <comment>%n field red or dark grey: %1</comment>
         <extracomment>%1 is the fields&apos; names, separated by commas.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n campo rosso o grigio scuro: %1</numerusform>
+            <numerusform>%n campi rossi o grigio scuro: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>No parameter differs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun parametro differisce</translation>
     </message>
     <message>
         <source>Comments differ from A: %1</source>
         <extracomment>%1 is the letters of the setups whose comments differ, such as &quot;B D&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I commenti differiscono da A: %1</translation>
     </message>
     <message>
         <source>Versions of %1, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versioni di %1, dalla più recente:</translation>
     </message>
     <message>
         <source>No versions kept for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna versione conservata per %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no version ID (a number that history shows)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è un ID di versione (un numero mostrato da history)</translation>
     </message>
     <message>
         <source>version %1 holds no setup (%2); nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>la versione %1 non contiene alcun setup (%2); non è stato scritto nulla</translation>
     </message>
     <message>
         <source>standard output cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere sullo standard output</translation>
     </message>
     <message>
         <source>standard output cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere sullo standard output: %1</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>non può essere letto</translation>
     </message>
     <message>
         <source>is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>è %1</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>The last two of a list of words: &quot;sheet, text, json&quot; and &quot;csv&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
 </context>
 <context>
     <name>CliOutput</name>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametro</translation>
     </message>
     <message>
         <source>real %1 -&gt; %2, %3</source>
         <extracomment>The real values of A and B, then B - A: &quot;real -2.70 -&gt; -2.50, +0.20&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>reale %1 -&gt; %2, %3</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File: %1</translation>
     </message>
     <message>
         <source>real %1</source>
-        <translation type="unfinished"></translation>
+        <translation>reale %1</translation>
     </message>
     <message>
         <source>Name field: %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo nome: %1  (%2)</translation>
     </message>
     <message>
         <source>Comment: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento: nessuno</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento:</translation>
     </message>
 </context>
 <context>
     <name>ColourNames</name>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>bianco</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rosso</translation>
     </message>
     <message>
         <source>light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>grigio chiaro</translation>
     </message>
     <message>
         <source>dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>grigio scuro</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>ExportFormats</name>
     <message>
         <source>Setup Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda setup</translation>
     </message>
     <message>
         <source>HTML Files (*.html)|*.html</source>
-        <translation type="unfinished"></translation>
+        <translation>File HTML (*.html)|*.html</translation>
     </message>
     <message>
         <source>a setup sheet: one HTML page grouped as the window&apos;s boxes are,
@@ -955,668 +1155,677 @@ each value with its real value, the colour the window gives it
 and that verdict in a word; the track (found in FILE&apos;s path), the
 name field, today&apos;s date (UTC), the counts of red and dark grey
 fields and the comment; it prints from a browser</source>
-        <translation type="unfinished"></translation>
+        <translation>una scheda setup: una pagina HTML raggruppata come le caselle della
+finestra, ogni valore con il suo valore reale, il colore che gli dà
+la finestra e quell&apos;esito in una parola; la pista (trovata nel
+percorso di FILE), il campo nome, la data di oggi (UTC), il numero
+di campi rossi e grigio scuro e il commento; si stampa da un browser</translation>
     </message>
     <message>
         <source>Chat Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo per chat</translation>
     </message>
     <message>
         <source>Text Files (*.txt)|*.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>File di testo (*.txt)|*.txt</translation>
     </message>
     <message>
         <source>a few lines for a chat: the track, the name, the name field, each
 parameter that differs from the default setup, in real units, and
 the comment</source>
-        <translation type="unfinished"></translation>
+        <translation>poche righe per una chat: la pista, il nome, il campo nome, ogni
+parametro che differisce dal setup predefinito, in unità reali, e
+il commento</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>JSON Files (*.json)|*.json</source>
-        <translation type="unfinished"></translation>
+        <translation>File JSON (*.json)|*.json</translation>
     </message>
     <message>
         <source>the JSON of dump --json with &quot;schema&quot;: 1 (import reads it)</source>
-        <translation type="unfinished"></translation>
+        <translation>il JSON di dump --json con &quot;schema&quot;: 1 (import lo legge)</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)|*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)|*.csv</translation>
     </message>
     <message>
         <source>parameter, stored value, real value; then the track, the name
 field and the comment</source>
-        <translation type="unfinished"></translation>
+        <translation>le colonne parameter, stored value, real value; poi la pista, il
+campo nome e il commento</translation>
     </message>
 </context>
 <context>
     <name>FieldGroups</name>
     <message>
         <source>Tires</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruote</translation>
     </message>
     <message>
         <source>Camber</source>
-        <translation type="unfinished"></translation>
+        <translation>Camber</translation>
     </message>
     <message>
         <source>Shocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammort.</translation>
     </message>
     <message>
         <source>Weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesi</translation>
     </message>
     <message>
         <source>Gears</source>
-        <translation type="unfinished"></translation>
+        <translation>Marce</translation>
     </message>
     <message>
         <source>Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Turbo</translation>
     </message>
     <message>
         <source>Unknown ???</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoto ???</translation>
     </message>
     <message>
         <source>Spoilers</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoiler</translation>
     </message>
     <message>
         <source>Steering Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo sterzo</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Carb.</translation>
     </message>
     <message>
         <source>Tire Compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Mescola gomme</translation>
     </message>
     <message>
         <source>Stagger</source>
-        <translation type="unfinished"></translation>
+        <translation>Stagger</translation>
     </message>
 </context>
 <context>
     <name>FieldLabels</name>
     <message>
         <source>LF Tire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gomma AS</translation>
     </message>
     <message>
         <source>RF Tire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gomma AD</translation>
     </message>
     <message>
         <source>LR Tire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gomma PS</translation>
     </message>
     <message>
         <source>RR Tire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gomma PD</translation>
     </message>
     <message>
         <source>LF Camber     (2 decimal places not shown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Camber AS     (2 decimali non mostrati)</translation>
     </message>
     <message>
         <source>RF Camber     (2 decimal places not shown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Camber AD     (2 decimali non mostrati)</translation>
     </message>
     <message>
         <source>LR Camber                  Indycar setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Camber PS             impostazione Indycar</translation>
     </message>
     <message>
         <source>RR Camber                  Indycar setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Camber PD             impostazione Indycar</translation>
     </message>
     <message>
         <source>LF Shock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammort. AS</translation>
     </message>
     <message>
         <source>RF Shock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammort. AD</translation>
     </message>
     <message>
         <source>LR Shock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammort. PS</translation>
     </message>
     <message>
         <source>RR Shock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammort. PD</translation>
     </message>
     <message>
         <source>Rear Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso post.</translation>
     </message>
     <message>
         <source>Left Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso sinistro</translation>
     </message>
     <message>
         <source>Cross Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso diagonale</translation>
     </message>
     <message>
         <source>1st Gear     (2 decimal places not shown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcia 1     (2 decimali non mostrati)</translation>
     </message>
     <message>
         <source>2nd Gear     (2 decimal places not shown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcia 2     (2 decimali non mostrati)</translation>
     </message>
     <message>
         <source>3rd Gear     (2 decimal places not shown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcia 3     (2 decimali non mostrati)</translation>
     </message>
     <message>
         <source>4th Gear     (2 decimal places not shown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcia 4     (2 decimali non mostrati)</translation>
     </message>
     <message>
         <source>5th Gear                  Indycar setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcia 5              impostazione Indycar</translation>
     </message>
     <message>
         <source>6th Gear                  Indycar setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcia 6              impostazione Indycar</translation>
     </message>
     <message>
         <source>Turbo Boast               Indycar setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione turbo       impostazione Indycar</translation>
     </message>
     <message>
         <source>Unknown 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoto 1</translation>
     </message>
     <message>
         <source>Front Spoiler (2 decimal places not shown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoiler ant. (2 decimali non mostrati)</translation>
     </message>
     <message>
         <source>Rear Spoiler (2 decimal places not shown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoiler post. (2 decimali non mostrati)</translation>
     </message>
     <message>
         <source>Steering Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo sterzo</translation>
     </message>
     <message>
         <source>Fuel         (2 decimal places not shown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carburante   (2 decimali non mostrati)</translation>
     </message>
     <message>
         <source>Unknown 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoto 2</translation>
     </message>
     <message>
         <source>LF Compound               Indycar setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mescola AS            impostazione Indycar</translation>
     </message>
     <message>
         <source>RF Compound               Indycar setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mescola AD            impostazione Indycar</translation>
     </message>
     <message>
         <source>LR Compound               Indycar setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mescola PS            impostazione Indycar</translation>
     </message>
     <message>
         <source>RR Compound               Indycar setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mescola PD            impostazione Indycar</translation>
     </message>
     <message>
         <source>Stagger      (3 decimal places not shown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stagger      (3 decimali non mostrati)</translation>
     </message>
 </context>
 <context>
     <name>FieldNames</name>
     <message>
         <source>LF Tire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gomma AS</translation>
     </message>
     <message>
         <source>RF Tire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gomma AD</translation>
     </message>
     <message>
         <source>LR Tire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gomma PS</translation>
     </message>
     <message>
         <source>RR Tire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gomma PD</translation>
     </message>
     <message>
         <source>LF Camber</source>
-        <translation type="unfinished"></translation>
+        <translation>Camber AS</translation>
     </message>
     <message>
         <source>RF Camber</source>
-        <translation type="unfinished"></translation>
+        <translation>Camber AD</translation>
     </message>
     <message>
         <source>LR Camber</source>
-        <translation type="unfinished"></translation>
+        <translation>Camber PS</translation>
     </message>
     <message>
         <source>RR Camber</source>
-        <translation type="unfinished"></translation>
+        <translation>Camber PD</translation>
     </message>
     <message>
         <source>LF Shock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammort. AS</translation>
     </message>
     <message>
         <source>RF Shock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammort. AD</translation>
     </message>
     <message>
         <source>LR Shock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammort. PS</translation>
     </message>
     <message>
         <source>RR Shock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammort. PD</translation>
     </message>
     <message>
         <source>Rear Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso post.</translation>
     </message>
     <message>
         <source>Left Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso sinistro</translation>
     </message>
     <message>
         <source>Cross Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso diagonale</translation>
     </message>
     <message>
         <source>1st Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcia 1</translation>
     </message>
     <message>
         <source>2nd Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcia 2</translation>
     </message>
     <message>
         <source>3rd Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcia 3</translation>
     </message>
     <message>
         <source>4th Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcia 4</translation>
     </message>
     <message>
         <source>5th Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcia 5</translation>
     </message>
     <message>
         <source>6th Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcia 6</translation>
     </message>
     <message>
         <source>Turbo Boast</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione turbo</translation>
     </message>
     <message>
         <source>Unknown 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoto 1</translation>
     </message>
     <message>
         <source>Front Spoiler</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoiler ant.</translation>
     </message>
     <message>
         <source>Rear Spoiler</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoiler post.</translation>
     </message>
     <message>
         <source>Steering Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo sterzo</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Carburante</translation>
     </message>
     <message>
         <source>Unknown 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoto 2</translation>
     </message>
     <message>
         <source>LF Compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Mescola AS</translation>
     </message>
     <message>
         <source>RF Compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Mescola AD</translation>
     </message>
     <message>
         <source>LR Compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Mescola PS</translation>
     </message>
     <message>
         <source>RR Compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Mescola PD</translation>
     </message>
     <message>
         <source>Stagger</source>
-        <translation type="unfinished"></translation>
+        <translation>Stagger</translation>
     </message>
 </context>
 <context>
     <name>FileMessages</name>
     <message>
         <source>Error in opening file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;apertura del file!</translation>
     </message>
     <message>
         <source>Open File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di apertura file</translation>
     </message>
     <message>
         <source>File must end in .ST*  !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file deve terminare con .ST*  !</translation>
     </message>
     <message>
         <source>File Extention Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di estensione file</translation>
     </message>
     <message>
         <source>File name Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel nome file!</translation>
     </message>
     <message>
         <source>No Long File Name Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: nomi file lunghi non ammessi</translation>
     </message>
     <message>
         <source>Save File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di salvataggio file</translation>
     </message>
     <message>
         <source>Unexpected error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore imprevisto: %1</translation>
     </message>
     <message>
         <source>Track name not found!  Please set the Track Name in upper left corner!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della pista non trovato!  Impostare il nome della pista nell&apos;angolo in alto a sinistra!</translation>
     </message>
     <message>
         <source>Unknown Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista sconosciuta</translation>
     </message>
     <message>
         <source>Track test error%1</source>
         <extracomment>%1 is the failure&apos;s description, right after the text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel test della pista%1</translation>
     </message>
     <message>
         <source>The setup file has been changed by another program. Reload it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di setup è stato modificato da un altro programma. Ricaricarlo?</translation>
     </message>
     <message>
         <source>File Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>File modificato</translation>
     </message>
     <message>
         <source>The setup file has been deleted or moved by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di setup è stato eliminato o spostato da un altro programma.</translation>
     </message>
     <message>
         <source>The setup file has been changed by another program since it was opened. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di setup è stato modificato da un altro programma dopo l&apos;apertura. Sostituirlo?</translation>
     </message>
     <message>
         <source>%1, version %2</source>
         <extracomment>%1 is the setup&apos;s path, %2 the version&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, versione %2</translation>
     </message>
     <message>
         <source>The setup cannot be imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare il setup: %1</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>The setup cannot be exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare il setup: %1</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Range: %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo: da %1 a %2</translation>
     </message>
     <message>
         <source>Range: %1 to %2 (%3 to %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo: da %1 a %2 (da %3 a %4)</translation>
     </message>
     <message>
         <source>Step: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo: %1</translation>
     </message>
     <message>
         <source>Step: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo: %1 (%2)</translation>
     </message>
     <message>
         <source>Real value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore reale: %1</translation>
     </message>
     <message>
         <source>%1 (real %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (reale %2)</translation>
     </message>
     <message>
         <source>Opened value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore all&apos;apertura: %1</translation>
     </message>
     <message>
         <source>Changed by: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazione: %1</translation>
     </message>
     <message>
         <source>Compared value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore confrontato: %1</translation>
     </message>
     <message>
         <source>Difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza: %1</translation>
     </message>
     <message>
         <source>Value %1, %2</source>
         <extracomment>%1 is the value, %2 the name of its box&apos;s colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valore %1, %2</translation>
     </message>
     <message>
         <source>; opened value %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; valore all&apos;apertura %1</translation>
     </message>
     <message>
         <source>; compared value %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; valore confrontato %1</translation>
     </message>
     <message>
         <source>STG Files (*.stg)|*.stg|All Files (*.*)|*.*|St1 Files (*.st1)|*.st1</source>
         <extracomment>Pairs of a description and its pattern, each after a &quot;|&quot;; translate the descriptions only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>File STG (*.stg)|*.stg|Tutti i file (*.*)|*.*|File St1 (*.st1)|*.st1</translation>
     </message>
     <message>
         <source>|All Files (*.*)|*.*</source>
         <extracomment>A description and its pattern, each after a &quot;|&quot;; translate the description only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>|Tutti i file (*.*)|*.*</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta con</translation>
     </message>
     <message>
         <source>Comments differ</source>
-        <translation type="unfinished"></translation>
+        <translation>I commenti differiscono</translation>
     </message>
     <message>
         <source>Comments are the same</source>
-        <translation type="unfinished"></translation>
+        <translation>I commenti sono uguali</translation>
     </message>
     <message>
         <source>Checked against the track&apos;s value, not the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificato rispetto al valore della pista, non all&apos;intervallo</translation>
     </message>
     <message>
         <source>unknown failure</source>
-        <translation type="unfinished"></translation>
+        <translation>errore sconosciuto</translation>
     </message>
     <message>
         <source>Error in saving file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel salvataggio del file!</translation>
     </message>
     <message>
         <source>Error in saving file! %1</source>
         <extracomment>%1 is the system&apos;s description of the failure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel salvataggio del file! %1</translation>
     </message>
     <message>
         <source>The setup file has been changed by another program. Reload it and lose your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di setup è stato modificato da un altro programma. Ricaricarlo e perdere le modifiche?</translation>
     </message>
     <message>
         <source>The setup has changes that are not saved. Open the other setup and lose them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il setup contiene modifiche non salvate. Aprire l&apos;altro setup e perderle?</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche non salvate</translation>
     </message>
     <message>
         <source>Save changes to the setup before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche al setup prima di chiudere?</translation>
     </message>
     <message>
         <source>Save changes to %1 before closing?</source>
         <extracomment>%1 is the setup&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche a %1 prima di chiudere?</translation>
     </message>
 </context>
 <context>
     <name>GarageMessages</name>
     <message>
         <source>Garage</source>
-        <translation type="unfinished"></translation>
+        <translation>Garage</translation>
     </message>
     <message>
         <source>Copy to Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia nelle piste</translation>
     </message>
     <message>
         <source>Cannot read the folder %1: %2</source>
         <extracomment>%1 is the folder, %2 the system&apos;s description of the failure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la cartella %1: %2</translation>
     </message>
     <message>
         <source>%1 could not be read as a setup, so it cannot be compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1 come setup, quindi non può essere confrontato.</translation>
     </message>
     <message>
         <source>Compare Side by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta affiancati</translation>
     </message>
     <message>
         <source>This file already exists:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file esiste già:
+</translation>
     </message>
     <message>
         <source>These files already exist:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Questi file esistono già:
+</translation>
     </message>
     <message>
         <source>Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituirlo?</translation>
     </message>
     <message>
         <source>Replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituirli?</translation>
     </message>
     <message>
         <source>Could not copy the setup to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il setup in:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 red, %2 dark grey</source>
         <extracomment>The counts of red and dark grey fields. Keep the &quot;, &quot; between the two: the Garage colours each part.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in rosso, %2 in grigio scuro</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>The open&apos;s message and, in brackets, why the file is no setup.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>a link to a missing file</source>
-        <translation type="unfinished"></translation>
+        <translation>un collegamento a un file mancante</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>mancante</translation>
     </message>
     <message>
         <source>no permission to read</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun permesso di lettura</translation>
     </message>
     <message>
         <source>a link loop</source>
-        <translation type="unfinished"></translation>
+        <translation>un ciclo di collegamenti</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file regolare</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vuoto</translation>
     </message>
     <message>
         <source>too short: %1 bytes of the %2 every setup has</source>
-        <translation type="unfinished"></translation>
+        <translation>troppo corto: %1 byte dei %2 di ogni setup</translation>
     </message>
     <message>
         <source>not a setup: its comment length is outside 0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un setup: la lunghezza del commento non è tra 0 e %1</translation>
     </message>
     <message>
         <source>too short: %1 bytes of the %2 its comment length asks for</source>
-        <translation type="unfinished"></translation>
+        <translation>troppo corto: %1 byte dei %2 richiesti dalla lunghezza del commento</translation>
     </message>
     <message numerus="yes">
         <source>%n folders could not be read</source>
         <comment>%n folder could not be read</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cartella non leggibile</numerusform>
+            <numerusform>%n cartelle non leggibili</numerusform>
         </translation>
     </message>
 </context>
@@ -1624,292 +1833,292 @@ field and the comment</source>
     <name>HistoryMessages</name>
     <message>
         <source>History is off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia disattivata: %1</translation>
     </message>
     <message>
         <source>Older versions were let go: %1</source>
         <extracomment>%1 is how many older versions of the setup were let go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versioni più vecchie eliminate: %1</translation>
     </message>
 </context>
 <context>
     <name>SetupComparison</name>
     <message>
         <source>Other - This</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro - Questo</translation>
     </message>
 </context>
 <context>
     <name>SetupImport</name>
     <message>
         <source>null</source>
-        <translation type="unfinished"></translation>
+        <translation>null</translation>
     </message>
     <message>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true o false</translation>
     </message>
     <message>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>un numero</translation>
     </message>
     <message>
         <source>a string</source>
-        <translation type="unfinished"></translation>
+        <translation>una stringa</translation>
     </message>
     <message>
         <source>an array</source>
-        <translation type="unfinished"></translation>
+        <translation>un array</translation>
     </message>
     <message>
         <source>an object</source>
-        <translation type="unfinished"></translation>
+        <translation>un oggetto</translation>
     </message>
     <message>
         <source>it would replace the setup file itself</source>
-        <translation type="unfinished"></translation>
+        <translation>sostituirebbe il file di setup stesso</translation>
     </message>
     <message>
         <source>%1%2 is %3, not %4</source>
         <extracomment>%1 says where (&quot;parameter &quot;LF Tire&quot;: &quot;), %2 is a key, %3 and %4 kinds of value (&quot;a string&quot;, &quot;a number&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 è %3, non %4</translation>
     </message>
     <message>
         <source>parameter %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>parametro %1: </translation>
     </message>
     <message>
         <source>unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>chiave %1 sconosciuta</translation>
     </message>
     <message>
         <source>&quot;value&quot; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;value&quot; mancante</translation>
     </message>
     <message>
         <source>the value %1 is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>il valore %1 non è un numero intero</translation>
     </message>
     <message>
         <source>the value %1 is outside what the file can store (%2 to %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>il valore %1 è fuori da quanto il file può memorizzare (da %2 a %3)</translation>
     </message>
     <message>
         <source>&quot;field&quot; is %1, but this parameter is field %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;field&quot; è %1, ma questo parametro è il campo %2</translation>
     </message>
     <message>
         <source>&quot;decimals&quot; is %1, but this parameter has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;decimals&quot; è %1, ma questo parametro ne ha %2</translation>
     </message>
     <message>
         <source>&quot;real&quot; is %1, but the value %2 is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;real&quot; è %1, ma il valore %2 corrisponde a %3</translation>
     </message>
     <message>
         <source>each parameter must be an object, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ogni parametro deve essere un oggetto, non %1</translation>
     </message>
     <message>
         <source>a parameter&apos;s </source>
-        <translation type="unfinished"></translation>
+        <translation>in un parametro, </translation>
     </message>
     <message>
         <source>a parameter has no &quot;name&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>un parametro non ha &quot;name&quot;</translation>
     </message>
     <message>
         <source>unknown parameter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>parametro %1 sconosciuto</translation>
     </message>
     <message>
         <source>parameter %1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>parametro %1 indicato due volte</translation>
     </message>
     <message>
         <source>parameter %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>parametro %1 mancante</translation>
     </message>
     <message>
         <source>&quot;name_field&quot; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;name_field&quot; mancante</translation>
     </message>
     <message>
         <source>&quot;name_field&quot; holds more than 8 characters or one above U+00FF</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;name_field&quot; contiene più di 8 caratteri o uno oltre U+00FF</translation>
     </message>
     <message>
         <source>&quot;name_field_hex&quot; is not 8 hex pairs (&quot;41 54 4C ...&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;name_field_hex&quot; non è formato da 8 coppie esadecimali (&quot;41 54 4C ...&quot;)</translation>
     </message>
     <message>
         <source>&quot;name_field&quot; and &quot;name_field_hex&quot; give different name fields</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;name_field&quot; e &quot;name_field_hex&quot; indicano campi nome diversi</translation>
     </message>
     <message>
         <source>not a JSON setup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un setup JSON: %1</translation>
     </message>
     <message>
         <source>not a JSON setup: the document is not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un setup JSON: il documento non è un oggetto</translation>
     </message>
     <message>
         <source>&quot;schema&quot; %1 is not one this program reads (it reads %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;schema&quot; %1 non è tra quelli letti da questo programma (legge %2)</translation>
     </message>
     <message>
         <source>not a JSON setup: &quot;parameters&quot; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un setup JSON: &quot;parameters&quot; mancante</translation>
     </message>
     <message>
         <source>&quot;comment&quot; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;comment&quot; mancante</translation>
     </message>
     <message>
         <source>the setup cannot be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile memorizzare il setup: %1</translation>
     </message>
     <message>
         <source>too large (a setup&apos;s JSON is at most %1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>troppo grande (il JSON di un setup è al massimo di %1 byte)</translation>
     </message>
     <message>
         <source>the file is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è %1</translation>
     </message>
     <message>
         <source>the file cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere il file (%1)</translation>
     </message>
 </context>
 <context>
     <name>SetupSheet</name>
     <message>
         <source>ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ok</translation>
     </message>
     <message>
         <source>a valid value</source>
-        <translation type="unfinished"></translation>
+        <translation>un valore valido</translation>
     </message>
     <message>
         <source>as expected</source>
-        <translation type="unfinished"></translation>
+        <translation>come previsto</translation>
     </message>
     <message>
         <source>an Indycar setting, unknown or stagger as the game expects it</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;impostazione Indycar, un campo ignoto o lo stagger come il gioco li prevede</translation>
     </message>
     <message>
         <source>INVALID</source>
-        <translation type="unfinished"></translation>
+        <translation>NON VALIDO</translation>
     </message>
     <message>
         <source>out of range, off its step, or not the track&apos;s spoiler</source>
-        <translation type="unfinished"></translation>
+        <translation>fuori intervallo, fuori passo o non lo spoiler della pista</translation>
     </message>
     <message>
         <source>UNEXPECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>INATTESO</translation>
     </message>
     <message>
         <source>an Indycar setting, unknown or stagger the game does not expect</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;impostazione Indycar, un campo ignoto o lo stagger come il gioco non li prevede</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametro</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A verdict word and its colour&apos;s name: &quot;INVALID (red)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two names of a list: &quot;Front Spoiler&quot; and &quot;Stagger&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>Verdicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiti</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 are judged against the track. A value stored in hundredths or thousandths has its real value beside it.</source>
         <extracomment>%1 is the names of the fields judged against the track: &quot;Front Spoiler and Stagger&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sono valutati in base alla pista. Un valore memorizzato in centesimi o millesimi ha accanto il suo valore reale.</translation>
     </message>
     <message>
         <source>Track: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: %1</translation>
     </message>
     <message>
         <source>Setup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup: %1</translation>
     </message>
     <message>
         <source>Name field: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo nome: %1</translation>
     </message>
     <message>
         <source>%1 %2 (default %3)</source>
         <extracomment>A parameter&apos;s name, its real value and the default setup&apos;s: &quot;RF Camber -2.50 (default -2.70)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (predefinito %3)</translation>
     </message>
     <message>
         <source>Every parameter as in the default setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i parametri come nel setup predefinito</translation>
     </message>
     <message>
         <source>Comment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento: %1</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup</translation>
     </message>
     <message>
         <source>en</source>
         <extracomment>The code of this catalogue&apos;s language as a web page names it: &quot;de&quot;, &quot;pt-BR&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>it</translation>
     </message>
     <message>
         <source>%1 - setup sheet</source>
         <extracomment>The sheet&apos;s title: the setup&apos;s name, then what the page is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - scheda setup</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>Name field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo nome</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento</translation>
     </message>
 </context>
 <context>
@@ -1919,114 +2128,120 @@ field and the comment</source>
 the first track, in the order below, whose key occurs anywhere in the path
 (a folder&apos;s name or the file&apos;s), in any case.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La pista di un setup viene trovata nel suo percorso tramite la chiave della
+pista, non tramite il nome: la prima pista, nell&apos;ordine seguente, la cui chiave
+compare in un punto qualsiasi del percorso (il nome di una cartella o quello del
+file), senza distinzione tra maiuscole e minuscole.
+</translation>
     </message>
     <message>
         <source>A folder named &quot;%1&quot; gives %2; one named &quot;%2&quot; gives none.
 </source>
         <extracomment>%1 is a track&apos;s key, %2 its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una cartella chiamata &quot;%1&quot; dà %2; una chiamata &quot;%2&quot; non dà alcuna pista.
+</translation>
     </message>
     <message>
         <source>KEY</source>
         <extracomment>The heading of the column of the tracks&apos; keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CHIAVE</translation>
     </message>
     <message>
         <source>TRACK</source>
         <extracomment>The heading of the column of the tracks&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PISTA</translation>
     </message>
     <message>
         <source>No track&apos;s key is in this setup&apos;s path.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna chiave di pista è presente nel percorso di questo setup.
+</translation>
     </message>
 </context>
 <context>
     <name>VersionSources</name>
     <message>
         <source>opened</source>
-        <translation type="unfinished"></translation>
+        <translation>aperto</translation>
     </message>
     <message>
         <source>saved</source>
-        <translation type="unfinished"></translation>
+        <translation>salvato</translation>
     </message>
     <message>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>variato</translation>
     </message>
     <message>
         <source>garage</source>
-        <translation type="unfinished"></translation>
+        <translation>garage</translation>
     </message>
 </context>
 <context>
     <name>VersionStore</name>
     <message>
         <source>the version store %1 cannot be used (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;archivio delle versioni %1 non può essere usato (%2)</translation>
     </message>
     <message>
         <source>the version store has no thread to write in (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;archivio delle versioni non ha un thread in cui scrivere (%1)</translation>
     </message>
     <message>
         <source>the comment is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>il commento è troncato</translation>
     </message>
     <message>
         <source>the version store %1 is locked by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;archivio delle versioni %1 è bloccato da un altro programma</translation>
     </message>
     <message>
         <source>the version store %1 may not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;archivio delle versioni %1 non può essere scritto (%2)</translation>
     </message>
     <message>
         <source>the version store %1 is damaged or no version store (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;archivio delle versioni %1 è danneggiato o non è un archivio delle versioni (%2)</translation>
     </message>
     <message>
         <source>the version store %1 cannot grow: the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;archivio delle versioni %1 non può crescere: il disco è pieno</translation>
     </message>
     <message>
         <source>the version store %1 cannot be opened (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile aprire l&apos;archivio delle versioni %1 (%2)</translation>
     </message>
     <message>
         <source>no data folder for the version store (no home folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna cartella dati per l&apos;archivio delle versioni (nessuna cartella home)</translation>
     </message>
     <message>
         <source>the version store %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;archivio delle versioni %1 non esiste</translation>
     </message>
     <message>
         <source>the version store&apos;s folder for %1 cannot be made (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella dell&apos;archivio delle versioni per %1 (%2)</translation>
     </message>
     <message>
         <source>the version store %1 was made by a later Gridvane (schema %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;archivio delle versioni %1 è stato creato da un Gridvane più recente (schema %2)</translation>
     </message>
     <message>
         <source>no setup to keep: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun setup da conservare: %1</translation>
     </message>
     <message>
         <source>no setup to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun setup da conservare</translation>
     </message>
     <message>
         <source>the version store is open for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;archivio delle versioni è aperto in sola lettura</translation>
     </message>
     <message>
         <source>no version %1 is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna versione %1 conservata</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,11 @@
 cmake_minimum_required(VERSION 3.25)
-# cmake -DCATALOGUES="a.ts;b.ts" -P check_catalogues.cmake
+# cmake -DCATALOGUES="a.ts|b.ts" -P check_catalogues.cmake
 # Fails on any entry of a catalogue that is not translated in full:
 # unfinished, empty, vanished or obsolete.
 set(faults "")
-foreach(ts ${CATALOGUES})
-  file(STRINGS ${ts} lines)
+string(REPLACE "|" ";" catalogues "${CATALOGUES}")
+foreach(ts IN LISTS catalogues)
+  file(STRINGS "${ts}" lines)
   set(number 0)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
