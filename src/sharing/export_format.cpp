@@ -7,6 +7,7 @@
 #include "common/utc_time.h"
 #include "common/utf8_path.h"
 #include "editor/setup_judgement.h"
+#include "sharing/setup_code.h"
 #include "sharing/setup_json.h"
 
 namespace gridvane {
@@ -17,7 +18,13 @@ std::string Sheet(const SetupContent& setup, const ExportSource& source) {
   return SetupSheet(setup, source.info, judge.Judge(setup, source.info.track).colours);
 }
 
-std::string Text(const SetupContent& setup, const ExportSource& source) { return ChatText(setup, source.info); }
+std::string Text(const SetupContent& setup, const ExportSource& source) {
+  return ChatText(setup, source.info, SetupCodeOf(setup, source.stored));
+}
+
+std::string Code(const SetupContent& setup, const ExportSource& source) {
+  return SetupCodeOf(setup, source.stored) + "\n";
+}
 
 std::string Json(const SetupContent& setup, const ExportSource& source) {
   std::ostringstream json;
@@ -38,8 +45,12 @@ constexpr ExportFormat kFormats[] = {
     {"text", "Chat Text", "Text Files (*.txt)|*.txt", ".txt",
      "a few lines for a chat: the track, the name, the name field, each\n"
      "parameter that differs from the default setup, in real units, and\n"
-     "the comment",
+     "the comment; last the setup code",
      Text},
+    {"code", "Setup Code", "Text Files (*.txt)|*.txt", ".txt",
+     "the setup code: one line of letters and digits that carries the\n"
+     "33 values, the name field and the comment (import reads it back)",
+     Code},
     {"json", "JSON", "JSON Files (*.json)|*.json", ".json",
      "the JSON of dump --json with \"schema\": 1 (import reads it)", Json},
     {"csv", "CSV", "CSV Files (*.csv)|*.csv", ".csv",
@@ -63,7 +74,7 @@ ExportSource ExportSourceOf(const std::string& file, std::string track) {
   // The date part of the program's one UTC time text.
   const std::string now = UtcTimeText(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
   std::string name = file.empty() ? std::string() : Utf8FromPath(PathFromUtf8(file).filename());
-  return {file, {std::move(track), std::move(name), now.substr(0, 10)}};
+  return {file, {std::move(track), std::move(name), now.substr(0, 10)}, {}};
 }
 
 }  // namespace gridvane

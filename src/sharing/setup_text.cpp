@@ -11,6 +11,7 @@
 #include "common/number_text.h"
 #include "model/real_value.h"
 #include "setupfile/name_field_text.h"
+#include "sharing/sharing_messages.h"
 
 namespace gridvane {
 namespace {
@@ -220,7 +221,7 @@ pre.comment { font-family: "Liberation Mono", "Courier New", monospace; font-siz
 
 }  // namespace
 
-std::string ChatText(const SetupContent& setup, const SharedSetupInfo& info) {
+std::string ChatText(const SetupContent& setup, const SharedSetupInfo& info, std::string_view code) {
   std::string text = "Track: " + OrNone(info.track) + "\n";
   text += "Setup: " + info.name + "\n";
   text += "Name field: " + OrNone(NameFieldText(setup.nameField)) + "\n";
@@ -233,9 +234,13 @@ std::string ChatText(const SetupContent& setup, const SharedSetupInfo& info) {
     text += std::string(Row(field).name) + " " + RealOf(value, field) + " (default " + RealOf(fallback, field) + ")\n";
   }
   if (!anyChange) text += "Every parameter as in the default setup\n";
-  // The comment comes last, so that its lines need no marking where they end.
+  // The comment comes after the values, its lines unmarked: only the code line follows it.
   text += "Comment: " + OrNone(CommentShown(setup.comment));
   if (text.back() != '\n') text += '\n';
+  // The code closes the message: a reader takes a message's last code.
+  text += kSetupCodeLineStart;
+  text += code;
+  text += '\n';
   return text;
 }
 
