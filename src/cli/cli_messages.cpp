@@ -76,6 +76,10 @@ std::string IsImportedJsonMessage(std::string_view path) {
   return PathMessage(path, "is the JSON being imported; write to another file");
 }
 
+std::string IsImportedTextMessage(std::string_view path) {
+  return PathMessage(path, "is the text being imported; write to another file");
+}
+
 std::string IsVersionStoreMessage(std::string_view path) {
   return PathMessage(path, "is the version store; write to another file");
 }
