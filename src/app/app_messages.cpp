@@ -31,10 +31,11 @@ Notice NoPrinterQuestion() {
 }
 
 const char* ProgramHelpText() {
-  return R"(Usage: gridvane [FILE]
+  return R"(Usage: gridvane [FILE | gridvane:CODE]
 
 Opens the car setup FILE (.stg, .st1) in the Gridvane window, or starts with
-no setup open. The window shows the 33 parameters of a setup, coloured by the
+no setup open. A gridvane: link (Edit > Copy Setup Link) puts its setup into
+the boxes as Edit > Paste Setup does, unsaved; it writes nothing. The window shows the 33 parameters of a setup, coloured by the
 rules of each, edits them one at a time and saves the setup back byte for
 byte. gridvane-cli reads, checks and compares setups without the window.
 

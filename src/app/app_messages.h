@@ -54,6 +54,11 @@ inline constexpr const char* kImportItem = "&Import...";
 inline constexpr const char* kExportMenu = "&Export";
 inline constexpr const char* kPrintItem = "&Print...";
 inline constexpr const char* kCopyAsTextItem = "Copy as &Text";
+// A setup as one line: its code and its gridvane: link copied, and a code
+// pasted back (what a refused one says is sharing's, sharing_messages.h).
+inline constexpr const char* kCopySetupCodeItem = "Copy Setup &Code";
+inline constexpr const char* kCopySetupLinkItem = "Copy Setup &Link";
+inline constexpr const char* kPasteSetupItem = "&Paste Setup";
 inline constexpr const char* kHistoryTitle = "History";
 inline constexpr const char* kHistoryTimeColumn = "Time";
 inline constexpr const char* kHistorySourceColumn = "Source";
