@@ -69,7 +69,9 @@ void SetupWindow::OpenFromCommandLine(const QStringList& arguments) {
     });
     return;
   }
-  OpenOutside(arguments.at(1));
+  // The desktop entry passes a file as a path or, some file managers, as a file: URL.
+  const QUrl url(arguments.at(1));
+  OpenOutside(url.isLocalFile() ? url.toLocalFile() : arguments.at(1));
 }
 
 void SetupWindow::OpenOutside(const QString& path) {

@@ -8,6 +8,8 @@
 // setup unsaved.
 
 #include <QApplication>
+#include <QFile>
+#include <QUrl>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -57,6 +59,7 @@ class SetupCodeWindowTest : public QObject {
   void aDroppedTextHoldingACodeIsPasted();
   void aLinkOnTheCommandLineOpensItsSetupUnsaved();
   void copySetupLinkCopiesTheSchemeAndTheCode();
+  void theDesktopEntryStartsTheWindowWithALinkOrAFile();
 };
 
 void SetupCodeWindowTest::everySetupPastedAndSavedComesBackByteForByte() {
@@ -206,6 +209,40 @@ void SetupCodeWindowTest::copySetupLinkCopiesTheSchemeAndTheCode() {
   QVERIFY(link.startsWith(QStringLiteral("gridvane:GV1")));
   Trigger(desk.window, "mnuCopySetupCode");
   QCOMPARE(link, QStringLiteral("gridvane:") + QGuiApplication::clipboard()->text());
+}
+
+// The entry's Exec line with %u as a browser or a file manager expands it.
+QStringList ExecLine(const QString& url) {
+  QFile entry(QStringLiteral(GRIDVANE_DESKTOP_ENTRY));
+  if (!entry.open(QIODevice::ReadOnly)) return {};
+  const QString text = QString::fromUtf8(entry.readAll());
+  const qsizetype start = text.indexOf(QStringLiteral("\nExec=")) + 6;
+  QStringList words = text.mid(start, text.indexOf(QLatin1Char('\n'), start) - start).split(QLatin1Char(' '));
+  for (QString& word : words) word.replace(QStringLiteral("%u"), url);
+  return words;
+}
+
+void SetupCodeWindowTest::theDesktopEntryStartsTheWindowWithALinkOrAFile() {
+  QFile entry(QStringLiteral(GRIDVANE_DESKTOP_ENTRY));
+  QVERIFY(entry.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(entry.readAll());
+  QVERIFY(text.contains(QStringLiteral("\nMimeType=application/x-gridvane-setup;x-scheme-handler/gridvane;\n")));
+  {
+    HistoryDesk desk;
+    const std::string bytes = EncodeSetup(Values({{0, 55}}), "linked", "").value();
+    const QStringList line = ExecLine(QtText("gridvane:" + SetupCode(bytes)));
+    QCOMPARE(line.first(), QStringLiteral("gridvane"));
+    desk.window.OpenFromCommandLine(line);
+    QVERIFY(desk.toolkit.messages.empty());
+    QCOMPARE(desk.window.State().FieldText(0), std::string("55"));
+  }
+  // A file manager may give a setup as a file: URL.
+  HistoryDesk desk;
+  const std::string path = desk.WriteSetup(QStringLiteral("BRISTOL/race.stg"), Values({{0, 45}}), "soft");
+  desk.window.OpenFromCommandLine(ExecLine(QUrl::fromLocalFile(QtPath(path)).toString()));
+  QVERIFY(desk.toolkit.messages.empty());
+  QCOMPARE(desk.window.State().FieldText(0), std::string("45"));
+  QCOMPARE(desk.window.Session().SetupPath(), path);
 }
 
 GRIDVANE_QTEST(SetupCodeWindowTest)
