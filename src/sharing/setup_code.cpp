@@ -180,9 +180,10 @@ std::string SetupCode(std::string_view setupBytes) {
 std::string SetupCodeOf(const SetupContent& setup, std::string_view stored) {
   if (!stored.empty()) return SetupCode(stored);
   // A setup the boxes or a file gave always encodes: its values came from
-  // storage and its comment from a file or a save's checks.
+  // storage and its comment from a file or a save's checks. Were one not
+  // to, no code is better than another setup's: "" is none a reader takes.
   const auto bytes = EncodeSetup(setup.values, setup.comment, setup.nameField);
-  return SetupCode(bytes ? *bytes : DefaultBytes());
+  return bytes ? SetupCode(*bytes) : std::string();
 }
 
 std::size_t MostSetupCodeCharacters() {

@@ -44,7 +44,8 @@ inline constexpr char kSetupCodeVersion = '1';
 std::string SetupCode(std::string_view setupBytes);
 
 // The code of the setup a save of `setup` writes, or of `stored` (its
-// file's 144 + n bytes, which keep a comment's lone line feeds) when given.
+// file's 144 + n bytes, which keep a comment's lone line feeds) when given;
+// "" for a setup no save could write (a decoded setup always can).
 std::string SetupCodeOf(const SetupContent& setup, std::string_view stored = {});
 
 // Why a text gives no setup.

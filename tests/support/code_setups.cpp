@@ -1,7 +1,6 @@
 #include "support/code_setups.h"
 
 #include <cstdint>
-#include <random>
 
 #include "setupfile/byte_codecs.h"
 #include "setupfile/file_layout.h"
@@ -55,8 +54,16 @@ std::vector<CodeSetup> CodeSetups(bool longComments) {
   setups.push_back({"every value at its lowest", lowest});
   setups.push_back({"every value at its highest", highest});
 
-  // Random values over whole storage, seeded so a failure repeats.
-  std::mt19937 random(39);
+  // Random values over whole storage, seeded so a failure repeats (a plain
+  // xorshift: the standard engines clash with Qt's own copy in a static
+  // Windows build).
+  std::uint32_t state = 39;
+  const auto random = [&state] {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return state;
+  };
   for (int k = 0; k < 20; ++k) {
     std::string bytes = plain;
     for (int slot = 0; slot < kFieldCount; ++slot) {
