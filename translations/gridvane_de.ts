@@ -330,12 +330,14 @@
         <translation>Drucken</translation>
     </message>
     <message>
-        <source>Usage: gridvane [FILE]
+        <source>Usage: gridvane [FILE | gridvane:CODE]
 
 Opens the car setup FILE (.stg, .st1) in the Gridvane window, or starts with
-no setup open. The window shows the 33 parameters of a setup, coloured by the
-rules of each, edits them one at a time and saves the setup back byte for
-byte. gridvane-cli reads, checks and compares setups without the window.
+no setup open. A gridvane: link (Edit &gt; Copy Setup Link) puts its setup into
+the boxes as Edit &gt; Paste Setup does, unsaved; it writes nothing. The window
+shows the 33 parameters of a setup, coloured by the rules of each, edits them
+one at a time and saves the setup back byte for byte. gridvane-cli reads,
+checks and compares setups without the window.
 
 Options:
   -h, --help    show this help and exit
@@ -343,10 +345,12 @@ Options:
 
 Qt&apos;s standard options, such as -platform NAME, are accepted as well.
 </source>
-        <translation>Aufruf: gridvane [FILE]
+        <translation>Aufruf: gridvane [FILE | gridvane:CODE]
 
 Öffnet das Auto-Setup FILE (.stg, .st1) im Gridvane-Fenster oder startet ohne
-geöffnetes Setup. Das Fenster zeigt die 33 Parameter eines Setups, jeden nach
+geöffnetes Setup. Ein gridvane:-Link (Bearbeiten &gt; Setup-Link kopieren) setzt
+sein Setup wie Bearbeiten &gt; Setup einfügen in die Felder, ungespeichert; er
+schreibt nichts. Das Fenster zeigt die 33 Parameter eines Setups, jeden nach
 seinen Regeln eingefärbt, bearbeitet sie einzeln und speichert das Setup Byte
 für Byte zurück. gridvane-cli liest, prüft und vergleicht Setups ohne Fenster.
 
@@ -356,6 +360,18 @@ Optionen:
 
 Die Standardoptionen von Qt, etwa -platform NAME, werden ebenfalls akzeptiert.
 </translation>
+    </message>
+    <message>
+        <source>Copy Setup &amp;Code</source>
+        <translation>Setup-&amp;Code kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Setup &amp;Link</source>
+        <translation>Setup-&amp;Link kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Setup</source>
+        <translation>Setup &amp;einfügen</translation>
     </message>
 </context>
 <context>
@@ -449,10 +465,6 @@ oder einer Feldnummer 0 bis 32; gleiche Zeilen nach file</translation>
 &quot;changed&quot;, &quot;garage&quot; ist</translation>
     </message>
     <message>
-        <source>replace OUT when it exists (never JSON itself)</source>
-        <translation>OUT ersetzen, falls es existiert (nie JSON selbst)</translation>
-    </message>
-    <message>
         <source>a FORMAT</source>
         <translation>ein Format (FORMAT)</translation>
     </message>
@@ -467,79 +479,6 @@ oder einer Feldnummer 0 bis 32; gleiche Zeilen nach file</translation>
     <message>
         <source>replace OUT when it exists (never FILE itself)</source>
         <translation>OUT ersetzen, falls es existiert (nie FILE selbst)</translation>
-    </message>
-    <message>
-        <source>Usage: gridvane-cli COMMAND [ARGUMENTS]
-
-Reads Gridvane car setup files (.stg, .st1) without the window.
-
-Commands:
-  dump FILE [--json]            the 33 parameters, the name field and the comment
-  check FILE... [--track NAME]  each field judged by the window&apos;s colour rules
-  diff A B                      the parameters that differ between two setups
-  compare A B [C...] [OPTIONS]  2 to 8 setups side by side, each against A
-  list FOLDER [OPTIONS]         every setup of a folder tree with its track and verdict
-  history FILE [--json]         the versions of a setup Gridvane has kept
-  restore ID OUT [--force]      a kept version written to a setup file
-  export FILE --format FORMAT [-o OUT]
-                                a setup as a sheet, chat text, JSON or CSV
-  import JSON OUT [--force]     a setup file made from JSON
-  help [COMMAND]                this help, or the help of a command
-  help tracks                   how a setup&apos;s track is found: each track&apos;s key
-
-Options:
-  -h, --help    show this help; after a command, that command&apos;s help
-  --version     show the version
-
-Names, comments and labels from files and the version store, in results and
-in messages, are shown with their control characters written out (ESC as
-\x1B, U+009B as \u009B; a comment keeps its line ends), so that none
-reaches the terminal. JSON output escapes those below U+0020 as JSON does.
-
-Exit status: 0 success; 1 when check finds a red or dark grey field or diff
-finds a difference; 2 when a file (for list, the folder) cannot be read or
-written, the arguments are wrong, or standard output cannot be written (a
-full disk): then, whatever a command found, it is 2 with a message.
-</source>
-        <translation>Aufruf: gridvane-cli COMMAND [ARGUMENTS]
-
-Liest Gridvane-Auto-Setup-Dateien (.stg, .st1) ohne das Fenster.
-
-Befehle:
-  dump FILE [--json]            die 33 Parameter, Namensfeld und Kommentar
-  check FILE... [--track NAME]  jedes Feld, bewertet nach den Farbregeln des
-                                Fensters
-  diff A B                      die Parameter, in denen sich zwei Setups
-                                unterscheiden
-  compare A B [C...] [OPTIONS]  2 bis 8 Setups nebeneinander, jedes gegen A
-  list FOLDER [OPTIONS]         jedes Setup eines Ordnerbaums mit Strecke und
-                                Bewertung
-  history FILE [--json]         die von Gridvane aufbewahrten Versionen eines
-                                Setups
-  restore ID OUT [--force]      eine aufbewahrte Version als Setup-Datei
-  export FILE --format FORMAT [-o OUT]
-                                Setup als Datenblatt, Chat-Text, JSON oder CSV
-  import JSON OUT [--force]     eine aus JSON erstellte Setup-Datei
-  help [COMMAND]                diese Hilfe oder die Hilfe eines Befehls
-  help tracks                   wie die Strecke eines Setups gefunden wird:
-                                die Kennung jeder Strecke
-
-Optionen:
-  -h, --help    diese Hilfe anzeigen; nach einem Befehl dessen Hilfe
-  --version     die Version anzeigen
-
-Namen, Kommentare und Labels aus Dateien und dem Versionsspeicher werden in
-Ergebnissen und Meldungen mit ausgeschriebenen Steuerzeichen gezeigt (ESC als
-\x1B, U+009B als \u009B; ein Kommentar behält seine Zeilenenden), sodass keines
-das Terminal erreicht. Die JSON-Ausgabe maskiert die Zeichen unter U+0020 wie
-JSON üblich.
-
-Exit-Status: 0 Erfolg; 1, wenn check ein rotes oder dunkelgraues Feld oder
-diff einen Unterschied findet; 2, wenn eine Datei (bei list der Ordner) nicht
-gelesen oder geschrieben werden kann, die Argumente falsch sind oder die
-Standardausgabe nicht geschrieben werden kann (volle Festplatte): Dann ist er 2
-mit einer Meldung, gleich was ein Befehl gefunden hat.
-</translation>
     </message>
     <message>
         <source>Shows the 33 parameters of a setup by name with their stored values, the
@@ -842,43 +781,6 @@ werden kann.
 </translation>
     </message>
     <message>
-        <source>Writes the setup file OUT from a JSON setup (the form of dump --json and
-export --format json), its name field as the JSON gives it. Every value is
-checked as typing it into the window would be: a whole number the file can
-store. Each line end of the comment (a line feed, a carriage return, or the
-two as Windows writes them) is one line end, as in the comments box. A JSON
-that is no valid setup gets one message and no file; one of more than
-1048576 bytes (1 MiB, far more than any setup&apos;s) is refused unread.
-</source>
-        <translation>Schreibt die Setup-Datei OUT aus einem JSON-Setup (der Form von dump --json
-und export --format json), ihr Namensfeld so, wie das JSON es angibt. Jeder
-Wert wird geprüft, wie es die Eingabe im Fenster täte: eine ganze Zahl, die die
-Datei speichern kann. Jedes Zeilenende des Kommentars (ein Zeilenvorschub, ein
-Wagenrücklauf oder beide, wie Windows sie schreibt) ist ein Zeilenende, wie im
-Kommentarfeld. Ein JSON, das kein gültiges Setup ist, erhält eine Meldung und
-keine Datei; eines mit mehr als 1048576 Bytes (1 MiB, weit mehr als jedes
-Setup) wird ungelesen abgewiesen.
-</translation>
-    </message>
-    <message>
-        <source>OUT exists when anything has its name: a file, a folder, a symbolic link,
-also one that leads nowhere. With --force a link that leads nowhere is
-replaced by the new file: no file is made where it points.
-
-Exit status: 0 success; 2 when JSON is no valid setup, OUT is JSON, OUT
-exists and --force is not given, or OUT cannot be written.
-</source>
-        <translation>OUT existiert, wenn irgendetwas seinen Namen trägt: eine Datei, ein Ordner,
-ein symbolischer Link, auch einer, der ins Leere führt. Mit --force wird ein
-Link, der ins Leere führt, durch die neue Datei ersetzt: An seinem Ziel wird
-keine Datei angelegt.
-
-Exit-Status: 0 Erfolg; 2, wenn JSON kein gültiges Setup ist, OUT gleich JSON
-ist, OUT existiert und --force nicht angegeben ist oder OUT nicht geschrieben
-werden kann.
-</translation>
-    </message>
-    <message>
         <source>show this help</source>
         <translation>diese Hilfe anzeigen</translation>
     </message>
@@ -918,6 +820,139 @@ deren Anzahl (&quot;Ältere Versionen wurden verworfen: 12&quot;); mit --json en
 &quot;let_go&quot; die Zahl (0, wenn keine).
 </translation>
     </message>
+    <message>
+        <source>replace OUT when it exists (never INPUT itself)</source>
+        <translation>OUT ersetzen, falls es existiert (nie INPUT selbst)</translation>
+    </message>
+    <message>
+        <source>Usage: gridvane-cli COMMAND [ARGUMENTS]
+
+Reads Gridvane car setup files (.stg, .st1) without the window.
+
+Commands:
+  dump FILE [--json]            the 33 parameters, the name field and the comment
+  check FILE... [--track NAME]  each field judged by the window&apos;s colour rules
+  diff A B                      the parameters that differ between two setups
+  compare A B [C...] [OPTIONS]  2 to 8 setups side by side, each against A
+  list FOLDER [OPTIONS]         every setup of a folder tree with its track and verdict
+  history FILE [--json]         the versions of a setup Gridvane has kept
+  restore ID OUT [--force]      a kept version written to a setup file
+  export FILE --format FORMAT [-o OUT]
+                                a setup as a sheet, chat text, code, JSON or CSV
+  import INPUT OUT [--force]    a setup file made from JSON or a setup code
+  help [COMMAND]                this help, or the help of a command
+  help tracks                   how a setup&apos;s track is found: each track&apos;s key
+
+Options:
+  -h, --help    show this help; after a command, that command&apos;s help
+  --version     show the version
+
+Names, comments and labels from files and the version store, in results and
+in messages, are shown with their control characters written out (ESC as
+\x1B, U+009B as \u009B; a comment keeps its line ends), so that none
+reaches the terminal. JSON output escapes those below U+0020 as JSON does.
+
+Exit status: 0 success; 1 when check finds a red or dark grey field or diff
+finds a difference; 2 when a file (for list, the folder) cannot be read or
+written, the arguments are wrong, or standard output cannot be written (a
+full disk): then, whatever a command found, it is 2 with a message.
+</source>
+        <translation>Aufruf: gridvane-cli COMMAND [ARGUMENTS]
+
+Liest Gridvane-Auto-Setup-Dateien (.stg, .st1) ohne das Fenster.
+
+Befehle:
+  dump FILE [--json]            die 33 Parameter, Namensfeld und Kommentar
+  check FILE... [--track NAME]  jedes Feld, bewertet nach den Farbregeln des
+                                Fensters
+  diff A B                      die Parameter, in denen sich zwei Setups
+                                unterscheiden
+  compare A B [C...] [OPTIONS]  2 bis 8 Setups nebeneinander, jedes gegen A
+  list FOLDER [OPTIONS]         jedes Setup eines Ordnerbaums mit Strecke und
+                                Bewertung
+  history FILE [--json]         die von Gridvane aufbewahrten Versionen eines
+                                Setups
+  restore ID OUT [--force]      eine aufbewahrte Version als Setup-Datei
+  export FILE --format FORMAT [-o OUT]
+                                ein Setup als Datenblatt, Chat-Text, Code,
+                                JSON oder CSV
+  import INPUT OUT [--force]    eine aus JSON oder einem Setup-Code erstellte
+                                Setup-Datei
+  help [COMMAND]                diese Hilfe oder die Hilfe eines Befehls
+  help tracks                   wie die Strecke eines Setups gefunden wird:
+                                die Kennung jeder Strecke
+
+Optionen:
+  -h, --help    diese Hilfe anzeigen; nach einem Befehl dessen Hilfe
+  --version     die Version anzeigen
+
+Namen, Kommentare und Labels aus Dateien und dem Versionsspeicher werden in
+Ergebnissen und Meldungen mit ausgeschriebenen Steuerzeichen gezeigt (ESC als
+\x1B, U+009B als \u009B; ein Kommentar behält seine Zeilenenden), sodass keines
+das Terminal erreicht. Die JSON-Ausgabe maskiert die Zeichen unter U+0020 wie
+JSON üblich.
+
+Exit-Status: 0 Erfolg; 1, wenn check ein rotes oder dunkelgraues Feld oder
+diff einen Unterschied findet; 2, wenn eine Datei (bei list der Ordner) nicht
+gelesen oder geschrieben werden kann, die Argumente falsch sind oder die
+Standardausgabe nicht geschrieben werden kann (volle Festplatte): Dann ist er 2
+mit einer Meldung, gleich was ein Befehl gefunden hat.
+</translation>
+    </message>
+    <message>
+        <source>Writes the setup file OUT from INPUT, a file or - for standard input.
+INPUT is a JSON setup (the form of dump --json and export --format json)
+when its first character past blanks is &quot;{&quot; (or it is blank); OUT&apos;s name
+field is then the JSON&apos;s. Every value is checked as typing it into the
+window would be: a whole number the file can store. Each line end of the
+comment (a line feed, a carriage return, or the two as Windows writes them)
+is one line end, as in the comments box. Any other INPUT is a text holding a
+setup code (export --format code or text, Edit &gt; Copy Setup Code, a
+gridvane: link), such as a saved chat message: its last word that begins
+with GV and a digit is the code. OUT is then the code&apos;s setup byte for
+byte, its name field the one a save to OUT writes. An INPUT that gives no
+setup (no valid JSON setup; no code, or one cut short, damaged, of an
+unknown version or too long) gets one message saying which and no file;
+one of more than 1048576 bytes (1 MiB, far more than any setup&apos;s) is
+refused unread.
+</source>
+        <translation>Schreibt die Setup-Datei OUT aus INPUT, einer Datei oder - für die
+Standardeingabe. INPUT ist ein JSON-Setup (der Form von dump --json und
+export --format json), wenn sein erstes Zeichen nach Leerraum &quot;{&quot; ist (oder es
+leer ist); das Namensfeld von OUT ist dann das des JSON. Jeder Wert wird
+geprüft, wie es die Eingabe im Fenster täte: eine ganze Zahl, die die Datei
+speichern kann. Jedes Zeilenende des Kommentars (ein Zeilenvorschub, ein
+Wagenrücklauf oder beide, wie Windows sie schreibt) ist ein Zeilenende, wie im
+Kommentarfeld. Jedes andere INPUT ist ein Text, der einen Setup-Code enthält
+(export --format code oder text, Bearbeiten &gt; Setup-Code kopieren, ein
+gridvane:-Link), etwa eine gespeicherte Chat-Nachricht: Das letzte Wort darin,
+das mit GV und einer Ziffer beginnt, ist der Code. OUT ist dann das Setup des
+Codes Byte für Byte, sein Namensfeld jenes, das beim Speichern unter OUT
+geschrieben wird. Ein INPUT, das kein Setup ergibt (kein gültiges JSON-Setup;
+kein Code oder einer, der abgeschnitten, beschädigt, von unbekannter Version
+oder zu lang ist), erhält eine Meldung, die den Grund nennt, und keine Datei;
+eines mit mehr als 1048576 Bytes (1 MiB, weit mehr als jedes Setup) wird
+ungelesen abgewiesen.
+</translation>
+    </message>
+    <message>
+        <source>OUT exists when anything has its name: a file, a folder, a symbolic link,
+also one that leads nowhere. With --force a link that leads nowhere is
+replaced by the new file: no file is made where it points.
+
+Exit status: 0 success; 2 when INPUT gives no setup, OUT is INPUT, OUT
+exists and --force is not given, or OUT cannot be written.
+</source>
+        <translation>OUT existiert, wenn irgendetwas seinen Namen trägt: eine Datei, ein Ordner,
+ein symbolischer Link, auch einer, der ins Leere führt. Mit --force wird ein
+Link, der ins Leere führt, durch die neue Datei ersetzt: An seinem Ziel wird
+keine Datei angelegt.
+
+Exit-Status: 0 Erfolg; 2, wenn INPUT kein Setup ergibt, OUT gleich INPUT
+ist, OUT existiert und --force nicht angegeben ist oder OUT nicht geschrieben
+werden kann.
+</translation>
+    </message>
 </context>
 <context>
     <name>CliMessages</name>
@@ -952,10 +987,6 @@ deren Anzahl (&quot;Ältere Versionen wurden verworfen: 12&quot;); mit --json en
     <message>
         <source>export takes exactly one FILE</source>
         <translation>export erwartet genau eine Datei (FILE)</translation>
-    </message>
-    <message>
-        <source>import takes a JSON file and an OUT file</source>
-        <translation>import erwartet eine JSON-Datei und eine Ausgabedatei (OUT)</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -1091,6 +1122,10 @@ deren Anzahl (&quot;Ältere Versionen wurden verworfen: 12&quot;); mit --json en
         <extracomment>The last two of a list of words: &quot;sheet, text, json&quot; and &quot;csv&quot;.</extracomment>
         <translation>%1 oder %2</translation>
     </message>
+    <message>
+        <source>import takes an INPUT (a JSON setup, a text holding a setup code, or -) and an OUT file</source>
+        <translation>import erwartet ein INPUT (ein JSON-Setup, einen Text mit einem Setup-Code oder -) und eine Ausgabedatei (OUT)</translation>
+    </message>
 </context>
 <context>
     <name>CliOutput</name>
@@ -1178,14 +1213,6 @@ und dunkelgrauer Felder und der Kommentar; druckbar aus einem Browser</translati
         <translation>Textdateien (*.txt)|*.txt</translation>
     </message>
     <message>
-        <source>a few lines for a chat: the track, the name, the name field, each
-parameter that differs from the default setup, in real units, and
-the comment</source>
-        <translation>ein paar Zeilen für einen Chat: die Strecke, der Name, das Namensfeld,
-jeder vom Standard-Setup abweichende Parameter in realen Einheiten und
-der Kommentar</translation>
-    </message>
-    <message>
         <source>JSON</source>
         <translation>JSON</translation>
     </message>
@@ -1210,6 +1237,24 @@ der Kommentar</translation>
 field and the comment</source>
         <translation>parameter, stored value, real value; dann die Strecke, das
 Namensfeld und der Kommentar</translation>
+    </message>
+    <message>
+        <source>a few lines for a chat: the track, the name, the name field, each
+parameter that differs from the default setup, in real units, and
+the comment; last the setup code</source>
+        <translation>ein paar Zeilen für einen Chat: die Strecke, der Name, das Namensfeld,
+jeder vom Standard-Setup abweichende Parameter in realen Einheiten und
+der Kommentar; zuletzt der Setup-Code</translation>
+    </message>
+    <message>
+        <source>Setup Code</source>
+        <translation>Setup-Code</translation>
+    </message>
+    <message>
+        <source>the setup code: one line of letters and digits that carries the
+33 values, the name field and the comment (import reads it back)</source>
+        <translation>der Setup-Code: eine Zeile aus Buchstaben und Ziffern, die die
+33 Werte, das Namensfeld und den Kommentar trägt (import liest ihn wieder ein)</translation>
     </message>
 </context>
 <context>
@@ -2127,6 +2172,61 @@ Namensfeld und der Kommentar</translation>
     <message>
         <source>Comment</source>
         <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Setup code: %1</source>
+        <translation>Setup-Code: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SharingMessages</name>
+    <message>
+        <source>holds no setup code (a word that begins with %1)</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name; %1 is the mark every code begins with.</extracomment>
+        <translation>enthält keinen Setup-Code (ein Wort, das mit %1 beginnt)</translation>
+    </message>
+    <message>
+        <source>holds a setup code that is cut short: %1 characters, fewer than any code has</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name; %1 is how many characters the code has.</extracomment>
+        <translation>enthält einen abgeschnittenen Setup-Code: %1 Zeichen, weniger als jeder Code hat</translation>
+    </message>
+    <message>
+        <source>holds a setup code that is cut short: %1 of its %2 characters</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name.</extracomment>
+        <translation>enthält einen abgeschnittenen Setup-Code: %1 von seinen %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>holds a setup code that is damaged: a character in it was changed, added or lost</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name.</extracomment>
+        <translation>enthält einen beschädigten Setup-Code: Ein Zeichen darin wurde geändert, hinzugefügt oder ist verloren gegangen</translation>
+    </message>
+    <message>
+        <source>holds a setup code of version %1, and this Gridvane reads version %2 only</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name; %1 is the code&apos;s version, %2 the one this program reads.</extracomment>
+        <translation>enthält einen Setup-Code der Version %1, aber diese Gridvane-Version liest nur Version %2</translation>
+    </message>
+    <message>
+        <source>holds a setup code longer than any setup&apos;s (at most %1 characters)</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name; %1 is the most characters a code has.</extracomment>
+        <translation>enthält einen Setup-Code, der länger ist als der jedes Setups (höchstens %1 Zeichen)</translation>
+    </message>
+    <message>
+        <source>The text %1.</source>
+        <extracomment>%1 is why the text gives no setup: &quot;holds no setup code (...)&quot;.</extracomment>
+        <translation>Der Text %1.</translation>
+    </message>
+    <message>
+        <source>Paste Setup</source>
+        <translation>Setup einfügen</translation>
+    </message>
+    <message>
+        <source>The link %1.</source>
+        <extracomment>%1 is why the link gives no setup: &quot;holds no setup code (...)&quot;.</extracomment>
+        <translation>Der Link %1.</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Link öffnen</translation>
     </message>
 </context>
 <context>

@@ -330,12 +330,14 @@
         <translation>Imprimir</translation>
     </message>
     <message>
-        <source>Usage: gridvane [FILE]
+        <source>Usage: gridvane [FILE | gridvane:CODE]
 
 Opens the car setup FILE (.stg, .st1) in the Gridvane window, or starts with
-no setup open. The window shows the 33 parameters of a setup, coloured by the
-rules of each, edits them one at a time and saves the setup back byte for
-byte. gridvane-cli reads, checks and compares setups without the window.
+no setup open. A gridvane: link (Edit &gt; Copy Setup Link) puts its setup into
+the boxes as Edit &gt; Paste Setup does, unsaved; it writes nothing. The window
+shows the 33 parameters of a setup, coloured by the rules of each, edits them
+one at a time and saves the setup back byte for byte. gridvane-cli reads,
+checks and compares setups without the window.
 
 Options:
   -h, --help    show this help and exit
@@ -343,12 +345,14 @@ Options:
 
 Qt&apos;s standard options, such as -platform NAME, are accepted as well.
 </source>
-        <translation>Uso: gridvane [FILE]
+        <translation>Uso: gridvane [FILE | gridvane:CODE]
 
 Abre el archivo de reglaje FILE (.stg, .st1) en la ventana de Gridvane, o se
-inicia sin ningún reglaje abierto. La ventana muestra los 33 parámetros de un
-reglaje, coloreados según las reglas de cada uno, los edita de uno en uno y
-vuelve a guardar el reglaje byte a byte. gridvane-cli lee, comprueba y
+inicia sin ningún reglaje abierto. Un enlace gridvane: (Edición &gt; Copiar enlace
+de reglaje) pone su reglaje en las casillas como lo hace Edición &gt; Pegar
+reglaje, sin guardarlo; no escribe nada. La ventana muestra los 33 parámetros
+de un reglaje, coloreados según las reglas de cada uno, los edita de uno en uno
+y vuelve a guardar el reglaje byte a byte. gridvane-cli lee, comprueba y
 compara reglajes sin la ventana.
 
 Opciones:
@@ -357,6 +361,18 @@ Opciones:
 
 También se aceptan las opciones estándar de Qt, como -platform NAME.
 </translation>
+    </message>
+    <message>
+        <source>Copy Setup &amp;Code</source>
+        <translation>Copiar &amp;código de reglaje</translation>
+    </message>
+    <message>
+        <source>Copy Setup &amp;Link</source>
+        <translation>Copiar en&amp;lace de reglaje</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Setup</source>
+        <translation>&amp;Pegar reglaje</translation>
     </message>
 </context>
 <context>
@@ -450,10 +466,6 @@ error o un número de campo de 0 a 32; filas iguales por file</translation>
 &quot;changed&quot;, &quot;garage&quot;</translation>
     </message>
     <message>
-        <source>replace OUT when it exists (never JSON itself)</source>
-        <translation>reemplaza OUT si ya existe (nunca el propio JSON)</translation>
-    </message>
-    <message>
         <source>a FORMAT</source>
         <translation>un FORMAT</translation>
     </message>
@@ -468,74 +480,6 @@ error o un número de campo de 0 a 32; filas iguales por file</translation>
     <message>
         <source>replace OUT when it exists (never FILE itself)</source>
         <translation>reemplaza OUT si ya existe (nunca el propio FILE)</translation>
-    </message>
-    <message>
-        <source>Usage: gridvane-cli COMMAND [ARGUMENTS]
-
-Reads Gridvane car setup files (.stg, .st1) without the window.
-
-Commands:
-  dump FILE [--json]            the 33 parameters, the name field and the comment
-  check FILE... [--track NAME]  each field judged by the window&apos;s colour rules
-  diff A B                      the parameters that differ between two setups
-  compare A B [C...] [OPTIONS]  2 to 8 setups side by side, each against A
-  list FOLDER [OPTIONS]         every setup of a folder tree with its track and verdict
-  history FILE [--json]         the versions of a setup Gridvane has kept
-  restore ID OUT [--force]      a kept version written to a setup file
-  export FILE --format FORMAT [-o OUT]
-                                a setup as a sheet, chat text, JSON or CSV
-  import JSON OUT [--force]     a setup file made from JSON
-  help [COMMAND]                this help, or the help of a command
-  help tracks                   how a setup&apos;s track is found: each track&apos;s key
-
-Options:
-  -h, --help    show this help; after a command, that command&apos;s help
-  --version     show the version
-
-Names, comments and labels from files and the version store, in results and
-in messages, are shown with their control characters written out (ESC as
-\x1B, U+009B as \u009B; a comment keeps its line ends), so that none
-reaches the terminal. JSON output escapes those below U+0020 as JSON does.
-
-Exit status: 0 success; 1 when check finds a red or dark grey field or diff
-finds a difference; 2 when a file (for list, the folder) cannot be read or
-written, the arguments are wrong, or standard output cannot be written (a
-full disk): then, whatever a command found, it is 2 with a message.
-</source>
-        <translation>Uso: gridvane-cli COMMAND [ARGUMENTS]
-
-Lee archivos de reglaje de Gridvane (.stg, .st1) sin la ventana.
-
-Comandos:
-  dump FILE [--json]            los 33 parámetros, campo nombre y comentario
-  check FILE... [--track NAME]  cada campo según los colores de la ventana
-  diff A B                      los parámetros que difieren entre dos reglajes
-  compare A B [C...] [OPTIONS]  de 2 a 8 reglajes lado a lado, frente a A
-  list FOLDER [OPTIONS]         cada reglaje bajo FOLDER, su pista y veredicto
-  history FILE [--json]         las versiones conservadas de un reglaje
-  restore ID OUT [--force]      una versión conservada, escrita en un archivo
-  export FILE --format FORMAT [-o OUT]
-                                un reglaje como hoja, texto de chat, JSON o CSV
-  import JSON OUT [--force]     un archivo de reglaje creado a partir de JSON
-  help [COMMAND]                esta ayuda, o la ayuda de un comando
-  help tracks                   cómo se halla la pista: la clave de cada pista
-
-Opciones:
-  -h, --help    muestra esta ayuda; tras un comando, la ayuda de ese comando
-  --version     muestra la versión
-
-Los nombres, comentarios y etiquetas de los archivos y del almacén de
-versiones se muestran, en resultados y mensajes, con sus caracteres de
-control escritos (ESC como \x1B, U+009B como \u009B; un comentario conserva
-sus saltos de línea), para que ninguno llegue al terminal. La salida JSON
-escapa los inferiores a U+0020 como lo hace JSON.
-
-Estado de salida: 0 éxito; 1 si check encuentra un campo rojo o gris oscuro o
-diff encuentra una diferencia; 2 si un archivo (para list, la carpeta) no se
-puede leer o escribir, los argumentos son incorrectos o la salida estándar no
-se puede escribir (un disco lleno): entonces, encuentre lo que encuentre un
-comando, es 2 con un mensaje.
-</translation>
     </message>
     <message>
         <source>Shows the 33 parameters of a setup by name with their stored values, the
@@ -836,43 +780,6 @@ y no se da --force, o OUT no se puede escribir.
 </translation>
     </message>
     <message>
-        <source>Writes the setup file OUT from a JSON setup (the form of dump --json and
-export --format json), its name field as the JSON gives it. Every value is
-checked as typing it into the window would be: a whole number the file can
-store. Each line end of the comment (a line feed, a carriage return, or the
-two as Windows writes them) is one line end, as in the comments box. A JSON
-that is no valid setup gets one message and no file; one of more than
-1048576 bytes (1 MiB, far more than any setup&apos;s) is refused unread.
-</source>
-        <translation>Escribe el archivo de reglaje OUT a partir de un reglaje JSON (la forma de
-dump --json y de export --format json), con su campo nombre tal como lo da
-el JSON. Cada valor se comprueba como si se tecleara en la ventana: un
-número entero que el archivo pueda almacenar. Cada salto de línea del
-comentario (un avance de línea, un retorno de carro, o ambos como los
-escribe Windows) es un salto de línea, como en la casilla de comentarios.
-Un JSON que no es un reglaje válido recibe un mensaje y ningún archivo; uno
-de más de 1048576 bytes (1 MiB, mucho más que el de cualquier reglaje) se
-rechaza sin leerlo.
-</translation>
-    </message>
-    <message>
-        <source>OUT exists when anything has its name: a file, a folder, a symbolic link,
-also one that leads nowhere. With --force a link that leads nowhere is
-replaced by the new file: no file is made where it points.
-
-Exit status: 0 success; 2 when JSON is no valid setup, OUT is JSON, OUT
-exists and --force is not given, or OUT cannot be written.
-</source>
-        <translation>OUT existe cuando algo tiene su nombre: un archivo, una carpeta, un enlace
-simbólico, también uno que no lleva a ninguna parte. Con --force, un enlace
-que no lleva a ninguna parte se sustituye por el nuevo archivo: no se crea
-ningún archivo allí adonde apunta.
-
-Estado de salida: 0 éxito; 2 si JSON no es un reglaje válido, OUT es JSON,
-OUT existe y no se da --force, o OUT no se puede escribir.
-</translation>
-    </message>
-    <message>
         <source>show this help</source>
         <translation>muestra esta ayuda</translation>
     </message>
@@ -912,6 +819,132 @@ línea dice cuántas (&quot;Se descartaron versiones antiguas: 12&quot;); con --
 &quot;let_go&quot; contiene el número (0 si ninguna).
 </translation>
     </message>
+    <message>
+        <source>replace OUT when it exists (never INPUT itself)</source>
+        <translation>reemplaza OUT si ya existe (nunca el propio INPUT)</translation>
+    </message>
+    <message>
+        <source>Usage: gridvane-cli COMMAND [ARGUMENTS]
+
+Reads Gridvane car setup files (.stg, .st1) without the window.
+
+Commands:
+  dump FILE [--json]            the 33 parameters, the name field and the comment
+  check FILE... [--track NAME]  each field judged by the window&apos;s colour rules
+  diff A B                      the parameters that differ between two setups
+  compare A B [C...] [OPTIONS]  2 to 8 setups side by side, each against A
+  list FOLDER [OPTIONS]         every setup of a folder tree with its track and verdict
+  history FILE [--json]         the versions of a setup Gridvane has kept
+  restore ID OUT [--force]      a kept version written to a setup file
+  export FILE --format FORMAT [-o OUT]
+                                a setup as a sheet, chat text, code, JSON or CSV
+  import INPUT OUT [--force]    a setup file made from JSON or a setup code
+  help [COMMAND]                this help, or the help of a command
+  help tracks                   how a setup&apos;s track is found: each track&apos;s key
+
+Options:
+  -h, --help    show this help; after a command, that command&apos;s help
+  --version     show the version
+
+Names, comments and labels from files and the version store, in results and
+in messages, are shown with their control characters written out (ESC as
+\x1B, U+009B as \u009B; a comment keeps its line ends), so that none
+reaches the terminal. JSON output escapes those below U+0020 as JSON does.
+
+Exit status: 0 success; 1 when check finds a red or dark grey field or diff
+finds a difference; 2 when a file (for list, the folder) cannot be read or
+written, the arguments are wrong, or standard output cannot be written (a
+full disk): then, whatever a command found, it is 2 with a message.
+</source>
+        <translation>Uso: gridvane-cli COMMAND [ARGUMENTS]
+
+Lee archivos de reglaje de Gridvane (.stg, .st1) sin la ventana.
+
+Comandos:
+  dump FILE [--json]            los 33 parámetros, campo nombre y comentario
+  check FILE... [--track NAME]  cada campo según los colores de la ventana
+  diff A B                      los parámetros que difieren entre dos reglajes
+  compare A B [C...] [OPTIONS]  de 2 a 8 reglajes lado a lado, frente a A
+  list FOLDER [OPTIONS]         cada reglaje bajo FOLDER, su pista y veredicto
+  history FILE [--json]         las versiones conservadas de un reglaje
+  restore ID OUT [--force]      una versión conservada, escrita en un archivo
+  export FILE --format FORMAT [-o OUT]
+                                un reglaje como hoja, texto de chat, código,
+                                JSON o CSV
+  import INPUT OUT [--force]    un archivo de reglaje creado a partir de JSON o
+                                de un código de reglaje
+  help [COMMAND]                esta ayuda, o la ayuda de un comando
+  help tracks                   cómo se halla la pista: la clave de cada pista
+
+Opciones:
+  -h, --help    muestra esta ayuda; tras un comando, la ayuda de ese comando
+  --version     muestra la versión
+
+Los nombres, comentarios y etiquetas de los archivos y del almacén de
+versiones se muestran, en resultados y mensajes, con sus caracteres de
+control escritos (ESC como \x1B, U+009B como \u009B; un comentario conserva
+sus saltos de línea), para que ninguno llegue al terminal. La salida JSON
+escapa los inferiores a U+0020 como lo hace JSON.
+
+Estado de salida: 0 éxito; 1 si check encuentra un campo rojo o gris oscuro o
+diff encuentra una diferencia; 2 si un archivo (para list, la carpeta) no se
+puede leer o escribir, los argumentos son incorrectos o la salida estándar no
+se puede escribir (un disco lleno): entonces, encuentre lo que encuentre un
+comando, es 2 con un mensaje.
+</translation>
+    </message>
+    <message>
+        <source>Writes the setup file OUT from INPUT, a file or - for standard input.
+INPUT is a JSON setup (the form of dump --json and export --format json)
+when its first character past blanks is &quot;{&quot; (or it is blank); OUT&apos;s name
+field is then the JSON&apos;s. Every value is checked as typing it into the
+window would be: a whole number the file can store. Each line end of the
+comment (a line feed, a carriage return, or the two as Windows writes them)
+is one line end, as in the comments box. Any other INPUT is a text holding a
+setup code (export --format code or text, Edit &gt; Copy Setup Code, a
+gridvane: link), such as a saved chat message: its last word that begins
+with GV and a digit is the code. OUT is then the code&apos;s setup byte for
+byte, its name field the one a save to OUT writes. An INPUT that gives no
+setup (no valid JSON setup; no code, or one cut short, damaged, of an
+unknown version or too long) gets one message saying which and no file;
+one of more than 1048576 bytes (1 MiB, far more than any setup&apos;s) is
+refused unread.
+</source>
+        <translation>Escribe el archivo de reglaje OUT a partir de INPUT, un archivo o - para la
+entrada estándar. INPUT es un reglaje JSON (la forma de dump --json y de
+export --format json) cuando su primer carácter tras los espacios en blanco es
+&quot;{&quot; (o está en blanco); el campo nombre de OUT es entonces el del JSON. Cada
+valor se comprueba como si se tecleara en la ventana: un número entero que el
+archivo pueda almacenar. Cada salto de línea del comentario (un avance de
+línea, un retorno de carro, o ambos como los escribe Windows) es un salto de
+línea, como en la casilla de comentarios. Cualquier otro INPUT es un texto que
+contiene un código de reglaje (export --format code o text, Edición &gt; Copiar
+código de reglaje, un enlace gridvane:), como un mensaje de chat guardado: su
+última palabra que empieza por GV y una cifra es el código. OUT es entonces el
+reglaje del código byte a byte, con el campo nombre que escribiría un guardado
+en OUT. Un INPUT que no da ningún reglaje (ningún reglaje JSON válido; ningún
+código, o uno cortado, dañado, de una versión desconocida o demasiado largo)
+recibe un mensaje que indica el motivo y ningún archivo; uno de más de 1048576
+bytes (1 MiB, mucho más que el de cualquier reglaje) se rechaza sin leerlo.
+</translation>
+    </message>
+    <message>
+        <source>OUT exists when anything has its name: a file, a folder, a symbolic link,
+also one that leads nowhere. With --force a link that leads nowhere is
+replaced by the new file: no file is made where it points.
+
+Exit status: 0 success; 2 when INPUT gives no setup, OUT is INPUT, OUT
+exists and --force is not given, or OUT cannot be written.
+</source>
+        <translation>OUT existe cuando algo tiene su nombre: un archivo, una carpeta, un enlace
+simbólico, también uno que no lleva a ninguna parte. Con --force, un enlace
+que no lleva a ninguna parte se sustituye por el nuevo archivo: no se crea
+ningún archivo allí adonde apunta.
+
+Estado de salida: 0 éxito; 2 si INPUT no da ningún reglaje, OUT es INPUT,
+OUT existe y no se da --force, o OUT no se puede escribir.
+</translation>
+    </message>
 </context>
 <context>
     <name>CliMessages</name>
@@ -946,10 +979,6 @@ línea dice cuántas (&quot;Se descartaron versiones antiguas: 12&quot;); con --
     <message>
         <source>export takes exactly one FILE</source>
         <translation>export necesita exactamente un FILE</translation>
-    </message>
-    <message>
-        <source>import takes a JSON file and an OUT file</source>
-        <translation>import necesita un archivo JSON y un archivo OUT</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -1085,6 +1114,10 @@ línea dice cuántas (&quot;Se descartaron versiones antiguas: 12&quot;); con --
         <extracomment>The last two of a list of words: &quot;sheet, text, json&quot; and &quot;csv&quot;.</extracomment>
         <translation>%1 o %2</translation>
     </message>
+    <message>
+        <source>import takes an INPUT (a JSON setup, a text holding a setup code, or -) and an OUT file</source>
+        <translation>import necesita un INPUT (un reglaje JSON, un texto que contenga un código de reglaje, o -) y un archivo OUT</translation>
+    </message>
 </context>
 <context>
     <name>CliOutput</name>
@@ -1173,14 +1206,6 @@ navegador</translation>
         <translation>Archivos de texto (*.txt)|*.txt</translation>
     </message>
     <message>
-        <source>a few lines for a chat: the track, the name, the name field, each
-parameter that differs from the default setup, in real units, and
-the comment</source>
-        <translation>unas líneas para un chat: la pista, el nombre, el campo nombre, cada
-parámetro que difiere del reglaje predeterminado, en unidades reales,
-y el comentario</translation>
-    </message>
-    <message>
         <source>JSON</source>
         <translation>JSON</translation>
     </message>
@@ -1205,6 +1230,24 @@ y el comentario</translation>
 field and the comment</source>
         <translation>columnas parameter, stored value, real value; después las filas
 track, name field y comment</translation>
+    </message>
+    <message>
+        <source>a few lines for a chat: the track, the name, the name field, each
+parameter that differs from the default setup, in real units, and
+the comment; last the setup code</source>
+        <translation>unas líneas para un chat: la pista, el nombre, el campo nombre, cada
+parámetro que difiere del reglaje predeterminado, en unidades reales,
+y el comentario; al final, el código de reglaje</translation>
+    </message>
+    <message>
+        <source>Setup Code</source>
+        <translation>Código de reglaje</translation>
+    </message>
+    <message>
+        <source>the setup code: one line of letters and digits that carries the
+33 values, the name field and the comment (import reads it back)</source>
+        <translation>el código de reglaje: una línea de letras y cifras que lleva los
+33 valores, el campo nombre y el comentario (import lo vuelve a leer)</translation>
     </message>
 </context>
 <context>
@@ -2122,6 +2165,61 @@ track, name field y comment</translation>
     <message>
         <source>Comment</source>
         <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Setup code: %1</source>
+        <translation>Código de reglaje: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SharingMessages</name>
+    <message>
+        <source>holds no setup code (a word that begins with %1)</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name; %1 is the mark every code begins with.</extracomment>
+        <translation>no contiene ningún código de reglaje (una palabra que empiece por %1)</translation>
+    </message>
+    <message>
+        <source>holds a setup code that is cut short: %1 characters, fewer than any code has</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name; %1 is how many characters the code has.</extracomment>
+        <translation>contiene un código de reglaje cortado: %1 caracteres, menos de los que tiene cualquier código</translation>
+    </message>
+    <message>
+        <source>holds a setup code that is cut short: %1 of its %2 characters</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name.</extracomment>
+        <translation>contiene un código de reglaje cortado: %1 de sus %2 caracteres</translation>
+    </message>
+    <message>
+        <source>holds a setup code that is damaged: a character in it was changed, added or lost</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name.</extracomment>
+        <translation>contiene un código de reglaje dañado: uno de sus caracteres se cambió, se añadió o se perdió</translation>
+    </message>
+    <message>
+        <source>holds a setup code of version %1, and this Gridvane reads version %2 only</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name; %1 is the code&apos;s version, %2 the one this program reads.</extracomment>
+        <translation>contiene un código de reglaje de la versión %1, y este Gridvane solo lee la versión %2</translation>
+    </message>
+    <message>
+        <source>holds a setup code longer than any setup&apos;s (at most %1 characters)</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name; %1 is the most characters a code has.</extracomment>
+        <translation>contiene un código de reglaje más largo que el de cualquier reglaje (como máximo %1 caracteres)</translation>
+    </message>
+    <message>
+        <source>The text %1.</source>
+        <extracomment>%1 is why the text gives no setup: &quot;holds no setup code (...)&quot;.</extracomment>
+        <translation>El texto %1.</translation>
+    </message>
+    <message>
+        <source>Paste Setup</source>
+        <translation>Pegar reglaje</translation>
+    </message>
+    <message>
+        <source>The link %1.</source>
+        <extracomment>%1 is why the link gives no setup: &quot;holds no setup code (...)&quot;.</extracomment>
+        <translation>El enlace %1.</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Abrir enlace</translation>
     </message>
 </context>
 <context>

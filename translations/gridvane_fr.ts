@@ -330,12 +330,14 @@
         <translation>Imprimer</translation>
     </message>
     <message>
-        <source>Usage: gridvane [FILE]
+        <source>Usage: gridvane [FILE | gridvane:CODE]
 
 Opens the car setup FILE (.stg, .st1) in the Gridvane window, or starts with
-no setup open. The window shows the 33 parameters of a setup, coloured by the
-rules of each, edits them one at a time and saves the setup back byte for
-byte. gridvane-cli reads, checks and compares setups without the window.
+no setup open. A gridvane: link (Edit &gt; Copy Setup Link) puts its setup into
+the boxes as Edit &gt; Paste Setup does, unsaved; it writes nothing. The window
+shows the 33 parameters of a setup, coloured by the rules of each, edits them
+one at a time and saves the setup back byte for byte. gridvane-cli reads,
+checks and compares setups without the window.
 
 Options:
   -h, --help    show this help and exit
@@ -343,12 +345,15 @@ Options:
 
 Qt&apos;s standard options, such as -platform NAME, are accepted as well.
 </source>
-        <translation>Utilisation&#xa0;: gridvane [FILE]
+        <translation>Utilisation&#xa0;: gridvane [FILE | gridvane:CODE]
 
 Ouvre le fichier de réglage FILE (.stg, .st1) dans la fenêtre de Gridvane, ou
-démarre sans réglage ouvert. La fenêtre affiche les 33 paramètres d&apos;un réglage,
-colorés selon leurs règles, les modifie un à un et réenregistre le réglage
-octet pour octet. gridvane-cli lit, vérifie et compare des réglages sans elle.
+démarre sans réglage ouvert. Un lien gridvane: (Édition &gt; Copier le lien de
+réglage) place son réglage dans les champs comme le fait Édition &gt; Coller le
+réglage, sans l&apos;enregistrer&#xa0;; il n&apos;écrit rien. La fenêtre affiche les 33
+paramètres d&apos;un réglage, colorés selon leurs règles, les modifie un à un et
+réenregistre le réglage octet pour octet. gridvane-cli lit, vérifie et compare
+des réglages sans elle.
 
 Options&#xa0;:
   -h, --help    afficher cette aide et quitter
@@ -356,6 +361,18 @@ Options&#xa0;:
 
 Les options standard de Qt, comme -platform NAME, sont également acceptées.
 </translation>
+    </message>
+    <message>
+        <source>Copy Setup &amp;Code</source>
+        <translation>Copier le &amp;code de réglage</translation>
+    </message>
+    <message>
+        <source>Copy Setup &amp;Link</source>
+        <translation>Copier le &amp;lien de réglage</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Setup</source>
+        <translation>C&amp;oller le réglage</translation>
     </message>
 </context>
 <context>
@@ -449,10 +466,6 @@ ou un numéro de champ de 0 à 32&#xa0;; à égalité, par fichier</translation>
 &quot;changed&quot; ou &quot;garage&quot;</translation>
     </message>
     <message>
-        <source>replace OUT when it exists (never JSON itself)</source>
-        <translation>remplacer OUT s&apos;il existe (jamais JSON lui-même)</translation>
-    </message>
-    <message>
         <source>a FORMAT</source>
         <translation>un FORMAT</translation>
     </message>
@@ -467,73 +480,6 @@ ou un numéro de champ de 0 à 32&#xa0;; à égalité, par fichier</translation>
     <message>
         <source>replace OUT when it exists (never FILE itself)</source>
         <translation>remplacer OUT s&apos;il existe (jamais FILE lui-même)</translation>
-    </message>
-    <message>
-        <source>Usage: gridvane-cli COMMAND [ARGUMENTS]
-
-Reads Gridvane car setup files (.stg, .st1) without the window.
-
-Commands:
-  dump FILE [--json]            the 33 parameters, the name field and the comment
-  check FILE... [--track NAME]  each field judged by the window&apos;s colour rules
-  diff A B                      the parameters that differ between two setups
-  compare A B [C...] [OPTIONS]  2 to 8 setups side by side, each against A
-  list FOLDER [OPTIONS]         every setup of a folder tree with its track and verdict
-  history FILE [--json]         the versions of a setup Gridvane has kept
-  restore ID OUT [--force]      a kept version written to a setup file
-  export FILE --format FORMAT [-o OUT]
-                                a setup as a sheet, chat text, JSON or CSV
-  import JSON OUT [--force]     a setup file made from JSON
-  help [COMMAND]                this help, or the help of a command
-  help tracks                   how a setup&apos;s track is found: each track&apos;s key
-
-Options:
-  -h, --help    show this help; after a command, that command&apos;s help
-  --version     show the version
-
-Names, comments and labels from files and the version store, in results and
-in messages, are shown with their control characters written out (ESC as
-\x1B, U+009B as \u009B; a comment keeps its line ends), so that none
-reaches the terminal. JSON output escapes those below U+0020 as JSON does.
-
-Exit status: 0 success; 1 when check finds a red or dark grey field or diff
-finds a difference; 2 when a file (for list, the folder) cannot be read or
-written, the arguments are wrong, or standard output cannot be written (a
-full disk): then, whatever a command found, it is 2 with a message.
-</source>
-        <translation>Utilisation&#xa0;: gridvane-cli COMMAND [ARGUMENTS]
-
-Lit les fichiers de réglage de Gridvane (.stg, .st1) sans la fenêtre.
-
-Commandes&#xa0;:
-  dump FILE [--json]            les 33 paramètres, champ nom et commentaire
-  check FILE... [--track NAME]  chaque champ jugé comme la fenêtre le colore
-  diff A B                      les paramètres qui diffèrent entre deux réglages
-  compare A B [C...] [OPTIONS]  2 à 8 réglages côte à côte, chacun face à A
-  list FOLDER [OPTIONS]         réglages d&apos;une arborescence, circuit et verdict
-  history FILE [--json]         les versions d&apos;un réglage gardées par Gridvane
-  restore ID OUT [--force]      une version gardée écrite dans un fichier
-  export FILE --format FORMAT [-o OUT]
-                                un réglage en fiche, texte de chat, JSON ou CSV
-  import JSON OUT [--force]     un fichier de réglage créé à partir de JSON
-  help [COMMAND]                cette aide, ou l&apos;aide d&apos;une commande
-  help tracks                   comment le circuit est trouvé&#xa0;: les clés
-
-Options&#xa0;:
-  -h, --help    afficher cette aide&#xa0;; après une commande, l&apos;aide de celle-ci
-  --version     afficher la version
-
-Les noms, commentaires et libellés venant des fichiers et de la base des
-versions s&apos;affichent, dans les résultats et les messages, avec leurs caractères
-de contrôle écrits en clair (ESC en \x1B, U+009B en \u009B&#xa0;; un commentaire
-garde ses fins de ligne)&#xa0;: aucun n&apos;atteint le terminal. La sortie JSON échappe
-ceux inférieurs à U+0020 comme le fait JSON.
-
-Code de sortie&#xa0;: 0 succès&#xa0;; 1 si check trouve un champ rouge ou gris foncé ou
-si diff trouve une différence&#xa0;; 2 si un fichier (pour list, le dossier) ne peut
-être lu ou écrit, si les arguments sont faux ou si la sortie standard ne peut
-être écrite (disque plein)&#xa0;: alors, quoi qu&apos;ait trouvé la commande, c&apos;est 2.
-</translation>
     </message>
     <message>
         <source>Shows the 33 parameters of a setup by name with their stored values, the
@@ -823,41 +769,6 @@ FILE, si OUT existe sans --force, ou si OUT ne peut être écrit.
 </translation>
     </message>
     <message>
-        <source>Writes the setup file OUT from a JSON setup (the form of dump --json and
-export --format json), its name field as the JSON gives it. Every value is
-checked as typing it into the window would be: a whole number the file can
-store. Each line end of the comment (a line feed, a carriage return, or the
-two as Windows writes them) is one line end, as in the comments box. A JSON
-that is no valid setup gets one message and no file; one of more than
-1048576 bytes (1 MiB, far more than any setup&apos;s) is refused unread.
-</source>
-        <translation>Écrit le fichier de réglage OUT à partir d&apos;un réglage JSON (la forme de
-dump --json et export --format json), avec le champ nom que donne le JSON.
-Chaque valeur est vérifiée comme une saisie dans la fenêtre&#xa0;: un nombre entier
-que le fichier peut stocker. Chaque fin de ligne du commentaire (saut de
-ligne, retour chariot, ou les deux comme sous Windows) compte pour une, comme
-dans la zone des commentaires. Un JSON qui n&apos;est pas un réglage valide donne
-un message et aucun fichier&#xa0;; un JSON de plus de 1048576 octets (1 Mio, bien
-plus que celui de tout réglage) est refusé sans être lu.
-</translation>
-    </message>
-    <message>
-        <source>OUT exists when anything has its name: a file, a folder, a symbolic link,
-also one that leads nowhere. With --force a link that leads nowhere is
-replaced by the new file: no file is made where it points.
-
-Exit status: 0 success; 2 when JSON is no valid setup, OUT is JSON, OUT
-exists and --force is not given, or OUT cannot be written.
-</source>
-        <translation>OUT existe dès que quelque chose porte son nom&#xa0;: fichier, dossier, lien
-symbolique, même menant nulle part. Avec --force, un lien menant nulle part
-est remplacé par le nouveau fichier&#xa0;: aucun fichier n&apos;est créé là où il pointe.
-
-Code de sortie&#xa0;: 0 succès&#xa0;; 2 si JSON n&apos;est pas un réglage valide,
-si OUT est JSON, si OUT existe sans --force, ou si OUT ne peut être écrit.
-</translation>
-    </message>
-    <message>
         <source>show this help</source>
         <translation>afficher cette aide</translation>
     </message>
@@ -897,6 +808,130 @@ ligne dit combien (&quot;Anciennes versions supprimées&#xa0;: 12&quot;)&#xa0;; 
 &quot;let_go&quot; contient ce nombre (0 s&apos;il n&apos;y en a aucune).
 </translation>
     </message>
+    <message>
+        <source>replace OUT when it exists (never INPUT itself)</source>
+        <translation>remplacer OUT s&apos;il existe (jamais INPUT lui-même)</translation>
+    </message>
+    <message>
+        <source>Usage: gridvane-cli COMMAND [ARGUMENTS]
+
+Reads Gridvane car setup files (.stg, .st1) without the window.
+
+Commands:
+  dump FILE [--json]            the 33 parameters, the name field and the comment
+  check FILE... [--track NAME]  each field judged by the window&apos;s colour rules
+  diff A B                      the parameters that differ between two setups
+  compare A B [C...] [OPTIONS]  2 to 8 setups side by side, each against A
+  list FOLDER [OPTIONS]         every setup of a folder tree with its track and verdict
+  history FILE [--json]         the versions of a setup Gridvane has kept
+  restore ID OUT [--force]      a kept version written to a setup file
+  export FILE --format FORMAT [-o OUT]
+                                a setup as a sheet, chat text, code, JSON or CSV
+  import INPUT OUT [--force]    a setup file made from JSON or a setup code
+  help [COMMAND]                this help, or the help of a command
+  help tracks                   how a setup&apos;s track is found: each track&apos;s key
+
+Options:
+  -h, --help    show this help; after a command, that command&apos;s help
+  --version     show the version
+
+Names, comments and labels from files and the version store, in results and
+in messages, are shown with their control characters written out (ESC as
+\x1B, U+009B as \u009B; a comment keeps its line ends), so that none
+reaches the terminal. JSON output escapes those below U+0020 as JSON does.
+
+Exit status: 0 success; 1 when check finds a red or dark grey field or diff
+finds a difference; 2 when a file (for list, the folder) cannot be read or
+written, the arguments are wrong, or standard output cannot be written (a
+full disk): then, whatever a command found, it is 2 with a message.
+</source>
+        <translation>Utilisation&#xa0;: gridvane-cli COMMAND [ARGUMENTS]
+
+Lit les fichiers de réglage de Gridvane (.stg, .st1) sans la fenêtre.
+
+Commandes&#xa0;:
+  dump FILE [--json]            les 33 paramètres, champ nom et commentaire
+  check FILE... [--track NAME]  chaque champ jugé comme la fenêtre le colore
+  diff A B                      les paramètres qui diffèrent entre deux réglages
+  compare A B [C...] [OPTIONS]  2 à 8 réglages côte à côte, chacun face à A
+  list FOLDER [OPTIONS]         réglages d&apos;une arborescence, circuit et verdict
+  history FILE [--json]         les versions d&apos;un réglage gardées par Gridvane
+  restore ID OUT [--force]      une version gardée écrite dans un fichier
+  export FILE --format FORMAT [-o OUT]
+                                un réglage en fiche, texte de chat, code,
+                                JSON ou CSV
+  import INPUT OUT [--force]    un fichier de réglage créé à partir de JSON
+                                ou d&apos;un code de réglage
+  help [COMMAND]                cette aide, ou l&apos;aide d&apos;une commande
+  help tracks                   comment le circuit est trouvé&#xa0;: les clés
+
+Options&#xa0;:
+  -h, --help    afficher cette aide&#xa0;; après une commande, l&apos;aide de celle-ci
+  --version     afficher la version
+
+Les noms, commentaires et libellés venant des fichiers et de la base des
+versions s&apos;affichent, dans les résultats et les messages, avec leurs caractères
+de contrôle écrits en clair (ESC en \x1B, U+009B en \u009B&#xa0;; un commentaire
+garde ses fins de ligne)&#xa0;: aucun n&apos;atteint le terminal. La sortie JSON échappe
+ceux inférieurs à U+0020 comme le fait JSON.
+
+Code de sortie&#xa0;: 0 succès&#xa0;; 1 si check trouve un champ rouge ou gris foncé ou
+si diff trouve une différence&#xa0;; 2 si un fichier (pour list, le dossier) ne peut
+être lu ou écrit, si les arguments sont faux ou si la sortie standard ne peut
+être écrite (disque plein)&#xa0;: alors, quoi qu&apos;ait trouvé la commande, c&apos;est 2.
+</translation>
+    </message>
+    <message>
+        <source>Writes the setup file OUT from INPUT, a file or - for standard input.
+INPUT is a JSON setup (the form of dump --json and export --format json)
+when its first character past blanks is &quot;{&quot; (or it is blank); OUT&apos;s name
+field is then the JSON&apos;s. Every value is checked as typing it into the
+window would be: a whole number the file can store. Each line end of the
+comment (a line feed, a carriage return, or the two as Windows writes them)
+is one line end, as in the comments box. Any other INPUT is a text holding a
+setup code (export --format code or text, Edit &gt; Copy Setup Code, a
+gridvane: link), such as a saved chat message: its last word that begins
+with GV and a digit is the code. OUT is then the code&apos;s setup byte for
+byte, its name field the one a save to OUT writes. An INPUT that gives no
+setup (no valid JSON setup; no code, or one cut short, damaged, of an
+unknown version or too long) gets one message saying which and no file;
+one of more than 1048576 bytes (1 MiB, far more than any setup&apos;s) is
+refused unread.
+</source>
+        <translation>Écrit le fichier de réglage OUT à partir d&apos;INPUT, un fichier ou - pour l&apos;entrée
+standard. INPUT est un réglage JSON (la forme de dump --json et
+export --format json) quand son premier caractère après les blancs est &quot;{&quot; (ou
+qu&apos;il est vide)&#xa0;; le champ nom d&apos;OUT est alors celui du JSON. Chaque valeur est
+vérifiée comme une saisie dans la fenêtre&#xa0;: un nombre entier que le fichier
+peut stocker. Chaque fin de ligne du commentaire (saut de ligne, retour
+chariot, ou les deux comme sous Windows) compte pour une, comme dans la zone
+des commentaires. Tout autre INPUT est un texte contenant un code de réglage
+(export --format code ou text, Édition &gt; Copier le code de réglage, un lien
+gridvane:), tel un message de chat enregistré&#xa0;: son dernier mot qui commence
+par GV et un chiffre est le code. OUT est alors le réglage du code octet pour
+octet, avec le champ nom qu&apos;écrit un enregistrement dans OUT. Un INPUT qui ne
+donne aucun réglage (aucun réglage JSON valide&#xa0;; aucun code, ou un code
+tronqué, endommagé, d&apos;une version inconnue ou trop long) donne un message qui
+en indique la raison et aucun fichier&#xa0;; un INPUT de plus de 1048576 octets
+(1 Mio, bien plus que celui de tout réglage) est refusé sans être lu.
+</translation>
+    </message>
+    <message>
+        <source>OUT exists when anything has its name: a file, a folder, a symbolic link,
+also one that leads nowhere. With --force a link that leads nowhere is
+replaced by the new file: no file is made where it points.
+
+Exit status: 0 success; 2 when INPUT gives no setup, OUT is INPUT, OUT
+exists and --force is not given, or OUT cannot be written.
+</source>
+        <translation>OUT existe dès que quelque chose porte son nom&#xa0;: fichier, dossier, lien
+symbolique, même menant nulle part. Avec --force, un lien menant nulle part
+est remplacé par le nouveau fichier&#xa0;: aucun fichier n&apos;est créé là où il pointe.
+
+Code de sortie&#xa0;: 0 succès&#xa0;; 2 si INPUT ne donne aucun réglage,
+si OUT est INPUT, si OUT existe sans --force, ou si OUT ne peut être écrit.
+</translation>
+    </message>
 </context>
 <context>
     <name>CliMessages</name>
@@ -931,10 +966,6 @@ ligne dit combien (&quot;Anciennes versions supprimées&#xa0;: 12&quot;)&#xa0;; 
     <message>
         <source>export takes exactly one FILE</source>
         <translation>export attend exactement un FILE</translation>
-    </message>
-    <message>
-        <source>import takes a JSON file and an OUT file</source>
-        <translation>import attend un fichier JSON et un fichier OUT</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -1070,6 +1101,10 @@ ligne dit combien (&quot;Anciennes versions supprimées&#xa0;: 12&quot;)&#xa0;; 
         <extracomment>The last two of a list of words: &quot;sheet, text, json&quot; and &quot;csv&quot;.</extracomment>
         <translation>%1 ou %2</translation>
     </message>
+    <message>
+        <source>import takes an INPUT (a JSON setup, a text holding a setup code, or -) and an OUT file</source>
+        <translation>import attend un INPUT (un réglage JSON, un texte contenant un code de réglage, ou -) et un fichier OUT</translation>
+    </message>
 </context>
 <context>
     <name>CliOutput</name>
@@ -1157,14 +1192,6 @@ rouges et gris foncé, le commentaire&#xa0;; s&apos;imprime depuis un navigateur
         <translation>Fichiers texte (*.txt)|*.txt</translation>
     </message>
     <message>
-        <source>a few lines for a chat: the track, the name, the name field, each
-parameter that differs from the default setup, in real units, and
-the comment</source>
-        <translation>quelques lignes pour un chat&#xa0;: le circuit, le nom, le champ nom,
-chaque paramètre qui diffère du réglage par défaut, en unités
-réelles, et le commentaire</translation>
-    </message>
-    <message>
         <source>JSON</source>
         <translation>JSON</translation>
     </message>
@@ -1189,6 +1216,24 @@ réelles, et le commentaire</translation>
 field and the comment</source>
         <translation>paramètre, valeur stockée, valeur réelle&#xa0;; puis le circuit, le
 champ nom et le commentaire</translation>
+    </message>
+    <message>
+        <source>a few lines for a chat: the track, the name, the name field, each
+parameter that differs from the default setup, in real units, and
+the comment; last the setup code</source>
+        <translation>quelques lignes pour un chat&#xa0;: le circuit, le nom, le champ nom,
+chaque paramètre qui diffère du réglage par défaut, en unités
+réelles, et le commentaire&#xa0;; enfin le code de réglage</translation>
+    </message>
+    <message>
+        <source>Setup Code</source>
+        <translation>Code de réglage</translation>
+    </message>
+    <message>
+        <source>the setup code: one line of letters and digits that carries the
+33 values, the name field and the comment (import reads it back)</source>
+        <translation>le code de réglage&#xa0;: une ligne de lettres et de chiffres qui porte les
+33 valeurs, le champ nom et le commentaire (import le relit)</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2151,61 @@ champ nom et le commentaire</translation>
     <message>
         <source>Comment</source>
         <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Setup code: %1</source>
+        <translation>Code de réglage&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SharingMessages</name>
+    <message>
+        <source>holds no setup code (a word that begins with %1)</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name; %1 is the mark every code begins with.</extracomment>
+        <translation>ne contient aucun code de réglage (un mot qui commence par %1)</translation>
+    </message>
+    <message>
+        <source>holds a setup code that is cut short: %1 characters, fewer than any code has</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name; %1 is how many characters the code has.</extracomment>
+        <translation>contient un code de réglage tronqué&#xa0;: %1 caractères, moins que n&apos;en a tout code</translation>
+    </message>
+    <message>
+        <source>holds a setup code that is cut short: %1 of its %2 characters</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name.</extracomment>
+        <translation>contient un code de réglage tronqué&#xa0;: %1 de ses %2 caractères</translation>
+    </message>
+    <message>
+        <source>holds a setup code that is damaged: a character in it was changed, added or lost</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name.</extracomment>
+        <translation>contient un code de réglage endommagé&#xa0;: un de ses caractères a été modifié, ajouté ou perdu</translation>
+    </message>
+    <message>
+        <source>holds a setup code of version %1, and this Gridvane reads version %2 only</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name; %1 is the code&apos;s version, %2 the one this program reads.</extracomment>
+        <translation>contient un code de réglage de la version %1, alors que ce Gridvane ne lit que la version %2</translation>
+    </message>
+    <message>
+        <source>holds a setup code longer than any setup&apos;s (at most %1 characters)</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name; %1 is the most characters a code has.</extracomment>
+        <translation>contient un code de réglage plus long que celui de tout réglage (%1 caractères au plus)</translation>
+    </message>
+    <message>
+        <source>The text %1.</source>
+        <extracomment>%1 is why the text gives no setup: &quot;holds no setup code (...)&quot;.</extracomment>
+        <translation>Le texte %1.</translation>
+    </message>
+    <message>
+        <source>Paste Setup</source>
+        <translation>Coller le réglage</translation>
+    </message>
+    <message>
+        <source>The link %1.</source>
+        <extracomment>%1 is why the link gives no setup: &quot;holds no setup code (...)&quot;.</extracomment>
+        <translation>Le lien %1.</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Ouvrir le lien</translation>
     </message>
 </context>
 <context>

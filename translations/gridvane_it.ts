@@ -330,12 +330,14 @@
         <translation>Stampa</translation>
     </message>
     <message>
-        <source>Usage: gridvane [FILE]
+        <source>Usage: gridvane [FILE | gridvane:CODE]
 
 Opens the car setup FILE (.stg, .st1) in the Gridvane window, or starts with
-no setup open. The window shows the 33 parameters of a setup, coloured by the
-rules of each, edits them one at a time and saves the setup back byte for
-byte. gridvane-cli reads, checks and compares setups without the window.
+no setup open. A gridvane: link (Edit &gt; Copy Setup Link) puts its setup into
+the boxes as Edit &gt; Paste Setup does, unsaved; it writes nothing. The window
+shows the 33 parameters of a setup, coloured by the rules of each, edits them
+one at a time and saves the setup back byte for byte. gridvane-cli reads,
+checks and compares setups without the window.
 
 Options:
   -h, --help    show this help and exit
@@ -343,12 +345,14 @@ Options:
 
 Qt&apos;s standard options, such as -platform NAME, are accepted as well.
 </source>
-        <translation>Uso: gridvane [FILE]
+        <translation>Uso: gridvane [FILE | gridvane:CODE]
 
 Apre il file di setup FILE (.stg, .st1) nella finestra di Gridvane, o si avvia
-senza setup aperti. La finestra mostra i 33 parametri di un setup, colorati
-secondo le regole di ciascuno, li modifica uno alla volta e salva il setup byte
-per byte. gridvane-cli legge, verifica e confronta i setup senza la finestra.
+senza setup aperti. Un link gridvane: (Modifica &gt; Copia link setup) mette il
+suo setup nelle caselle come fa Modifica &gt; Incolla setup, senza salvarlo; non
+scrive nulla. La finestra mostra i 33 parametri di un setup, colorati secondo
+le regole di ciascuno, li modifica uno alla volta e salva il setup byte per
+byte. gridvane-cli legge, verifica e confronta i setup senza la finestra.
 
 Opzioni:
   -h, --help    mostra questo aiuto ed esce
@@ -356,6 +360,18 @@ Opzioni:
 
 Sono accettate anche le opzioni standard di Qt, come -platform NAME.
 </translation>
+    </message>
+    <message>
+        <source>Copy Setup &amp;Code</source>
+        <translation>Copia &amp;codice setup</translation>
+    </message>
+    <message>
+        <source>Copy Setup &amp;Link</source>
+        <translation>Copia &amp;link setup</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Setup</source>
+        <translation>&amp;Incolla setup</translation>
     </message>
 </context>
 <context>
@@ -451,10 +467,6 @@ file</translation>
 &quot;changed&quot;, &quot;garage&quot;</translation>
     </message>
     <message>
-        <source>replace OUT when it exists (never JSON itself)</source>
-        <translation>sostituisce OUT se esiste (mai il JSON stesso)</translation>
-    </message>
-    <message>
         <source>a FORMAT</source>
         <translation>un formato FORMAT</translation>
     </message>
@@ -469,74 +481,6 @@ file</translation>
     <message>
         <source>replace OUT when it exists (never FILE itself)</source>
         <translation>sostituisce OUT se esiste (mai FILE stesso)</translation>
-    </message>
-    <message>
-        <source>Usage: gridvane-cli COMMAND [ARGUMENTS]
-
-Reads Gridvane car setup files (.stg, .st1) without the window.
-
-Commands:
-  dump FILE [--json]            the 33 parameters, the name field and the comment
-  check FILE... [--track NAME]  each field judged by the window&apos;s colour rules
-  diff A B                      the parameters that differ between two setups
-  compare A B [C...] [OPTIONS]  2 to 8 setups side by side, each against A
-  list FOLDER [OPTIONS]         every setup of a folder tree with its track and verdict
-  history FILE [--json]         the versions of a setup Gridvane has kept
-  restore ID OUT [--force]      a kept version written to a setup file
-  export FILE --format FORMAT [-o OUT]
-                                a setup as a sheet, chat text, JSON or CSV
-  import JSON OUT [--force]     a setup file made from JSON
-  help [COMMAND]                this help, or the help of a command
-  help tracks                   how a setup&apos;s track is found: each track&apos;s key
-
-Options:
-  -h, --help    show this help; after a command, that command&apos;s help
-  --version     show the version
-
-Names, comments and labels from files and the version store, in results and
-in messages, are shown with their control characters written out (ESC as
-\x1B, U+009B as \u009B; a comment keeps its line ends), so that none
-reaches the terminal. JSON output escapes those below U+0020 as JSON does.
-
-Exit status: 0 success; 1 when check finds a red or dark grey field or diff
-finds a difference; 2 when a file (for list, the folder) cannot be read or
-written, the arguments are wrong, or standard output cannot be written (a
-full disk): then, whatever a command found, it is 2 with a message.
-</source>
-        <translation>Uso: gridvane-cli COMMAND [ARGUMENTS]
-
-Legge i file di setup di Gridvane (.stg, .st1) senza la finestra.
-
-Comandi:
-  dump FILE [--json]            i 33 parametri, il campo nome e il commento
-  check FILE... [--track NAME]  ogni campo valutato con i colori della finestra
-  diff A B                      i parametri che differiscono tra due setup
-  compare A B [C...] [OPTIONS]  da 2 a 8 setup affiancati, ognuno rispetto ad A
-  list FOLDER [OPTIONS]         i setup di un albero di cartelle: pista ed esito
-  history FILE [--json]         le versioni di un setup conservate da Gridvane
-  restore ID OUT [--force]      una versione conservata scritta in un file setup
-  export FILE --format FORMAT [-o OUT]
-                                un setup come scheda, testo per chat, JSON o CSV
-  import JSON OUT [--force]     un file di setup creato da un JSON
-  help [COMMAND]                questo aiuto, o l&apos;aiuto di un comando
-  help tracks                   come si trova la pista di un setup: le chiavi
-
-Opzioni:
-  -h, --help    mostra questo aiuto; dopo un comando, l&apos;aiuto di quel comando
-  --version     mostra la versione
-
-Nomi, commenti ed etichette provenienti dai file e dall&apos;archivio delle
-versioni, nei risultati e nei messaggi, sono mostrati con i caratteri di
-controllo scritti per esteso (ESC come \x1B, U+009B come \u009B; un commento
-mantiene i suoi fine riga), così che nessuno raggiunga il terminale. L&apos;output
-JSON codifica quelli sotto U+0020 come fa JSON.
-
-Stato di uscita: 0 successo; 1 se check trova un campo rosso o grigio scuro o
-diff trova una differenza; 2 se un file (per list, la cartella) non può essere
-letto o scritto, gli argomenti sono errati o lo standard output non può essere
-scritto (disco pieno): in tal caso, qualunque cosa abbia trovato un comando, lo
-stato è 2 con un messaggio.
-</translation>
     </message>
     <message>
         <source>Shows the 33 parameters of a setup by name with their stored values, the
@@ -834,42 +778,6 @@ esiste e --force non è indicato, oppure OUT non può essere scritto.
 </translation>
     </message>
     <message>
-        <source>Writes the setup file OUT from a JSON setup (the form of dump --json and
-export --format json), its name field as the JSON gives it. Every value is
-checked as typing it into the window would be: a whole number the file can
-store. Each line end of the comment (a line feed, a carriage return, or the
-two as Windows writes them) is one line end, as in the comments box. A JSON
-that is no valid setup gets one message and no file; one of more than
-1048576 bytes (1 MiB, far more than any setup&apos;s) is refused unread.
-</source>
-        <translation>Scrive il file di setup OUT da un setup JSON (la forma di dump --json e
-export --format json), con il campo nome come lo indica il JSON. Ogni valore
-viene verificato come se fosse digitato nella finestra: un numero intero che il
-file può memorizzare. Ogni fine riga del commento (un line feed, un ritorno a
-capo, o i due insieme come li scrive Windows) è un fine riga, come nella
-casella dei commenti. Un JSON che non è un setup valido riceve un messaggio e
-nessun file; uno di più di 1048576 byte (1 MiB, molto più di quello di
-qualsiasi setup) viene rifiutato senza essere letto.
-</translation>
-    </message>
-    <message>
-        <source>OUT exists when anything has its name: a file, a folder, a symbolic link,
-also one that leads nowhere. With --force a link that leads nowhere is
-replaced by the new file: no file is made where it points.
-
-Exit status: 0 success; 2 when JSON is no valid setup, OUT is JSON, OUT
-exists and --force is not given, or OUT cannot be written.
-</source>
-        <translation>OUT esiste quando qualcosa ha il suo nome: un file, una cartella, un
-collegamento simbolico, anche uno che non porta da nessuna parte. Con --force
-un collegamento che non porta da nessuna parte viene sostituito dal nuovo file:
-non viene creato alcun file dove punta.
-
-Stato di uscita: 0 successo; 2 se JSON non è un setup valido, OUT è JSON, OUT
-esiste e --force non è indicato, oppure OUT non può essere scritto.
-</translation>
-    </message>
-    <message>
         <source>show this help</source>
         <translation>mostra questo aiuto</translation>
     </message>
@@ -910,6 +818,132 @@ riga indica quante (&quot;Versioni più vecchie eliminate: 12&quot;); con --json
 &quot;let_go&quot; contiene il numero (0 se nessuna).
 </translation>
     </message>
+    <message>
+        <source>replace OUT when it exists (never INPUT itself)</source>
+        <translation>sostituisce OUT se esiste (mai INPUT stesso)</translation>
+    </message>
+    <message>
+        <source>Usage: gridvane-cli COMMAND [ARGUMENTS]
+
+Reads Gridvane car setup files (.stg, .st1) without the window.
+
+Commands:
+  dump FILE [--json]            the 33 parameters, the name field and the comment
+  check FILE... [--track NAME]  each field judged by the window&apos;s colour rules
+  diff A B                      the parameters that differ between two setups
+  compare A B [C...] [OPTIONS]  2 to 8 setups side by side, each against A
+  list FOLDER [OPTIONS]         every setup of a folder tree with its track and verdict
+  history FILE [--json]         the versions of a setup Gridvane has kept
+  restore ID OUT [--force]      a kept version written to a setup file
+  export FILE --format FORMAT [-o OUT]
+                                a setup as a sheet, chat text, code, JSON or CSV
+  import INPUT OUT [--force]    a setup file made from JSON or a setup code
+  help [COMMAND]                this help, or the help of a command
+  help tracks                   how a setup&apos;s track is found: each track&apos;s key
+
+Options:
+  -h, --help    show this help; after a command, that command&apos;s help
+  --version     show the version
+
+Names, comments and labels from files and the version store, in results and
+in messages, are shown with their control characters written out (ESC as
+\x1B, U+009B as \u009B; a comment keeps its line ends), so that none
+reaches the terminal. JSON output escapes those below U+0020 as JSON does.
+
+Exit status: 0 success; 1 when check finds a red or dark grey field or diff
+finds a difference; 2 when a file (for list, the folder) cannot be read or
+written, the arguments are wrong, or standard output cannot be written (a
+full disk): then, whatever a command found, it is 2 with a message.
+</source>
+        <translation>Uso: gridvane-cli COMMAND [ARGUMENTS]
+
+Legge i file di setup di Gridvane (.stg, .st1) senza la finestra.
+
+Comandi:
+  dump FILE [--json]            i 33 parametri, il campo nome e il commento
+  check FILE... [--track NAME]  ogni campo valutato con i colori della finestra
+  diff A B                      i parametri che differiscono tra due setup
+  compare A B [C...] [OPTIONS]  da 2 a 8 setup affiancati, ognuno rispetto ad A
+  list FOLDER [OPTIONS]         i setup di un albero di cartelle: pista ed esito
+  history FILE [--json]         le versioni di un setup conservate da Gridvane
+  restore ID OUT [--force]      una versione conservata scritta in un file setup
+  export FILE --format FORMAT [-o OUT]
+                                un setup come scheda, testo per chat, codice,
+                                JSON o CSV
+  import INPUT OUT [--force]    un file di setup creato da un JSON o da un
+                                codice setup
+  help [COMMAND]                questo aiuto, o l&apos;aiuto di un comando
+  help tracks                   come si trova la pista di un setup: le chiavi
+
+Opzioni:
+  -h, --help    mostra questo aiuto; dopo un comando, l&apos;aiuto di quel comando
+  --version     mostra la versione
+
+Nomi, commenti ed etichette provenienti dai file e dall&apos;archivio delle
+versioni, nei risultati e nei messaggi, sono mostrati con i caratteri di
+controllo scritti per esteso (ESC come \x1B, U+009B come \u009B; un commento
+mantiene i suoi fine riga), così che nessuno raggiunga il terminale. L&apos;output
+JSON codifica quelli sotto U+0020 come fa JSON.
+
+Stato di uscita: 0 successo; 1 se check trova un campo rosso o grigio scuro o
+diff trova una differenza; 2 se un file (per list, la cartella) non può essere
+letto o scritto, gli argomenti sono errati o lo standard output non può essere
+scritto (disco pieno): in tal caso, qualunque cosa abbia trovato un comando, lo
+stato è 2 con un messaggio.
+</translation>
+    </message>
+    <message>
+        <source>Writes the setup file OUT from INPUT, a file or - for standard input.
+INPUT is a JSON setup (the form of dump --json and export --format json)
+when its first character past blanks is &quot;{&quot; (or it is blank); OUT&apos;s name
+field is then the JSON&apos;s. Every value is checked as typing it into the
+window would be: a whole number the file can store. Each line end of the
+comment (a line feed, a carriage return, or the two as Windows writes them)
+is one line end, as in the comments box. Any other INPUT is a text holding a
+setup code (export --format code or text, Edit &gt; Copy Setup Code, a
+gridvane: link), such as a saved chat message: its last word that begins
+with GV and a digit is the code. OUT is then the code&apos;s setup byte for
+byte, its name field the one a save to OUT writes. An INPUT that gives no
+setup (no valid JSON setup; no code, or one cut short, damaged, of an
+unknown version or too long) gets one message saying which and no file;
+one of more than 1048576 bytes (1 MiB, far more than any setup&apos;s) is
+refused unread.
+</source>
+        <translation>Scrive il file di setup OUT da INPUT, un file o - per lo standard input. INPUT
+è un setup JSON (la forma di dump --json e export --format json) quando il suo
+primo carattere dopo gli spazi è &quot;{&quot; (o è vuoto); il campo nome di OUT è allora
+quello del JSON. Ogni valore viene verificato come se fosse digitato nella
+finestra: un numero intero che il file può memorizzare. Ogni fine riga del
+commento (un line feed, un ritorno a capo, o i due insieme come li scrive
+Windows) è un fine riga, come nella casella dei commenti. Qualsiasi altro INPUT
+è un testo che contiene un codice setup (export --format code o text,
+Modifica &gt; Copia codice setup, un link gridvane:), come un messaggio di chat
+salvato: la sua ultima parola che inizia con GV e una cifra è il codice. OUT è
+allora il setup del codice byte per byte, con il campo nome che scriverebbe un
+salvataggio in OUT. Un INPUT che non dà alcun setup (nessun setup JSON valido;
+nessun codice, o uno troncato, danneggiato, di una versione sconosciuta o
+troppo lungo) riceve un messaggio che ne indica il motivo e nessun file; uno di
+più di 1048576 byte (1 MiB, molto più di quello di qualsiasi setup) viene
+rifiutato senza essere letto.
+</translation>
+    </message>
+    <message>
+        <source>OUT exists when anything has its name: a file, a folder, a symbolic link,
+also one that leads nowhere. With --force a link that leads nowhere is
+replaced by the new file: no file is made where it points.
+
+Exit status: 0 success; 2 when INPUT gives no setup, OUT is INPUT, OUT
+exists and --force is not given, or OUT cannot be written.
+</source>
+        <translation>OUT esiste quando qualcosa ha il suo nome: un file, una cartella, un
+collegamento simbolico, anche uno che non porta da nessuna parte. Con --force
+un collegamento che non porta da nessuna parte viene sostituito dal nuovo file:
+non viene creato alcun file dove punta.
+
+Stato di uscita: 0 successo; 2 se INPUT non dà alcun setup, OUT è INPUT, OUT
+esiste e --force non è indicato, oppure OUT non può essere scritto.
+</translation>
+    </message>
 </context>
 <context>
     <name>CliMessages</name>
@@ -944,10 +978,6 @@ riga indica quante (&quot;Versioni più vecchie eliminate: 12&quot;); con --json
     <message>
         <source>export takes exactly one FILE</source>
         <translation>export richiede esattamente un FILE</translation>
-    </message>
-    <message>
-        <source>import takes a JSON file and an OUT file</source>
-        <translation>import richiede un file JSON e un file OUT</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -1083,6 +1113,10 @@ riga indica quante (&quot;Versioni più vecchie eliminate: 12&quot;); con --json
         <extracomment>The last two of a list of words: &quot;sheet, text, json&quot; and &quot;csv&quot;.</extracomment>
         <translation>%1 o %2</translation>
     </message>
+    <message>
+        <source>import takes an INPUT (a JSON setup, a text holding a setup code, or -) and an OUT file</source>
+        <translation>import richiede un INPUT (un setup JSON, un testo che contiene un codice setup, o -) e un file OUT</translation>
+    </message>
 </context>
 <context>
     <name>CliOutput</name>
@@ -1170,14 +1204,6 @@ di campi rossi e grigio scuro e il commento; si stampa da un browser</translatio
         <translation>File di testo (*.txt)|*.txt</translation>
     </message>
     <message>
-        <source>a few lines for a chat: the track, the name, the name field, each
-parameter that differs from the default setup, in real units, and
-the comment</source>
-        <translation>poche righe per una chat: la pista, il nome, il campo nome, ogni
-parametro che differisce dal setup predefinito, in unità reali, e
-il commento</translation>
-    </message>
-    <message>
         <source>JSON</source>
         <translation>JSON</translation>
     </message>
@@ -1202,6 +1228,24 @@ il commento</translation>
 field and the comment</source>
         <translation>le colonne parameter, stored value, real value; poi la pista, il
 campo nome e il commento</translation>
+    </message>
+    <message>
+        <source>a few lines for a chat: the track, the name, the name field, each
+parameter that differs from the default setup, in real units, and
+the comment; last the setup code</source>
+        <translation>poche righe per una chat: la pista, il nome, il campo nome, ogni
+parametro che differisce dal setup predefinito, in unità reali, e
+il commento; per ultimo il codice setup</translation>
+    </message>
+    <message>
+        <source>Setup Code</source>
+        <translation>Codice setup</translation>
+    </message>
+    <message>
+        <source>the setup code: one line of letters and digits that carries the
+33 values, the name field and the comment (import reads it back)</source>
+        <translation>il codice setup: una riga di lettere e cifre che contiene i
+33 valori, il campo nome e il commento (import lo rilegge)</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2163,61 @@ campo nome e il commento</translation>
     <message>
         <source>Comment</source>
         <translation>Commento</translation>
+    </message>
+    <message>
+        <source>Setup code: %1</source>
+        <translation>Codice setup: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SharingMessages</name>
+    <message>
+        <source>holds no setup code (a word that begins with %1)</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name; %1 is the mark every code begins with.</extracomment>
+        <translation>non contiene alcun codice setup (una parola che inizia con %1)</translation>
+    </message>
+    <message>
+        <source>holds a setup code that is cut short: %1 characters, fewer than any code has</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name; %1 is how many characters the code has.</extracomment>
+        <translation>contiene un codice setup troncato: %1 caratteri, meno di quanti ne abbia qualsiasi codice</translation>
+    </message>
+    <message>
+        <source>holds a setup code that is cut short: %1 of its %2 characters</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name.</extracomment>
+        <translation>contiene un codice setup troncato: %1 dei suoi %2 caratteri</translation>
+    </message>
+    <message>
+        <source>holds a setup code that is damaged: a character in it was changed, added or lost</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name.</extracomment>
+        <translation>contiene un codice setup danneggiato: un suo carattere è stato cambiato, aggiunto o perso</translation>
+    </message>
+    <message>
+        <source>holds a setup code of version %1, and this Gridvane reads version %2 only</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name; %1 is the code&apos;s version, %2 the one this program reads.</extracomment>
+        <translation>contiene un codice setup della versione %1, e questo Gridvane legge solo la versione %2</translation>
+    </message>
+    <message>
+        <source>holds a setup code longer than any setup&apos;s (at most %1 characters)</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name; %1 is the most characters a code has.</extracomment>
+        <translation>contiene un codice setup più lungo di quello di qualsiasi setup (al massimo %1 caratteri)</translation>
+    </message>
+    <message>
+        <source>The text %1.</source>
+        <extracomment>%1 is why the text gives no setup: &quot;holds no setup code (...)&quot;.</extracomment>
+        <translation>Il testo %1.</translation>
+    </message>
+    <message>
+        <source>Paste Setup</source>
+        <translation>Incolla setup</translation>
+    </message>
+    <message>
+        <source>The link %1.</source>
+        <extracomment>%1 is why the link gives no setup: &quot;holds no setup code (...)&quot;.</extracomment>
+        <translation>Il link %1.</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Apri link</translation>
     </message>
 </context>
 <context>

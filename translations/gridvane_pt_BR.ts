@@ -330,12 +330,14 @@
         <translation>Imprimir</translation>
     </message>
     <message>
-        <source>Usage: gridvane [FILE]
+        <source>Usage: gridvane [FILE | gridvane:CODE]
 
 Opens the car setup FILE (.stg, .st1) in the Gridvane window, or starts with
-no setup open. The window shows the 33 parameters of a setup, coloured by the
-rules of each, edits them one at a time and saves the setup back byte for
-byte. gridvane-cli reads, checks and compares setups without the window.
+no setup open. A gridvane: link (Edit &gt; Copy Setup Link) puts its setup into
+the boxes as Edit &gt; Paste Setup does, unsaved; it writes nothing. The window
+shows the 33 parameters of a setup, coloured by the rules of each, edits them
+one at a time and saves the setup back byte for byte. gridvane-cli reads,
+checks and compares setups without the window.
 
 Options:
   -h, --help    show this help and exit
@@ -343,12 +345,14 @@ Options:
 
 Qt&apos;s standard options, such as -platform NAME, are accepted as well.
 </source>
-        <translation>Uso: gridvane [FILE]
+        <translation>Uso: gridvane [FILE | gridvane:CODE]
 
 Abre o arquivo de setup de carro FILE (.stg, .st1) na janela do Gridvane, ou
-inicia sem nenhum setup aberto. A janela mostra os 33 parâmetros de um setup,
-coloridos pelas regras de cada um, edita-os um de cada vez e salva o setup de
-volta byte a byte. O gridvane-cli lê, verifica e compara setups sem a janela.
+inicia sem nenhum setup aberto. Um link gridvane: (Editar &gt; Copiar link de
+setup) coloca seu setup nas caixas como Editar &gt; Colar setup faz, sem salvar;
+ele não grava nada. A janela mostra os 33 parâmetros de um setup, coloridos
+pelas regras de cada um, edita-os um de cada vez e salva o setup de volta byte
+a byte. O gridvane-cli lê, verifica e compara setups sem a janela.
 
 Opções:
   -h, --help    mostra esta ajuda e sai
@@ -356,6 +360,18 @@ Opções:
 
 As opções padrão do Qt, como -platform NAME, também são aceitas.
 </translation>
+    </message>
+    <message>
+        <source>Copy Setup &amp;Code</source>
+        <translation>Copiar &amp;código de setup</translation>
+    </message>
+    <message>
+        <source>Copy Setup &amp;Link</source>
+        <translation>Copiar &amp;link de setup</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Setup</source>
+        <translation>Colar &amp;setup</translation>
     </message>
 </context>
 <context>
@@ -449,10 +465,6 @@ ou um número de campo de 0 a 32; linhas iguais por file</translation>
 &quot;changed&quot; ou &quot;garage&quot;</translation>
     </message>
     <message>
-        <source>replace OUT when it exists (never JSON itself)</source>
-        <translation>substitui OUT se ele existir (nunca o próprio JSON)</translation>
-    </message>
-    <message>
         <source>a FORMAT</source>
         <translation>um FORMAT</translation>
     </message>
@@ -467,74 +479,6 @@ ou um número de campo de 0 a 32; linhas iguais por file</translation>
     <message>
         <source>replace OUT when it exists (never FILE itself)</source>
         <translation>substitui OUT se ele existir (nunca o próprio FILE)</translation>
-    </message>
-    <message>
-        <source>Usage: gridvane-cli COMMAND [ARGUMENTS]
-
-Reads Gridvane car setup files (.stg, .st1) without the window.
-
-Commands:
-  dump FILE [--json]            the 33 parameters, the name field and the comment
-  check FILE... [--track NAME]  each field judged by the window&apos;s colour rules
-  diff A B                      the parameters that differ between two setups
-  compare A B [C...] [OPTIONS]  2 to 8 setups side by side, each against A
-  list FOLDER [OPTIONS]         every setup of a folder tree with its track and verdict
-  history FILE [--json]         the versions of a setup Gridvane has kept
-  restore ID OUT [--force]      a kept version written to a setup file
-  export FILE --format FORMAT [-o OUT]
-                                a setup as a sheet, chat text, JSON or CSV
-  import JSON OUT [--force]     a setup file made from JSON
-  help [COMMAND]                this help, or the help of a command
-  help tracks                   how a setup&apos;s track is found: each track&apos;s key
-
-Options:
-  -h, --help    show this help; after a command, that command&apos;s help
-  --version     show the version
-
-Names, comments and labels from files and the version store, in results and
-in messages, are shown with their control characters written out (ESC as
-\x1B, U+009B as \u009B; a comment keeps its line ends), so that none
-reaches the terminal. JSON output escapes those below U+0020 as JSON does.
-
-Exit status: 0 success; 1 when check finds a red or dark grey field or diff
-finds a difference; 2 when a file (for list, the folder) cannot be read or
-written, the arguments are wrong, or standard output cannot be written (a
-full disk): then, whatever a command found, it is 2 with a message.
-</source>
-        <translation>Uso: gridvane-cli COMMAND [ARGUMENTS]
-
-Lê arquivos de setup de carro do Gridvane (.stg, .st1) sem a janela.
-
-Comandos:
-  dump FILE [--json]            os 33 parâmetros, o campo de nome e o comentário
-  check FILE... [--track NAME]  cada campo julgado pelas regras de cor da janela
-  diff A B                      os parâmetros que diferem entre dois setups
-  compare A B [C...] [OPTIONS]  2 a 8 setups lado a lado, cada um contra A
-  list FOLDER [OPTIONS]         cada setup sob uma pasta, com pista e avaliação
-  history FILE [--json]         as versões de um setup que o Gridvane guardou
-  restore ID OUT [--force]      uma versão guardada escrita num arquivo de setup
-  export FILE --format FORMAT [-o OUT]
-                                um setup como ficha, texto de chat, JSON ou CSV
-  import JSON OUT [--force]     um arquivo de setup criado a partir de JSON
-  help [COMMAND]                esta ajuda, ou a ajuda de um comando
-  help tracks                   como a pista é encontrada: a chave de cada pista
-
-Opções:
-  -h, --help    mostra esta ajuda; após um comando, a ajuda desse comando
-  --version     mostra a versão
-
-Nomes, comentários e rótulos vindos dos arquivos e do repositório de versões,
-nos resultados e nas mensagens, aparecem com seus caracteres de controle
-escritos por extenso (ESC como \x1B, U+009B como \u009B; um comentário mantém
-suas quebras de linha), para que nenhum chegue ao terminal. A saída JSON escapa
-os que ficam abaixo de U+0020 como o JSON faz.
-
-Código de saída: 0 sucesso; 1 quando check encontra um campo vermelho ou
-cinza-escuro ou diff encontra uma diferença; 2 quando um arquivo (para list, a
-pasta) não pode ser lido ou gravado, os argumentos estão errados, ou a saída
-padrão não pode ser gravada (disco cheio): nesse caso, seja o que for que o
-comando tenha encontrado, o código é 2, com uma mensagem.
-</translation>
     </message>
     <message>
         <source>Shows the 33 parameters of a setup by name with their stored values, the
@@ -834,42 +778,6 @@ existe e --force não foi dado, ou OUT não pode ser gravado.
 </translation>
     </message>
     <message>
-        <source>Writes the setup file OUT from a JSON setup (the form of dump --json and
-export --format json), its name field as the JSON gives it. Every value is
-checked as typing it into the window would be: a whole number the file can
-store. Each line end of the comment (a line feed, a carriage return, or the
-two as Windows writes them) is one line end, as in the comments box. A JSON
-that is no valid setup gets one message and no file; one of more than
-1048576 bytes (1 MiB, far more than any setup&apos;s) is refused unread.
-</source>
-        <translation>Escreve o arquivo de setup OUT a partir de um setup em JSON (a forma de dump
---json e export --format json), com o campo de nome que o JSON der. Cada valor
-é verificado como seria ao digitá-lo na janela: um número inteiro que o arquivo
-pode armazenar. Cada fim de linha do comentário (um line feed, um carriage
-return, ou os dois como o Windows os escreve) é um fim de linha, como na caixa
-de comentários. Um JSON que não é um setup válido recebe uma mensagem e nenhum
-arquivo; um de mais de 1048576 bytes (1 MiB, muito mais do que o de qualquer
-setup) é recusado sem ser lido.
-</translation>
-    </message>
-    <message>
-        <source>OUT exists when anything has its name: a file, a folder, a symbolic link,
-also one that leads nowhere. With --force a link that leads nowhere is
-replaced by the new file: no file is made where it points.
-
-Exit status: 0 success; 2 when JSON is no valid setup, OUT is JSON, OUT
-exists and --force is not given, or OUT cannot be written.
-</source>
-        <translation>OUT existe quando qualquer coisa tem esse nome: um arquivo, uma pasta, um link
-simbólico, mesmo um que não leva a lugar nenhum. Com --force, um link que não
-leva a lugar nenhum é substituído pelo novo arquivo: nenhum arquivo é criado no
-lugar para onde ele aponta.
-
-Código de saída: 0 sucesso; 2 quando JSON não é um setup válido, OUT é JSON,
-OUT existe e --force não foi dado, ou OUT não pode ser gravado.
-</translation>
-    </message>
-    <message>
         <source>show this help</source>
         <translation>mostra esta ajuda</translation>
     </message>
@@ -909,6 +817,132 @@ quantas (&quot;Versões mais antigas descartadas: 12&quot;); com --json, &quot;l
 número (0 quando nenhuma).
 </translation>
     </message>
+    <message>
+        <source>replace OUT when it exists (never INPUT itself)</source>
+        <translation>substitui OUT se ele existir (nunca o próprio INPUT)</translation>
+    </message>
+    <message>
+        <source>Usage: gridvane-cli COMMAND [ARGUMENTS]
+
+Reads Gridvane car setup files (.stg, .st1) without the window.
+
+Commands:
+  dump FILE [--json]            the 33 parameters, the name field and the comment
+  check FILE... [--track NAME]  each field judged by the window&apos;s colour rules
+  diff A B                      the parameters that differ between two setups
+  compare A B [C...] [OPTIONS]  2 to 8 setups side by side, each against A
+  list FOLDER [OPTIONS]         every setup of a folder tree with its track and verdict
+  history FILE [--json]         the versions of a setup Gridvane has kept
+  restore ID OUT [--force]      a kept version written to a setup file
+  export FILE --format FORMAT [-o OUT]
+                                a setup as a sheet, chat text, code, JSON or CSV
+  import INPUT OUT [--force]    a setup file made from JSON or a setup code
+  help [COMMAND]                this help, or the help of a command
+  help tracks                   how a setup&apos;s track is found: each track&apos;s key
+
+Options:
+  -h, --help    show this help; after a command, that command&apos;s help
+  --version     show the version
+
+Names, comments and labels from files and the version store, in results and
+in messages, are shown with their control characters written out (ESC as
+\x1B, U+009B as \u009B; a comment keeps its line ends), so that none
+reaches the terminal. JSON output escapes those below U+0020 as JSON does.
+
+Exit status: 0 success; 1 when check finds a red or dark grey field or diff
+finds a difference; 2 when a file (for list, the folder) cannot be read or
+written, the arguments are wrong, or standard output cannot be written (a
+full disk): then, whatever a command found, it is 2 with a message.
+</source>
+        <translation>Uso: gridvane-cli COMMAND [ARGUMENTS]
+
+Lê arquivos de setup de carro do Gridvane (.stg, .st1) sem a janela.
+
+Comandos:
+  dump FILE [--json]            os 33 parâmetros, o campo de nome e o comentário
+  check FILE... [--track NAME]  cada campo julgado pelas regras de cor da janela
+  diff A B                      os parâmetros que diferem entre dois setups
+  compare A B [C...] [OPTIONS]  2 a 8 setups lado a lado, cada um contra A
+  list FOLDER [OPTIONS]         cada setup sob uma pasta, com pista e avaliação
+  history FILE [--json]         as versões de um setup que o Gridvane guardou
+  restore ID OUT [--force]      uma versão guardada escrita num arquivo de setup
+  export FILE --format FORMAT [-o OUT]
+                                um setup como ficha, texto de chat, código,
+                                JSON ou CSV
+  import INPUT OUT [--force]    um arquivo de setup criado a partir de JSON ou
+                                de um código de setup
+  help [COMMAND]                esta ajuda, ou a ajuda de um comando
+  help tracks                   como a pista é encontrada: a chave de cada pista
+
+Opções:
+  -h, --help    mostra esta ajuda; após um comando, a ajuda desse comando
+  --version     mostra a versão
+
+Nomes, comentários e rótulos vindos dos arquivos e do repositório de versões,
+nos resultados e nas mensagens, aparecem com seus caracteres de controle
+escritos por extenso (ESC como \x1B, U+009B como \u009B; um comentário mantém
+suas quebras de linha), para que nenhum chegue ao terminal. A saída JSON escapa
+os que ficam abaixo de U+0020 como o JSON faz.
+
+Código de saída: 0 sucesso; 1 quando check encontra um campo vermelho ou
+cinza-escuro ou diff encontra uma diferença; 2 quando um arquivo (para list, a
+pasta) não pode ser lido ou gravado, os argumentos estão errados, ou a saída
+padrão não pode ser gravada (disco cheio): nesse caso, seja o que for que o
+comando tenha encontrado, o código é 2, com uma mensagem.
+</translation>
+    </message>
+    <message>
+        <source>Writes the setup file OUT from INPUT, a file or - for standard input.
+INPUT is a JSON setup (the form of dump --json and export --format json)
+when its first character past blanks is &quot;{&quot; (or it is blank); OUT&apos;s name
+field is then the JSON&apos;s. Every value is checked as typing it into the
+window would be: a whole number the file can store. Each line end of the
+comment (a line feed, a carriage return, or the two as Windows writes them)
+is one line end, as in the comments box. Any other INPUT is a text holding a
+setup code (export --format code or text, Edit &gt; Copy Setup Code, a
+gridvane: link), such as a saved chat message: its last word that begins
+with GV and a digit is the code. OUT is then the code&apos;s setup byte for
+byte, its name field the one a save to OUT writes. An INPUT that gives no
+setup (no valid JSON setup; no code, or one cut short, damaged, of an
+unknown version or too long) gets one message saying which and no file;
+one of more than 1048576 bytes (1 MiB, far more than any setup&apos;s) is
+refused unread.
+</source>
+        <translation>Escreve o arquivo de setup OUT a partir de INPUT, um arquivo ou - para a
+entrada padrão. INPUT é um setup em JSON (a forma de dump --json e
+export --format json) quando seu primeiro caractere após os espaços em branco é
+&quot;{&quot; (ou quando está em branco); o campo de nome de OUT é então o do JSON. Cada
+valor é verificado como seria ao digitá-lo na janela: um número inteiro que o
+arquivo pode armazenar. Cada fim de linha do comentário (um line feed, um
+carriage return, ou os dois como o Windows os escreve) é um fim de linha, como
+na caixa de comentários. Qualquer outro INPUT é um texto que contém um código
+de setup (export --format code ou text, Editar &gt; Copiar código de setup, um
+link gridvane:), como uma mensagem de chat salva: sua última palavra que começa
+com GV e um dígito é o código. OUT é então o setup do código byte a byte, com o
+campo de nome que um salvamento em OUT grava. Um INPUT que não dá nenhum setup
+(nenhum setup JSON válido; nenhum código, ou um cortado, danificado, de versão
+desconhecida ou longo demais) recebe uma mensagem dizendo qual o motivo e
+nenhum arquivo; um de mais de 1048576 bytes (1 MiB, muito mais do que o de
+qualquer setup) é recusado sem ser lido.
+</translation>
+    </message>
+    <message>
+        <source>OUT exists when anything has its name: a file, a folder, a symbolic link,
+also one that leads nowhere. With --force a link that leads nowhere is
+replaced by the new file: no file is made where it points.
+
+Exit status: 0 success; 2 when INPUT gives no setup, OUT is INPUT, OUT
+exists and --force is not given, or OUT cannot be written.
+</source>
+        <translation>OUT existe quando qualquer coisa tem esse nome: um arquivo, uma pasta, um link
+simbólico, mesmo um que não leva a lugar nenhum. Com --force, um link que não
+leva a lugar nenhum é substituído pelo novo arquivo: nenhum arquivo é criado no
+lugar para onde ele aponta.
+
+Código de saída: 0 sucesso; 2 quando INPUT não dá nenhum setup, OUT é INPUT,
+OUT existe e --force não foi dado, ou OUT não pode ser gravado.
+</translation>
+    </message>
 </context>
 <context>
     <name>CliMessages</name>
@@ -943,10 +977,6 @@ número (0 quando nenhuma).
     <message>
         <source>export takes exactly one FILE</source>
         <translation>export recebe exatamente um FILE</translation>
-    </message>
-    <message>
-        <source>import takes a JSON file and an OUT file</source>
-        <translation>import recebe um arquivo JSON e um arquivo OUT</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -1082,6 +1112,10 @@ número (0 quando nenhuma).
         <extracomment>The last two of a list of words: &quot;sheet, text, json&quot; and &quot;csv&quot;.</extracomment>
         <translation>%1 ou %2</translation>
     </message>
+    <message>
+        <source>import takes an INPUT (a JSON setup, a text holding a setup code, or -) and an OUT file</source>
+        <translation>import recebe um INPUT (um setup em JSON, um texto que contém um código de setup, ou -) e um arquivo OUT</translation>
+    </message>
 </context>
 <context>
     <name>CliOutput</name>
@@ -1169,14 +1203,6 @@ vermelhos e cinza-escuros e o comentário; imprime-se num navegador</translation
         <translation>Arquivos de texto (*.txt)|*.txt</translation>
     </message>
     <message>
-        <source>a few lines for a chat: the track, the name, the name field, each
-parameter that differs from the default setup, in real units, and
-the comment</source>
-        <translation>algumas linhas para um chat: a pista, o nome, o campo de nome, cada
-parâmetro que difere do setup padrão, em unidades reais, e
-o comentário</translation>
-    </message>
-    <message>
         <source>JSON</source>
         <translation>JSON</translation>
     </message>
@@ -1201,6 +1227,24 @@ o comentário</translation>
 field and the comment</source>
         <translation>colunas parameter, stored value, real value; depois as linhas
 track, name field e comment (a pista, o campo de nome e o comentário)</translation>
+    </message>
+    <message>
+        <source>a few lines for a chat: the track, the name, the name field, each
+parameter that differs from the default setup, in real units, and
+the comment; last the setup code</source>
+        <translation>algumas linhas para um chat: a pista, o nome, o campo de nome, cada
+parâmetro que difere do setup padrão, em unidades reais, e
+o comentário; por último o código de setup</translation>
+    </message>
+    <message>
+        <source>Setup Code</source>
+        <translation>Código de setup</translation>
+    </message>
+    <message>
+        <source>the setup code: one line of letters and digits that carries the
+33 values, the name field and the comment (import reads it back)</source>
+        <translation>o código de setup: uma linha de letras e dígitos que leva os
+33 valores, o campo de nome e o comentário (import o lê de volta)</translation>
     </message>
 </context>
 <context>
@@ -2118,6 +2162,61 @@ track, name field e comment (a pista, o campo de nome e o comentário)</translat
     <message>
         <source>Comment</source>
         <translation>Comentário</translation>
+    </message>
+    <message>
+        <source>Setup code: %1</source>
+        <translation>Código de setup: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SharingMessages</name>
+    <message>
+        <source>holds no setup code (a word that begins with %1)</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name; %1 is the mark every code begins with.</extracomment>
+        <translation>não contém nenhum código de setup (uma palavra que começa com %1)</translation>
+    </message>
+    <message>
+        <source>holds a setup code that is cut short: %1 characters, fewer than any code has</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name; %1 is how many characters the code has.</extracomment>
+        <translation>contém um código de setup cortado: %1 caracteres, menos do que qualquer código tem</translation>
+    </message>
+    <message>
+        <source>holds a setup code that is cut short: %1 of its %2 characters</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name.</extracomment>
+        <translation>contém um código de setup cortado: %1 de seus %2 caracteres</translation>
+    </message>
+    <message>
+        <source>holds a setup code that is damaged: a character in it was changed, added or lost</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name.</extracomment>
+        <translation>contém um código de setup danificado: um caractere nele foi alterado, acrescentado ou perdido</translation>
+    </message>
+    <message>
+        <source>holds a setup code of version %1, and this Gridvane reads version %2 only</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name; %1 is the code&apos;s version, %2 the one this program reads.</extracomment>
+        <translation>contém um código de setup da versão %1, e este Gridvane lê somente a versão %2</translation>
+    </message>
+    <message>
+        <source>holds a setup code longer than any setup&apos;s (at most %1 characters)</source>
+        <extracomment>A clause after &quot;The text&quot; or a file&apos;s name; %1 is the most characters a code has.</extracomment>
+        <translation>contém um código de setup mais longo do que o de qualquer setup (no máximo %1 caracteres)</translation>
+    </message>
+    <message>
+        <source>The text %1.</source>
+        <extracomment>%1 is why the text gives no setup: &quot;holds no setup code (...)&quot;.</extracomment>
+        <translation>O texto %1.</translation>
+    </message>
+    <message>
+        <source>Paste Setup</source>
+        <translation>Colar setup</translation>
+    </message>
+    <message>
+        <source>The link %1.</source>
+        <extracomment>%1 is why the link gives no setup: &quot;holds no setup code (...)&quot;.</extracomment>
+        <translation>O link %1.</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Abrir link</translation>
     </message>
 </context>
 <context>

@@ -41,12 +41,14 @@ Notice NoPrinterQuestion() {
 
 std::string ProgramHelpText() {
   // Printed before the window's application is made: the core's catalogue.
-  return Tr("AppMessages", R"(Usage: gridvane [FILE]
+  return Tr("AppMessages", R"(Usage: gridvane [FILE | gridvane:CODE]
 
 Opens the car setup FILE (.stg, .st1) in the Gridvane window, or starts with
-no setup open. The window shows the 33 parameters of a setup, coloured by the
-rules of each, edits them one at a time and saves the setup back byte for
-byte. gridvane-cli reads, checks and compares setups without the window.
+no setup open. A gridvane: link (Edit > Copy Setup Link) puts its setup into
+the boxes as Edit > Paste Setup does, unsaved; it writes nothing. The window
+shows the 33 parameters of a setup, coloured by the rules of each, edits them
+one at a time and saves the setup back byte for byte. gridvane-cli reads,
+checks and compares setups without the window.
 
 Options:
   -h, --help    show this help and exit
@@ -55,6 +57,7 @@ Options:
 Qt's standard options, such as -platform NAME, are accepted as well.
 )");
 }
+
 
 const char* ProgramVersionText() { return "gridvane " GRIDVANE_VERSION "\n"; }
 

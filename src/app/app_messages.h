@@ -67,6 +67,11 @@ inline constexpr const char* kImportItem = QT_TRANSLATE_NOOP("AppMessages", "&Im
 inline constexpr const char* kExportMenu = QT_TRANSLATE_NOOP("AppMessages", "&Export");
 inline constexpr const char* kPrintItem = QT_TRANSLATE_NOOP("AppMessages", "&Print...");
 inline constexpr const char* kCopyAsTextItem = QT_TRANSLATE_NOOP("AppMessages", "Copy as &Text");
+// A setup as one line: its code and its gridvane: link copied, and a code
+// pasted back (what a refused one says is sharing's, sharing_messages.h).
+inline constexpr const char* kCopySetupCodeItem = QT_TRANSLATE_NOOP("AppMessages", "Copy Setup &Code");
+inline constexpr const char* kCopySetupLinkItem = QT_TRANSLATE_NOOP("AppMessages", "Copy Setup &Link");
+inline constexpr const char* kPasteSetupItem = QT_TRANSLATE_NOOP("AppMessages", "&Paste Setup");
 inline constexpr const char* kHistoryTitle = QT_TRANSLATE_NOOP("AppMessages", "History");
 inline constexpr const char* kHistoryTimeColumn = QT_TRANSLATE_NOOP("AppMessages", "Time");
 inline constexpr const char* kHistorySourceColumn = QT_TRANSLATE_NOOP("AppMessages", "Source");

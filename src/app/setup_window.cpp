@@ -316,7 +316,7 @@ void SetupWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool SetupWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (LeaveShortcutToWindow(*event) || TakeDropFromBox(*event)) return true;
+  if (LeaveShortcutToWindow(watched, *event) || TakeDropFromBox(*event)) return true;
   return QMainWindow::eventFilter(watched, event);
 }
 

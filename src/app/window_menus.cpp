@@ -5,8 +5,10 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,6 +86,12 @@ void SetupWindow::BuildMenus() {
                      [this] { session_.Redo(); });
   menus_.revertAll = item(edit, "mnuRevertAll", AppText(kRevertAllItem), {}, [this] { session_.RevertAll(); });
   item(edit, "mnuCopyAsText", AppText(kCopyAsTextItem), {}, [this] { CopySetupAsText(); });
+  // A setup as one line of text and back; a text box keeps its own Ctrl+V
+  // (LeaveShortcutToWindow).
+  item(edit, "mnuCopySetupCode", AppText(kCopySetupCodeItem), {}, [this] { CopySetupCode(); });
+  item(edit, "mnuCopySetupLink", AppText(kCopySetupLinkItem), {}, [this] { CopySetupLink(); });
+  menus_.pasteSetup = item(edit, "mnuPasteSetup", AppText(kPasteSetupItem), {QKeySequence(Qt::CTRL | Qt::Key_V)},
+                           [this] { PasteSetupFromClipboard(); });
   edit->addSeparator();
   menus_.nextField = item(edit, "mnuNextField", AppText(kNextFieldItem), {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
                           [this] { SelectNeighbour(+1); });
@@ -141,13 +149,18 @@ void SetupWindow::SelectNeighbour(int direction) {
   session_.ClickField(static_cast<std::int16_t>(next));
 }
 
-bool SetupWindow::LeaveShortcutToWindow(QEvent& event) const {
+bool SetupWindow::LeaveShortcutToWindow(const QObject* watched, QEvent& event) const {
   if (event.type() != QEvent::ShortcutOverride) return false;
   const QKeySequence pressed(static_cast<const QKeyEvent&>(event).keyCombination());
+  // A box one types in pastes text itself; Paste Setup is for the rest of the window.
+  const auto* line = qobject_cast<const QLineEdit*>(watched);
+  const auto* plain = qobject_cast<const QPlainTextEdit*>(watched);
+  const bool pastesItself = (line && !line->isReadOnly()) || (plain && !plain->isReadOnly());
   // Every item of the menu bar's menus, so that a new item's keys count at once.
   for (const QAction* menu : menuBar()->actions()) {
     if (!menu->menu()) continue;
     for (const QAction* action : menu->menu()->actions()) {
+      if (action == menus_.pasteSetup && pastesItself) continue;
       for (const QKeySequence& shortcut : action->shortcuts()) {
         if (shortcut.matches(pressed) != QKeySequence::ExactMatch) continue;
         // Left unaccepted, the key goes to the window's shortcut.

@@ -73,7 +73,7 @@ constexpr CliOption kRestoreOptions[] = {kForce};
 constexpr CliOption kImportOptions[] = {
     {.name = "--force",
      .flag = &CliArguments::force,
-     .help = TrNoop("CliHelp", "replace OUT when it exists (never JSON itself)")},
+     .help = TrNoop("CliHelp", "replace OUT when it exists (never INPUT itself)")},
 };
 
 constexpr CliOption kExportOptions[] = {
@@ -151,10 +151,10 @@ constexpr CliCommand kCommands[] = {
      .options = kExportOptions},
     {.command = Command::Import,
      .name = "import",
-     .operands = "JSON OUT",
+     .operands = "INPUT OUT",
      .fewest = 2,
      .most = 2,
-     .countError = TrNoop("CliMessages", "import takes a JSON file and an OUT file"),
+     .countError = TrNoop("CliMessages", "import takes an INPUT (a JSON setup, a text holding a setup code, or -) and an OUT file"),
      .options = kImportOptions},
     // The parser reads help's operand itself: a COMMAND, never a file.
     {.command = Command::Help, .name = "help", .operands = "[COMMAND]", .most = kAny},

@@ -26,8 +26,8 @@ Commands:
   history FILE [--json]         the versions of a setup Gridvane has kept
   restore ID OUT [--force]      a kept version written to a setup file
   export FILE --format FORMAT [-o OUT]
-                                a setup as a sheet, chat text, JSON or CSV
-  import JSON OUT [--force]     a setup file made from JSON
+                                a setup as a sheet, chat text, code, JSON or CSV
+  import INPUT OUT [--force]    a setup file made from JSON or a setup code
   help [COMMAND]                this help, or the help of a command
   help tracks                   how a setup's track is found: each track's key
 
@@ -222,13 +222,21 @@ and --force is not given, or OUT cannot be written.
 )");
 
 constexpr const char* kImportAbout =
-    TrNoop("CliHelp", R"(Writes the setup file OUT from a JSON setup (the form of dump --json and
-export --format json), its name field as the JSON gives it. Every value is
-checked as typing it into the window would be: a whole number the file can
-store. Each line end of the comment (a line feed, a carriage return, or the
-two as Windows writes them) is one line end, as in the comments box. A JSON
-that is no valid setup gets one message and no file; one of more than
-1048576 bytes (1 MiB, far more than any setup's) is refused unread.
+    TrNoop("CliHelp", R"(Writes the setup file OUT from INPUT, a file or - for standard input.
+INPUT is a JSON setup (the form of dump --json and export --format json)
+when its first character past blanks is "{" (or it is blank); OUT's name
+field is then the JSON's. Every value is checked as typing it into the
+window would be: a whole number the file can store. Each line end of the
+comment (a line feed, a carriage return, or the two as Windows writes them)
+is one line end, as in the comments box. Any other INPUT is a text holding a
+setup code (export --format code or text, Edit > Copy Setup Code, a
+gridvane: link), such as a saved chat message: its last word that begins
+with GV and a digit is the code. OUT is then the code's setup byte for
+byte, its name field the one a save to OUT writes. An INPUT that gives no
+setup (no valid JSON setup; no code, or one cut short, damaged, of an
+unknown version or too long) gets one message saying which and no file;
+one of more than 1048576 bytes (1 MiB, far more than any setup's) is
+refused unread.
 )");
 
 constexpr const char* kImportAfter =
@@ -236,7 +244,7 @@ constexpr const char* kImportAfter =
 also one that leads nowhere. With --force a link that leads nowhere is
 replaced by the new file: no file is made where it points.
 
-Exit status: 0 success; 2 when JSON is no valid setup, OUT is JSON, OUT
+Exit status: 0 success; 2 when INPUT gives no setup, OUT is INPUT, OUT
 exists and --force is not given, or OUT cannot be written.
 )");
 

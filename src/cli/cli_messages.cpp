@@ -84,6 +84,10 @@ std::string IsImportedJsonMessage(std::string_view path) {
   return PathMessage(path, Tr("CliMessages", "is the JSON being imported; write to another file"));
 }
 
+std::string IsImportedTextMessage(std::string_view path) {
+  return PathMessage(path, "is the text being imported; write to another file");
+}
+
 std::string IsVersionStoreMessage(std::string_view path) {
   return PathMessage(path, Tr("CliMessages", "is the version store; write to another file"));
 }

@@ -54,6 +54,7 @@ std::string FileExistsMessage(std::string_view path);
 // JSON, restore's version store.
 std::string IsExportedSetupMessage(std::string_view path);
 std::string IsImportedJsonMessage(std::string_view path);
+std::string IsImportedTextMessage(std::string_view path);
 std::string IsVersionStoreMessage(std::string_view path);
 // An export's OUT that cannot be written.
 std::string CannotBeWrittenMessage(std::string_view path);
@@ -82,6 +83,10 @@ std::string VersionHoldsNoSetupMessage(std::int64_t id, std::string_view why);
 // Standard output that could not be written, with the system's words:
 // "standard output cannot be written: No space left on device".
 std::string OutputNotWrittenMessage(std::string_view reason);
+
+// import's INPUT that names standard input, and how its messages name it.
+inline constexpr std::string_view kStandardInputOperand = "-";
+inline constexpr std::string_view kStandardInputName = "standard input";
 
 // import's JSON that cannot be read, and one longer than any setup's:
 // "PATH: is " and the import's words for that (`tooLarge`).

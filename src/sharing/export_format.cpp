@@ -8,6 +8,7 @@
 #include "common/utc_time.h"
 #include "common/utf8_path.h"
 #include "editor/setup_judgement.h"
+#include "sharing/setup_code.h"
 #include "sharing/setup_json.h"
 
 namespace gridvane {
@@ -18,7 +19,13 @@ std::string Sheet(const SetupContent& setup, const ExportSource& source) {
   return SetupSheet(setup, source.info, judge.Judge(setup, source.info.track).colours);
 }
 
-std::string Text(const SetupContent& setup, const ExportSource& source) { return ChatText(setup, source.info); }
+std::string Text(const SetupContent& setup, const ExportSource& source) {
+  return ChatText(setup, source.info, SetupCodeOf(setup, source.stored));
+}
+
+std::string Code(const SetupContent& setup, const ExportSource& source) {
+  return SetupCodeOf(setup, source.stored) + "\n";
+}
 
 std::string Json(const SetupContent& setup, const ExportSource& source) {
   std::ostringstream json;
@@ -39,8 +46,12 @@ constexpr ExportFormat kFormats[] = {
     {"text", TrNoop("ExportFormats", "Chat Text"), TrNoop("ExportFormats", "Text Files (*.txt)|*.txt"), ".txt",
      TrNoop("ExportFormats", "a few lines for a chat: the track, the name, the name field, each\n"
      "parameter that differs from the default setup, in real units, and\n"
-     "the comment"),
+     "the comment; last the setup code"),
      Text},
+    {"code", TrNoop("ExportFormats", "Setup Code"), TrNoop("ExportFormats", "Text Files (*.txt)|*.txt"), ".txt",
+     TrNoop("ExportFormats", "the setup code: one line of letters and digits that carries the\n"
+     "33 values, the name field and the comment (import reads it back)"),
+     Code},
     {"json", TrNoop("ExportFormats", "JSON"), TrNoop("ExportFormats", "JSON Files (*.json)|*.json"), ".json",
      TrNoop("ExportFormats", "the JSON of dump --json with \"schema\": 1 (import reads it)"), Json},
     {"csv", TrNoop("ExportFormats", "CSV"), TrNoop("ExportFormats", "CSV Files (*.csv)|*.csv"), ".csv",
@@ -70,7 +81,7 @@ ExportSource ExportSourceOf(const std::string& file, std::string track) {
   // The date part of the program's one UTC time text.
   const std::string now = UtcTimeText(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
   std::string name = file.empty() ? std::string() : Utf8FromPath(PathFromUtf8(file).filename());
-  return {file, {std::move(track), std::move(name), now.substr(0, 10)}};
+  return {file, {std::move(track), std::move(name), now.substr(0, 10)}, {}};
 }
 
 }  // namespace gridvane

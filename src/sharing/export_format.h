@@ -17,6 +17,10 @@ namespace gridvane {
 struct ExportSource {
   std::string file;      // the setup's path as given ("" for none): the JSON's "file"
   SharedSetupInfo info;  // its track, its name and today's date
+  // The 144 + n bytes of the file the setup is exported straight from
+  // (gridvane-cli export), which its code carries as they are; "" for the
+  // window's boxes, whose code is that of the bytes a save writes.
+  std::string stored;
 };
 
 struct ExportFormat {
@@ -31,6 +35,7 @@ struct ExportFormat {
 // The formats the window prints and copies.
 inline constexpr std::string_view kSheetFormat = "sheet";
 inline constexpr std::string_view kChatTextFormat = "text";
+inline constexpr std::string_view kSetupCodeFormat = "code";
 
 // Every format, in the order the help and the menu list them.
 std::span<const ExportFormat> ExportFormats();

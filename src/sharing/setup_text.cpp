@@ -12,6 +12,7 @@
 #include "common/translation.h"
 #include "model/real_value.h"
 #include "setupfile/name_field_text.h"
+#include "sharing/sharing_messages.h"
 
 namespace gridvane {
 namespace {
@@ -244,7 +245,7 @@ pre.comment { font-family: "Liberation Mono", "Courier New", monospace; font-siz
 
 }  // namespace
 
-std::string ChatText(const SetupContent& setup, const SharedSetupInfo& info) {
+std::string ChatText(const SetupContent& setup, const SharedSetupInfo& info, std::string_view code) {
   std::string text = Placed(Tr("SetupSheet", "Track: %1"), {OrNone(info.track)}) + "\n";
   text += Placed(Tr("SetupSheet", "Setup: %1"), {info.name}) + "\n";
   text += Placed(Tr("SetupSheet", "Name field: %1"), {OrNone(NameFieldText(setup.nameField))}) + "\n";
@@ -260,9 +261,11 @@ std::string ChatText(const SetupContent& setup, const SharedSetupInfo& info) {
             "\n";
   }
   if (!anyChange) text += Tr("SetupSheet", "Every parameter as in the default setup") + "\n";
-  // The comment comes last, so that its lines need no marking where they end.
+  // The comment comes after the values, its lines unmarked: only the code line follows it.
   text += Placed(Tr("SetupSheet", "Comment: %1"), {OrNone(CommentShown(setup.comment))});
   if (text.back() != '\n') text += '\n';
+  // The code closes the message: a reader takes a message's last code.
+  text += Placed(Tr("SetupSheet", "Setup code: %1"), {code}) + "\n";
   return text;
 }
 

@@ -28,7 +28,7 @@ testing::ProgramRun RunWithoutDisplay(const std::vector<std::string>& args,
 TEST(ProgramOptions, PrintAndExitWithoutDisplay) {
   const std::string help = ProgramHelpText();
   // The program's own text, so it must at least be a usage naming each option answered here.
-  ASSERT_EQ(help.rfind("Usage: gridvane [FILE]\n", 0), 0u) << help;
+  ASSERT_EQ(help.rfind("Usage: gridvane [FILE | gridvane:CODE]\n", 0), 0u) << help;
   for (const char* option : {"-h, --help", "--version"}) EXPECT_NE(help.find(option), std::string::npos) << option;
   const std::string version = "gridvane " GRIDVANE_VERSION "\n";
   const struct {

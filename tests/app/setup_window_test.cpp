@@ -267,7 +267,7 @@ void SetupWindowTest::startUpTrackMemoAndMenu() {
   QVERIFY(items[9]->menu());
   QStringList formats;
   for (const QAction* format : items[9]->menu()->actions()) formats << format->text();
-  QCOMPARE(formats, QStringList({"Setup Sheet...", "Chat Text...", "JSON...", "CSV..."}));
+  QCOMPARE(formats, QStringList({"Setup Sheet...", "Chat Text...", "Setup Code...", "JSON...", "CSV..."}));
   QCOMPARE(items[10]->text(), QString("&Print..."));
   QVERIFY(items[11]->isSeparator());
   QCOMPARE(items[12]->text(), QString("E&xit"));
