@@ -55,7 +55,9 @@ constexpr CliOption kHistoryOptions[] = {
     {.name = "--json",
      .flag = &CliArguments::json,
      .help = "write JSON instead of text:\n{\"file\", \"versions\": [{\"id\", \"time\", \"source\", \"summary\",\n"
-             "\"label\"}]} with \"source\" one of \"opened\", \"saved\",\n\"changed\", \"garage\""},
+             "\"label\", \"runs\", \"best_ms\"}]} with \"source\" one of\n"
+             "\"opened\", \"saved\", \"changed\", \"garage\", and \"best_ms\"\n"
+             "null without runs"},
 };
 
 constexpr CliOption kRestoreOptions[] = {kForce};
@@ -76,6 +78,28 @@ constexpr CliOption kExportOptions[] = {
      .text = &CliArguments::output,
      .help = "write to OUT, a file that does not exist yet"},
     {.name = "--force", .flag = &CliArguments::force, .help = "replace OUT when it exists (never FILE itself)"},
+};
+
+constexpr CliOption kLogRunOptions[] = {
+    {.name = "--best",
+     .value = "TIME",
+     .missing = "a lap TIME",
+     .text = &CliArguments::best,
+     .required = true,
+     .help = "the best lap: 15.432 (seconds) or 1:02.345"},
+    {.name = "--laps",
+     .value = "N",
+     .missing = "a number of laps N",
+     .text = &CliArguments::laps,
+     .help = "how many laps were driven, from 1 up"},
+    {.name = "--note", .value = "TEXT", .missing = "a note TEXT", .text = &CliArguments::note, .help = "a note"},
+};
+
+constexpr CliOption kRunsOptions[] = {
+    {.name = "--json",
+     .flag = &CliArguments::json,
+     .help = "write JSON instead of text:\n{\"file\", \"runs\": [{\"version\", \"time\", \"best\",\n"
+             "\"best_ms\", \"laps\", \"note\"}]} with \"laps\" null when not told"},
 };
 
 constexpr CliCommand kCommands[] = {
@@ -141,6 +165,20 @@ constexpr CliCommand kCommands[] = {
      .most = 2,
      .countError = "import takes a JSON file and an OUT file",
      .options = kImportOptions},
+    {.command = Command::LogRun,
+     .name = "log-run",
+     .operands = "FILE",
+     .fewest = 1,
+     .most = 1,
+     .countError = "log-run takes exactly one FILE",
+     .options = kLogRunOptions},
+    {.command = Command::Runs,
+     .name = "runs",
+     .operands = "FILE",
+     .fewest = 1,
+     .most = 1,
+     .countError = "runs takes exactly one FILE",
+     .options = kRunsOptions},
     // The parser reads help's operand itself: a COMMAND, never a file.
     {.command = Command::Help, .name = "help", .operands = "[COMMAND]", .most = kAny},
 };

@@ -109,6 +109,20 @@ std::string VersionsOfMessage(std::string_view file) { return "Versions of " + s
 
 std::string NoVersionsKeptMessage(std::string_view file) { return "No versions kept for " + std::string(file); }
 
+std::string VersionRunsMessage(std::string_view best, std::int64_t runs) {
+  return "  best " + std::string(best) + ", " + std::to_string(runs) + (runs == 1 ? " run" : " runs");
+}
+
+std::string RunLoggedMessage(std::string_view best, std::int64_t version, std::string_view file) {
+  return "Logged " + std::string(best) + " for version " + std::to_string(version) + " of " + std::string(file);
+}
+
+std::string RunsOfMessage(std::string_view file) { return "Runs of " + std::string(file) + ", newest first:"; }
+
+std::string NoRunsLoggedMessage(std::string_view file) { return "No runs logged for " + std::string(file); }
+
+std::string LapsMessage(std::int64_t laps) { return std::to_string(laps) + (laps == 1 ? " lap" : " laps"); }
+
 std::string NoVersionIdMessage(std::string_view id) {
   // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a
   // one-character literal joined to a string.
