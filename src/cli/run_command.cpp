@@ -14,9 +14,6 @@
 namespace gridvane::cli {
 namespace {
 
-// Far more than any setup's bytes: a file past it is no setup to log against.
-constexpr std::size_t kMostSetupBytes = 1 << 20;
-
 void WriteText(const CliContext& context, const std::string& file, const std::vector<TrackRun>& runs) {
   std::ostream& out = context.out;
   if (runs.empty()) {
@@ -70,7 +67,7 @@ int RunLogRun(const CliContext& context, const std::string& storeFile, const std
   // As an open reads it first, for an open's words when it is no setup;
   // then its bytes, the version the run belongs to.
   if (!ReadSetup(context, path)) return kExitTrouble;
-  const auto bytes = ReadWholeFile(context.files, path, kMostSetupBytes);
+  const auto bytes = ReadWholeFile(context.files, path, kMostRunFileBytes);
   if (!bytes) {
     context.err << ErrorLine(PathMessage(path, bytes.error().description));
     return kExitTrouble;

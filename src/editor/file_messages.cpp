@@ -78,6 +78,21 @@ Notice CloseQuestion(std::string_view fileName) {
                 Answer::Save};
 }
 
+Notice SaveBeforeRunQuestion() {
+  return Notice{"The setup has changes that are not saved. Save them first, so that the run belongs to what was "
+                "driven? No logs the run for the setup as last saved.",
+                "Log a Run", NoticeIcon::Question, Answer::Yes};
+}
+
+Notice RunNeedsASetupFileNotice() {
+  return Notice{"Open or save the setup first: a run is logged for a version of a setup file.", "Log a Run",
+                NoticeIcon::Information};
+}
+
+Notice RunNotLoggedNotice(std::string_view message) {
+  return Notice{Joined({"The run was not logged: ", message}), "Log a Run", NoticeIcon::Exclamation};
+}
+
 std::string KeptVersionName(std::string_view path, std::int64_t id) {
   const std::string number = std::to_string(id);
   return Joined({path, ", version ", number});

@@ -11,6 +11,7 @@
 // writer waits up to the busy timeout for another's transaction. One store
 // object is used by one thread at a time.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -85,6 +86,10 @@ struct PathVersions {
 
   friend bool operator==(const PathVersions&, const PathVersions&) = default;
 };
+
+// The most bytes a front reads of a setup file to log a run for its
+// version: far more than any setup's.
+inline constexpr std::size_t kMostRunFileBytes = 1 << 20;
 
 // What a racer tells of one run on track: the best lap, and optionally
 // the laps driven and a note.

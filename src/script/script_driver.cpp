@@ -16,8 +16,11 @@
 #include "common/utf8_path.h"
 #include "editor/file_messages.h"
 #include "editor/history_messages.h"
+#include "editor/run_setup.h"
 #include "garage/side_by_side_csv.h"
 #include "history/data_folder.h"
+#include "history/lap_time.h"
+#include "history/version_diary.h"
 #include "model/field_table.h"
 #include "model/track_lookup.h"
 #include "model/track_table.h"
@@ -28,6 +31,7 @@
 #include "sharing/export_format.h"
 #include "sharing/session_export.h"
 #include "sharing/setup_import.h"
+#include "sharing/whole_file.h"
 
 namespace gridvane {
 namespace {
@@ -149,11 +153,21 @@ ScriptDriver::ScriptDriver()
   session_.Start();
 }
 
-std::vector<VersionInfo> ScriptDriver::Versions() {
+std::vector<StateVersion> ScriptDriver::Versions() {
   if (!history_ || session_.SetupPath().empty()) return {};
   history_->Flush();
   auto versions = history_->List(session_.SetupPath());
-  return versions ? std::move(*versions) : std::vector<VersionInfo>{};
+  if (!versions) return {};
+  const auto runs = history_->Runs(session_.SetupPath());
+  const auto diary = runs ? DiaryByVersion(*runs) : std::unordered_map<std::int64_t, VersionDiary>{};
+  std::vector<StateVersion> shown;
+  shown.reserve(versions->size());
+  for (VersionInfo& version : *versions) {
+    const auto found = diary.find(version.id);
+    shown.push_back({std::move(version), found == diary.end() ? 0 : found->second.runs,
+                     found == diary.end() ? 0 : found->second.bestMs});
+  }
+  return shown;
 }
 
 std::optional<std::vector<PathVersions>> ScriptDriver::GarageVersions() {
@@ -476,6 +490,43 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          d.history_->Flush();
          if (auto labelled = d.history_->Label(*id, text); !labelled)
            return "label-version: " + labelled.error().message;
+         return std::nullopt;
+       }},
+      {"log-run", "TIME [LAPS [NOTE]]",
+       "File > Log a Run: best lap TIME (15.432 or 1:02.345), LAPS driven (- for none), NOTE a JSON string",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         if (!d.history_) return "log-run: no history is kept (GRIDVANE_DATA_DIR is not set)";
+         const std::size_t afterTime = argument.find(' ');
+         const auto best = ParseLapTime(argument.substr(0, afterTime));
+         if (!best) return "log-run: " + best.error();
+         RunEntry entry{*best, 0, ""};
+         if (afterTime != std::string_view::npos) {
+           const std::string_view rest = argument.substr(afterTime + 1);
+           const std::size_t afterLaps = rest.find(' ');
+           const std::string_view laps = rest.substr(0, afterLaps);
+           if (laps != "-") {
+             const auto count = ParseLapCount(laps);
+             if (!count) return "log-run: " + count.error();
+             entry.laps = *count;
+           }
+           if (afterLaps != std::string_view::npos) {
+             const auto note = ParseJsonString(rest.substr(afterLaps + 1));
+             if (!note) return "log-run needs its NOTE as a JSON string literal";
+             entry.note = *note;
+           }
+         }
+         d.Act([&] {
+           const auto path = SetupFileForRun(d.session_, d.toolkit_);
+           if (!path) return;
+           const auto bytes = ReadWholeFile(d.files_, *path, kMostRunFileBytes);
+           if (!bytes) {
+             d.toolkit_.ShowMessage(RunNotLoggedNotice(bytes.error().description));
+             return;
+           }
+           if (auto run = d.history_->LogRun(*path, *bytes, entry); !run) {
+             d.toolkit_.ShowMessage(RunNotLoggedNotice(run.error().message));
+           }
+         });
          return std::nullopt;
        }},
       {"import", "PATH", "File > Import, answering PATH",

@@ -29,6 +29,7 @@
 #include "garage/garage_browser.h"
 #include "garage/side_by_side.h"
 #include "history/setup_history.h"
+#include "script/state_json.h"
 #include "history/version_store.h"
 #include "setupfile/setup_content.h"
 #include "setupfile/system_file_system.h"
@@ -74,7 +75,7 @@ class ScriptDriver {
   void Act(const std::function<void()>& action);
   // The open setup's versions once every version handed in is written;
   // none while history is off.
-  std::vector<VersionInfo> Versions();
+  std::vector<StateVersion> Versions();
   // Each garage row's versions, in the order of its Rows(), once every
   // version handed in is written; nothing without a garage, while history
   // is not kept or has turned off, or when the store cannot be read.
