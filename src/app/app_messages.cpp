@@ -26,6 +26,10 @@ QString HistoryUnreadableText(const QString& message) {
 
 QString LabelNotKeptText(const QString& message) { return QStringLiteral("The label cannot be kept: %1").arg(message); }
 
+QString RunNotChangedText(const QString& message) {
+  return QStringLiteral("The run cannot be changed: %1").arg(message);
+}
+
 Notice NoPrinterQuestion() {
   return Notice{"No printer is installed. Export the setup sheet instead?", "Print", NoticeIcon::Question};
 }

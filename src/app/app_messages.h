@@ -63,6 +63,26 @@ inline constexpr const char* kHistoryCompareButton = "&Compare";
 inline constexpr const char* kHistoryRestoreButton = "&Restore";
 inline constexpr const char* kHistoryTryAgainButton = "&Try again";
 inline constexpr const char* kHistoryNoSetup = "No setup is open: its versions show once one is opened or saved.";
+// The diary in the History window: each version's runs, and the selected
+// version's runs below the list. The best lap of the fastest version is
+// marked ("15.201 (fastest)").
+inline constexpr const char* kHistoryBestColumn = "Best lap";
+inline constexpr const char* kHistoryRunsColumn = "Runs";
+inline constexpr const char* kHistoryNotesColumn = "Notes";
+inline constexpr const char* kHistoryFastestLap = "%1 (fastest)";
+inline constexpr const char* kRunsLoggedColumn = "Logged";
+inline constexpr const char* kRunsBestColumn = "Best lap";
+inline constexpr const char* kRunsLapsColumn = "Laps";
+inline constexpr const char* kRunsNoteColumn = "Note";
+inline constexpr const char* kHistoryDeleteRunButton = "&Delete Run";
+inline constexpr const char* kHistoryUndoButton = "&Undo";
+// File > Log a Run... and its dialog.
+inline constexpr const char* kLogRunItem = "&Log a Run...";
+inline constexpr const char* kLogRunTitle = "Log a Run";
+inline constexpr const char* kLogRunTimeLabel = "&Best lap:";
+inline constexpr const char* kLogRunTimeHint = "15.432 or 1:02.345";
+inline constexpr const char* kLogRunLapsLabel = "&Laps:";
+inline constexpr const char* kLogRunNoteLabel = "&Note:";
 // The import dialog's caption and filter, and an export dialog's caption
 // before the format's name ("Export Setup Sheet").
 inline constexpr const char* kImportDialogTitle = "Import";
@@ -75,6 +95,9 @@ QString HistoryOffText(const QString& message);
 QString HistoryUnreadableText(const QString& message);
 // "The label cannot be kept: " and the store's message.
 QString LabelNotKeptText(const QString& message);
+// "The run cannot be changed: " and the store's message or the reason a
+// time or lap count typed in place is refused.
+QString RunNotChangedText(const QString& message);
 // File > Print... when its dialog would have nothing to print to: Yes
 // exports the setup sheet as File > Export > Setup Sheet... does.
 Notice NoPrinterQuestion();

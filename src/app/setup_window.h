@@ -46,6 +46,7 @@ class DifferencesWindow;
 struct ExportFormat;
 class FieldBox;
 class GarageWindow;
+class LogRunDialog;
 class HistoryWindow;
 class QtToolkit;
 class TrackBox;
@@ -106,6 +107,9 @@ class SetupWindow : public QMainWindow {
   // The "History" window, made on first use; only in a window that keeps
   // history (History() is null otherwise).
   HistoryWindow* History();
+  // File > Log a Run...'s dialog, made on first use: shown window-modal by
+  // LogRun, it logs the run as it is accepted.
+  LogRunDialog& RunDialog();
   // Prints the setup sheet of the boxes on `printer` (File > Print... once
   // its dialog has answered); false after telling the user why it could not.
   bool PrintSheet(QPrinter& printer);
@@ -201,6 +205,11 @@ class SetupWindow : public QMainWindow {
   void TryHistoryAgain();
   // The History window lists the setup now open, after an open or a save.
   void FollowSetupInHistory();
+  // File > Log a Run...: with changes not saved it asks whether to save
+  // first, then asks for the run in its dialog.
+  void LogRun();
+  // The dialog accepted: the run is logged for the file's version.
+  void LogAcceptedRun();
 
   // Sharing the setup (window_sharing.cpp): File > Import..., Export,
   // Print... and Edit > Copy as Text.
@@ -241,6 +250,8 @@ class SetupWindow : public QMainWindow {
   // its list no longer shows the boxes.
   bool differencesStale_ = false;
   HistoryWindow* historyWindow_ = nullptr;
+  LogRunDialog* runDialog_ = nullptr;
+  std::string runPath_;  // the setup file the open dialog logs for
   GarageWindow* garage_ = nullptr;
   // Whether the status bar has been made: the window grew by its height.
   bool statusShown_ = false;
