@@ -19,8 +19,12 @@ class GarageSortProxy final : public QSortFilterProxyModel {
  public:
   GarageSortProxy(const GarageBrowser& browser, GarageTableModel& model, QObject* parent);
 
-  // The browser's search or track changed: every row is filtered again.
-  void FilterChanged() { invalidateRowsFilter(); }
+  // The browser's search or track changed: every row is filtered and
+  // sorted again, told to the views as one change of layout (the selection
+  // and the current row kept where still shown). Hiding the rows run by run
+  // costs a view a walk of its header's sections for each run: seconds,
+  // over a large garage, where the whole layout takes milliseconds.
+  void FilterChanged() { invalidate(); }
   // While a scan fills an empty garage, the rows the model adds go after
   // those shown, a batch in one run, and are sorted once when it ends
   // (false), the selection kept: placed in order batch by batch, they would

@@ -537,6 +537,7 @@ void GarageWindow::SelectionChanged() {
 void GarageWindow::ShowStatus() {
   const QString folder = QtPath(browser_.Folder());
   const std::optional<ScanStop>& stopped = browser_.Intake().Stopped();
+  status_->setToolTip(QString());
   if (Scanning()) {
     status_->setText(QString::fromLatin1(kGarageReading).arg(folder));
   } else if (stopped && stopped->failure) {
@@ -544,7 +545,14 @@ void GarageWindow::ShowStatus() {
   } else if (stopped) {
     status_->setText(QString::fromLatin1(kGarageCancelled).arg(stopped->rows).arg(stopped->listed));
   } else if (!folder.isEmpty()) {
-    status_->setText(QString::fromLatin1(kGarageShown).arg(shown_->rowCount()).arg(browser_.Rows().size()).arg(folder));
+    QString text = QString::fromLatin1(kGarageShown).arg(shown_->rowCount()).arg(browser_.Rows().size()).arg(folder);
+    // A folder that could not be listed shows no row: said, the first named in the tooltip.
+    if (const std::vector<FolderProblem>& unlisted = browser_.UnlistedFolders(); !unlisted.empty()) {
+      text += QStringLiteral("; ") + QtText(UnlistedFoldersText(unlisted.size()));
+      const FolderProblem& first = unlisted.front();
+      status_->setToolTip(QtText(GarageFolderNotice(browser_.FullPathOf(first.relative), first.description).text));
+    }
+    status_->setText(text);
   } else {
     status_->clear();
   }

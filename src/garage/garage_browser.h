@@ -47,6 +47,9 @@ class GarageBrowser {
   // In path order.
   const std::vector<GarageRow>& Rows() const { return garage_.Rows(); }
   const std::string& Folder() const { return garage_.Folder(); }
+  // The folders of the tree the last complete scan could not list, and
+  // why, by their path from the folder: none of their setups is a row.
+  const std::vector<FolderProblem>& UnlistedFolders() const { return garage_.UnreadableFolders(); }
   // The full path of a row's file (the system's bytes).
   std::string FullPathOf(const GarageRow& row) const { return garage_.FullPathOf(row); }
   std::string FullPathOf(const std::string& relative) const { return garage_.FullPathOf(relative); }

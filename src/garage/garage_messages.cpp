@@ -16,6 +16,10 @@ Notice GarageFolderNotice(std::string_view folder, std::string_view description)
   return Notice{text, kGarageTitle, NoticeIcon::Exclamation};
 }
 
+std::string UnlistedFoldersText(std::size_t folders) {
+  return std::to_string(folders) + (folders == 1 ? " folder could not be read" : " folders could not be read");
+}
+
 Notice NotComparableNotice(std::string_view file) {
   std::string text(file);
   text += " could not be read as a setup, so it cannot be compared.";

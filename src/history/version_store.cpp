@@ -107,6 +107,22 @@ std::string UnchangingUri(std::string path) {
   return uri + "?immutable=1";
 }
 
+// Turns write-ahead logging on, trying again for up to `waitMs` while
+// another program holds the store. Only a store still new needs the switch,
+// and SQLite makes it by upgrading a read to a write without its busy
+// handler (waiting there could deadlock): of programs making one store at
+// once, those that meet another's lock fail at once. Trying again after a
+// pause lets the other finish; the switch is then found made.
+int SwitchToWriteAheadLog(sqlite3* db, int waitMs) {
+  using namespace std::chrono;
+  const auto deadline = steady_clock::now() + milliseconds(waitMs);
+  for (int pauseMs = 1;; pauseMs = std::min(pauseMs * 2, 20)) {
+    const int done = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if ((done & 0xFF) != SQLITE_BUSY || steady_clock::now() >= deadline) return done;
+    sqlite3_sleep(pauseMs);
+  }
+}
+
 std::optional<SetupContent> Decoded(std::string_view bytes) {
   auto content = DecodeSetup(bytes);
   if (!content) return std::nullopt;
@@ -191,9 +207,10 @@ std::optional<StoreError> VersionStore::Open() {
   if (!version) return version.error();
   sqlite3* db = db_.get();
 
+  if (const int done = SwitchToWriteAheadLog(db, options_.busyTimeoutMs); done != SQLITE_OK) return Fail(done);
   // Committing without waiting for the disk is safe in WAL mode: a crash
   // loses at most the last versions, never the store's consistency.
-  std::string setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+  std::string setup = "PRAGMA synchronous=NORMAL;";
   if (options_.maxPages > 0) setup += "PRAGMA max_page_count=" + std::to_string(options_.maxPages) + ";";
   if (const int done = sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr); done != SQLITE_OK) {
     return Fail(done);

@@ -27,6 +27,16 @@ std::string GarageJson(const GarageBrowser* garage, const std::vector<PathVersio
     json += '}';
   }
   json += ']';
+  // Only when there are any, as the fields below: a garage whose every
+  // folder was listed reads as before.
+  if (const std::vector<FolderProblem>& unlisted = garage->UnlistedFolders(); !unlisted.empty()) {
+    json += ",\"unlisted\":[";
+    for (std::size_t k = 0; k < unlisted.size(); ++k) {
+      if (k > 0) json += ',';
+      json += JsonString(unlisted[k].relative);
+    }
+    json += ']';
+  }
   // Only when asked for: a garage with no parameter column reads as before.
   if (const std::vector<int> fields = garage->ShownFields(); !fields.empty()) {
     json += ",\"fields\":[";

@@ -11,7 +11,9 @@ namespace gridvane {
 
 // null without a garage; else {"folder":..,"rows":[..]}, the rows as shown,
 // each as `gridvane-cli list --json` writes it (GarageRowJson), followed by
-// "fields":[..], the parameters whose columns are shown, when there are any.
+// "unlisted":[..], the folders of the tree that could not be listed (from
+// the garage's folder), and "fields":[..], the parameters whose columns are
+// shown, each when there are any.
 // With `versions` (each row's, in the order of garage->Rows()) each row
 // ends with "versions": N and "label": its latest label or null.
 std::string GarageJson(const GarageBrowser* garage, const std::vector<PathVersions>* versions = nullptr);

@@ -40,7 +40,10 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -215,6 +218,8 @@ class GarageWindowTest : public QObject {
   void rowsOfTheFolderAppear();
   void searchAndTrackChooseTheRows();
   void everyColumnSortsInTheCoresOrder();
+  void aSearchIsOneLayoutChangeThatKeepsTheSelectionAndTheOrder();
+  void aFolderThatCouldNotBeReadIsSaidInTheStatusLine();
   void doubleClickOpensTheSetupInTheMainWindow();
   void enterAsksFirstWhenTheSetupHasChangesNotSaved_data();
   void enterAsksFirstWhenTheSetupHasChangesNotSaved();
@@ -405,6 +410,84 @@ void GarageWindowTest::everyColumnSortsInTheCoresOrder() {
   QCOMPARE(Garage().Browser().Sort().column, RowColumn::Track);
   QCOMPARE(ShownFiles(Garage()), CoreOrder(Garage(), GarageTableModel::kTrack,
                                            table.horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder));
+}
+
+void GarageWindowTest::aSearchIsOneLayoutChangeThatKeepsTheSelectionAndTheOrder() {
+  OpenAndWait();
+  QTableView& table = Garage().Table();
+  table.sortByColumn(GarageTableModel::kComment, Qt::DescendingOrder);
+  QCOMPARE(ShownFiles(Garage()), QStringList({"loose.stg", "bristol/qual.stg", "atlanta/race.stg", "broken.stg"}));
+  QItemSelectionModel& selection = *table.selectionModel();
+  const QAbstractItemModel& shown = *table.model();
+  const auto selectRow = [&](const QString& file) {
+    const int row = ShownRowOf(Garage(), file);
+    selection.select(QItemSelection(shown.index(row, 0), shown.index(row, shown.columnCount() - 1)),
+                     QItemSelectionModel::Select);
+  };
+  selectRow("broken.stg");
+  selectRow("loose.stg");
+  selection.setCurrentIndex(shown.index(ShownRowOf(Garage(), "loose.stg"), 0), QItemSelectionModel::NoUpdate);
+  const auto selectedFiles = [this] {
+    QStringList files;
+    for (const std::size_t k : Garage().SelectedRows()) files << QtPath(Garage().Browser().Rows()[k].file);
+    return files;
+  };
+  const auto currentFile = [&] {
+    const QModelIndex current = selection.currentIndex();
+    return current.isValid() ? shown.index(current.row(), GarageTableModel::kFile).data().toString() : QString();
+  };
+  QCOMPARE(selectedFiles(), QStringList({"loose.stg", "broken.stg"}));
+
+  // Each keystroke reaches the view as one change of layout, however many
+  // runs of rows it hides or brings back: told run by run, a large garage
+  // took the view seconds.
+  QSignalSpy layouts(&shown, &QAbstractItemModel::layoutChanged);
+  QSignalSpy removed(&shown, &QAbstractItemModel::rowsRemoved);
+  QSignalSpy inserted(&shown, &QAbstractItemModel::rowsInserted);
+  Garage().Search().setFocus();
+  QTest::keyClick(&Garage().Search(), Qt::Key_L);  // every path but broken.stg's holds an "l"
+  QCOMPARE(ShownFiles(Garage()), QStringList({"loose.stg", "bristol/qual.stg", "atlanta/race.stg"}));
+  QCOMPARE(ShownFiles(Garage()), CoreOrder(Garage(), GarageTableModel::kComment, true));
+  QCOMPARE(selectedFiles(), QStringList({"loose.stg"}));
+  QCOMPARE(currentFile(), QString("loose.stg"));
+  QCOMPARE(Garage().Status().text(), QString("3 of 4 setups in %1").arg(folder_->path()));
+  QCOMPARE(layouts.count(), 1);
+
+  QTest::keyClick(&Garage().Search(), Qt::Key_Backspace);
+  QCOMPARE(ShownFiles(Garage()), QStringList({"loose.stg", "bristol/qual.stg", "atlanta/race.stg", "broken.stg"}));
+  QCOMPARE(selectedFiles(), QStringList({"loose.stg"}));
+  QCOMPARE(currentFile(), QString("loose.stg"));
+  QCOMPARE(Garage().Status().text(), QString("4 of 4 setups in %1").arg(folder_->path()));
+  QCOMPARE(layouts.count(), 2);
+  QCOMPARE(removed.count(), 0);
+  QCOMPARE(inserted.count(), 0);
+}
+
+void GarageWindowTest::aFolderThatCouldNotBeReadIsSaidInTheStatusLine() {
+  // The garage named through enough "/." that its folder's path is just
+  // short of the system's limit and a folder inside it past it: one that
+  // cannot be listed, whoever runs the test.
+  QTemporaryDir garage;
+  QVERIFY(garage.isValid());
+  const QString unlisted = QStringLiteral("folder past the limit");
+  QVERIFY(Write(garage.filePath("a.stg"), Setup("kept")));
+  QVERIFY(Write(garage.filePath(unlisted + "/b.stg"), Setup("lost")));
+  std::string folder = CorePath(garage.path());
+  while (folder.size() + 2 < PATH_MAX - 10) folder += "/.";
+  QVERIFY(folder.size() + 1 + CorePath(unlisted).size() >= PATH_MAX);
+  Garage().OpenFolder(folder);
+  QTRY_VERIFY(!Garage().Scanning());
+  QCOMPARE(ShownFiles(Garage()), QStringList({"a.stg"}));
+  QCOMPARE(Garage().Status().text(),
+           QString("1 of 1 setups in %1; 1 folder could not be read").arg(QtPath(folder)));
+  QCOMPARE(Garage().Status().toolTip(), QString("Cannot read the folder %1/%2: %3")
+                                            .arg(QtPath(folder), unlisted, QString::fromLocal8Bit(std::strerror(ENAMETOOLONG))));
+  QVERIFY(toolkit_.messages.empty());
+
+  // A garage whose every folder is listed says nothing of the kind.
+  OpenAndWait();
+  QCOMPARE(Garage().Status().text(), QString("4 of 4 setups in %1").arg(folder_->path()));
+  QVERIFY(Garage().Status().toolTip().isEmpty());
 }
 
 void GarageWindowTest::doubleClickOpensTheSetupInTheMainWindow() {
