@@ -116,6 +116,7 @@ inline constexpr const char* kGarageModifiedColumn = "Modified";
 inline constexpr const char* kGarageVerdictColumn = "Verdict";
 inline constexpr const char* kGarageVersionsColumn = "Versions";
 inline constexpr const char* kGarageLabelColumn = "Label";
+inline constexpr const char* kGarageBestLapColumn = "Best lap";
 inline constexpr const char* kGarageNoTrack = "No track";
 inline constexpr const char* kGarageAllTracks = "All tracks";
 inline constexpr const char* kGarageTrackListName = "Track";

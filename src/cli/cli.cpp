@@ -44,7 +44,7 @@ int RunCli(const std::vector<std::string>& args, FileSystem& files, std::ostream
       return RunExport(context, parsed->files[0], *parsed->format, parsed->output, parsed->force);
     case Command::Import: return RunImport(context, parsed->files[0], parsed->files[1], parsed->force);
     case Command::List:
-      return RunList(context, parsed->files[0],
+      return RunList(context, VersionStorePath(), parsed->files[0],
                      ListOptions{parsed->track, parsed->find, parsed->sort, parsed->descending, parsed->json});
     case Command::LogRun:
       return RunLogRun(context, VersionStorePath(), parsed->files[0],

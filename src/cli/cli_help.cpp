@@ -154,7 +154,8 @@ constexpr const char* kListAfter =
             "kind" one of "missing", "empty", "too_short",
             "not_a_regular_file", "no_permission", "link_loop",
             "not_a_setup", "other") and "values" (the 33 stored whole
-            numbers by field)
+            numbers by field); where a version store is kept, also
+            "best_ms" (the best lap logged for the setup, null for none)
 
 Sorted by name_field, comment, red, dark_grey or a field, the setups that
 cannot be read come last, with --desc too: they hold nothing to sort by.
