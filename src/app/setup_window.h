@@ -32,6 +32,7 @@
 #include "editor/recent_files.h"
 #include "editor/window_state.h"
 #include "model/field_table.h"
+#include "sharing/setup_text.h"
 
 class QLabel;
 class QLineEdit;
@@ -217,6 +218,10 @@ class SetupWindow : public QMainWindow {
   void ExportSetup(const ExportFormat& format);
   void PrintSetup();
   void CopySetupAsText();
+  // What the diary tells of the version the boxes hold, for the sheet and
+  // the chat text: nothing without history or a run, or when the store
+  // cannot say (the setup is shared without it).
+  SharedRunInfo RunShown() const;
 
   // The platform, also for sharing and for the Garage window, which opens
   // setups, asks questions and reads folders of its own.

@@ -88,16 +88,7 @@ Expected<TrackRun, StoreError> SetupHistory::PutBackRun(const TrackRun& run) {
 
 Expected<std::vector<TrackRun>, StoreError> SetupHistory::RunsOfVersionHolding(const std::string& path,
                                                                          std::string_view bytes) {
-  const auto version = reader_.FindVersion(path, bytes);
-  if (!version) return Unexpected{version.error()};
-  std::vector<TrackRun> runs;
-  if (!*version) return runs;
-  auto all = reader_.Runs(path);
-  if (!all) return Unexpected{all.error()};
-  for (TrackRun& run : *all) {
-    if (run.version == **version) runs.push_back(std::move(run));
-  }
-  return runs;
+  return reader_.RunsOfVersionHolding(path, bytes);
 }
 
 }  // namespace gridvane

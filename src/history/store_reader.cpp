@@ -64,6 +64,20 @@ Expected<std::optional<std::int64_t>, StoreError> StoreReader::FindVersion(const
   return found;
 }
 
+Expected<std::vector<TrackRun>, StoreError> StoreReader::RunsOfVersionHolding(const std::string& path,
+                                                                        std::string_view bytes) {
+  const auto version = FindVersion(path, bytes);
+  if (!version) return Unexpected{version.error()};
+  std::vector<TrackRun> runs;
+  if (!*version) return runs;
+  auto all = Runs(path);
+  if (!all) return Unexpected{all.error()};
+  for (TrackRun& run : *all) {
+    if (run.version == **version) runs.push_back(std::move(run));
+  }
+  return runs;
+}
+
 std::optional<std::vector<PathVersions>> StoreReader::Count(const std::vector<std::string>& paths) {
   if (storeFile_.empty()) return std::nullopt;
   std::lock_guard lock(mutex_);

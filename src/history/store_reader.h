@@ -34,6 +34,9 @@ class StoreReader final : public VersionTally {
   Expected<std::vector<TrackRun>, StoreError> Runs(const std::string& path);
   // The newest version of `path` holding `bytes`; nothing when no store is made yet.
   Expected<std::optional<std::int64_t>, StoreError> FindVersion(const std::string& path, std::string_view bytes);
+  // The runs of the version of `path` that `bytes` hold, newest first; none
+  // when no version holds them or no store is made yet.
+  Expected<std::vector<TrackRun>, StoreError> RunsOfVersionHolding(const std::string& path, std::string_view bytes);
   // A store not made yet keeps no version of anything: every count is 0.
   // Nothing without a data folder.
   std::optional<std::vector<PathVersions>> Count(const std::vector<std::string>& paths) override;

@@ -183,6 +183,17 @@ std::optional<std::vector<PathVersions>> ScriptDriver::GarageVersions() {
   return counted;
 }
 
+SharedRunInfo ScriptDriver::RunShown() {
+  if (!history_ || session_.SetupPath().empty()) return {};
+  const auto setup = session_.SetupInBoxes();
+  if (!setup) return {};
+  const auto bytes = EncodeSetup(setup->values, setup->comment, setup->nameField);
+  if (!bytes) return {};
+  const auto runs = history_->RunsOfVersionHolding(session_.SetupPath(), *bytes);
+  if (!runs || runs->empty()) return {};
+  return {LapTimeText(BestLapOf(*runs)), LatestNoteOf(*runs)};
+}
+
 std::optional<std::string> ScriptDriver::KeptSetup(std::string_view command, std::string_view argument,
                                                    std::int64_t& id, SetupContent& setup) {
   const auto number = VersionId(argument);
@@ -551,14 +562,16 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          }
          const std::string path(argument.substr(blank + 1));
          d.Act([&] {
-           if (auto failure = ExportBoxesTo(d.session_, *format, d.files_, path)) d.toolkit_.ShowMessage(*failure);
+           if (auto failure = ExportBoxesTo(d.session_, *format, d.files_, path, d.RunShown())) {
+             d.toolkit_.ShowMessage(*failure);
+           }
          });
          return std::nullopt;
        }},
       {"copy-text", "", "Edit > Copy as Text: state's clipboard then holds the text",
        [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
          d.Act([&] {
-           const auto text = TextToCopy(d.session_);
+           const auto text = TextToCopy(d.session_, d.RunShown());
            if (text) {
              d.clipboard_ = *text;
            } else {

@@ -33,12 +33,13 @@ constexpr ExportFormat kFormats[] = {
      "each value with its real value, the colour the window gives it\n"
      "and that verdict in a word; the track (found in FILE's path), the\n"
      "name field, today's date (UTC), the counts of red and dark grey\n"
-     "fields and the comment; it prints from a browser",
+     "fields, the best lap and latest note of the version's runs (when\n"
+     "it was driven) and the comment; it prints from a browser",
      Sheet},
     {"text", "Chat Text", "Text Files (*.txt)|*.txt", ".txt",
-     "a few lines for a chat: the track, the name, the name field, each\n"
-     "parameter that differs from the default setup, in real units, and\n"
-     "the comment",
+     "a few lines for a chat: the track, the name, the name field, the\n"
+     "best lap and latest note of a version driven, each parameter that\n"
+     "differs from the default setup, in real units, and the comment",
      Text},
     {"json", "JSON", "JSON Files (*.json)|*.json", ".json",
      "the JSON of dump --json with \"schema\": 1 (import reads it)", Json},

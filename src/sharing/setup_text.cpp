@@ -165,6 +165,26 @@ std::string CountLabel(Colour colour) { return std::string(VerdictOf(colour)->wo
 // An empty text as people read it in a sheet or a chat: "none".
 std::string OrNone(std::string text) { return text.empty() ? std::string("none") : text; }
 
+// A note as one line: its line breaks as blanks.
+std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return text;
+}
+
+// The sheet's line of the version's run: its best lap, and the note when
+// there is one; nothing without a run.
+std::string RunRow(const SharedRunInfo& run) {
+  if (run.bestLap.empty()) return {};
+  std::string html = "<tr><td class=\"label\">Best lap</td><td" + std::string(run.note.empty() ? " colspan=\"5\"" : "") +
+                     "><b>" + HtmlEscaped(run.bestLap) + "</b></td>";
+  if (!run.note.empty()) {
+    html += "<td class=\"label\">Run note</td><td colspan=\"3\">" + HtmlEscaped(OneLine(run.note)) + "</td>";
+  }
+  return html + "</tr>\n";
+}
+
 // The fields judged against the track, as "Front Spoiler and Stagger".
 std::string TrackCheckedNames() {
   std::vector<std::string_view> names;
@@ -224,6 +244,10 @@ std::string ChatText(const SetupContent& setup, const SharedSetupInfo& info) {
   std::string text = "Track: " + OrNone(info.track) + "\n";
   text += "Setup: " + info.name + "\n";
   text += "Name field: " + OrNone(NameFieldText(setup.nameField)) + "\n";
+  if (!info.run.bestLap.empty()) {
+    text += "Best lap: " + info.run.bestLap + "\n";
+    if (!info.run.note.empty()) text += "Run note: " + OneLine(info.run.note) + "\n";
+  }
   bool anyChange = false;
   for (int field = 0; field < kFieldCount; ++field) {
     const std::int64_t value = StoredValue(setup, field);
@@ -268,7 +292,7 @@ std::string SetupSheet(const SetupContent& setup, const SharedSetupInfo& info,
           "</b></td><td class=\"label\">Date</td><td><b>" + HtmlEscaped(OrNone(info.date)) + "</b></td></tr>\n";
   html += "<tr><td class=\"label\">" + CountLabel(kRed) + "</td><td><b>" + std::to_string(CountOf(colours, kRed)) +
           "</b></td><td class=\"label\">" + CountLabel(kDarkGrey) + "</td><td colspan=\"3\"><b>" +
-          std::to_string(CountOf(colours, kDarkGrey)) + "</b></td></tr>\n</table>\n";
+          std::to_string(CountOf(colours, kDarkGrey)) + "</b></td></tr>\n" + RunRow(info.run) + "</table>\n";
 
   // The legend goes under the right column, which the split leaves the
   // shorter one, so that the page holds the comment too.

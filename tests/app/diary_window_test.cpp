@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "app/field_box.h"
 #include "app/history_window.h"
 #include "app/log_run_dialog.h"
 #include "app/look.h"
@@ -56,6 +58,7 @@ class DiaryWindowTest : public QObject {
   void aTimeThatIsNoneIsRefusedBesideTheField();
   void theHistoryShowsEachVersionsRunsAndSortsTheFastestFirst();
   void aRunIsEditedOrDeletedAndUndoTakesItBack();
+  void theSheetAndTheTextTellTheBestLapAndLatestNoteOfTheVersionShown();
 };
 
 void DiaryWindowTest::aRunIsLoggedForTheVersionTheWindowHolds() {
@@ -175,6 +178,51 @@ void DiaryWindowTest::aRunIsEditedOrDeletedAndUndoTakesItBack() {
   history.UndoRunChange();
   QCOMPARE(desk.history.Runs(path)->front().entry.bestMs, 15432);
   QVERIFY(!history.UndoButton().isEnabled());
+}
+
+void DiaryWindowTest::theSheetAndTheTextTellTheBestLapAndLatestNoteOfTheVersionShown() {
+  HistoryDesk desk;
+  const QString name = QStringLiteral("BRISTOL/race.stg");
+  const std::string path = desk.WriteSetup(name, Values({{0, 45}}), "soft");
+  desk.Open(path);
+  const auto copied = [&desk] {
+    QGuiApplication::clipboard()->clear();
+    desk.window.findChild<QAction*>(QStringLiteral("mnuCopyAsText"))->trigger();
+    return QGuiApplication::clipboard()->text();
+  };
+  const auto exported = [&desk](const QString& file) {
+    desk.dialog.answers.push_back(desk.Path(file));
+    desk.window.findChild<QAction*>(QStringLiteral("mnuExport_sheet"))->trigger();
+    return QString::fromStdString(ReadBytes(PathFromUtf8(desk.Path(file))));
+  };
+  const QString before = copied();
+  QVERIFY(!before.contains(QStringLiteral("Best lap")));
+  QVERIFY(!exported(QStringLiteral("before.html")).contains(QStringLiteral("Best lap")));
+
+  // The best lap of the older run, the note of the newer; then another
+  // version driven faster, which this one's sheet knows nothing of.
+  LogRun(desk, QStringLiteral("1:01.900"), {}, QStringLiteral("tight in 3"));
+  LogRun(desk, QStringLiteral("1:02.345"), QStringLiteral("8"), QStringLiteral("loose <off> 4"));
+  desk.Open(desk.WriteSetup(QStringLiteral("BRISTOL/other.stg"), Values({{0, 40}}), ""));
+  LogRun(desk, QStringLiteral("59.000"));
+  desk.Open(path);
+  const QString text = copied();
+  QCOMPARE(text, QString(before).replace(QStringLiteral("Name field: RACE.STG\n"),
+                                         QStringLiteral("Name field: RACE.STG\nBest lap: 1:01.900\n"
+                                                        "Run note: loose <off> 4\n")));
+  const QString sheet = exported(QStringLiteral("after.html"));
+  QVERIFY2(sheet.contains(QStringLiteral("<td class=\"label\">Best lap</td><td><b>1:01.900</b></td>"
+                                         "<td class=\"label\">Run note</td><td colspan=\"3\">loose &lt;off&gt; 4</td>")),
+           qPrintable(sheet));
+  QVERIFY(desk.toolkit.messages.empty());
+
+  // Boxes changed and not saved hold no version that was driven.
+  QTest::mouseClick(&desk.window.Field(0), Qt::LeftButton);
+  QCoreApplication::sendPostedEvents();
+  desk.window.Input().selectAll();
+  QTest::keyClicks(&desk.window.Input(), QStringLiteral("44"));
+  QVERIFY(desk.window.Session().AnyChanged());
+  QVERIFY(!copied().contains(QStringLiteral("Best lap")));
 }
 
 GRIDVANE_QTEST(DiaryWindowTest)

@@ -114,5 +114,52 @@ TEST_F(Runs, AFileThatIsNoSetupGetsTheOpensWordsAndNoRun) {
   EXPECT_EQ(none.out, "No runs logged for " + setup_ + "\n");
 }
 
+// export --format sheet|text tells the best lap and the latest note of the
+// version the file holds; every other output, and these for a version never
+// driven or without a store, are as they were.
+TEST_F(Runs, TheSheetAndTheTextOfAVersionDrivenTellItsBestLapAndLatestNote) {
+  const auto exported = [this](const std::string& format) {
+    const auto run = RunInProcess({"export", setup_, "--format", format});
+    EXPECT_EQ(run.status, 0) << format << '\n' << run.err;
+    return run.out;
+  };
+  const std::string text = exported("text");
+  const std::string sheet = exported("sheet");
+  const std::string json = exported("json");
+  const std::string csv = exported("csv");
+
+  ASSERT_EQ(RunInProcess({"log-run", setup_, "--best", "1:01.900", "--note", "tight in 3"}).status, 0);
+  ASSERT_EQ(RunInProcess({"log-run", setup_, "--best", "1:02.345", "--note", "better\nin 4 & 1"}).status, 0);
+  std::string told = text;
+  const std::string nameField = "Name field: BRISTOL.\n";
+  ASSERT_NE(told.find(nameField), std::string::npos) << told;
+  told.insert(told.find(nameField) + nameField.size(), "Best lap: 1:01.900\nRun note: better in 4 & 1\n");
+  EXPECT_EQ(exported("text"), told);
+  const std::string row =
+      "<tr><td class=\"label\">Best lap</td><td><b>1:01.900</b></td><td class=\"label\">Run note</td>"
+      "<td colspan=\"3\">better in 4 &amp; 1</td></tr>\n";
+  std::string sheetTold = sheet;
+  const std::string infoEnd = "</b></td></tr>\n</table>\n";
+  ASSERT_NE(sheetTold.find(infoEnd), std::string::npos);
+  sheetTold.insert(sheetTold.find(infoEnd) + infoEnd.size() - std::string("</table>\n").size(), row);
+  EXPECT_EQ(exported("sheet"), sheetTold);
+  EXPECT_EQ(exported("json"), json);
+  EXPECT_EQ(exported("csv"), csv);
+
+  // The file changed: a version never driven.
+  folder_.Write("BRISTOL.STG", Bytes(1800));
+  EXPECT_EQ(exported("text").find("Best lap"), std::string::npos);
+  EXPECT_EQ(exported("sheet").find("Best lap"), std::string::npos);
+
+  // A store that cannot be read is said; the setup is shared without it.
+  folder_.Write("BRISTOL.STG", Bytes(1750));
+  std::filesystem::remove(storeFile_);
+  folder_.Write("data/history.sqlite", std::string(4096, 'x'));
+  const auto damaged = RunInProcess({"export", setup_, "--format", "text"});
+  EXPECT_EQ(damaged.status, 0);
+  EXPECT_EQ(damaged.out, text);
+  EXPECT_NE(damaged.err.find("is damaged or no version store"), std::string::npos) << damaged.err;
+}
+
 }  // namespace
 }  // namespace gridvane::cli
