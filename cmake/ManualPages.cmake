@@ -1,7 +1,7 @@
 # The manual pages gridvane(1) and gridvane-cli(1), made by help2man from
 # each program's --help and --version, so that they always say what the
-# programs say. Without help2man (or when the programs cannot run here) the
-# build has none.
+# programs say, in English whatever the build machine's language. Without
+# help2man (or when the programs cannot run here) the build has none.
 include(GNUInstallDirs)
 find_program(GRIDVANE_HELP2MAN help2man)
 find_program(GRIDVANE_GZIP gzip)
@@ -20,13 +20,13 @@ function(gridvane_manual_page target description)
   if(ARGV2 STREQUAL "COMMANDS")
     set(include ${PROJECT_BINARY_DIR}/man/${target}-commands.h2m)
     set(include_args --include=${include})
-    set(commands_step COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DOUTPUT=${include}
+    set(commands_step COMMAND ${CMAKE_COMMAND} -E env GRIDVANE_LANGUAGE=en ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DOUTPUT=${include}
       -P ${PROJECT_SOURCE_DIR}/cmake/CommandsManualSection.cmake)
   endif()
   add_custom_command(OUTPUT ${page}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
     ${commands_step}
-    COMMAND ${GRIDVANE_HELP2MAN} --no-info --section=1 --name=${description} ${include_args} --output=${page}
+    COMMAND ${CMAKE_COMMAND} -E env GRIDVANE_LANGUAGE=en ${GRIDVANE_HELP2MAN} --no-info --section=1 --name=${description} ${include_args} --output=${page}
       $<TARGET_FILE:${target}>
     # gzip -9 with no name or time stamp inside, as Debian wants.
     COMMAND ${GRIDVANE_GZIP} -9n -f ${page}

@@ -36,7 +36,9 @@ if(TARGET gridvane)
 endif()
 
 # A file manager opens setups with the window: the .desktop entry claims the
-# MIME type, which the shared MIME database learns from the XML.
+# MIME type, which the shared MIME database learns from the XML, and the
+# gridvane: links (x-scheme-handler/gridvane), which the desktop database
+# learns from the entry when the package is installed.
 install(FILES ${PROJECT_SOURCE_DIR}/data/gridvane.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/gridvane-setup.xml

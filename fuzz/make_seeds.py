@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the seed corpora of the fuzz targets (fuzz/corpus/<target>/). Run
 from anywhere; the seeds are committed, so this only needs running when they
-change."""
+change. The code target's seeds (fuzz/corpus/code/) are texts that
+gridvane-cli export --format code and --format text wrote, some cut or
+changed by hand, and one setup file of the reader's seeds."""
 
 import json
 import os

@@ -10,6 +10,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libsqlite3-dev nlohmann-json3-dev
+  qt6-l10n-tools qt6-translations-l10n
   fonts-liberation
 )
 for group in "$@"; do

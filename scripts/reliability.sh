@@ -18,7 +18,7 @@ seconds="${GRIDVANE_FUZZ_SECONDS:-20}"
 if [ "$seconds" -le 0 ]; then exit 0; fi
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target reader_fuzzer editor_fuzzer import_fuzzer
+cmake --build --preset fuzz --target reader_fuzzer editor_fuzzer import_fuzzer code_fuzzer
 mkdir -p build/fuzz/artifacts
 
 # run_fuzzer NAME TARGET SECONDS [libFuzzer options...]
@@ -51,3 +51,5 @@ run_fuzzer reader-long reader "$long" -max_len=33024
 run_fuzzer editor editor "$seconds" -max_len=256
 # A whole exported setup is about 3 KB of JSON.
 run_fuzzer import import "$seconds" -max_len=8192
+# A chat message with a setup code; a code with a long comment runs to 45 KB.
+run_fuzzer code code "$seconds" -max_len=4096

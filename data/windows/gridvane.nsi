@@ -76,6 +76,12 @@ Section "Gridvane" SecMain
   WriteRegStr HKLM "Software\Classes\${PROG_ID}\shell\open\command" "" '"$INSTDIR\gridvane.exe" "%1"'
   !insertmacro Associate ".stg"
   !insertmacro Associate ".st1"
+  ; gridvane: links (Edit > Copy Setup Link) start the window, which only
+  ; puts the link's setup into its boxes: nothing is written or run.
+  WriteRegStr HKLM "Software\Classes\gridvane" "" "URL:Gridvane setup link"
+  WriteRegStr HKLM "Software\Classes\gridvane" "URL Protocol" ""
+  WriteRegStr HKLM "Software\Classes\gridvane\DefaultIcon" "" '"$INSTDIR\gridvane.exe",0'
+  WriteRegStr HKLM "Software\Classes\gridvane\shell\open\command" "" '"$INSTDIR\gridvane.exe" "%1"'
   WriteRegStr HKLM "Software\${PRODUCT}" "InstallDir" "$INSTDIR"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
@@ -116,6 +122,7 @@ Section "Uninstall"
   !insertmacro Unassociate ".stg"
   !insertmacro Unassociate ".st1"
   DeleteRegKey HKLM "Software\Classes\${PROG_ID}"
+  DeleteRegKey HKLM "Software\Classes\gridvane"
   DeleteRegKey HKLM "Software\${PRODUCT}"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'

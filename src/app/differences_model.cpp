@@ -4,6 +4,9 @@
 #include <string>
 
 #include "app/app_messages.h"
+#include "app/qt_text.h"
+#include "common/translation.h"
+#include "model/field_texts.h"
 
 namespace gridvane {
 namespace {
@@ -86,11 +89,11 @@ QVariant DifferencesModel::data(const QModelIndex& index, int role) const {
   }
   if (role != Qt::DisplayRole) return {};
   switch (column) {
-    case kParameter: return Text(kFieldRows[static_cast<std::size_t>(field)].name);
+    case kParameter: return Text(FieldNameText(field));
     case kThis: return QString::number(shown.thisValue);
     case kOther: return QString::number(shown.otherValue);
     case kDifference: return Text(DifferenceText(shown));
-    case kRealDifference: return Text(RealDifferenceText(shown));
+    case kRealDifference: return Text(ShownRealDifference(shown));
     case kColumns: break;
   }
   return {};
@@ -99,10 +102,10 @@ QVariant DifferencesModel::data(const QModelIndex& index, int role) const {
 QVariant DifferencesModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   switch (section) {
-    case kParameter: return QString::fromLatin1(kDifferencesParameterColumn);
-    case kThis: return QString::fromLatin1(kDifferencesThisColumn);
-    case kOther: return QString::fromLatin1(kDifferencesOtherColumn);
-    case kDifference: return QString::fromLatin1(kOtherMinusThis);
+    case kParameter: return AppText(kDifferencesParameterColumn);
+    case kThis: return AppText(kDifferencesThisColumn);
+    case kOther: return AppText(kDifferencesOtherColumn);
+    case kDifference: return QtText(Tr("SetupComparison", kOtherMinusThis));
     case kRealDifference: return DifferencesRealColumn();
     default: break;
   }

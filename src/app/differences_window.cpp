@@ -10,6 +10,8 @@
 
 #include "app/app_messages.h"
 #include "app/differences_model.h"
+#include "app/qt_text.h"
+#include "common/translation.h"
 #include "editor/file_messages.h"
 #include "validation/setup_comparison.h"
 
@@ -23,7 +25,7 @@ constexpr int kMostMeasuredTexts = 256;
 
 DifferencesWindow::DifferencesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("differences"));
-  setWindowTitle(QString::fromLatin1(kDifferencesTitle));
+  setWindowTitle(AppText(kDifferencesTitle));
   auto* layout = new QVBoxLayout(this);
   file_ = new QLabel(this);
   file_->setTextFormat(Qt::PlainText);
@@ -72,7 +74,7 @@ void DifferencesWindow::Renew(const ParameterComparison& parameter) {
 }
 
 void DifferencesWindow::RenewComments(bool differ) {
-  comments_->setText(QString::fromLatin1(differ ? kCommentsDiffer : kCommentsSame));
+  comments_->setText(QtText(Tr("FileMessages", differ ? kCommentsDiffer : kCommentsSame)));
 }
 
 int DifferencesWindow::ShownRows() const { return model_->rowCount(); }

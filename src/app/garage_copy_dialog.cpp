@@ -14,9 +14,9 @@ namespace gridvane {
 
 GarageCopyDialog::GarageCopyDialog(const QString& file, int ownTrack, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("garageCopy"));
-  setWindowTitle(QString::fromLatin1(kCopyDialogTitle));
+  setWindowTitle(AppText(kCopyDialogTitle));
   auto* layout = new QVBoxLayout(this);
-  auto* prompt = new QLabel(QString::fromLatin1(kCopyDialogPrompt).arg(file), this);
+  auto* prompt = new QLabel(AppText(kCopyDialogPrompt).arg(file), this);
   prompt->setTextFormat(Qt::PlainText);
   layout->addWidget(prompt);
 

@@ -6,6 +6,7 @@
 
 #include "app/qt_text.h"
 #include "common/thread_priority.h"
+#include "common/translation.h"
 #include "garage/rows_in_order.h"
 
 namespace gridvane {
@@ -36,7 +37,7 @@ void GarageScanner::Scan(const ScanRequest& request) {
   } catch (const std::exception& failure) {
     emit Failed(request.scan, QString::fromUtf8(failure.what()));
   } catch (...) {
-    emit Failed(request.scan, QStringLiteral("unknown failure"));
+    emit Failed(request.scan, QtText(Tr("FileMessages", "unknown failure")));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "garage/garage_row_text.h"
 #include "garage/track_key_hint.h"
 #include "history/lap_time.h"
+#include "model/field_texts.h"
 
 namespace gridvane {
 namespace {
@@ -87,7 +88,7 @@ QVariant GarageTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant GarageTableModel::Display(const GarageRow& row, int column) const {
   switch (column) {
-    case kTrack: return row.track == 0 ? QString::fromLatin1(kGarageNoTrack) : QtText(kCatalogue.TrackName(row.track));
+    case kTrack: return row.track == 0 ? AppText(kGarageNoTrack) : QtText(kCatalogue.TrackName(row.track));
     case kFile: return QtPath(row.file);
     case kNameField: return QtText(row.nameField);
     case kComment: return QtText(row.comment);
@@ -139,8 +140,8 @@ QVariant GarageTableModel::headerData(int section, Qt::Orientation orientation, 
       kGarageModifiedColumn, kGarageVerdictColumn, kGarageVersionsColumn,  kGarageLabelColumn,
       kGarageBestLapColumn};
   if (section < 0 || section >= kColumns) return {};
-  if (section >= kFirstField) return QtText(kFieldRows[static_cast<std::size_t>(section - kFirstField)].name);
-  return QString::fromLatin1(kHeaders[section]);
+  if (section >= kFirstField) return QtText(FieldNameText(section - kFirstField));
+  return AppText(kHeaders[section]);
 }
 
 }  // namespace gridvane

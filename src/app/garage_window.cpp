@@ -41,6 +41,7 @@
 #include "app/side_by_side_window.h"
 #include "app/watched_paths.h"
 #include "app/window_history.h"
+#include "common/translation.h"
 #include "editor/file_messages.h"
 #include "garage/garage_messages.h"
 #include "garage/track_key_hint.h"
@@ -81,7 +82,7 @@ GarageWindow::GarageWindow(Toolkit& toolkit, FileDialog& dialog, FileSystem& fil
       history_(history),
       settings_(Settings()) {
   setObjectName(QStringLiteral("garage"));
-  setWindowTitle(QString::fromLatin1(kGarageTitle));
+  setWindowTitle(AppText(kGarageTitle));
   BuildControls();
 
   std::shared_ptr<VersionTally> tally;
@@ -125,17 +126,17 @@ void GarageWindow::BuildControls() {
   auto* choose = new QHBoxLayout;
   tracks_ = new QComboBox(this);
   tracks_->setObjectName(QStringLiteral("garageTracks"));
-  tracks_->setAccessibleName(QString::fromLatin1(kGarageTrackListName));
-  tracks_->addItem(QString::fromLatin1(kGarageAllTracks), -1);
-  tracks_->addItem(QString::fromLatin1(kGarageNoTrack), 0);
+  tracks_->setAccessibleName(AppText(kGarageTrackListName));
+  tracks_->addItem(AppText(kGarageAllTracks), -1);
+  tracks_->addItem(AppText(kGarageNoTrack), 0);
   tracks_->setItemData(1, QtText(NoTrackHint()).trimmed(), Qt::ToolTipRole);
   for (int track = 1; track <= kTrackCount; ++track) tracks_->addItem(QtText(kCatalogue.TrackName(track)), track);
   search_ = new QLineEdit(this);
   search_->setObjectName(QStringLiteral("garageSearch"));
-  search_->setAccessibleName(QString::fromLatin1(kGarageSearchName));
-  search_->setPlaceholderText(QString::fromLatin1(kGarageSearchHint));
+  search_->setAccessibleName(AppText(kGarageSearchName));
+  search_->setPlaceholderText(AppText(kGarageSearchHint));
   search_->setClearButtonEnabled(true);
-  folder_ = new QPushButton(QString::fromLatin1(kGarageFolderButton), this);
+  folder_ = new QPushButton(AppText(kGarageFolderButton), this);
   folder_->setObjectName(QStringLiteral("garageFolder"));
   choose->addWidget(tracks_);
   choose->addWidget(search_, 1);
@@ -175,7 +176,7 @@ void GarageWindow::BuildControls() {
   fit(GarageTableModel::kNameField, QStringLiteral("NAMEFIEL"));
   fit(GarageTableModel::kModified, QStringLiteral("28 Dec 2026 23:58:58"));
   fit(GarageTableModel::kVerdict, QStringLiteral("33 red, 33 dark grey"));
-  fit(GarageTableModel::kVersions, QString::fromLatin1(kGarageVersionsColumn));
+  fit(GarageTableModel::kVersions, AppText(kGarageVersionsColumn));
   fit(GarageTableModel::kLabel, QStringLiteral("P3, loose on exit"));
   fit(GarageTableModel::kBestLap, QStringLiteral("1:02.345"));
   header.setSectionResizeMode(GarageTableModel::kComment, QHeaderView::Stretch);
@@ -206,7 +207,7 @@ void GarageWindow::BuildControls() {
   progress_ = new QProgressBar(this);
   progress_->setObjectName(QStringLiteral("garageProgress"));
   progress_->hide();
-  cancel_ = new QPushButton(QString::fromLatin1(kGarageCancelButton), this);
+  cancel_ = new QPushButton(AppText(kGarageCancelButton), this);
   cancel_->setObjectName(QStringLiteral("garageCancel"));
   cancel_->hide();
   progress->addWidget(status_, 1);
@@ -215,9 +216,9 @@ void GarageWindow::BuildControls() {
   layout->addLayout(progress);
 
   auto* actions = new QHBoxLayout;
-  compare_ = new QPushButton(QString::fromLatin1(kGarageCompareButton), this);
+  compare_ = new QPushButton(AppText(kGarageCompareButton), this);
   compare_->setObjectName(QStringLiteral("garageCompare"));
-  copy_ = new QPushButton(QString::fromLatin1(kGarageCopyButton), this);
+  copy_ = new QPushButton(AppText(kGarageCopyButton), this);
   copy_->setObjectName(QStringLiteral("garageCopy"));
   actions->addWidget(compare_);
   actions->addWidget(copy_);
@@ -313,7 +314,7 @@ void GarageWindow::ShowGarage() {
 
 bool GarageWindow::ChooseFolder() {
   FileRequest request;
-  request.title = kGarageFolderTitle;
+  request.title = AppText(kGarageFolderTitle).toStdString();
   request.start = browser_.Folder();
   request.action = FileRequest::Action::Open;
   request.target = FileRequest::Target::Folder;
@@ -553,13 +554,13 @@ void GarageWindow::ShowStatus() {
   const std::optional<ScanStop>& stopped = browser_.Intake().Stopped();
   status_->setToolTip(QString());
   if (Scanning()) {
-    status_->setText(QString::fromLatin1(kGarageReading).arg(folder));
+    status_->setText(AppText(kGarageReading).arg(folder));
   } else if (stopped && stopped->failure) {
     status_->setText(QtText(GarageFolderNotice(browser_.Folder(), *stopped->failure).text));
   } else if (stopped) {
-    status_->setText(QString::fromLatin1(kGarageCancelled).arg(stopped->rows).arg(stopped->listed));
+    status_->setText(AppText(kGarageCancelled).arg(stopped->rows).arg(stopped->listed));
   } else if (!folder.isEmpty()) {
-    QString text = QString::fromLatin1(kGarageShown).arg(shown_->rowCount()).arg(browser_.Rows().size()).arg(folder);
+    QString text = AppText(kGarageShown).arg(shown_->rowCount()).arg(browser_.Rows().size()).arg(folder);
     // A folder that could not be listed shows no row: said, the first named in the tooltip.
     if (const std::vector<FolderProblem>& unlisted = browser_.UnlistedFolders(); !unlisted.empty()) {
       text += QStringLiteral("; ") + QtText(UnlistedFoldersText(unlisted.size()));
@@ -621,7 +622,7 @@ void GarageWindow::Guarded(const std::function<void()>& action) {
     } catch (const std::exception& failure) {
       tell(failure.what());
     } catch (...) {
-      tell("unknown failure");
+      tell(Tr("FileMessages", "unknown failure"));
     }
   } catch (...) {
     // Not even the message could be shown.

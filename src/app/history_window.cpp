@@ -19,7 +19,9 @@
 #include "app/path_text.h"
 #include "app/qt_text.h"
 #include "app/window_history.h"
+#include "common/translation.h"
 #include "editor/file_messages.h"
+#include "history/change_summary.h"
 #include "editor/history_messages.h"
 #include "history/lap_time.h"
 #include "history/version_diary.h"
@@ -70,15 +72,15 @@ QTableWidgetItem* Cell(const QString& text, bool editable) {
 HistoryWindow::HistoryWindow(WindowHistory& history, Commands commands, QWidget* parent)
     : QWidget(parent, Qt::Window), history_(history), commands_(std::move(commands)) {
   setObjectName(QStringLiteral("history"));
-  setWindowTitle(QtText(kHistoryTitle));
+  setWindowTitle(AppText(kHistoryTitle));
   auto* layout = new QVBoxLayout(this);
   file_ = new QLabel(this);
   file_->setTextFormat(Qt::PlainText);
   layout->addWidget(file_);
 
   table_ = new QTableWidget(0, kColumns, this);
-  table_->setHorizontalHeaderLabels({QtText(kHistoryTimeColumn), QtText(kHistorySourceColumn),
-                                     QtText(kHistorySummaryColumn), QtText(kHistoryLabelColumn)});
+  table_->setHorizontalHeaderLabels({AppText(kHistoryTimeColumn), AppText(kHistorySourceColumn),
+                                     AppText(kHistorySummaryColumn), AppText(kHistoryLabelColumn)});
   table_->verticalHeader()->hide();
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -93,8 +95,8 @@ HistoryWindow::HistoryWindow(WindowHistory& history, Commands commands, QWidget*
 
   runs_ = new QTableWidget(0, kRunColumns, this);
   runs_->setObjectName(QStringLiteral("runs"));
-  runs_->setHorizontalHeaderLabels({QtText(kRunsLoggedColumn), QtText(kRunsBestColumn), QtText(kRunsLapsColumn),
-                                    QtText(kRunsNoteColumn)});
+  runs_->setHorizontalHeaderLabels({AppText(kRunsLoggedColumn), AppText(kRunsBestColumn), AppText(kRunsLapsColumn),
+                                    AppText(kRunsNoteColumn)});
   runs_->verticalHeader()->hide();
   runs_->setSelectionBehavior(QAbstractItemView::SelectRows);
   runs_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -109,13 +111,13 @@ HistoryWindow::HistoryWindow(WindowHistory& history, Commands commands, QWidget*
   layout->addWidget(problem_);
 
   auto* buttons = new QHBoxLayout();
-  compare_ = new QPushButton(QtText(kHistoryCompareButton), this);
-  restore_ = new QPushButton(QtText(kHistoryRestoreButton), this);
-  tryAgain_ = new QPushButton(QtText(kHistoryTryAgainButton), this);
+  compare_ = new QPushButton(AppText(kHistoryCompareButton), this);
+  restore_ = new QPushButton(AppText(kHistoryRestoreButton), this);
+  tryAgain_ = new QPushButton(AppText(kHistoryTryAgainButton), this);
   buttons->addWidget(compare_);
   buttons->addWidget(restore_);
-  deleteRun_ = new QPushButton(QtText(kHistoryDeleteRunButton), this);
-  undo_ = new QPushButton(QtText(kHistoryUndoButton), this);
+  deleteRun_ = new QPushButton(AppText(kHistoryDeleteRunButton), this);
+  undo_ = new QPushButton(AppText(kHistoryUndoButton), this);
   buttons->addWidget(deleteRun_);
   buttons->addWidget(undo_);
   buttons->addStretch();
@@ -181,7 +183,7 @@ void HistoryWindow::Reload() {
   table_->setRowCount(0);
   table_->clearSpans();
   if (path_.empty()) {
-    file_->setText(QtText(kHistoryNoSetup));
+    file_->setText(AppText(kHistoryNoSetup));
   } else {
     file_->setText(QtPath(path_));
     const auto versions = history_.List(path_);
@@ -220,14 +222,14 @@ void HistoryWindow::Reload() {
         QTableWidgetItem* time = Cell(TimeText(version.timeMs), false);
         time->setData(kIdRole, QVariant::fromValue<qlonglong>(version.id));
         table_->setItem(row, kTime, time);
-        table_->setItem(row, kSource, Cell(QtText(SourceName(version.source)), false));
-        table_->setItem(row, kSummary, Cell(QtText(version.summary), false));
+        table_->setItem(row, kSource, Cell(QtText(Tr("VersionSources", SourceName(version.source).data())), false));
+        table_->setItem(row, kSummary, Cell(QtText(ShownChangeSummary(version.summary)), false));
         QTableWidgetItem* label = Cell(QtText(version.label), true);
         label->setData(kKeptLabelRole, label->text());
         table_->setItem(row, kLabel, label);
         const VersionDiary* runs = diaryOf(version.id);
         QString best = runs ? QtText(LapTimeText(runs->bestMs)) : QString();
-        if (runs && version.id == fastest) best = QtText(kHistoryFastestLap).arg(best);
+        if (runs && version.id == fastest) best = AppText(kHistoryFastestLap).arg(best);
         QTableWidgetItem* bestCell = Cell(best, false);
         if (runs && version.id == fastest) {
           QFont bold = bestCell->font();

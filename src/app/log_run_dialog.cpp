@@ -31,11 +31,11 @@ void Show(QLabel& problem, const std::string& text) {
 
 LogRunDialog::LogRunDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("logRun"));
-  setWindowTitle(QtText(kLogRunTitle));
+  setWindowTitle(AppText(kLogRunTitle));
   auto* grid = new QGridLayout();
   time_ = new QLineEdit(this);
   time_->setObjectName(QStringLiteral("txtBestLap"));
-  time_->setPlaceholderText(QtText(kLogRunTimeHint));
+  time_->setPlaceholderText(AppText(kLogRunTimeHint));
   laps_ = new QLineEdit(this);
   laps_->setObjectName(QStringLiteral("txtLaps"));
   note_ = new QLineEdit(this);
@@ -44,11 +44,11 @@ LogRunDialog::LogRunDialog(QWidget* parent) : QDialog(parent) {
   timeProblem_->setObjectName(QStringLiteral("lblBestLapProblem"));
   lapsProblem_ = Problem(this);
   lapsProblem_->setObjectName(QStringLiteral("lblLapsProblem"));
-  auto* timeLabel = new QLabel(QtText(kLogRunTimeLabel), this);
+  auto* timeLabel = new QLabel(AppText(kLogRunTimeLabel), this);
   timeLabel->setBuddy(time_);
-  auto* lapsLabel = new QLabel(QtText(kLogRunLapsLabel), this);
+  auto* lapsLabel = new QLabel(AppText(kLogRunLapsLabel), this);
   lapsLabel->setBuddy(laps_);
-  auto* noteLabel = new QLabel(QtText(kLogRunNoteLabel), this);
+  auto* noteLabel = new QLabel(AppText(kLogRunNoteLabel), this);
   noteLabel->setBuddy(note_);
   grid->addWidget(timeLabel, 0, 0);
   grid->addWidget(time_, 0, 1);

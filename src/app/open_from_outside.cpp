@@ -1,5 +1,7 @@
-// Opening a setup named outside the open dialog: on the command line, or
-// dropped on the window as exactly one local file.
+// Opening a setup named outside the open dialog: on the command line (a
+// path, or a gridvane: link, which opens its code's setup as a paste does),
+// or dropped on the window as exactly one local file; and a text holding a
+// setup code dropped on the window, pasted as Edit > Paste Setup pastes it.
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -10,8 +12,11 @@
 #include <string>
 
 #include "app/path_text.h"
+#include "app/qt_toolkit.h"
 #include "app/setup_window.h"
 #include "common/full_path.h"
+#include "sharing/session_paste.h"
+#include "sharing/setup_code.h"
 
 namespace gridvane {
 namespace {
@@ -25,20 +30,48 @@ QString SingleLocalFile(const QMimeData* data) {
   return urls.first().toLocalFile();
 }
 
-// Takes a drag of one local file as a copy: the window only reads the
-// file, and a source that moved it would delete it.
-bool TakeFileDrag(QDropEvent& event) {
-  if (SingleLocalFile(event.mimeData()).isEmpty() || !(event.possibleActions() & Qt::CopyAction)) return false;
+// The text a drag carries that is no local file and holds what looks like a
+// setup code (a chat message, a gridvane: link); empty for anything else,
+// which the window does not take.
+QString DroppedText(const QMimeData* data) {
+  if (!data || !SingleLocalFile(data).isEmpty()) return {};
+  QString text;
+  if (data->hasText()) {
+    text = data->text();
+  } else if (data->hasUrls() && data->urls().size() == 1) {
+    text = data->urls().first().toString();
+  }
+  return FindSetupCode(text.toStdString()) ? text : QString();
+}
+
+// Takes a drag as a copy: the window only reads the file or the text, and
+// a source that moved it would delete it.
+bool TakeDrag(QDropEvent& event, bool text) {
+  const bool carried = !SingleLocalFile(event.mimeData()).isEmpty() || (text && !DroppedText(event.mimeData()).isEmpty());
+  if (!carried || !(event.possibleActions() & Qt::CopyAction)) return false;
   event.setDropAction(Qt::CopyAction);
   event.accept();
   return true;
 }
 
+// A drag of one local file, which the text boxes leave to the window.
+bool TakeFileDrag(QDropEvent& event) { return TakeDrag(event, false); }
+
 }  // namespace
 
 void SetupWindow::OpenFromCommandLine(const QStringList& arguments) {
   if (arguments.size() < 2) return;
-  OpenOutside(arguments.at(1));
+  const std::string argument = arguments.at(1).toStdString();
+  if (IsSetupLink(argument)) {
+    // Outside input: read as a paste, never a path, never run.
+    Notify([this, &argument] {
+      if (auto failure = OpenSetupLink(session_, argument)) toolkit_.ShowMessage(*failure);
+    });
+    return;
+  }
+  // The desktop entry passes a file as a path or, some file managers, as a file: URL.
+  const QUrl url(arguments.at(1));
+  OpenOutside(url.isLocalFile() ? url.toLocalFile() : arguments.at(1));
 }
 
 void SetupWindow::OpenOutside(const QString& path) {
@@ -48,16 +81,21 @@ void SetupWindow::OpenOutside(const QString& path) {
 }
 
 void SetupWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (!TakeFileDrag(*event)) event->ignore();
+  if (!TakeDrag(*event, true)) event->ignore();
 }
 
 void SetupWindow::dragMoveEvent(QDragMoveEvent* event) {
-  if (!TakeFileDrag(*event)) event->ignore();
+  if (!TakeDrag(*event, true)) event->ignore();
 }
 
 void SetupWindow::dropEvent(QDropEvent* event) {
-  if (!TakeFileDrag(*event)) {
+  if (!TakeDrag(*event, true)) {
     event->ignore();
+    return;
+  }
+  if (const QString text = DroppedText(event->mimeData()); !text.isEmpty()) {
+    // Pasted once the drop is over, as a file is opened.
+    QTimer::singleShot(0, this, [this, text] { Notify([this, &text] { PasteSetupText(text); }); });
     return;
   }
   // Opened once the drop is over: the open may show message boxes, and the

@@ -26,6 +26,7 @@
 #include "app/track_box.h"
 #include "app/window_history.h"
 #include "app/window_layout.h"
+#include "common/translation.h"
 
 // The icon lives in this static library; naming its resource here links it
 // into every program that makes the window. (Outside any namespace, as Qt
@@ -69,6 +70,7 @@ void SetupWindow::Build() {
   toolkit_.Attach(this);
 
   BuildMenus();
+  BuildLanguageMenu();
   BuildControls();
   resize(ClientSize().width(), ClientSize().height() + menuBar()->sizeHint().height());
 
@@ -182,7 +184,7 @@ void SetupWindow::Apply(const WindowChanges& changes) {
     const QString text = QtText(state.ViewText());
     if (txtView_->text() != text) txtView_->setText(text);
   }
-  if (changes.part) lblPart_->setText(QtText(state.PartCaption()));
+  if (changes.part) lblPart_->setText(QtText(Tr("FieldLabels", state.PartCaption().c_str())));
   if (changes.track) {
     const QString text = QtText(state.TrackText());
     if (cmbTrack_->currentText() != text) cmbTrack_->setEditText(text);
@@ -314,7 +316,7 @@ void SetupWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool SetupWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (LeaveShortcutToWindow(*event) || TakeDropFromBox(*event)) return true;
+  if (LeaveShortcutToWindow(watched, *event) || TakeDropFromBox(*event)) return true;
   return QMainWindow::eventFilter(watched, event);
 }
 

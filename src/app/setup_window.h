@@ -177,6 +177,8 @@ class SetupWindow : public QMainWindow {
 
   // Menus and shortcuts (window_menus.cpp).
   void BuildMenus();
+  // The Language menu (window_language.cpp).
+  void BuildLanguageMenu();
   // Ctrl+Page Down and Ctrl+Page Up: the next or previous box, wrapping.
   void SelectNeighbour(int direction);
   void ShowFieldMenu(int field, const QPoint& globalPos);
@@ -187,7 +189,8 @@ class SetupWindow : public QMainWindow {
   void OpenRecent(std::size_t index);
   // A key press that is one of the window's menu shortcuts, on its way to a
   // text box: left to the window (true), so that the box keeps nothing of it.
-  bool LeaveShortcutToWindow(QEvent& event) const;
+  // The edit box, the track box and the comments box keep their own paste.
+  bool LeaveShortcutToWindow(const QObject* watched, QEvent& event) const;
 
   // Opening from outside (open_from_outside.cpp).
 
@@ -222,6 +225,15 @@ class SetupWindow : public QMainWindow {
   // the chat text: nothing without history or a run, or when the store
   // cannot say (the setup is shared without it).
   SharedRunInfo RunShown() const;
+  // Edit > Copy Setup Code and Copy Setup Link: the boxes' code, or
+  // "gridvane:" and it, on the clipboard.
+  void CopySetupCode();
+  void CopySetupLink();
+  // Edit > Paste Setup of the clipboard's text, and of a text dropped on
+  // the window: its code's setup into the boxes as one step to undo, or one
+  // message and nothing changed.
+  void PasteSetupFromClipboard();
+  void PasteSetupText(const QString& text);
 
   // The platform, also for sharing and for the Garage window, which opens
   // setups, asks questions and reads folders of its own.

@@ -5,6 +5,7 @@
 #include "app/app_messages.h"
 #include "app/path_text.h"
 #include "app/qt_text.h"
+#include "model/field_texts.h"
 #include "validation/setup_comparison.h"
 #include "garage/difference_bar.h"
 #include "model/field_table.h"
@@ -14,14 +15,14 @@ namespace {
 
 // "-250 (-2.50)", or the value alone for an unscaled parameter.
 QString ValueText(int field, std::int64_t value) {
-  const std::string real = RealValueText(field, value);
+  const std::string real = ShownRealValue(field, value);
   const QString stored = QString::number(value);
   return real.empty() ? stored : QStringLiteral("%1 (%2)").arg(stored, QtText(real));
 }
 
 // "+20 (+0.20)", or the difference alone for an unscaled parameter.
 QString DifferenceWithReal(const ParameterComparison& comparison) {
-  const std::string real = RealDifferenceText(comparison);
+  const std::string real = ShownRealDifference(comparison);
   const QString stored = QtText(DifferenceText(comparison));
   return real.empty() ? stored : QStringLiteral("%1 (%2)").arg(stored, QtText(real));
 }
@@ -85,7 +86,7 @@ QVariant SideBySideModel::ParameterData(int field, std::size_t column, int role)
     }
     case Qt::ToolTipRole:
       if (!differs) break;
-      return QString::fromLatin1(kSideBySideAgainst).arg(DifferenceWithReal(value), QtPath(grid_.Names().front()));
+      return AppText(kSideBySideAgainst).arg(DifferenceWithReal(value), QtPath(grid_.Names().front()));
     case Qt::BackgroundRole:
       if (differs) return value.difference > 0 ? HigherColour() : LowerColour();
       break;
@@ -106,8 +107,8 @@ QVariant SideBySideModel::headerData(int section, Qt::Orientation orientation, i
   }
   if (section >= rowCount()) return {};
   const int field = FieldOfRow(section);
-  if (field == kCommentRow) return QString::fromLatin1(kSideBySideCommentRow);
-  return QtText(kFieldRows[static_cast<std::size_t>(field)].name);
+  if (field == kCommentRow) return AppText(kSideBySideCommentRow);
+  return QtText(FieldNameText(field));
 }
 
 }  // namespace gridvane

@@ -22,14 +22,14 @@ namespace gridvane {
 
 SideBySideWindow::SideBySideWindow(SideBySide grid, QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("sideBySide"));
-  setWindowTitle(QString::fromLatin1(kSideBySideTitle));
+  setWindowTitle(AppText(kSideBySideTitle));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
 
   auto* controls = new QHBoxLayout;
-  differencesOnly_ = new QCheckBox(QString::fromLatin1(kDifferencesOnlySwitch), this);
+  differencesOnly_ = new QCheckBox(AppText(kDifferencesOnlySwitch), this);
   differencesOnly_->setObjectName(QStringLiteral("sideBySideDifferencesOnly"));
-  copy_ = new QPushButton(QString::fromLatin1(kCopyAsCsvButton), this);
+  copy_ = new QPushButton(AppText(kCopyAsCsvButton), this);
   copy_->setObjectName(QStringLiteral("sideBySideCopyCsv"));
   controls->addWidget(differencesOnly_);
   controls->addStretch();

@@ -15,6 +15,8 @@
 #include "app/setup_window.h"
 #include "app/track_box.h"
 #include "app/window_layout.h"
+#include "common/translation.h"
+#include "model/field_texts.h"
 #include "model/track_table.h"
 
 namespace gridvane {
@@ -54,13 +56,14 @@ void SetupWindow::BuildControls() {
   std::array<QLabel*, kCaptions.size()> captions{};
   for (std::size_t i = 0; i < kCaptions.size(); ++i) {
     const CaptionPlace& caption = kCaptions[i];
-    captions[i] = MakeLabel(*client, caption.name, QtText(caption.text), TwipsRect(caption.place), kWindowColour);
+    captions[i] = MakeLabel(*client, caption.name, QtText(Tr(caption.context, caption.text.data())),
+                            TwipsRect(caption.place), kWindowColour);
     captions[i]->setWordWrap(true);
   }
 
   cmbTrack_ = new TrackBox(client);
   cmbTrack_->setGeometry(TwipsRect(kTrackBoxPlace));
-  cmbTrack_->setAccessibleName(QtText(kTrackBoxName));
+  cmbTrack_->setAccessibleName(AppText(kTrackBoxName));
   for (const TrackRow& track : kTrackRows) cmbTrack_->addItem(QtText(track.name));
   SetBackColour(*cmbTrack_, kTrackColour);
   connect(cmbTrack_->lineEdit(), &QLineEdit::textEdited, this, &SetupWindow::TrackEdited);
@@ -70,7 +73,7 @@ void SetupWindow::BuildControls() {
   for (int i = 0; i < kFieldCount; ++i) {
     auto* box = new FieldBox(i, client);
     box->setGeometry(TwipsRect(FieldBoxPlace(i)));
-    box->setAccessibleName(QtText(kFieldRows[static_cast<std::size_t>(i)].name));
+    box->setAccessibleName(QtText(FieldNameText(i)));
     connect(box, &FieldBox::clicked, this,
             [this](int index) { Notify([this, index] { session_.ClickField(static_cast<std::int16_t>(index)); }); });
     connect(box, &FieldBox::menuRequested, this, &SetupWindow::ShowFieldMenu);
@@ -91,7 +94,7 @@ void SetupWindow::BuildControls() {
   txtMemo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   txtMemo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   txtMemo_->setTabChangesFocus(true);
-  txtMemo_->setAccessibleName(QtText(kCommentsBoxName));
+  txtMemo_->setAccessibleName(AppText(kCommentsBoxName));
   client->findChild<QLabel*>(QStringLiteral("lblTrack"))->setBuddy(cmbTrack_);
   client->findChild<QLabel*>(QStringLiteral("lblComment"))->setBuddy(txtMemo_);
   connect(txtMemo_, &QPlainTextEdit::textChanged, this, &SetupWindow::MemoEdited);
@@ -131,7 +134,7 @@ void SetupWindow::BuildWorkPanel(QWidget& client) {
   txtInput_->setFont(DesignFont(kArialFamily, 13.8, true));
   SetBackColour(*txtInput_, kInputColour);
   SetTextColour(*txtInput_, kBlack);
-  txtInput_->setAccessibleName(QtText(kInputName));
+  txtInput_->setAccessibleName(AppText(kInputName));
   connect(txtInput_, &QLineEdit::textEdited, this, &SetupWindow::InputEdited);
 
   auto makeButton = [&](const char* name, const char* caption, const QRect& where) {
@@ -145,9 +148,9 @@ void SetupWindow::BuildWorkPanel(QWidget& client) {
     return button;
   };
   cmdUp_ = makeButton("cmdUp", kStepUpCaption, place(kStepUpPlace));
-  cmdUp_->setAccessibleName(QtText(kStepUpName));
+  cmdUp_->setAccessibleName(AppText(kStepUpName));
   connect(cmdUp_, &QPushButton::clicked, this, [this] { Notify([this] { session_.PressUp(); }); });
-  MakeLabel(*panel, "Label2", QtText(kDecimalCaption), place(kDecimalCaptionPlace), kPanelColour)->setBuddy(txtInput_);
+  MakeLabel(*panel, "Label2", AppText(kDecimalCaption), place(kDecimalCaptionPlace), kPanelColour)->setBuddy(txtInput_);
 
   // The hex view reads as text printed on the panel: no border, the panel's
   // colour. Nothing reads it back, so it takes no typing.
@@ -159,12 +162,12 @@ void SetupWindow::BuildWorkPanel(QWidget& client) {
   txtView_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   txtView_->setFont(DesignFont(kSansSerifFamily, 12.0, true));
   SetBackColour(*txtView_, kPanelColour);
-  txtView_->setAccessibleName(QtText(kHexViewName));
+  txtView_->setAccessibleName(AppText(kHexViewName));
 
   cmdDown_ = makeButton("cmdDown", kStepDownCaption, place(kStepDownPlace));
-  cmdDown_->setAccessibleName(QtText(kStepDownName));
+  cmdDown_->setAccessibleName(AppText(kStepDownName));
   connect(cmdDown_, &QPushButton::clicked, this, [this] { Notify([this] { session_.PressDown(); }); });
-  MakeLabel(*panel, "Label1", QtText(kHexCaption), place(kHexCaptionPlace), kPanelColour)->setBuddy(txtView_);
+  MakeLabel(*panel, "Label1", AppText(kHexCaption), place(kHexCaptionPlace), kPanelColour)->setBuddy(txtView_);
 }
 
 }  // namespace gridvane

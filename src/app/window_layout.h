@@ -74,6 +74,7 @@ struct CaptionPlace {
   std::string_view text;
   TwipsPlace place;
   int box;  // the field box the caption labels alone, or kNoBox
+  const char* context = "FieldGroups";  // where the catalogues keep its translation
 };
 constexpr std::string_view GroupCaption(int field) { return kFieldRows[static_cast<std::size_t>(field)].group; }
 inline constexpr std::array<CaptionPlace, 15> kCaptions{{
@@ -81,7 +82,7 @@ inline constexpr std::array<CaptionPlace, 15> kCaptions{{
     {"lblCamber", GroupCaption(4), {1080, 600, 612, 252}, kNoBox},
     {"lblShock", GroupCaption(8), {2280, 600, 612, 252}, kNoBox},
     {"lblWeight", GroupCaption(12), {3120, 120, 612, 252}, kNoBox},
-    {"Label5", kCrossCaption, {3120, 960, 492, 252}, 14},
+    {"Label5", kCrossCaption, {3120, 960, 492, 252}, 14, "AppMessages"},
     {"lblGears", GroupCaption(15), {3960, 120, 612, 252}, kNoBox},
     {"Label3", GroupCaption(28), {5040, 120, 852, 492}, kNoBox},
     {"lblLock", GroupCaption(25), {6120, 120, 612, 372}, 25},
@@ -90,8 +91,8 @@ inline constexpr std::array<CaptionPlace, 15> kCaptions{{
     {"lblFuel", GroupCaption(26), {4200, 1560, 492, 252}, 26},
     {"Label4", GroupCaption(22), {4800, 1920, 732, 372}, kNoBox},
     {"lblTurbo", GroupCaption(21), {4200, 2400, 492, 252}, 21},
-    {"lblTrack", kTrackCaption, {360, 120, 492, 252}, kNoBox},
-    {"lblComment", kCommentsCaption, {5880, 1080, 852, 252}, kNoBox},
+    {"lblTrack", kTrackCaption, {360, 120, 492, 252}, kNoBox, "AppMessages"},
+    {"lblComment", kCommentsCaption, {5880, 1080, 852, 252}, kNoBox, "AppMessages"},
 }};
 
 inline constexpr TwipsPlace kTrackBoxPlace{960, 120, 1692, kFieldHeight};

@@ -25,6 +25,7 @@ struct WindowMenus {
   QAction* undo = nullptr;
   QAction* redo = nullptr;
   QAction* revertAll = nullptr;
+  QAction* pasteSetup = nullptr;
   QAction* nextField = nullptr;
   QAction* previousField = nullptr;
   // A field box's context menu and its item.

@@ -1,9 +1,11 @@
 // Sharing the window's setup: File > Import... puts a JSON setup into the
 // boxes as one step to undo, File > Export writes the boxes in a format of
 // the export table, File > Print... prints their setup sheet (or offers to
-// export it when there is nothing to print to), and Edit > Copy as Text
-// puts their chat text on the clipboard. Each file dialog is one
-// FileRequest; nothing here writes the setup file.
+// export it when there is nothing to print to), Edit > Copy as Text puts
+// their chat text on the clipboard, Copy Setup Code and Copy Setup Link
+// their code, and Paste Setup puts a code's setup into the boxes as one step
+// to undo. Each file dialog is one FileRequest; nothing here writes the
+// setup file.
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
@@ -19,19 +21,22 @@
 #include "app/qt_toolkit.h"
 #include "app/setup_window.h"
 #include "app/window_history.h"
+#include "common/translation.h"
 #include "editor/file_messages.h"
 #include "history/lap_time.h"
 #include "history/version_diary.h"
 #include "setupfile/setup_codec.h"
 #include "sharing/export_format.h"
 #include "sharing/session_export.h"
+#include "sharing/session_paste.h"
 #include "sharing/setup_import.h"
 
 namespace gridvane {
 
 void SetupWindow::ImportSetup() {
   const FileRequest request{
-      kImportDialogTitle, kImportFilter, {}, FileRequest::Action::Open, FileRequest::Target::File};
+      AppText(kImportDialogTitle).toStdString(), AppText(kImportFilter).toStdString(), {}, FileRequest::Action::Open,
+      FileRequest::Target::File};
   const std::optional<std::string> path = dialog_.Ask(request);
   if (!path) return;  // cancelled: nothing is read
   const auto setup = ImportSetupFile(files_, *path);
@@ -43,8 +48,8 @@ void SetupWindow::ImportSetup() {
 }
 
 void SetupWindow::ExportSetup(const ExportFormat& format) {
-  const FileRequest request{std::string(kExportDialogTitle) + std::string(format.title),
-                            std::string(format.filter) + "|All Files (*.*)|*.*", ProposedExportPath(session_, format),
+  const FileRequest request{AppText(kExportDialogTitle).arg(QtText(ExportFormatTitle(format))).toStdString(),
+                            ExportFormatFilter(format) + Tr("FileMessages", kAllFilesFilter), ProposedExportPath(session_, format),
                             FileRequest::Action::Save, FileRequest::Target::File};
   const std::optional<std::string> path = dialog_.Ask(request);
   if (!path) return;
@@ -132,6 +137,30 @@ void SetupWindow::CopySetupAsText() {
     return;
   }
   QGuiApplication::clipboard()->setText(QtText(*text));
+}
+
+void SetupWindow::CopySetupCode() {
+  const auto code = CodeToCopy(session_);
+  if (!code) {
+    toolkit_.ShowMessage(code.error());
+    return;
+  }
+  QGuiApplication::clipboard()->setText(QtText(*code));
+}
+
+void SetupWindow::CopySetupLink() {
+  const auto link = LinkToCopy(session_);
+  if (!link) {
+    toolkit_.ShowMessage(link.error());
+    return;
+  }
+  QGuiApplication::clipboard()->setText(QtText(*link));
+}
+
+void SetupWindow::PasteSetupFromClipboard() { PasteSetupText(QGuiApplication::clipboard()->text()); }
+
+void SetupWindow::PasteSetupText(const QString& text) {
+  if (auto failure = PasteSetup(session_, text.toStdString())) toolkit_.ShowMessage(*failure);
 }
 
 }  // namespace gridvane

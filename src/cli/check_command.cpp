@@ -6,7 +6,9 @@
 #include "cli/track_argument.h"
 #include "common/full_path.h"
 #include "common/terminal_text.h"
+#include "common/translation.h"
 #include "editor/setup_judgement.h"
+#include "model/field_texts.h"
 #include "model/track_lookup.h"
 
 namespace gridvane::cli {
@@ -24,9 +26,9 @@ bool CheckSetup(const CliContext& context, SetupJudge& judge, const std::string&
   std::vector<std::string> failing;
   for (int field = 0; field < kFieldCount; ++field) {
     const auto k = static_cast<std::size_t>(field);
-    const std::string name(kFieldRows[k].name);
+    const std::string name = FieldNameText(field);
     out << "  " << std::left << std::setw(15) << name << std::right << std::setw(11) << judged.texts[k] << "  "
-        << ColourName(judged.colours[k]) << '\n';
+        << Tr("ColourNames", ColourName(judged.colours[k])) << '\n';
     if (IsFailing(judged.colours[k])) failing.push_back(name);
   }
   out << CheckVerdictMessage(shown, failing) << '\n';

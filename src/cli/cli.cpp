@@ -16,7 +16,8 @@
 
 namespace gridvane::cli {
 
-int RunCli(const std::vector<std::string>& args, FileSystem& files, std::ostream& out, std::ostream& err) {
+int RunCli(const std::vector<std::string>& args, FileSystem& files, std::ostream& out, std::ostream& err,
+           std::istream& in) {
   const auto parsed = ParseArguments(args);
   if (!parsed) {
     err << ErrorLine(parsed.error()) << TryHelpLine();
@@ -31,7 +32,7 @@ int RunCli(const std::vector<std::string>& args, FileSystem& files, std::ostream
     return kExitSuccess;
   }
 
-  const CliContext context{kCatalogue, files, out, err};
+  const CliContext context{kCatalogue, files, out, err, in};
   switch (parsed->command) {
     case Command::Dump: return RunDump(context, parsed->files[0], parsed->json);
     case Command::Check: return RunCheck(context, parsed->files, parsed->track);

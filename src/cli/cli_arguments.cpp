@@ -5,6 +5,7 @@
 
 #include "cli/cli_command.h"
 #include "cli/cli_messages.h"
+#include "common/translation.h"
 
 namespace gridvane::cli {
 namespace {
@@ -36,7 +37,7 @@ bool IsChoice(const std::vector<CliChoice>& choices, std::string_view value) {
 // operands, then each option it needs or whose value must be a known word.
 std::optional<std::string> CompletenessError(const CliCommand& command, const CliArguments& parsed) {
   const std::size_t n = parsed.files.size();
-  if (n < command.fewest || n > command.most) return std::string(command.countError);
+  if (n < command.fewest || n > command.most) return Tr("CliMessages", command.countError);
   for (const CliOption& option : command.options) {
     if (option.text == nullptr) continue;
     const std::optional<std::string>& value = parsed.*(option.text);
@@ -58,7 +59,7 @@ std::string_view CommandName(Command command) {
 
 Expected<CliArguments, std::string> ParseArguments(const std::vector<std::string>& args) {
   CliArguments parsed;
-  if (args.empty()) return Unexpected{std::string(kNoCommandGiven)};
+  if (args.empty()) return Unexpected{NoCommandGivenMessage()};
 
   const std::string& first = args[0];
   if (IsHelp(first)) {

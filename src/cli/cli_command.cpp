@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "cli/export_format.h"
+#include "common/translation.h"
 #include "garage/side_by_side.h"
 
 namespace gridvane::cli {
@@ -10,96 +11,114 @@ namespace {
 
 constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 
-constexpr CliOption kJson{.name = "--json", .flag = &CliArguments::json, .help = "write JSON instead of text"};
-constexpr CliOption kForce{.name = "--force", .flag = &CliArguments::force, .help = "replace OUT when it exists"};
+constexpr CliOption kJson{
+    .name = "--json", .flag = &CliArguments::json, .help = TrNoop("CliHelp", "write JSON instead of text")};
+constexpr CliOption kForce{
+    .name = "--force", .flag = &CliArguments::force, .help = TrNoop("CliHelp", "replace OUT when it exists")};
 
 constexpr CliOption kDumpOptions[] = {kJson};
 
 constexpr CliOption kCheckOptions[] = {
     {.name = "--track",
      .value = "NAME",
-     .missing = "a track NAME",
+     .missing = TrNoop("CliHelp", "a track NAME"),
      .text = &CliArguments::track,
-     .help = "judge against this track (Atlanta, Bristol, Charlotte, ...;\ncase does not matter)"},
+     .help = TrNoop("CliHelp", "judge against this track (Atlanta, Bristol, Charlotte, ...;\ncase does not matter)")},
 };
 
 constexpr CliOption kCompareOptions[] = {
-    {.name = "--all", .flag = &CliArguments::all, .help = "every parameter, also those where all setups agree"},
+    {.name = "--all",
+     .flag = &CliArguments::all,
+     .help = TrNoop("CliHelp", "every parameter, also those where all setups agree")},
     kJson,
 };
 
 constexpr CliOption kListOptions[] = {
     {.name = "--track",
      .value = "NAME",
-     .missing = "a track NAME",
+     .missing = TrNoop("CliHelp", "a track NAME"),
      .text = &CliArguments::track,
-     .help = "only the setups of this track (case does not matter), or\n\"none\" for those whose path names no track"},
+     .help = TrNoop(
+         "CliHelp",
+         "only the setups of this track (case does not matter), or\n\"none\" for those whose path names no track")},
     {.name = "--find",
      .value = "TEXT",
-     .missing = "a TEXT",
+     .missing = TrNoop("CliHelp", "a TEXT"),
      .text = &CliArguments::find,
-     .help = "only the setups whose path, name field or comment holds\nTEXT (case does not matter)"},
+     .help = TrNoop("CliHelp", "only the setups whose path, name field or comment holds\nTEXT (case does not matter)")},
     {.name = "--sort",
      .value = "COLUMN",
-     .missing = "a COLUMN",
+     .missing = TrNoop("CliHelp", "a COLUMN"),
      .text = &CliArguments::sort,
-     .help = "sort by file (the default; case does not matter), track,\nname_field, comment, size, modified, red, "
-             "dark_grey, error\nor a field number 0 to 32; equal rows by file"},
+     .help =
+         TrNoop("CliHelp",
+                "sort by file (the default; case does not matter), track,\nname_field, comment, size, modified, red, "
+                "dark_grey, error\nor a field number 0 to 32; equal rows by file")},
     {.name = "--desc",
      .flag = &CliArguments::descending,
-     .help = "sort the other way round: largest, latest or last first"},
+     .help = TrNoop("CliHelp", "sort the other way round: largest, latest or last first")},
     kJson,
 };
 
 constexpr CliOption kHistoryOptions[] = {
     {.name = "--json",
      .flag = &CliArguments::json,
-     .help = "write JSON instead of text:\n{\"file\", \"versions\": [{\"id\", \"time\", \"source\", \"summary\",\n"
-             "\"label\", \"runs\", \"best_ms\"}]} with \"source\" one of\n"
-             "\"opened\", \"saved\", \"changed\", \"garage\", and \"best_ms\"\n"
-             "null without runs"},
+     .help = TrNoop("CliHelp",
+                    "write JSON instead of text:\n{\"file\", \"versions\": [{\"id\", \"time\", \"source\", \"summary\",\n"
+                    "\"label\", \"runs\", \"best_ms\"}]} with \"source\" one of\n"
+                    "\"opened\", \"saved\", \"changed\", \"garage\", and \"best_ms\"\n"
+                    "null without runs")},
 };
 
 constexpr CliOption kRestoreOptions[] = {kForce};
 constexpr CliOption kImportOptions[] = {
-    {.name = "--force", .flag = &CliArguments::force, .help = "replace OUT when it exists (never JSON itself)"},
+    {.name = "--force",
+     .flag = &CliArguments::force,
+     .help = TrNoop("CliHelp", "replace OUT when it exists (never INPUT itself)")},
 };
 
 constexpr CliOption kExportOptions[] = {
     {.name = "--format",
      .value = "FORMAT",
-     .missing = "a FORMAT",
+     .missing = TrNoop("CliHelp", "a FORMAT"),
      .text = &CliArguments::format,
      .required = true,
      .choices = ExportFormatChoices},
     {.name = "-o",
      .value = "OUT",
-     .missing = "an OUT file",
+     .missing = TrNoop("CliHelp", "an OUT file"),
      .text = &CliArguments::output,
-     .help = "write to OUT, a file that does not exist yet"},
-    {.name = "--force", .flag = &CliArguments::force, .help = "replace OUT when it exists (never FILE itself)"},
+     .help = TrNoop("CliHelp", "write to OUT, a file that does not exist yet")},
+    {.name = "--force",
+     .flag = &CliArguments::force,
+     .help = TrNoop("CliHelp", "replace OUT when it exists (never FILE itself)")},
 };
 
 constexpr CliOption kLogRunOptions[] = {
     {.name = "--best",
      .value = "TIME",
-     .missing = "a lap TIME",
+     .missing = TrNoop("CliHelp", "a lap TIME"),
      .text = &CliArguments::best,
      .required = true,
-     .help = "the best lap: 15.432 (seconds) or 1:02.345"},
+     .help = TrNoop("CliHelp", "the best lap: 15.432 (seconds) or 1:02.345")},
     {.name = "--laps",
      .value = "N",
-     .missing = "a number of laps N",
+     .missing = TrNoop("CliHelp", "a number of laps N"),
      .text = &CliArguments::laps,
-     .help = "how many laps were driven, from 1 up"},
-    {.name = "--note", .value = "TEXT", .missing = "a note TEXT", .text = &CliArguments::note, .help = "a note"},
+     .help = TrNoop("CliHelp", "how many laps were driven, from 1 up")},
+    {.name = "--note",
+     .value = "TEXT",
+     .missing = TrNoop("CliHelp", "a note TEXT"),
+     .text = &CliArguments::note,
+     .help = TrNoop("CliHelp", "a note")},
 };
 
 constexpr CliOption kRunsOptions[] = {
     {.name = "--json",
      .flag = &CliArguments::json,
-     .help = "write JSON instead of text:\n{\"file\", \"runs\": [{\"version\", \"time\", \"best\",\n"
-             "\"best_ms\", \"laps\", \"note\"}]} with \"laps\" null when not told"},
+     .help = TrNoop("CliHelp",
+                    "write JSON instead of text:\n{\"file\", \"runs\": [{\"version\", \"time\", \"best\",\n"
+                    "\"best_ms\", \"laps\", \"note\"}]} with \"laps\" null when not told")},
 };
 
 constexpr CliCommand kCommands[] = {
@@ -108,76 +127,76 @@ constexpr CliCommand kCommands[] = {
      .operands = "FILE",
      .fewest = 1,
      .most = 1,
-     .countError = "dump takes exactly one FILE",
+     .countError = TrNoop("CliMessages", "dump takes exactly one FILE"),
      .options = kDumpOptions},
     {.command = Command::Check,
      .name = "check",
      .operands = "FILE...",
      .fewest = 1,
      .most = kAny,
-     .countError = "check takes at least one FILE",
+     .countError = TrNoop("CliMessages", "check takes at least one FILE"),
      .options = kCheckOptions},
     {.command = Command::Diff,
      .name = "diff",
      .operands = "A B",
      .fewest = 2,
      .most = 2,
-     .countError = "diff takes exactly two FILEs, A and B"},
+     .countError = TrNoop("CliMessages", "diff takes exactly two FILEs, A and B")},
     {.command = Command::Compare,
      .name = "compare",
      .operands = "A B [C ...]",
      .fewest = kFewestSideBySide,
      .most = kMostSideBySide,
-     .countError = "compare takes 2 to 8 FILEs",
+     .countError = TrNoop("CliMessages", "compare takes 2 to 8 FILEs"),
      .options = kCompareOptions},
     {.command = Command::List,
      .name = "list",
      .operands = "FOLDER",
      .fewest = 1,
      .most = 1,
-     .countError = "list takes exactly one FOLDER",
+     .countError = TrNoop("CliMessages", "list takes exactly one FOLDER"),
      .options = kListOptions},
     {.command = Command::History,
      .name = "history",
      .operands = "FILE",
      .fewest = 1,
      .most = 1,
-     .countError = "history takes exactly one FILE",
+     .countError = TrNoop("CliMessages", "history takes exactly one FILE"),
      .options = kHistoryOptions},
     {.command = Command::Restore,
      .name = "restore",
      .operands = "ID OUT",
      .fewest = 2,
      .most = 2,
-     .countError = "restore takes a version ID and an OUT file",
+     .countError = TrNoop("CliMessages", "restore takes a version ID and an OUT file"),
      .options = kRestoreOptions},
     {.command = Command::Export,
      .name = "export",
      .operands = "FILE",
      .fewest = 1,
      .most = 1,
-     .countError = "export takes exactly one FILE",
+     .countError = TrNoop("CliMessages", "export takes exactly one FILE"),
      .options = kExportOptions},
     {.command = Command::Import,
      .name = "import",
-     .operands = "JSON OUT",
+     .operands = "INPUT OUT",
      .fewest = 2,
      .most = 2,
-     .countError = "import takes a JSON file and an OUT file",
+     .countError = TrNoop("CliMessages", "import takes an INPUT (a JSON setup, a text holding a setup code, or -) and an OUT file"),
      .options = kImportOptions},
     {.command = Command::LogRun,
      .name = "log-run",
      .operands = "FILE",
      .fewest = 1,
      .most = 1,
-     .countError = "log-run takes exactly one FILE",
+     .countError = TrNoop("CliMessages", "log-run takes exactly one FILE"),
      .options = kLogRunOptions},
     {.command = Command::Runs,
      .name = "runs",
      .operands = "FILE",
      .fewest = 1,
      .most = 1,
-     .countError = "runs takes exactly one FILE",
+     .countError = TrNoop("CliMessages", "runs takes exactly one FILE"),
      .options = kRunsOptions},
     // The parser reads help's operand itself: a COMMAND, never a file.
     {.command = Command::Help, .name = "help", .operands = "[COMMAND]", .most = kAny},

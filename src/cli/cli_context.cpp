@@ -6,8 +6,8 @@
 
 namespace gridvane::cli {
 
-std::optional<SetupContent> ReadSetup(const CliContext& context, const std::string& path) {
-  auto content = OpenFile(context.files, path);
+std::optional<SetupContent> ReadSetup(const CliContext& context, const std::string& path, FileStamp* read) {
+  auto content = OpenFile(context.files, path, read);
   if (!content) {
     context.err << ErrorLine(PathMessage(path, OpenFailureNotice(content.error()).text));
     return std::nullopt;

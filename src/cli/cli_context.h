@@ -2,10 +2,12 @@
 // What every command works with, and the exit statuses they share.
 
 #include <optional>
+#include <istream>
 #include <ostream>
 #include <string>
 
 #include "model/catalogue.h"
+#include "setupfile/file_stamp.h"
 #include "setupfile/file_system.h"
 #include "setupfile/setup_content.h"
 
@@ -22,10 +24,13 @@ struct CliContext {
   FileSystem& files;
   std::ostream& out;
   std::ostream& err;
+  std::istream& in;  // what import reads for "-"
 };
 
 // The setup at `path`, or nothing after writing the window's open error
-// message for the path to standard error.
-std::optional<SetupContent> ReadSetup(const CliContext& context, const std::string& path);
+// message for the path to standard error. `read`, when given, receives
+// what was read (its 144 + n bytes among it).
+std::optional<SetupContent> ReadSetup(const CliContext& context, const std::string& path,
+                                      FileStamp* read = nullptr);
 
 }  // namespace gridvane::cli

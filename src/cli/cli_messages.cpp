@@ -2,6 +2,7 @@
 
 #include "cli/cli_context.h"
 #include "common/terminal_text.h"
+#include "common/translation.h"
 
 namespace gridvane::cli {
 namespace {
@@ -23,132 +24,169 @@ std::string ErrorLine(std::string_view message) {
   return std::string(kProgramName) + ": " + Printable(message) + '\n';
 }
 
-std::string TryHelpLine() { return "Try '" + std::string(kProgramName) + " --help' for more information.\n"; }
+std::string TryHelpLine() {
+  return Placed(Tr("CliMessages", "Try '%1 --help' for more information."), {kProgramName}) + '\n';
+}
 
 std::string VersionLine() { return std::string(kProgramName) + ' ' + GRIDVANE_VERSION + '\n'; }
 
-std::string UnknownCommandMessage(std::string_view name) { return "unknown command '" + std::string(name) + "'"; }
+std::string NoCommandGivenMessage() { return Tr("CliMessages", "no command given"); }
+
+std::string UnknownCommandMessage(std::string_view name) {
+  return Placed(Tr("CliMessages", "unknown command '%1'"), {name});
+}
 
 std::string UnknownOptionMessage(std::string_view option, std::string_view command) {
-  return "unknown option '" + std::string(option) + "' for " + std::string(command);
+  return Placed(Tr("CliMessages", "unknown option '%1' for %2"), {option, command});
 }
 
 std::string MissingValueMessage(std::string_view option, std::string_view missing) {
-  return std::string(option) + " needs " + std::string(missing);
+  //: %1 is an option, %2 what it takes ("a track NAME").
+  return Placed(Tr("CliMessages", "%1 needs %2"), {option, Tr("CliHelp", std::string(missing).c_str())});
 }
 
 std::string MissingOptionMessage(std::string_view command, std::string_view option, std::string_view choices) {
-  std::string message = std::string(command) + " needs " + std::string(option);
-  if (!choices.empty()) {
-    message += ' ';
-    message += choices;
-  }
-  return message;
+  if (choices.empty()) return Placed(Tr("CliMessages", "%1 needs %2"), {command, option});
+  //: %1 is a command, %2 its option, %3 the option's values ("sheet, text, json or csv").
+  return Placed(Tr("CliMessages", "%1 needs %2 %3"), {command, option, choices});
 }
 
 std::string UnknownChoiceMessage(std::string_view valueName, std::string_view value, std::string_view choices) {
-  return "unknown " + LowerCase(valueName) + " '" + std::string(value) + "' (" + std::string(choices) + ")";
+  //: %1 is the option's value in lower case ("format" of --format FORMAT), %2 what was given, %3 the values it may be.
+  return Placed(Tr("CliMessages", "unknown %1 '%2' (%3)"), {LowerCase(valueName), value, choices});
 }
 
 std::string UnknownTrackMessage(std::string_view name, std::string_view names) {
-  return "unknown track '" + std::string(name) + "'; the tracks are: " + std::string(names);
+  return Placed(Tr("CliMessages", "unknown track '%1'; the tracks are: %2"), {name, names});
 }
 
 std::string UnknownSortColumnMessage(std::string_view column) {
-  return "unknown column '" + std::string(column) +
-         "' for --sort; the columns are file, track, name_field, comment, size, modified, red, dark_grey, error and "
-         "the field numbers 0 to 32";
+  return Placed(Tr("CliMessages",
+                   "unknown column '%1' for --sort; the columns are file, track, name_field, comment, size, "
+                   "modified, red, dark_grey, error and the field numbers 0 to 32"),
+                {column});
 }
 
 std::string PathMessage(std::string_view path, std::string_view message) {
+  // "PATH: " as compilers and the shell's tools write it, in any language.
   return std::string(path) + ": " + std::string(message);
 }
 
 std::string FileExistsMessage(std::string_view path) {
-  return PathMessage(path, "the file exists; give --force to replace it");
+  return PathMessage(path, Tr("CliMessages", "the file exists; give --force to replace it"));
 }
 
 std::string IsExportedSetupMessage(std::string_view path) {
-  return PathMessage(path, "is the setup being exported; write to another file");
+  return PathMessage(path, Tr("CliMessages", "is the setup being exported; write to another file"));
 }
 
 std::string IsImportedJsonMessage(std::string_view path) {
-  return PathMessage(path, "is the JSON being imported; write to another file");
+  return PathMessage(path, Tr("CliMessages", "is the JSON being imported; write to another file"));
+}
+
+std::string IsImportedTextMessage(std::string_view path) {
+  return PathMessage(path, "is the text being imported; write to another file");
 }
 
 std::string IsVersionStoreMessage(std::string_view path) {
-  return PathMessage(path, "is the version store; write to another file");
+  return PathMessage(path, Tr("CliMessages", "is the version store; write to another file"));
 }
 
-std::string CannotBeWrittenMessage(std::string_view path) { return PathMessage(path, "cannot be written"); }
+std::string CannotBeWrittenMessage(std::string_view path) {
+  return PathMessage(path, Tr("CliMessages", "cannot be written"));
+}
 
 std::string FolderUnreadableMessage(std::string_view path, std::string_view description) {
-  return PathMessage(path, "cannot read the folder: " + std::string(description));
+  return PathMessage(path, Placed(Tr("CliMessages", "cannot read the folder: %1"), {description}));
 }
 
 std::string CheckTrackMessage(std::string_view path, std::string_view track, bool fromOption) {
-  if (track.empty()) return PathMessage(path, "no track (front spoiler and stagger are judged against 0)");
-  return PathMessage(path, "track " + std::string(track) + (fromOption ? " (from --track)" : " (from the path)"));
+  if (track.empty())
+    return PathMessage(path, Tr("CliMessages", "no track (front spoiler and stagger are judged against 0)"));
+  return PathMessage(path, Placed(fromOption ? Tr("CliMessages", "track %1 (from --track)")
+                                             : Tr("CliMessages", "track %1 (from the path)"),
+                                  {track}));
 }
 
 std::string CheckVerdictMessage(std::string_view path, const std::vector<std::string>& failing) {
-  if (failing.empty()) return PathMessage(path, "OK");
-  std::string verdict =
-      std::to_string(failing.size()) + (failing.size() == 1 ? " field" : " fields") + " red or dark grey:";
-  for (std::size_t k = 0; k < failing.size(); ++k) verdict += (k > 0 ? ", " : " ") + failing[k];
-  return PathMessage(path, verdict);
+  if (failing.empty()) return PathMessage(path, Tr("CliMessages", "OK"));
+  std::string names;
+  for (std::size_t k = 0; k < failing.size(); ++k) names += (k > 0 ? ", " : "") + failing[k];
+  // A plain count: lupdate reads no cast in a plural's count.
+  const int count = static_cast<int>(failing.size());
+  //: %1 is the fields' names, separated by commas.
+  const std::string verdict =
+      TrN("CliMessages", "%n fields red or dark grey: %1", "%n field red or dark grey: %1", count);
+  return PathMessage(path, Placed(verdict, {names}));
 }
+
+std::string NoParameterDiffersMessage() { return Tr("CliMessages", "No parameter differs"); }
 
 std::string CommentsDifferFromFirstMessage(const std::vector<std::string>& letters) {
-  std::string message = "Comments differ from A:";
-  for (const std::string& letter : letters) message += ' ' + letter;
-  return message;
+  std::string list;
+  for (const std::string& letter : letters) list += (list.empty() ? "" : " ") + letter;
+  //: %1 is the letters of the setups whose comments differ, such as "B D".
+  return Placed(Tr("CliMessages", "Comments differ from A: %1"), {list});
 }
 
-std::string VersionsOfMessage(std::string_view file) { return "Versions of " + std::string(file) + ", newest first:"; }
+std::string VersionsOfMessage(std::string_view file) {
+  return Placed(Tr("CliMessages", "Versions of %1, newest first:"), {file});
+}
 
-std::string NoVersionsKeptMessage(std::string_view file) { return "No versions kept for " + std::string(file); }
+std::string NoVersionsKeptMessage(std::string_view file) {
+  return Placed(Tr("CliMessages", "No versions kept for %1"), {file});
+}
 
 std::string VersionRunsMessage(std::string_view best, std::int64_t runs) {
-  return "  best " + std::string(best) + ", " + std::to_string(runs) + (runs == 1 ? " run" : " runs");
+  // A plain count: lupdate reads no cast in a plural's count.
+  const int count = static_cast<int>(runs);
+  //: After a version's line: its best lap (%1) and how many runs were logged for it.
+  const std::string text = TrN("CliMessages", "best %1, %n runs", "best %1, %n run", count);
+  return "  " + Placed(text, {best});
+}
+
+std::string FastestMark() {
+  //: After the line of the setup's fastest version, as a version with runs is marked.
+  return "  " + Tr("CliMessages", "fastest");
 }
 
 std::string RunLoggedMessage(std::string_view best, std::int64_t version, std::string_view file) {
-  return "Logged " + std::string(best) + " for version " + std::to_string(version) + " of " + std::string(file);
+  //: %1 is the best lap logged, %2 the version's ID, %3 the setup file.
+  return Placed(Tr("CliMessages", "Logged %1 for version %2 of %3"), {best, std::to_string(version), file});
 }
 
-std::string RunsOfMessage(std::string_view file) { return "Runs of " + std::string(file) + ", newest first:"; }
+std::string RunsOfMessage(std::string_view file) {
+  return Placed(Tr("CliMessages", "Runs of %1, newest first:"), {file});
+}
 
-std::string NoRunsLoggedMessage(std::string_view file) { return "No runs logged for " + std::string(file); }
+std::string NoRunsLoggedMessage(std::string_view file) {
+  return Placed(Tr("CliMessages", "No runs logged for %1"), {file});
+}
 
-std::string LapsMessage(std::int64_t laps) { return std::to_string(laps) + (laps == 1 ? " lap" : " laps"); }
+std::string LapsMessage(std::int64_t laps) {
+  const int count = static_cast<int>(laps);
+  return TrN("CliMessages", "%n laps", "%n lap", count);
+}
 
 std::string NoVersionIdMessage(std::string_view id) {
-  // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a
-  // one-character literal joined to a string.
-  std::string message(1, '\'');
-  message += id;
-  message += "' is no version ID (a number that history shows)";
-  return message;
+  return Placed(Tr("CliMessages", "'%1' is no version ID (a number that history shows)"), {id});
 }
 
 std::string VersionHoldsNoSetupMessage(std::int64_t id, std::string_view why) {
-  return "version " + std::to_string(id) + " holds no setup (" + std::string(why) + "); nothing was written";
+  return Placed(Tr("CliMessages", "version %1 holds no setup (%2); nothing was written"), {std::to_string(id), why});
 }
 
 std::string OutputNotWrittenMessage(std::string_view reason) {
-  std::string message = "standard output cannot be written";
-  if (!reason.empty()) {
-    message += ": ";
-    message += reason;
-  }
-  return message;
+  if (reason.empty()) return Tr("CliMessages", "standard output cannot be written");
+  return Placed(Tr("CliMessages", "standard output cannot be written: %1"), {reason});
 }
 
-std::string CannotBeReadMessage(std::string_view path) { return PathMessage(path, "cannot be read"); }
+std::string CannotBeReadMessage(std::string_view path) {
+  return PathMessage(path, Tr("CliMessages", "cannot be read"));
+}
 
 std::string JsonTooLargeMessage(std::string_view path, std::string_view tooLarge) {
-  return PathMessage(path, "is " + std::string(tooLarge));
+  return PathMessage(path, Placed(Tr("CliMessages", "is %1"), {tooLarge}));
 }
 
 }  // namespace gridvane::cli

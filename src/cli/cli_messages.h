@@ -25,12 +25,13 @@ std::string VersionLine();
 
 // Mistakes on the command line.
 
-inline constexpr std::string_view kNoCommandGiven = "no command given";
+std::string NoCommandGivenMessage();
 // "unknown command 'frob'".
 std::string UnknownCommandMessage(std::string_view name);
 // "unknown option '--frob' for dump".
 std::string UnknownOptionMessage(std::string_view option, std::string_view command);
-// An option given last, without its value: "--track needs a track NAME".
+// An option given last, without its value: "--track needs a track NAME"
+// (`missing` as the command table gives it, translated here).
 std::string MissingValueMessage(std::string_view option, std::string_view missing);
 // An option the command needs: "export needs --format", then its values
 // when it has a few: " sheet, text, json or csv".
@@ -53,6 +54,7 @@ std::string FileExistsMessage(std::string_view path);
 // JSON, restore's version store.
 std::string IsExportedSetupMessage(std::string_view path);
 std::string IsImportedJsonMessage(std::string_view path);
+std::string IsImportedTextMessage(std::string_view path);
 std::string IsVersionStoreMessage(std::string_view path);
 // An export's OUT that cannot be written.
 std::string CannotBeWrittenMessage(std::string_view path);
@@ -67,7 +69,7 @@ std::string FolderUnreadableMessage(std::string_view path, std::string_view desc
 std::string CheckTrackMessage(std::string_view path, std::string_view track, bool fromOption);
 // "PATH: OK", or how many fields a check found red or dark grey, and which.
 std::string CheckVerdictMessage(std::string_view path, const std::vector<std::string>& failing);
-inline constexpr std::string_view kNoParameterDiffers = "No parameter differs";
+std::string NoParameterDiffersMessage();
 // compare's comments line: "Comments differ from A: B D", each letter a
 // setup whose comment is not the first's.
 std::string CommentsDifferFromFirstMessage(const std::vector<std::string>& letters);
@@ -77,7 +79,7 @@ std::string NoVersionsKeptMessage(std::string_view file);
 // history's words after a version with runs: "  best 15.432, 3 runs", and
 // the mark of the setup's fastest version.
 std::string VersionRunsMessage(std::string_view best, std::int64_t runs);
-inline constexpr std::string_view kFastestMark = "  fastest";
+std::string FastestMark();
 // log-run's line once the run is kept: "Logged 1:02.345 for version 12 of FILE".
 std::string RunLoggedMessage(std::string_view best, std::int64_t version, std::string_view file);
 // runs' heading: "Runs of FILE, newest first:", or that none are logged;
@@ -92,6 +94,10 @@ std::string VersionHoldsNoSetupMessage(std::int64_t id, std::string_view why);
 // Standard output that could not be written, with the system's words:
 // "standard output cannot be written: No space left on device".
 std::string OutputNotWrittenMessage(std::string_view reason);
+
+// import's INPUT that names standard input, and how its messages name it.
+inline constexpr std::string_view kStandardInputOperand = "-";
+inline constexpr std::string_view kStandardInputName = "standard input";
 
 // import's JSON that cannot be read, and one longer than any setup's:
 // "PATH: is " and the import's words for that (`tooLarge`).

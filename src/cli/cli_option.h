@@ -15,7 +15,7 @@ namespace gridvane::cli {
 // means in the help, lines split by '\n'.
 struct CliChoice {
   std::string_view name = {};
-  std::string_view help = {};
+  std::string help = {};  // in the language of the help
 };
 
 // A flag goes to `flag`; an option with a value goes to `text`. A long

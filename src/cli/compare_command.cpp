@@ -6,10 +6,12 @@
 #include "cli/cli_messages.h"
 #include "common/json_text.h"
 #include "common/terminal_text.h"
+#include "common/translation.h"
 #include "editor/file_messages.h"
 #include "garage/side_by_side.h"
 #include "garage/side_by_side_json.h"
 #include "model/field_table.h"
+#include "model/field_texts.h"
 #include "model/real_value.h"
 
 namespace gridvane::cli {
@@ -19,7 +21,7 @@ namespace {
 std::string Letter(std::size_t column) { return std::string(1, static_cast<char>('A' + column)); }
 
 std::string ValueText(int field, std::int64_t value) {
-  const std::string real = RealValueText(field, value);
+  const std::string real = ShownRealValue(field, value);
   return std::to_string(value) + (real.empty() ? std::string() : " (" + real + ")");
 }
 
@@ -32,7 +34,7 @@ void WriteText(const CliContext& context, const SideBySide& grid, bool all) {
   for (std::size_t k = 0; k < columns; ++k) out << Letter(k) << ": " << Printable(grid.Names()[k]) << '\n';
 
   std::vector<std::vector<std::string>> lines;
-  std::vector<std::string> header = {"Parameter"};
+  std::vector<std::string> header = {Tr("CliOutput", "Parameter")};
   for (std::size_t k = 0; k < columns; ++k) {
     header.push_back(Letter(k));
     if (k > 0) header.push_back(Letter(k) + " - A");
@@ -41,7 +43,7 @@ void WriteText(const CliContext& context, const SideBySide& grid, bool all) {
   for (const int shown : grid.ShownRows(!all)) {
     if (shown == kCommentRow) continue;
     const SideBySideRow& row = grid.Parameters()[static_cast<std::size_t>(shown)];
-    std::vector<std::string> line = {std::string(kFieldRows[static_cast<std::size_t>(shown)].name)};
+    std::vector<std::string> line = {FieldNameText(shown)};
     for (std::size_t k = 0; k < columns; ++k) {
       line.push_back(ValueText(row.field, row.columns[k].otherValue));
       if (k > 0) line.push_back(DifferenceText(row.columns[k]));
@@ -50,7 +52,7 @@ void WriteText(const CliContext& context, const SideBySide& grid, bool all) {
   }
 
   if (lines.size() == 1) {
-    out << kNoParameterDiffers << '\n';
+    out << NoParameterDiffersMessage() << '\n';
   } else {
     std::vector<std::size_t> widths(header.size(), 0);
     for (const auto& line : lines) {
@@ -67,7 +69,7 @@ void WriteText(const CliContext& context, const SideBySide& grid, bool all) {
 
   const SideBySideComment& comment = grid.Comment();
   if (!comment.differs) {
-    out << kCommentsSame << '\n';
+    out << Tr("FileMessages", kCommentsSame) << '\n';
     return;
   }
   std::vector<std::string> differing;

@@ -3,9 +3,11 @@
 #include <iomanip>
 
 #include "cli/cli_messages.h"
+#include "common/translation.h"
 #include "editor/file_messages.h"
-#include "validation/setup_comparison.h"
 #include "model/field_table.h"
+#include "model/field_texts.h"
+#include "validation/setup_comparison.h"
 
 namespace gridvane::cli {
 
@@ -23,23 +25,25 @@ int RunDiff(const CliContext& context, const std::string& pathA, const std::stri
   for (const ParameterComparison& parameter : comparison.parameters) {
     if (!parameter.differs) continue;
     if (!differ) {
-      out << "  " << std::left << std::setw(15) << "Parameter" << std::right << std::setw(11) << "A" << std::setw(12)
-          << "B" << std::setw(12) << "B - A" << '\n';
+      out << "  " << std::left << std::setw(15) << Tr("CliOutput", "Parameter") << std::right << std::setw(11) << "A"
+          << std::setw(12) << "B" << std::setw(12) << "B - A" << '\n';
       differ = true;
     }
-    out << "  " << std::left << std::setw(15) << kFieldRows[static_cast<std::size_t>(parameter.field)].name
-        << std::right << std::setw(11) << parameter.thisValue << std::setw(12) << parameter.otherValue << std::setw(12)
-        << DifferenceText(parameter);
-    const std::string realDifference = RealDifferenceText(parameter);
+    out << "  " << std::left << std::setw(15) << FieldNameText(parameter.field) << std::right << std::setw(11)
+        << parameter.thisValue << std::setw(12) << parameter.otherValue << std::setw(12) << DifferenceText(parameter);
+    const std::string realDifference = ShownRealDifference(parameter);
     if (!realDifference.empty()) {
-      out << "  real " << RealValueText(parameter.field, parameter.thisValue) << " -> "
-          << RealValueText(parameter.field, parameter.otherValue) << ", " << realDifference;
+      //: The real values of A and B, then B - A: "real -2.70 -> -2.50, +0.20".
+      out << "  "
+          << Placed(Tr("CliOutput", "real %1 -> %2, %3"),
+                    {ShownRealValue(parameter.field, parameter.thisValue),
+                     ShownRealValue(parameter.field, parameter.otherValue), realDifference});
     }
     out << '\n';
   }
-  if (!differ) out << kNoParameterDiffers << '\n';
+  if (!differ) out << NoParameterDiffersMessage() << '\n';
 
-  out << (comparison.commentsDiffer ? kCommentsDiffer : kCommentsSame) << '\n';
+  out << Tr("FileMessages", comparison.commentsDiffer ? kCommentsDiffer : kCommentsSame) << '\n';
   return comparison.Differs() ? kExitFindings : kExitSuccess;
 }
 

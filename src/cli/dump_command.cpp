@@ -6,7 +6,9 @@
 
 #include "common/comment_lines.h"
 #include "common/terminal_text.h"
+#include "common/translation.h"
 #include "model/field_table.h"
+#include "model/field_texts.h"
 #include "model/real_value.h"
 #include "setupfile/name_field_text.h"
 #include "sharing/setup_json.h"
@@ -23,26 +25,27 @@ struct Parameter {
 
 Parameter ParameterOf(const SetupContent& setup, int field) {
   const FieldRow& row = kFieldRows[static_cast<std::size_t>(field)];
-  return {field, std::string(row.name), static_cast<std::int64_t>(setup.values[static_cast<std::size_t>(field)]),
+  return {field, FieldNameText(field), static_cast<std::int64_t>(setup.values[static_cast<std::size_t>(field)]),
           row.decimals};
 }
 
 void WriteText(const CliContext& context, const std::string& path, const SetupContent& setup) {
   std::ostream& out = context.out;
-  out << "File: " << Printable(path) << '\n';
+  out << Placed(Tr("CliOutput", "File: %1"), {Printable(path)}) << '\n';
   for (int field = 0; field < kFieldCount; ++field) {
     const Parameter p = ParameterOf(setup, field);
     out << "  " << std::left << std::setw(15) << p.name << std::right << std::setw(11) << p.value;
-    if (p.places > 0) out << "  real " << ScaledText(p.value, p.places);
+    if (p.places > 0) out << "  " << Placed(Tr("CliOutput", "real %1"), {ShownNumber(ScaledText(p.value, p.places))});
     out << '\n';
   }
-  out << "Name field: " << Printable(NameFieldText(setup.nameField)) << "  (" << NameFieldHex(setup.nameField)
-      << ")\n";
+  out << Placed(Tr("CliOutput", "Name field: %1  (%2)"),
+                {Printable(NameFieldText(setup.nameField)), NameFieldHex(setup.nameField)})
+      << '\n';
   const std::string comment = PrintableLines(CommentShown(setup.comment));
   if (comment.empty()) {
-    out << "Comment: none\n";
+    out << Tr("CliOutput", "Comment: none") << '\n';
   } else {
-    out << "Comment:\n" << comment;
+    out << Tr("CliOutput", "Comment:") << '\n' << comment;
     if (comment.back() != '\n') out << '\n';
   }
 }

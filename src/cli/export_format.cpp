@@ -7,7 +7,7 @@ namespace gridvane::cli {
 
 std::vector<CliChoice> ExportFormatChoices() {
   std::vector<CliChoice> choices;
-  for (const ExportFormat& format : ExportFormats()) choices.push_back({format.name, format.help});
+  for (const ExportFormat& format : ExportFormats()) choices.push_back({format.name, ExportFormatHelp(format)});
   return choices;
 }
 

@@ -10,6 +10,8 @@
 #include "common/full_path.h"
 #include "common/json_text.h"
 #include "common/terminal_text.h"
+#include "common/translation.h"
+#include "history/change_summary.h"
 #include "editor/history_messages.h"
 #include "history/lap_time.h"
 #include "history/version_diary.h"
@@ -51,11 +53,11 @@ void WriteText(const CliContext& context, const std::string& file, const std::ve
   out << VersionsOfMessage(Printable(file)) << '\n';
   for (const VersionInfo& v : versions) {
     out << std::setw(6) << v.id << "  " << VersionTimeText(v.timeMs) << "  " << std::left << std::setw(8)
-        << SourceName(v.source) << std::right << Printable(v.summary);
+        << Tr("VersionSources", SourceName(v.source)) << std::right << Printable(ShownChangeSummary(v.summary));
     if (!v.label.empty()) out << "  [" << Printable(v.label) << ']';
     if (const VersionDiary* runs = diary.Of(v.id)) {
       out << VersionRunsMessage(LapTimeText(runs->bestMs), runs->runs);
-      if (v.id == diary.fastest) out << kFastestMark;
+      if (v.id == diary.fastest) out << FastestMark();
     }
     out << '\n';
   }

@@ -10,6 +10,10 @@
 #include "common/program_arguments.h"
 #include "common/utf8_console.h"
 #include "setupfile/system_file_system.h"
+#ifdef GRIDVANE_CLI_LANGUAGES
+#include "language/catalogues.h"
+#include "language/language_choice.h"
+#endif
 
 namespace {
 
@@ -28,6 +32,11 @@ int Run(int argc, char** argv, std::ostream& out) {
 
 int main(int argc, char** argv) {
   gridvane::UseUtf8Console();
+#ifdef GRIDVANE_CLI_LANGUAGES
+  // The environment's language, as at a terminal; what is written for
+  // programs (JSON, CSV, command and option names) stays as it is.
+  gridvane::UseLanguage(gridvane::ChosenLanguage(gridvane::PreferredLanguages()), false);
+#endif
   gridvane::CheckedOutput output(stdout);
   std::ostream out(&output);
   // Standard error flushes the output before each message, as it flushes

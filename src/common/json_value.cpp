@@ -1,5 +1,7 @@
 #include "common/json_value.h"
 
+#include "common/translation.h"
+
 namespace gridvane {
 
 JsonValue::JsonValue() = default;
@@ -13,12 +15,12 @@ const JsonValue* JsonValue::Find(std::string_view key) const {
 
 const char* JsonKindName(JsonValue::Kind kind) {
   switch (kind) {
-    case JsonValue::Kind::Null: return "null";
-    case JsonValue::Kind::Bool: return "true or false";
-    case JsonValue::Kind::Number: return "a number";
-    case JsonValue::Kind::String: return "a string";
-    case JsonValue::Kind::Array: return "an array";
-    case JsonValue::Kind::Object: return "an object";
+    case JsonValue::Kind::Null: return TrNoop("SetupImport", "null");
+    case JsonValue::Kind::Bool: return TrNoop("SetupImport", "true or false");
+    case JsonValue::Kind::Number: return TrNoop("SetupImport", "a number");
+    case JsonValue::Kind::String: return TrNoop("SetupImport", "a string");
+    case JsonValue::Kind::Array: return TrNoop("SetupImport", "an array");
+    case JsonValue::Kind::Object: return TrNoop("SetupImport", "an object");
   }
   return "";
 }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "common/translation.h"
 #include "editor/field_tooltip.h"
 #include "common/utf8_path.h"
 #include "editor/file_messages.h"
@@ -290,7 +291,7 @@ void EditSession::CompareWith() {
   // propose stays as it was.
   std::optional<std::string> path;
   try {
-    path = dialog_.Ask(editor_.SetupFileRequest(FileRequest::Action::Open, kCompareDialogTitle));
+    path = dialog_.Ask(editor_.SetupFileRequest(FileRequest::Action::Open, Tr("FileMessages", kCompareDialogTitle)));
   } catch (const std::exception&) {
     return;  // a dialog that cannot be shown is a cancel here
   }

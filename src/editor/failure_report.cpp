@@ -3,6 +3,7 @@
 #include <exception>
 #include <ostream>
 
+#include "common/translation.h"
 #include "editor/file_messages.h"
 
 namespace gridvane {
@@ -16,7 +17,7 @@ int RunReportingFailure(const std::function<int()>& run, std::ostream& err, std:
   } catch (const std::exception& failure) {
     tell(failure.what());
   } catch (...) {
-    tell("unknown failure");
+    tell(Tr("FileMessages", "unknown failure"));
   }
   return status;
 }

@@ -1,6 +1,7 @@
 #include "editor/field_marks.h"
 
 #include "common/colour_name.h"
+#include "common/translation.h"
 #include "editor/field_tooltip.h"
 #include "editor/file_messages.h"
 #include "validation/setup_comparison.h"
@@ -14,9 +15,9 @@ std::string MarkLines(int field, std::string_view from, std::string_view to, std
                       std::string (*valueLine)(std::string_view), std::string (*differenceLine)(std::string_view)) {
   const ParameterComparison comparison = CompareParameter(field, BoxValue(from), BoxValue(to));
   std::string lines(1, '\n');
-  lines += valueLine(WithRealValue(markValue, RealValueText(field, BoxValue(markValue))));
+  lines += valueLine(WithRealValue(markValue, ShownRealValue(field, BoxValue(markValue))));
   lines += '\n';
-  lines += differenceLine(WithRealValue(DifferenceText(comparison), RealDifferenceText(comparison)));
+  lines += differenceLine(WithRealValue(DifferenceText(comparison), ShownRealDifference(comparison)));
   return lines;
 }
 
@@ -32,7 +33,7 @@ std::string MarkedFieldTooltip(int field, std::string_view text, FieldMarks mark
 }
 
 std::string FieldDescription(std::string_view text, Colour colour, FieldMarks marks) {
-  std::string description = ValueDescription(text, ColourName(colour));
+  std::string description = ValueDescription(text, Tr("ColourNames", ColourName(colour).c_str()));
   if (marks.opened) description += OpenedValueDescription(*marks.opened);
   if (marks.other) description += ComparedValueDescription(*marks.other);
   return description;

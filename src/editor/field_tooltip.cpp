@@ -4,8 +4,10 @@
 #include <cstdint>
 
 #include "common/number_text.h"
+#include "common/translation.h"
 #include "editor/file_messages.h"
 #include "model/field_table.h"
+#include "model/field_texts.h"
 #include "model/real_value.h"
 
 namespace gridvane {
@@ -15,7 +17,7 @@ namespace {
 constexpr double kExactWholeLimit = 9007199254740992.0;
 
 // A whole value with its decimal point put back.
-std::string Real(double value, int places) { return ScaledText(static_cast<std::int64_t>(value), places); }
+std::string Real(double value, int places) { return ShownNumber(ScaledText(static_cast<std::int64_t>(value), places)); }
 
 }  // namespace
 
@@ -24,7 +26,7 @@ std::string FieldTooltip(int field, std::string_view text, std::string_view mark
   const int places = row.decimals;
 
   const bool scaled = places > 0;
-  std::string tip(row.label);
+  std::string tip = FieldLabelText(field);
   tip += '\n';
   tip += RangeLine(NumberText(row.min), NumberText(row.max), scaled ? Real(row.min, places) : "",
                    scaled ? Real(row.max, places) : "");
@@ -33,7 +35,7 @@ std::string FieldTooltip(int field, std::string_view text, std::string_view mark
   // The front spoiler's and the stagger's colours come from the track box.
   if (IsTrackChecked(row.rule)) {
     tip += '\n';
-    tip += kTrackCheckedLine;
+    tip += Tr("FileMessages", kTrackCheckedLine);
   }
   tip += marks;
   if (scaled) {

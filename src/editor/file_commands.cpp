@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/number_text.h"
+#include "common/translation.h"
 #include "editor/editor.h"
 #include "editor/file_messages.h"
 #include "model/track_lookup.h"
@@ -18,7 +19,7 @@
 namespace gridvane {
 
 FileRequest Editor::SetupFileRequest(FileRequest::Action action, std::string_view title) const {
-  return FileRequest{std::string(title), kSetupFilter, fileName_, action, FileRequest::Target::File};
+  return FileRequest{std::string(title), Tr("FileMessages", kSetupFilter), fileName_, action, FileRequest::Target::File};
 }
 
 void Editor::mnuOpen_Click() {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "common/notice.h"
+#include "common/translation.h"
 #include "setupfile/file_error.h"
 
 namespace gridvane {
@@ -19,15 +20,23 @@ namespace gridvane {
 // The file dialogs.
 
 // What the open, save and compare dialogs offer: description and pattern pairs.
-inline constexpr const char* kSetupFilter = "STG Files (*.stg)|*.stg|All Files (*.*)|*.*|St1 Files (*.st1)|*.st1";
+//: Pairs of a description and its pattern, each after a "|"; translate the descriptions only.
+inline constexpr const char* kSetupFilter =
+    TrNoop("FileMessages", "STG Files (*.stg)|*.stg|All Files (*.*)|*.*|St1 Files (*.st1)|*.st1");
+// What an export's filter ends in, after the format's own.
+//: A description and its pattern, each after a "|"; translate the description only.
+inline constexpr const char* kAllFilesFilter = TrNoop("FileMessages", "|All Files (*.*)|*.*");
 // The caption of the dialog that picks the setup to compare with.
-inline constexpr const char* kCompareDialogTitle = "Compare With";
+inline constexpr const char* kCompareDialogTitle = TrNoop("FileMessages", "Compare With");
 
-// Message boxes and questions. An empty title is filled in with the
+// The constants here are English; they are shown through
+// Tr("FileMessages", ...). Message boxes and questions. An empty title is filled in with the
 // application's title when the notice is shown.
 
 // "Error in opening file!", whatever the failure.
 Notice OpenFailureNotice(const FileError& error);
+// Its text in English, as the garage's JSON writes it.
+inline constexpr const char* kOpenFailureText = TrNoop("FileMessages", "Error in opening file!");
 // The two path refusals, or "Error in saving file!" followed, after a blank, by the
 // failure's description.
 Notice SaveFailureNotice(const FileError& error);
@@ -85,9 +94,9 @@ std::string StepLine(std::string_view step, std::string_view realStep = {});
 // For the front spoiler and the stagger, judged against the track box.
 // Whether two setups' comments are alike: the Differences window's line and
 // gridvane-cli diff's and compare's.
-inline constexpr const char* kCommentsDiffer = "Comments differ";
-inline constexpr const char* kCommentsSame = "Comments are the same";
-inline constexpr std::string_view kTrackCheckedLine = "Checked against the track's value, not the range";
+inline constexpr const char* kCommentsDiffer = TrNoop("FileMessages", "Comments differ");
+inline constexpr const char* kCommentsSame = TrNoop("FileMessages", "Comments are the same");
+inline constexpr const char* kTrackCheckedLine = TrNoop("FileMessages", "Checked against the track's value, not the range");
 // "Real value: -2.70".
 std::string RealValueLine(std::string_view real);
 // "-270 (real -2.70)", or the value alone when it has no real value.

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/translation.h"
+
 namespace gridvane {
 
 // The status bar's line once history has turned off: "History is off: "
@@ -18,7 +20,7 @@ std::string LetGoLine(std::int64_t count);
 
 // Why a lap time or a lap count typed for a run is refused; `text` is what
 // was typed, quoted in the line.
-inline constexpr const char* kLapTimeMissing = "Type the best lap: 15.432 or 1:02.345";
+inline constexpr const char* kLapTimeMissing = TrNoop("HistoryMessages", "Type the best lap: 15.432 or 1:02.345");
 std::string LapTimeNotATime(std::string_view text);
 std::string LapTimeSecondsPastMinute(std::string_view text);
 std::string LapTimeZero(std::string_view text);

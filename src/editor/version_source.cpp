@@ -1,13 +1,15 @@
 #include "editor/version_source.h"
 
+#include "common/translation.h"
+
 namespace gridvane {
 
 std::string_view SourceName(VersionSource source) {
   switch (source) {
-    case VersionSource::Opened: return "opened";
-    case VersionSource::Saved: return "saved";
-    case VersionSource::Changed: return "changed";
-    case VersionSource::Garage: return "garage";
+    case VersionSource::Opened: return TrNoop("VersionSources", "opened");
+    case VersionSource::Saved: return TrNoop("VersionSources", "saved");
+    case VersionSource::Changed: return TrNoop("VersionSources", "changed");
+    case VersionSource::Garage: return TrNoop("VersionSources", "garage");
   }
   return "";
 }

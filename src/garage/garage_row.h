@@ -22,7 +22,7 @@ struct GarageRow {
   std::array<double, kFieldCount> values{};  // stored values by field; 0 when unreadable
   int red = 0;                               // fields the window would colour red at `track`
   int darkGrey = 0;                          // and dark grey
-  std::optional<std::string> error;          // the open's message when the file could not be opened as a setup
+  std::optional<std::string> error;  // the open's message, in English, when the file could not be opened as a setup
   UnreadableReason reason;                   // and why; kind None when it was
 };
 

@@ -57,7 +57,7 @@ GarageRow GarageRowReader::Read(const FoundFile& found, std::string* bytes) {
   auto setup = OpenForRow(files_, path, row, kind, stamp);
   if (bytes) bytes->clear();
   if (!setup) {
-    row.error = OpenFailureNotice(setup.error()).text;
+    row.error = kOpenFailureText;
     row.reason = WhyUnreadable(files_, path, kind, setup.error());
     return row;
   }

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "common/json_text.h"
+#include "common/translation.h"
 #include "common/utc_time.h"
 
 namespace gridvane {
@@ -13,12 +14,14 @@ std::string ModifiedText(std::int64_t sinceEpoch) {
 }
 
 std::string CountsText(const GarageRow& row) {
-  if (row.red == 0 && row.darkGrey == 0) return "OK";
-  return std::to_string(row.red) + " red, " + std::to_string(row.darkGrey) + " dark grey";
+  if (row.red == 0 && row.darkGrey == 0) return Tr("GarageMessages", "OK");
+  //: The counts of red and dark grey fields. Keep the ", " between the two: the Garage colours each part.
+  return Placed(Tr("GarageMessages", "%1 red, %2 dark grey"), {std::to_string(row.red), std::to_string(row.darkGrey)});
 }
 
 std::string VerdictText(const GarageRow& row) {
-  if (row.error) return *row.error + " (" + row.reason.text + ")";
+  //: The open's message and, in brackets, why the file is no setup.
+  if (row.error) return Placed(Tr("GarageMessages", "%1 (%2)"), {Tr("FileMessages", *row.error), row.reason.Shown()});
   return CountsText(row);
 }
 

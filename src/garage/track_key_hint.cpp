@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "common/translation.h"
 #include "model/track_lookup.h"
 
 namespace gridvane {
 namespace {
 
-constexpr const char* kRule =
-    "A setup's track is found in its path by the track's key, not by its name:\n"
-    "the first track, in the order below, whose key occurs anywhere in the path\n"
-    "(a folder's name or the file's), in any case.\n";
+constexpr const char* kRule = TrNoop("TrackKeys",
+                                     "A setup's track is found in its path by the track's key, not by its name:\n"
+                                     "the first track, in the order below, whose key occurs anywhere in the path\n"
+                                     "(a folder's name or the file's), in any case.\n");
 
 // The first track whose name, used as a folder's name, finds no track while
 // its key finds it: the mistake the rule warns of.
@@ -19,8 +20,8 @@ std::string Example(const Catalogue& catalogue) {
     const std::string_view name = catalogue.TrackName(k);
     const std::string_view key = catalogue.TrackKey(k);
     if (TrackFromPath(catalogue, name) == 0 && TrackFromPath(catalogue, key) == k) {
-      return "A folder named \"" + std::string(key) + "\" gives " + std::string(name) + "; one named \"" +
-             std::string(name) + "\" gives none.\n";
+      //: %1 is a track's key, %2 its name.
+      return Placed(Tr("TrackKeys", "A folder named \"%1\" gives %2; one named \"%2\" gives none.\n"), {key, name});
     }
   }
   return "";
@@ -35,11 +36,14 @@ std::string Padded(std::string_view text, std::size_t width) {
 }  // namespace
 
 std::string TrackKeysText(const Catalogue& catalogue) {
-  std::string text = kRule + Example(catalogue) + "\n";
+  std::string text = Tr("TrackKeys", kRule) + Example(catalogue) + "\n";
   std::size_t width = 0;
   for (int k = 1; k <= kTrackCount; ++k) width = std::max(width, catalogue.TrackKey(k).size());
   width += 3;
-  text += "  " + Padded("KEY", width) + "TRACK\n";
+  //: The heading of the column of the tracks' keys.
+  text += "  " + Padded(Tr("TrackKeys", "KEY"), width);
+  //: The heading of the column of the tracks' names.
+  text += Tr("TrackKeys", "TRACK") + "\n";
   for (int k = 1; k <= kTrackCount; ++k) {
     text += "  " + Padded(catalogue.TrackKey(k), width) + std::string(catalogue.TrackName(k)) + "\n";
   }
@@ -47,7 +51,7 @@ std::string TrackKeysText(const Catalogue& catalogue) {
 }
 
 std::string NoTrackHint(const Catalogue& catalogue) {
-  return "No track's key is in this setup's path.\n" + TrackKeysText(catalogue);
+  return Tr("TrackKeys", "No track's key is in this setup's path.\n") + TrackKeysText(catalogue);
 }
 
 }  // namespace gridvane

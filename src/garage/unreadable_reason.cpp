@@ -1,7 +1,10 @@
 #include "garage/unreadable_reason.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
+#include "common/translation.h"
 #include "setupfile/file_layout.h"
 #include "setupfile/file_stamp.h"
 #include "setupfile/setup_codec.h"
@@ -11,21 +14,33 @@ namespace {
 
 constexpr auto kFixedPart = static_cast<std::size_t>(kFixedPartSize);
 
+// The reason in English and in the language: `source` (marked with TrNoop)
+// with the values put in.
+UnreadableReason Said(UnreadableKind kind, const char* source, std::initializer_list<std::string_view> values = {}) {
+  return {kind, Placed(source, values), Placed(Tr("GarageMessages", source), values)};
+}
+
 // A failure of the system, by what it was.
 UnreadableReason SystemReason(EntryKind found, const FileError& error) {
   switch (error.cause) {
     case SystemCause::NoSuchName:
-      return {UnreadableKind::Missing, found == EntryKind::Link ? "a link to a missing file" : "missing"};
-    case SystemCause::NoPermission: return {UnreadableKind::NoPermission, "no permission to read"};
-    case SystemCause::LinkLoop: return {UnreadableKind::LinkLoop, "a link loop"};
-    case SystemCause::NotARegularFile: return {UnreadableKind::NotARegularFile, "not a regular file"};
+      return Said(UnreadableKind::Missing, found == EntryKind::Link
+                                               ? TrNoop("GarageMessages", "a link to a missing file")
+                                               : TrNoop("GarageMessages", "missing"));
+    case SystemCause::NoPermission:
+      return Said(UnreadableKind::NoPermission, TrNoop("GarageMessages", "no permission to read"));
+    case SystemCause::LinkLoop: return Said(UnreadableKind::LinkLoop, TrNoop("GarageMessages", "a link loop"));
+    case SystemCause::NotARegularFile:
+      return Said(UnreadableKind::NotARegularFile, TrNoop("GarageMessages", "not a regular file"));
     case SystemCause::Other: break;
   }
-  return {UnreadableKind::Other, error.description};
+  // The system's own words.
+  return {UnreadableKind::Other, error.description, error.description};
 }
 
-std::string TooShort(std::uint64_t size, std::size_t needed, std::string_view whose) {
-  return "too short: " + std::to_string(size) + " bytes of the " + std::to_string(needed) + " " + std::string(whose);
+// `source` says what the setup needs, as in "too short: %1 bytes of the %2 every setup has".
+UnreadableReason TooShort(std::uint64_t size, std::size_t needed, const char* source) {
+  return Said(UnreadableKind::TooShort, source, {std::to_string(size), std::to_string(needed)});
 }
 
 // How the bytes at `path` fall short of a setup: read as the open reads
@@ -34,17 +49,23 @@ UnreadableReason NoSetupReason(FileSystem& files, const std::string& path, Entry
   auto stamp = ReadStamp(files, path);
   if (!stamp) return SystemReason(found, stamp.error());
   const std::size_t have = stamp->bytes.size();
-  if (have == 0) return {UnreadableKind::Empty, "empty"};
-  if (have < kFixedPart) return {UnreadableKind::TooShort, TooShort(stamp->size, kFixedPart, "every setup has")};
+  if (have == 0) return Said(UnreadableKind::Empty, TrNoop("GarageMessages", "empty"));
+  if (have < kFixedPart) {
+    return TooShort(stamp->size, kFixedPart, TrNoop("GarageMessages", "too short: %1 bytes of the %2 every setup has"));
+  }
   const auto commentLength = CommentLength(stamp->bytes);
   if (!commentLength) {
-    return {UnreadableKind::NotASetup,
-            "not a setup: its comment length is outside 0 to " + std::to_string(kMaxCommentLength)};
+    return Said(UnreadableKind::NotASetup,
+                TrNoop("GarageMessages", "not a setup: its comment length is outside 0 to %1"),
+                {std::to_string(kMaxCommentLength)});
   }
   const std::size_t needed = kFixedPart + static_cast<std::size_t>(*commentLength);
-  if (have < needed) return {UnreadableKind::TooShort, TooShort(stamp->size, needed, "its comment length asks for")};
+  if (have < needed) {
+    return TooShort(stamp->size, needed,
+                    TrNoop("GarageMessages", "too short: %1 bytes of the %2 its comment length asks for"));
+  }
   // Whole this time: the file was rewritten since the open.
-  return {UnreadableKind::Other, error.description};
+  return {UnreadableKind::Other, error.description, error.description};
 }
 
 }  // namespace

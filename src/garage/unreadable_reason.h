@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "setupfile/file_error.h"
 #include "setupfile/file_system.h"
@@ -23,10 +24,23 @@ enum class UnreadableKind {
 };
 
 struct UnreadableReason {
-  UnreadableKind kind = UnreadableKind::None;
-  std::string text;  // for a person: "too short: 11 bytes of the 144 every setup has"
+  UnreadableReason() = default;
+  UnreadableReason(UnreadableKind kind_, std::string text_, std::string shown_ = {})
+      : kind(kind_), text(std::move(text_)), shown(std::move(shown_)) {}
 
-  friend bool operator==(const UnreadableReason&, const UnreadableReason&) = default;
+  UnreadableKind kind = UnreadableKind::None;
+  // In English, as list --json writes it: "too short: 11 bytes of the 144 every setup has".
+  std::string text;
+  // The same in the installed language, for a person (Shown); what `text`
+  // says, so not compared.
+  std::string shown;
+
+  // The reason for a person: `shown`, else `text`.
+  const std::string& Shown() const { return shown.empty() ? text : shown; }
+
+  friend bool operator==(const UnreadableReason& a, const UnreadableReason& b) {
+    return a.kind == b.kind && a.text == b.text;
+  }
 };
 
 // The kind as `gridvane-cli list --json` names it: "missing", "empty",

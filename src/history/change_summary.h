@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "setupfile/setup_content.h"
 
@@ -13,6 +14,12 @@ namespace gridvane {
 // thousandths, in field order, then "name field changed" and "comment
 // changed" where they did: "RF Camber +0.20, Rear Weight +50, comment
 // changed". "no parameter changed" when none of that differs.
+// In English, as the version store keeps it and history --json writes it.
 std::string ChangeSummary(const std::optional<SetupContent>& earlier, const SetupContent& later);
+
+// A summary as ChangeSummary wrote it, for a person: its words and the
+// parameters' names in the installed language, the differences with the
+// language's decimal point. A part it does not know stays as it is.
+std::string ShownChangeSummary(std::string_view stored);
 
 }  // namespace gridvane

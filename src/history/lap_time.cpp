@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/translation.h"
 #include "editor/history_messages.h"
 
 namespace gridvane {
@@ -30,7 +31,7 @@ std::optional<std::int64_t> Digits(std::string_view text) {
 
 Expected<std::int64_t, std::string> ParseLapTime(std::string_view text) {
   const std::string_view whole = Trimmed(text);
-  if (whole.empty()) return Unexpected{std::string(kLapTimeMissing)};
+  if (whole.empty()) return Unexpected{Tr("HistoryMessages", kLapTimeMissing)};
   std::string_view seconds = whole;
   std::int64_t minutes = 0;
   if (const auto colon = whole.find(':'); colon != std::string_view::npos) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/thread_priority.h"
+#include "common/translation.h"
 #include "history/history_key.h"
 
 namespace gridvane {
@@ -19,8 +20,8 @@ std::optional<StoreError> Write(VersionStore& store, const std::string& path, co
     if (recorded || recorded.error().failure == StoreFailure::NotASetup) return std::nullopt;
     return recorded.error();
   } catch (const std::exception& error) {
-    return StoreError{StoreFailure::Other,
-                      "the version store " + store.File() + " cannot be used (" + error.what() + ")"};
+    return StoreError{StoreFailure::Other, Placed(Tr("VersionStore", "the version store %1 cannot be used (%2)"),
+                                                  {store.File(), error.what()})};
   }
 }
 
@@ -31,8 +32,9 @@ QueuedRecorder::QueuedRecorder(std::string storeFile, StoreOptions options, Fail
   try {
     worker_ = std::thread([this, storeFile = std::move(storeFile), options] { Work(storeFile, options); });
   } catch (const std::exception& error) {
-    failure_ = StoreError{StoreFailure::Other,
-                          std::string("the version store has no thread to write in (") + error.what() + ")"};
+    failure_ =
+        StoreError{StoreFailure::Other,
+                   Placed(Tr("VersionStore", "the version store has no thread to write in (%1)"), {error.what()})};
     Report(*failure_);
     ReportDrained();
   }

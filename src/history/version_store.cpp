@@ -10,6 +10,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "common/translation.h"
 #include "common/utc_time.h"
 #include "common/utf8_path.h"
 #include "history/change_summary.h"
@@ -80,7 +81,7 @@ Expected<std::string_view, std::string> SetupPart(std::string_view bytes) {
   auto length = CommentLength(bytes);
   if (!length) return Unexpected{length.error().description};
   const std::size_t size = 144 + static_cast<std::size_t>(*length);
-  if (bytes.size() < size) return Unexpected{std::string("the comment is cut short")};
+  if (bytes.size() < size) return Unexpected{Tr("VersionStore", "the comment is cut short")};
   return bytes.substr(0, size);
 }
 
@@ -147,20 +148,29 @@ StoreError VersionStore::Fail(StoreError error) {
 
 StoreError VersionStore::Fail(int code) {
   const std::string detail = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
-  const std::string where = "the version store " + file_;
+  // %1 is the store's file, %2 SQLite's words.
+  const auto said = [&](const char* text) { return Placed(Tr("VersionStore", text), {file_, detail}); };
   switch (code & 0xFF) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return Fail({StoreFailure::Locked, where + " is locked by another program"});
+    case SQLITE_LOCKED:
+      return Fail(
+          {StoreFailure::Locked, said(TrNoop("VersionStore", "the version store %1 is locked by another program"))});
     case SQLITE_READONLY:
-    case SQLITE_PERM: return Fail({StoreFailure::ReadOnly, where + " may not be written (" + detail + ")"});
+    case SQLITE_PERM:
+      return Fail(
+          {StoreFailure::ReadOnly, said(TrNoop("VersionStore", "the version store %1 may not be written (%2)"))});
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-      return Fail({StoreFailure::Corrupt, where + " is damaged or no version store (" + detail + ")"});
-    case SQLITE_FULL: return Fail({StoreFailure::Full, where + " cannot grow: the disk is full"});
+      return Fail({StoreFailure::Corrupt,
+                   said(TrNoop("VersionStore", "the version store %1 is damaged or no version store (%2)"))});
+    case SQLITE_FULL:
+      return Fail(
+          {StoreFailure::Full, said(TrNoop("VersionStore", "the version store %1 cannot grow: the disk is full"))});
     case SQLITE_CANTOPEN:
       return Fail({options_.readOnly ? StoreFailure::Unreadable : StoreFailure::ReadOnly,
-                   where + " cannot be opened (" + detail + ")"});
-    default: return Fail({StoreFailure::Other, where + " cannot be used (" + detail + ")"});
+                   said(TrNoop("VersionStore", "the version store %1 cannot be opened (%2)"))});
+    default:
+      return Fail({StoreFailure::Other, said(TrNoop("VersionStore", "the version store %1 cannot be used (%2)"))});
   }
 }
 
@@ -170,21 +180,22 @@ std::optional<StoreError> VersionStore::Open() {
   // may have made or migrated it since, and a reader may be kept open for
   // many calls.
   if (db_) return schema_ < kSchemaVersion ? ReadEmptiness() : std::nullopt;
-  if (file_.empty()) return Fail({StoreFailure::Missing, "no data folder for the version store (no home folder)"});
+  if (file_.empty()) return Fail({StoreFailure::Missing, Tr("VersionStore", "no data folder for the version store (no home folder)")});
   if (options_.readOnly) {
     // Missing only when the file is surely not there: a file that cannot
     // be looked at (a folder on the way that may not be searched) is left
     // to SQLite's open, which says why.
     std::error_code unknown;
     if (std::filesystem::status(PathFromUtf8(file_), unknown).type() == std::filesystem::file_type::not_found) {
-      return Fail({StoreFailure::Missing, "the version store " + file_ + " does not exist"});
+      return Fail({StoreFailure::Missing, Placed(Tr("VersionStore", "the version store %1 does not exist"), {file_})});
     }
   }
   SystemFileSystem files;
   if (!options_.readOnly) {
     if (auto made = MakeDataFolder(files, FolderOf(file_)); !made) {
-      return Fail({StoreFailure::ReadOnly,
-                   "the version store's folder for " + file_ + " cannot be made (" + made.error().description + ")"});
+      return Fail(
+          {StoreFailure::ReadOnly, Placed(Tr("VersionStore", "the version store's folder for %1 cannot be made (%2)"),
+                                          {file_, made.error().description})});
     }
   }
   if (auto refused = RefuseOtherThanAFile(files)) return Fail(*refused);
@@ -263,7 +274,8 @@ std::optional<StoreError> VersionStore::RefuseOtherThanAFile(FileSystem& files) 
   const SystemCause cause = opened.error().cause;
   if (cause != SystemCause::NotARegularFile && cause != SystemCause::LinkLoop) return std::nullopt;
   return StoreError{StoreFailure::Unreadable,
-                    "the version store " + file_ + " cannot be opened (" + opened.error().description + ")"};
+                    Placed(Tr("VersionStore", "the version store %1 cannot be opened (%2)"),
+                           {file_, opened.error().description})};
 }
 
 Expected<std::int64_t, StoreError> VersionStore::ReadSchema() {
@@ -276,9 +288,9 @@ Expected<std::int64_t, StoreError> VersionStore::ReadSchema() {
     version = read.Int(0);
   }
   if (version > kSchemaVersion) {
-    return Unexpected{
-        Fail({StoreFailure::TooNew, "the version store " + file_ + " was made by a later Gridvane (schema " +
-                                        std::to_string(version) + ")"})};
+    return Unexpected{Fail({StoreFailure::TooNew,
+                            Placed(Tr("VersionStore", "the version store %1 was made by a later Gridvane (schema %2)"),
+                                   {file_, std::to_string(version)})})};
   }
   return version;
 }
@@ -320,10 +332,14 @@ std::optional<StoreError> VersionStore::Migrate() {
 Expected<Recorded, StoreError> VersionStore::Record(const std::string& path, std::string_view bytes,
                                                     VersionSource source) {
   auto setupPart = SetupPart(bytes);
-  if (!setupPart) return Unexpected{Fail({StoreFailure::NotASetup, "no setup to keep: " + setupPart.error()})};
+  if (!setupPart) {
+    return Unexpected{
+        Fail({StoreFailure::NotASetup, Placed(Tr("VersionStore", "no setup to keep: %1"), {setupPart.error()})})};
+  }
   const auto later = Decoded(*setupPart);
-  if (!later) return Unexpected{Fail({StoreFailure::NotASetup, "no setup to keep"})};
-  if (options_.readOnly) return Unexpected{StoreError{StoreFailure::ReadOnly, "the version store is open for reading"}};
+  if (!later) return Unexpected{Fail({StoreFailure::NotASetup, Tr("VersionStore", "no setup to keep")})};
+  if (options_.readOnly)
+    return Unexpected{StoreError{StoreFailure::ReadOnly, Tr("VersionStore", "the version store is open for reading")}};
   if (auto error = Open()) return Unexpected{*error};
 
   sqlite3* db = db_.get();
@@ -460,7 +476,8 @@ Expected<std::vector<PathVersions>, StoreError> VersionStore::Tally(const std::v
 }
 
 Expected<std::int64_t, StoreError> VersionStore::Label(std::int64_t id, std::string_view text) {
-  if (options_.readOnly) return Unexpected{StoreError{StoreFailure::ReadOnly, "the version store is open for reading"}};
+  if (options_.readOnly)
+    return Unexpected{StoreError{StoreFailure::ReadOnly, Tr("VersionStore", "the version store is open for reading")}};
   if (auto error = Open()) return Unexpected{*error};
   SqliteStatement label(db_.get(), "UPDATE versions SET label = ?1 WHERE id = ?2");
   if (label.Prepared() != SQLITE_OK) return Unexpected{Fail(label.Prepared())};
@@ -507,7 +524,9 @@ Expected<std::vector<TrackRun>, StoreError> VersionStore::Runs(const std::string
 }
 
 Expected<TrackRun, StoreError> VersionStore::EditRun(std::int64_t id, const RunEntry& entry) {
-  if (options_.readOnly) return Unexpected{StoreError{StoreFailure::ReadOnly, "the version store is open for reading"}};
+  if (options_.readOnly) {
+    return Unexpected{StoreError{StoreFailure::ReadOnly, Tr("VersionStore", "the version store is open for reading")}};
+  }
   if (auto error = Open()) return Unexpected{*error};
   SqliteTransaction transaction(db_);
   if (const int begun = transaction.Begin(); begun != SQLITE_OK) return Unexpected{Fail(begun)};
@@ -529,7 +548,9 @@ Expected<TrackRun, StoreError> VersionStore::EditRun(std::int64_t id, const RunE
 }
 
 Expected<TrackRun, StoreError> VersionStore::DeleteRun(std::int64_t id) {
-  if (options_.readOnly) return Unexpected{StoreError{StoreFailure::ReadOnly, "the version store is open for reading"}};
+  if (options_.readOnly) {
+    return Unexpected{StoreError{StoreFailure::ReadOnly, Tr("VersionStore", "the version store is open for reading")}};
+  }
   if (auto error = Open()) return Unexpected{*error};
   SqliteTransaction transaction(db_);
   if (const int begun = transaction.Begin(); begun != SQLITE_OK) return Unexpected{Fail(begun)};
@@ -550,7 +571,9 @@ Expected<TrackRun, StoreError> VersionStore::DeleteRun(std::int64_t id) {
 }
 
 Expected<TrackRun, StoreError> VersionStore::PutBackRun(const TrackRun& run) {
-  if (options_.readOnly) return Unexpected{StoreError{StoreFailure::ReadOnly, "the version store is open for reading"}};
+  if (options_.readOnly) {
+    return Unexpected{StoreError{StoreFailure::ReadOnly, Tr("VersionStore", "the version store is open for reading")}};
+  }
   if (auto error = Open()) return Unexpected{*error};
   SqliteStatement insert(db_.get(),
                          "INSERT OR REPLACE INTO runs (id, version, time, best_ms, laps, note) SELECT ?1, ?2, ?3, ?4, "
@@ -570,7 +593,7 @@ Expected<TrackRun, StoreError> VersionStore::PutBackRun(const TrackRun& run) {
 Expected<std::optional<std::int64_t>, StoreError> VersionStore::FindVersion(const std::string& path,
                                                                             std::string_view bytes) {
   auto setupPart = SetupPart(bytes);
-  if (!setupPart) return Unexpected{Fail({StoreFailure::NotASetup, "no setup to look for: " + setupPart.error()})};
+  if (!setupPart) return Unexpected{Fail({StoreFailure::NotASetup, Placed(Tr("VersionStore", "no setup to look for: %1"), {setupPart.error()})})};
   if (auto error = Open()) return Unexpected{*error};
   if (empty_) return std::optional<std::int64_t>{};
   SqliteStatement find(db_.get(),
@@ -585,11 +608,11 @@ Expected<std::optional<std::int64_t>, StoreError> VersionStore::FindVersion(cons
 }
 
 StoreError NoRunKept(std::int64_t id) {
-  return {StoreFailure::NoSuchRun, "no run " + std::to_string(id) + " is kept"};
+  return {StoreFailure::NoSuchRun, Placed(Tr("VersionStore", "no run %1 is kept"), {std::to_string(id)})};
 }
 
 StoreError NoVersionKept(std::int64_t id) {
-  return {StoreFailure::NoSuchVersion, "no version " + std::to_string(id) + " is kept"};
+  return {StoreFailure::NoSuchVersion, Placed(Tr("VersionStore", "no version %1 is kept"), {std::to_string(id)})};
 }
 
 std::string VersionTimeText(std::int64_t timeMs) {

@@ -30,6 +30,7 @@
 #include "setupfile/setup_codec.h"
 #include "sharing/export_format.h"
 #include "sharing/session_export.h"
+#include "sharing/session_paste.h"
 #include "sharing/setup_import.h"
 #include "sharing/whole_file.h"
 
@@ -274,6 +275,14 @@ std::string ScriptDriver::HelpText() {
       "when standard output cannot be written. An error quotes at most the first\n"
       "80 characters of a line, and writes control characters out (\\x1B).\n";
   return help;
+}
+
+void ScriptDriver::Copy(const Expected<std::string, Notice>& text) {
+  if (text) {
+    clipboard_ = *text;
+  } else {
+    toolkit_.ShowMessage(text.error());
+  }
 }
 
 void ScriptDriver::Act(const std::function<void()>& action) {
@@ -553,12 +562,12 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          return std::nullopt;
        }},
       {"export", "FORMAT PATH",
-       "File > Export as FORMAT (sheet, text, json or csv), answering PATH; the sheet is what File > Print lays out",
+       "File > Export as FORMAT (sheet, text, code, json or csv), answering PATH; the sheet is what File > Print lays out",
        [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
          const std::size_t blank = argument.find(' ');
          const ExportFormat* format = ExportFormatNamed(argument.substr(0, blank));
          if (!format || blank == std::string_view::npos || IsBlankOnly(argument.substr(blank + 1))) {
-           return "export needs a FORMAT (sheet, text, json or csv) and a PATH";
+           return "export needs a FORMAT (sheet, text, code, json or csv) and a PATH";
          }
          const std::string path(argument.substr(blank + 1));
          d.Act([&] {
@@ -570,13 +579,31 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
        }},
       {"copy-text", "", "Edit > Copy as Text: state's clipboard then holds the text",
        [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
+         d.Act([&] { d.Copy(TextToCopy(d.session_, d.RunShown())); });
+         return std::nullopt;
+       }},
+      {"copy-code", "", "Edit > Copy Setup Code: state's clipboard then holds the code",
+       [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
+         d.Act([&] { d.Copy(CodeToCopy(d.session_)); });
+         return std::nullopt;
+       }},
+      {"copy-link", "", "Edit > Copy Setup Link: state's clipboard then holds gridvane: and the code",
+       [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
+         d.Act([&] { d.Copy(LinkToCopy(d.session_)); });
+         return std::nullopt;
+       }},
+      {"paste", "[JSON]",
+       "Edit > Paste Setup of a JSON string (what the user pastes), or of state's clipboard: one step to undo",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         std::optional<std::string> text;
+         if (IsBlankOnly(argument)) {
+           text = d.clipboard_.value_or("");
+         } else {
+           text = ParseJsonString(argument);
+           if (!text) return "paste needs a JSON string literal, or nothing for the clipboard";
+         }
          d.Act([&] {
-           const auto text = TextToCopy(d.session_, d.RunShown());
-           if (text) {
-             d.clipboard_ = *text;
-           } else {
-             d.toolkit_.ShowMessage(text.error());
-           }
+           if (auto failure = PasteSetup(d.session_, *text)) d.toolkit_.ShowMessage(*failure);
          });
          return std::nullopt;
        }},

@@ -113,8 +113,11 @@ class ScriptDriver {
   EditSession session_;
   MemoryRecentStore recentStore_;
   RecentFiles recent_{recentStore_};
-  // The text Edit > Copy as Text last put on the clipboard.
+  // The text Edit > Copy as Text, Copy Setup Code or Copy Setup Link last
+  // put on the clipboard.
   std::optional<std::string> clipboard_;
+  // Puts a copy's text on the clipboard, or shows why there is none.
+  void Copy(const Expected<std::string, Notice>& text);
   // The garage once `garage` has named its folder, and the side-by-side
   // comparison last set up.
   std::optional<GarageBrowser> garage_;

@@ -17,6 +17,10 @@ namespace gridvane {
 struct ExportSource {
   std::string file;      // the setup's path as given ("" for none): the JSON's "file"
   SharedSetupInfo info;  // its track, its name and today's date
+  // The 144 + n bytes of the file the setup is exported straight from
+  // (gridvane-cli export), which its code carries as they are; "" for the
+  // window's boxes, whose code is that of the bytes a save writes.
+  std::string stored;
 };
 
 struct ExportFormat {
@@ -31,9 +35,16 @@ struct ExportFormat {
 // The formats the window prints and copies.
 inline constexpr std::string_view kSheetFormat = "sheet";
 inline constexpr std::string_view kChatTextFormat = "text";
+inline constexpr std::string_view kSetupCodeFormat = "code";
 
 // Every format, in the order the help and the menu list them.
 std::span<const ExportFormat> ExportFormats();
+
+// A format's title, filter and help as people read them, translated (the
+// table keeps them in English, marked for the catalogues).
+std::string ExportFormatTitle(const ExportFormat& format);
+std::string ExportFormatFilter(const ExportFormat& format);
+std::string ExportFormatHelp(const ExportFormat& format);
 
 // The format named `name`, or nothing.
 const ExportFormat* ExportFormatNamed(std::string_view name);

@@ -1,6 +1,7 @@
 #include "sharing/session_export.h"
 
 #include "common/full_path.h"
+#include "common/translation.h"
 #include "common/utf8_path.h"
 #include "editor/file_messages.h"
 #include "sharing/whole_file.h"
@@ -22,7 +23,7 @@ Expected<std::string, Notice> TextToCopy(const EditSession& session, const Share
 std::optional<Notice> ExportBoxesTo(const EditSession& session, const ExportFormat& format, FileSystem& files,
                                     const std::string& path, const SharedRunInfo& run) {
   if (!session.SetupPath().empty() && SameFullPath(session.SetupPath(), path)) {
-    return ExportFailureNotice("it would replace the setup file itself");
+    return ExportFailureNotice(Tr("SetupImport", "it would replace the setup file itself"));
   }
   const auto text = ExportBoxes(session, format, run);
   if (!text) return text.error();

@@ -9,8 +9,10 @@
 #include "common/comment_lines.h"
 #include "common/csv_field.h"
 #include "common/number_text.h"
+#include "common/translation.h"
 #include "model/real_value.h"
 #include "setupfile/name_field_text.h"
+#include "sharing/sharing_messages.h"
 
 namespace gridvane {
 namespace {
@@ -22,6 +24,14 @@ std::int64_t StoredValue(const SetupContent& setup, int field) {
 const FieldRow& Row(int field) { return kFieldRows[static_cast<std::size_t>(field)]; }
 
 std::string RealOf(std::int64_t value, int field) { return ScaledText(value, Row(field).decimals); }
+
+// The sheet's and the chat's texts are for people: in the language, its
+// decimal point in the real values; the CSV's are for programs.
+std::string ShownRealOf(std::int64_t value, int field) { return ShownNumber(RealOf(value, field)); }
+
+std::string NameOf(int field) { return Tr("FieldNames", Row(field).name); }
+
+std::string ShownColourName(Colour colour) { return Tr("ColourNames", ColourName(colour)); }
 
 std::string HtmlEscaped(std::string_view text) {
   std::string out;
@@ -66,10 +76,13 @@ struct Verdict {
 };
 
 constexpr Verdict kVerdicts[] = {
-    {kWhite, "ok", false, "a valid value"},
-    {kLightGrey, "as expected", false, "an Indycar setting, unknown or stagger as the game expects it"},
-    {kRed, "INVALID", true, "out of range, off its step, or not the track's spoiler"},
-    {kDarkGrey, "UNEXPECTED", true, "an Indycar setting, unknown or stagger the game does not expect"},
+    {kWhite, TrNoop("SetupSheet", "ok"), false, TrNoop("SetupSheet", "a valid value")},
+    {kLightGrey, TrNoop("SetupSheet", "as expected"), false,
+     TrNoop("SetupSheet", "an Indycar setting, unknown or stagger as the game expects it")},
+    {kRed, TrNoop("SetupSheet", "INVALID"), true,
+     TrNoop("SetupSheet", "out of range, off its step, or not the track's spoiler")},
+    {kDarkGrey, TrNoop("SetupSheet", "UNEXPECTED"), true,
+     TrNoop("SetupSheet", "an Indycar setting, unknown or stagger the game does not expect")},
 };
 
 // The verdict of a box's colour; nothing for a colour the window never gives.
@@ -83,8 +96,9 @@ const Verdict* VerdictOf(Colour colour) {
 // The verdict word for a box's colour, bold when it says the value is wrong.
 std::string VerdictHtml(Colour colour) {
   const Verdict* verdict = VerdictOf(colour);
-  if (!verdict) return ColourName(colour);
-  return verdict->wrong ? "<b>" + std::string(verdict->word) + "</b>" : std::string(verdict->word);
+  if (!verdict) return ShownColourName(colour);
+  const std::string word = HtmlEscaped(Tr("SetupSheet", verdict->word));
+  return verdict->wrong ? "<b>" + word + "</b>" : word;
 }
 
 // A captioned area of the window and its fields, in field order.
@@ -134,18 +148,20 @@ std::string ColumnTable(const SetupContent& setup, const std::array<Colour, kFie
                         const std::vector<SheetGroup>& groups, std::size_t first, std::size_t last) {
   std::string html =
       "<table class=\"fields\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
-      "<tr><th align=\"left\">Parameter</th><th colspan=\"2\">Value</th><th align=\"left\">Verdict</th></tr>\n";
+      "<tr><th align=\"left\">" +
+      HtmlEscaped(Tr("SetupSheet", "Parameter")) + "</th><th colspan=\"2\">" + HtmlEscaped(Tr("SetupSheet", "Value")) +
+      "</th><th align=\"left\">" + HtmlEscaped(Tr("SetupSheet", "Verdict")) + "</th></tr>\n";
   for (std::size_t index = first; index < last; ++index) {
-    html +=
-        "<tr><th class=\"part\" colspan=\"4\" align=\"left\">" + HtmlEscaped(groups[index].caption) + "</th></tr>\n";
+    html += "<tr><th class=\"part\" colspan=\"4\" align=\"left\">" +
+            HtmlEscaped(Tr("FieldGroups", groups[index].caption)) + "</th></tr>\n";
     for (const int field : groups[index].fields) {
       const Colour colour = colours[static_cast<std::size_t>(field)];
       const std::int64_t value = StoredValue(setup, field);
       const bool scaled = Row(field).decimals > 0;
-      html += "<tr><td>" + HtmlEscaped(Row(field).name) + "</td><td class=\"value\" align=\"right\"" +
-              (scaled ? "" : " colspan=\"2\"") + BoxStyle(colour) + " title=\"" + ColourName(Shown(colour)) + "\">" +
-              std::to_string(value) + "</td>";
-      if (scaled) html += "<td class=\"real\" align=\"right\">" + RealOf(value, field) + "</td>";
+      html += "<tr><td>" + HtmlEscaped(NameOf(field)) + "</td><td class=\"value\" align=\"right\"" +
+              (scaled ? "" : " colspan=\"2\"") + BoxStyle(colour) + " title=\"" +
+              HtmlEscaped(ShownColourName(Shown(colour))) + "\">" + std::to_string(value) + "</td>";
+      if (scaled) html += "<td class=\"real\" align=\"right\">" + ShownRealOf(value, field) + "</td>";
       html += "<td class=\"verdict\">" + VerdictHtml(colour) + "</td></tr>\n";
     }
   }
@@ -160,10 +176,14 @@ int CountOf(const std::array<Colour, kFieldCount>& colours, Colour colour) {
 }
 
 // "INVALID (red)": a count's label at the top of the sheet.
-std::string CountLabel(Colour colour) { return std::string(VerdictOf(colour)->word) + " (" + ColourName(colour) + ")"; }
+std::string CountLabel(Colour colour) {
+  //: A verdict word and its colour's name: "INVALID (red)".
+  return HtmlEscaped(
+      Placed(Tr("SetupSheet", "%1 (%2)"), {Tr("SetupSheet", VerdictOf(colour)->word), ShownColourName(colour)}));
+}
 
 // An empty text as people read it in a sheet or a chat: "none".
-std::string OrNone(std::string text) { return text.empty() ? std::string("none") : text; }
+std::string OrNone(std::string text) { return text.empty() ? Tr("SetupSheet", "none") : text; }
 
 // A note as one line: its line breaks as blanks.
 std::string OneLine(std::string text) {
@@ -177,40 +197,45 @@ std::string OneLine(std::string text) {
 // there is one; nothing without a run.
 std::string RunRow(const SharedRunInfo& run) {
   if (run.bestLap.empty()) return {};
-  std::string html = "<tr><td class=\"label\">Best lap</td><td" + std::string(run.note.empty() ? " colspan=\"5\"" : "") +
+  std::string html = "<tr><td class=\"label\">" + HtmlEscaped(Tr("SetupSheet", "Best lap")) + "</td><td" + std::string(run.note.empty() ? " colspan=\"5\"" : "") +
                      "><b>" + HtmlEscaped(run.bestLap) + "</b></td>";
   if (!run.note.empty()) {
-    html += "<td class=\"label\">Run note</td><td colspan=\"3\">" + HtmlEscaped(OneLine(run.note)) + "</td>";
+    html += "<td class=\"label\">" + HtmlEscaped(Tr("SetupSheet", "Run note")) + "</td><td colspan=\"3\">" + HtmlEscaped(OneLine(run.note)) + "</td>";
   }
   return html + "</tr>\n";
 }
 
 // The fields judged against the track, as "Front Spoiler and Stagger".
 std::string TrackCheckedNames() {
-  std::vector<std::string_view> names;
-  for (const FieldRow& row : kFieldRows) {
-    if (IsTrackChecked(row.rule)) names.push_back(row.name);
+  std::vector<std::string> names;
+  for (int field = 0; field < kFieldCount; ++field) {
+    if (IsTrackChecked(Row(field).rule)) names.push_back(HtmlEscaped(NameOf(field)));
   }
   std::string text;
-  for (std::size_t index = 0; index < names.size(); ++index) {
-    if (index > 0) text += index + 1 == names.size() ? " and " : ", ";
-    text += HtmlEscaped(names[index]);
-  }
-  return text;
+  for (std::size_t index = 0; index + 1 < names.size(); ++index) text += (index > 0 ? ", " : "") + names[index];
+  if (names.size() < 2) return names.empty() ? text : names.front();
+  //: The last two names of a list: "Front Spoiler" and "Stagger".
+  return Placed(Tr("SetupSheet", "%1 and %2"), {text, names.back()});
 }
 
 // What each verdict word means, and which fields the track judges.
 std::string Legend() {
   std::string html =
       "<table class=\"legend\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
-      "<tr><th class=\"part\" colspan=\"2\" align=\"left\">Verdicts</th></tr>\n";
+      "<tr><th class=\"part\" colspan=\"2\" align=\"left\">" +
+      HtmlEscaped(Tr("SetupSheet", "Verdicts")) + "</th></tr>\n";
   for (const Verdict& verdict : kVerdicts) {
     html += "<tr><td class=\"word\" width=\"32%\"" + BoxStyle(verdict.colour) + ">" + VerdictHtml(verdict.colour) +
-            "</td><td>" + ColourName(verdict.colour) + ": " + HtmlEscaped(verdict.meaning) + "</td></tr>\n";
+            "</td><td>" +
+            HtmlEscaped(Placed(Tr("SetupSheet", "%1: %2"),
+                               {ShownColourName(verdict.colour), Tr("SetupSheet", verdict.meaning)})) +
+            "</td></tr>\n";
   }
-  return html + "<tr><td colspan=\"2\">" + TrackCheckedNames() +
-         " are judged against the track. A value stored in hundredths or thousandths has its real value beside "
-         "it.</td></tr>\n</table>\n";
+  //: %1 is the names of the fields judged against the track: "Front Spoiler and Stagger".
+  const std::string note = Tr("SetupSheet",
+                              "%1 are judged against the track. A value stored in hundredths or thousandths has its "
+                              "real value beside it.");
+  return html + "<tr><td colspan=\"2\">" + Placed(HtmlEscaped(note), {TrackCheckedNames()}) + "</td></tr>\n</table>\n";
 }
 
 // Sizes in points and a table layout, which Qt's rich text reads as a
@@ -240,13 +265,13 @@ pre.comment { font-family: "Liberation Mono", "Courier New", monospace; font-siz
 
 }  // namespace
 
-std::string ChatText(const SetupContent& setup, const SharedSetupInfo& info) {
-  std::string text = "Track: " + OrNone(info.track) + "\n";
-  text += "Setup: " + info.name + "\n";
-  text += "Name field: " + OrNone(NameFieldText(setup.nameField)) + "\n";
+std::string ChatText(const SetupContent& setup, const SharedSetupInfo& info, std::string_view code) {
+  std::string text = Placed(Tr("SetupSheet", "Track: %1"), {OrNone(info.track)}) + "\n";
+  text += Placed(Tr("SetupSheet", "Setup: %1"), {info.name}) + "\n";
+  text += Placed(Tr("SetupSheet", "Name field: %1"), {OrNone(NameFieldText(setup.nameField))}) + "\n";
   if (!info.run.bestLap.empty()) {
-    text += "Best lap: " + info.run.bestLap + "\n";
-    if (!info.run.note.empty()) text += "Run note: " + OneLine(info.run.note) + "\n";
+    text += Placed(Tr("SetupSheet", "Best lap: %1"), {info.run.bestLap}) + "\n";
+    if (!info.run.note.empty()) text += Placed(Tr("SetupSheet", "Run note: %1"), {OneLine(info.run.note)}) + "\n";
   }
   bool anyChange = false;
   for (int field = 0; field < kFieldCount; ++field) {
@@ -254,12 +279,17 @@ std::string ChatText(const SetupContent& setup, const SharedSetupInfo& info) {
     const auto fallback = static_cast<std::int64_t>(NumberReading(Row(field).defaultText));
     if (value == fallback) continue;
     anyChange = true;
-    text += std::string(Row(field).name) + " " + RealOf(value, field) + " (default " + RealOf(fallback, field) + ")\n";
+    //: A parameter's name, its real value and the default setup's: "RF Camber -2.50 (default -2.70)".
+    text += Placed(Tr("SetupSheet", "%1 %2 (default %3)"),
+                   {NameOf(field), ShownRealOf(value, field), ShownRealOf(fallback, field)}) +
+            "\n";
   }
-  if (!anyChange) text += "Every parameter as in the default setup\n";
-  // The comment comes last, so that its lines need no marking where they end.
-  text += "Comment: " + OrNone(CommentShown(setup.comment));
+  if (!anyChange) text += Tr("SetupSheet", "Every parameter as in the default setup") + "\n";
+  // The comment comes after the values, its lines unmarked: only the code line follows it.
+  text += Placed(Tr("SetupSheet", "Comment: %1"), {OrNone(CommentShown(setup.comment))});
   if (text.back() != '\n') text += '\n';
+  // The code closes the message: a reader takes a message's last code.
+  text += Placed(Tr("SetupSheet", "Setup code: %1"), {code}) + "\n";
   return text;
 }
 
@@ -281,15 +311,22 @@ std::string SetupCsv(const SetupContent& setup, const SharedSetupInfo& info) {
 
 std::string SetupSheet(const SetupContent& setup, const SharedSetupInfo& info,
                        const std::array<Colour, kFieldCount>& colours) {
-  const std::string title = info.name.empty() ? std::string("Setup") : info.name;
-  std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                     HtmlEscaped(title) + " - setup sheet</title>\n" + kSheetStyle + "</head>\n<body>\n";
+  const std::string title = info.name.empty() ? Tr("SetupSheet", "Setup") : info.name;
+  //: The code of this catalogue's language as a web page names it: "de", "pt-BR".
+  const std::string language = Tr("SetupSheet", "en");
+  //: The sheet's title: the setup's name, then what the page is.
+  const std::string pageTitle = Placed(Tr("SetupSheet", "%1 - setup sheet"), {title});
+  std::string html = "<!DOCTYPE html>\n<html lang=\"" + HtmlEscaped(language) +
+                     "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + HtmlEscaped(pageTitle) + "</title>\n" +
+                     kSheetStyle + "</head>\n<body>\n";
   html += "<h1>" + HtmlEscaped(title) + "</h1>\n";
 
   html += "<table class=\"info\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
-  html += "<tr><td class=\"label\">Track</td><td><b>" + HtmlEscaped(OrNone(info.track)) +
-          "</b></td><td class=\"label\">Name field</td><td><b>" + HtmlEscaped(OrNone(NameFieldText(setup.nameField))) +
-          "</b></td><td class=\"label\">Date</td><td><b>" + HtmlEscaped(OrNone(info.date)) + "</b></td></tr>\n";
+  html += "<tr><td class=\"label\">" + HtmlEscaped(Tr("SetupSheet", "Track")) + "</td><td><b>" +
+          HtmlEscaped(OrNone(info.track)) + "</b></td><td class=\"label\">" +
+          HtmlEscaped(Tr("SetupSheet", "Name field")) + "</td><td><b>" +
+          HtmlEscaped(OrNone(NameFieldText(setup.nameField))) + "</b></td><td class=\"label\">" +
+          HtmlEscaped(Tr("SetupSheet", "Date")) + "</td><td><b>" + HtmlEscaped(OrNone(info.date)) + "</b></td></tr>\n";
   html += "<tr><td class=\"label\">" + CountLabel(kRed) + "</td><td><b>" + std::to_string(CountOf(colours, kRed)) +
           "</b></td><td class=\"label\">" + CountLabel(kDarkGrey) + "</td><td colspan=\"3\"><b>" +
           std::to_string(CountOf(colours, kDarkGrey)) + "</b></td></tr>\n" + RunRow(info.run) + "</table>\n";
@@ -304,8 +341,8 @@ std::string SetupSheet(const SetupContent& setup, const SharedSetupInfo& info,
           "</td><td class=\"layout\" width=\"50%\" valign=\"top\" style=\"padding-left: 6px\">\n" +
           ColumnTable(setup, colours, groups, split, groups.size()) + Legend() + "</td></tr>\n</table>\n";
 
-  html += "<h2>Comment</h2>\n<pre class=\"comment\">" + HtmlEscaped(OrNone(CommentShown(setup.comment))) +
-          "</pre>\n</body>\n</html>\n";
+  html += "<h2>" + HtmlEscaped(Tr("SetupSheet", "Comment")) + "</h2>\n<pre class=\"comment\">" +
+          HtmlEscaped(OrNone(CommentShown(setup.comment))) + "</pre>\n</body>\n</html>\n";
   return html;
 }
 

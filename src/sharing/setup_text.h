@@ -36,8 +36,10 @@ struct SharedSetupInfo {
 // line), then one line per parameter whose value differs from the one a new window
 // shows, in real units with that default beside it ("RF Camber -2.50
 // (default -2.70)"), and last "Comment: " with the comment's lines as people
-// see them. An empty track, name field or comment reads "none".
-std::string ChatText(const SetupContent& setup, const SharedSetupInfo& info);
+// see them, and last "Setup code: " with `code` (the setup's code), which
+// brings the setup back from the whole message. An empty track, name field
+// or comment reads "none".
+std::string ChatText(const SetupContent& setup, const SharedSetupInfo& info, std::string_view code);
 
 // "parameter,stored value,real value", then one row per parameter in field
 // order, then the rows "track", "name field" and "comment" with their text

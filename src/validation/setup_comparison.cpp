@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/number_text.h"
+#include "common/translation.h"
 #include "model/real_value.h"
 
 namespace gridvane {
@@ -96,5 +97,11 @@ std::string RealValueText(int field, std::int64_t value) {
   const int places = Row(field).decimals;
   return places > 0 ? ScaledText(value, places) : std::string();
 }
+
+std::string ShownRealDifference(const ParameterComparison& comparison) {
+  return ShownNumber(RealDifferenceText(comparison));
+}
+
+std::string ShownRealValue(int field, std::int64_t value) { return ShownNumber(RealValueText(field, value)); }
 
 }  // namespace gridvane

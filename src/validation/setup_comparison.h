@@ -9,12 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/translation.h"
 #include "model/field_table.h"
 
 namespace gridvane {
 
 // The column header that names the sign in the window ("Other - This").
-inline constexpr const char* kOtherMinusThis = "Other - This";
+inline constexpr const char* kOtherMinusThis = TrNoop("SetupComparison", "Other - This");
 
 // One value per field, by field index, in stored units (unscaled).
 using FieldValues = std::array<std::int64_t, kFieldCount>;
@@ -61,10 +62,15 @@ FieldValues StoredValues(const std::array<double, kFieldCount>& values);
 
 // The difference signed as people read it: "+20", "-5", "0".
 std::string DifferenceText(const ParameterComparison& comparison);
-// The same in real units ("+0.20"), empty for an unscaled field.
+// The same in real units ("+0.20"), empty for an unscaled field: with a
+// ".", for what programs read (CSV, JSON, the version store).
 std::string RealDifferenceText(const ParameterComparison& comparison);
-// A value in real units ("-2.70"), empty for an unscaled field. Throws
-// std::out_of_range for a field index outside 0 to 32.
+// A value in real units ("-2.70"), empty for an unscaled field, with a "."
+// as RealDifferenceText. Throws std::out_of_range for a field index
+// outside 0 to 32.
 std::string RealValueText(int field, std::int64_t value);
+// The same two for a person: with the language's decimal point ("-2,70").
+std::string ShownRealDifference(const ParameterComparison& comparison);
+std::string ShownRealValue(int field, std::int64_t value);
 
 }  // namespace gridvane

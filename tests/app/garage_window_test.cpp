@@ -469,6 +469,9 @@ void GarageWindowTest::aFolderThatCouldNotBeReadIsSaidInTheStatusLine() {
   // The garage named through enough "/." that its folder's path is just
   // short of the system's limit and a folder inside it past it: one that
   // cannot be listed, whoever runs the test.
+#ifdef _WIN32
+  QSKIP("Windows takes longer paths in its own way: the limit this folder is made to pass is the POSIX one");
+#endif
   QTemporaryDir garage;
   QVERIFY(garage.isValid());
   const QString unlisted = QStringLiteral("folder past the limit");

@@ -16,17 +16,19 @@
 namespace gridvane {
 namespace {
 
-// Runs the window program with no display and no Qt platform chosen;
-// standard output and standard error together.
-testing::ProgramRun RunWithoutDisplay(const std::vector<std::string>& args) {
-  return testing::RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+// Runs the window program with no display and no Qt platform chosen, in
+// English unless `language` names the environment of another; standard
+// output and standard error together.
+testing::ProgramRun RunWithoutDisplay(const std::vector<std::string>& args,
+                                      const std::string& language = "GRIDVANE_LANGUAGE=en") {
+  return testing::RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + language + " " +
                              testing::CommandLine(GRIDVANE_EXECUTABLE, args) + " 2>&1 </dev/null");
 }
 
 TEST(ProgramOptions, PrintAndExitWithoutDisplay) {
   const std::string help = ProgramHelpText();
   // The program's own text, so it must at least be a usage naming each option answered here.
-  ASSERT_EQ(help.rfind("Usage: gridvane [FILE]\n", 0), 0u) << help;
+  ASSERT_EQ(help.rfind("Usage: gridvane [FILE | gridvane:CODE]\n", 0), 0u) << help;
   for (const char* option : {"-h, --help", "--version"}) EXPECT_NE(help.find(option), std::string::npos) << option;
   const std::string version = "gridvane " GRIDVANE_VERSION "\n";
   const struct {
@@ -47,6 +49,17 @@ TEST(ProgramOptions, PrintAndExitWithoutDisplay) {
     EXPECT_EQ(result.out, c.output) << c.args.back();
   }
 }
+
+#ifdef GRIDVANE_PSEUDO_LANGUAGE_DIR
+TEST(ProgramOptions, HelpSpeaksTheEnvironmentsLanguage) {
+  const testing::ProgramRun pseudo = RunWithoutDisplay(
+      {"--help"}, "GRIDVANE_LANGUAGE=pseudo GRIDVANE_TRANSLATIONS='" GRIDVANE_PSEUDO_LANGUAGE_DIR "'");
+  EXPECT_EQ(pseudo.status, 0);
+  EXPECT_EQ(pseudo.out, "[" + std::string(ProgramHelpText()) + "]");
+  // The version is no words: the same in any language.
+  EXPECT_EQ(RunWithoutDisplay({"--version"}, "GRIDVANE_LANGUAGE=de").out, "gridvane " GRIDVANE_VERSION "\n");
+}
+#endif
 
 TEST(ProgramOptions, UnwritableOutputIsAFailure) {
   // /dev/full takes no byte: the help is lost, so the program must not report success.

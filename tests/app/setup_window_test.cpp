@@ -243,12 +243,13 @@ void SetupWindowTest::startUpTrackMemoAndMenu() {
   QCOMPARE(W().State().MemoText(), std::string("a\r\na\r\n"));
 
   // "&File" keeps its items in their order, with the comparison after
-  // "&Open" and the garage after the differences; "&Edit" follows. No
-  // shortcut ends the program.
+  // "&Open" and the garage after the differences; "&Edit" follows, then
+  // "&Language". No shortcut ends the program.
   const QList<QAction*> menus = W().menuBar()->actions();
-  QCOMPARE(menus.size(), 2);
+  QCOMPARE(menus.size(), 3);
   QCOMPARE(menus[0]->text(), QString("&File"));
   QCOMPARE(menus[1]->text(), QString("&Edit"));
+  QCOMPARE(menus[2]->text(), QString("&Language"));
   const QList<QAction*> items = menus.first()->menu()->actions();
   QCOMPARE(items.size(), 14);
   QCOMPARE(items[0]->text(), QString("&Open"));
@@ -267,7 +268,7 @@ void SetupWindowTest::startUpTrackMemoAndMenu() {
   QVERIFY(items[10]->menu());
   QStringList formats;
   for (const QAction* format : items[10]->menu()->actions()) formats << format->text();
-  QCOMPARE(formats, QStringList({"Setup Sheet...", "Chat Text...", "JSON...", "CSV..."}));
+  QCOMPARE(formats, QStringList({"Setup Sheet...", "Chat Text...", "Setup Code...", "JSON...", "CSV..."}));
   QCOMPARE(items[11]->text(), QString("&Print..."));
   QVERIFY(items[12]->isSeparator());
   QCOMPARE(items[13]->text(), QString("E&xit"));

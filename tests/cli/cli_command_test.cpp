@@ -104,15 +104,15 @@ TEST(ExportFormat, TheParserTheHelpAndTheWritersReadOneTable) {
     ASSERT_NE(format.write, nullptr) << format.name;
   }
   EXPECT_EQ(ExportFormatNamed("html"), nullptr);
-  EXPECT_NE(help.find("  --format FORMAT  sheet, text, json or csv\n"), std::string::npos) << help;
+  EXPECT_NE(help.find("  --format FORMAT  sheet, text, code, json or csv\n"), std::string::npos) << help;
 
   const struct {
     std::vector<std::string> args;
     const char* message;
   } cases[] = {
-      {{"export", "a.stg"}, "export needs --format sheet, text, json or csv"},
-      {{"export", "a.stg", "--format", "html"}, "unknown format 'html' (sheet, text, json or csv)"},
-      {{"export", "a.stg", "--format", "CSV"}, "unknown format 'CSV' (sheet, text, json or csv)"},
+      {{"export", "a.stg"}, "export needs --format sheet, text, code, json or csv"},
+      {{"export", "a.stg", "--format", "html"}, "unknown format 'html' (sheet, text, code, json or csv)"},
+      {{"export", "a.stg", "--format", "CSV"}, "unknown format 'CSV' (sheet, text, code, json or csv)"},
       {{"export", "a.stg", "b.stg", "--format", "html"}, "export takes exactly one FILE"},
   };
   for (const auto& c : cases) {

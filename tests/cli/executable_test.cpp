@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "cli/cli_help.h"
 #include "cli_fixture.h"
 #include "sharing/setup_import.h"
 #include "support/data_folder_variable.h"
@@ -260,4 +260,94 @@ TEST(Executable, ListSaysWhyASetupPastThePathLimitCannotBeRead) {
 }
 
 }  // namespace
+#ifdef GRIDVANE_PSEUDO_LANGUAGE_DIR
+// In a language, what people read is translated and what programs read is
+// not: in the test language (every text in brackets) a failed open says so
+// in brackets, while the JSON is byte for byte the English run's, in German
+// (a decimal comma) too; "C" is English whatever LANGUAGE asks.
+TEST(Executable, SpeaksTheLanguageToPeopleAndNotToPrograms) {
+  TempFolder folder;
+  const std::string good = folder.Write("atlanta/good.stg", testing::SetupBytes(testing::DefaultTexts()));
+  const std::string missing = folder.Path("missing.stg");
+  const std::string errFile = folder.Path("stderr.txt");
+  const std::string pseudo =
+      std::string("GRIDVANE_LANGUAGE=pseudo GRIDVANE_TRANSLATIONS='") + GRIDVANE_PSEUDO_LANGUAGE_DIR + "' ";
+  auto run = [&](const std::string& environment, const std::vector<std::string>& args) {
+    return testing::RunCommand("env -u GRIDVANE_LANGUAGE " + environment +
+                               testing::CommandLine(GRIDVANE_CLI_EXECUTABLE, args) + " 2>'" + errFile + "'");
+  };
+
+  EXPECT_EQ(run(pseudo, {"check", missing}).status, 2);
+  EXPECT_EQ(testing::ReadBytes(errFile), "gridvane-cli: " + missing + ": [Error in opening file!]\n");
+
+  const testing::ProgramRun english = run("LANG=C ", {"dump", good, "--json"});
+  ASSERT_EQ(english.status, 0);
+  for (const std::string& environment : {pseudo, std::string("GRIDVANE_LANGUAGE=de "), std::string("LANG=de_DE.UTF-8 ")}) {
+    const testing::ProgramRun translated = run(environment, {"dump", good, "--json"});
+    EXPECT_EQ(translated.status, 0) << environment;
+    EXPECT_EQ(translated.out, english.out) << environment;
+  }
+
+  EXPECT_EQ(run("LANG=C LANGUAGE=de ", {"check", missing}).status, 2);
+  EXPECT_EQ(testing::ReadBytes(errFile), "gridvane-cli: " + missing + ": Error in opening file!\n");
+}
+
+TEST(Executable, HelpFindingsAndVerdictsInTheLanguageAndTheSameJson) {
+  TempFolder folder;
+  const std::string noTrack = folder.Write("garage/other/race.stg", testing::SetupBytes(testing::DefaultTexts()));
+  const std::string good = folder.Write("garage/atlanta/good.stg", testing::SetupBytes(testing::DefaultTexts()));
+  folder.Write("garage/atlanta/short.stg", std::string(11, 'x'));
+  const std::string garage = folder.Path("garage");
+  const std::string errFile = folder.Path("stderr.txt");
+  const std::string pseudo =
+      std::string("GRIDVANE_LANGUAGE=pseudo GRIDVANE_TRANSLATIONS='") + GRIDVANE_PSEUDO_LANGUAGE_DIR + "' ";
+  auto run = [&](const std::string& environment, const std::vector<std::string>& args) {
+    return testing::RunCommand("env -u GRIDVANE_LANGUAGE " + environment +
+                               testing::CommandLine(GRIDVANE_CLI_EXECUTABLE, args) + " 2>'" + errFile + "'");
+  };
+
+  // The help: each text from the catalogue, the command and option names as they are.
+  EXPECT_EQ(run(pseudo, {"--help"}).out, "[" + HelpText(Command::None) + "]");
+  const std::string dumpHelp = run(pseudo, {"dump", "--help"}).out;
+  EXPECT_EQ(dumpHelp.rfind("[Usage: gridvane-cli dump FILE [--json]]\n\n[Shows the 33 parameters", 0), 0u) << dumpHelp;
+  EXPECT_NE(dumpHelp.find("\n[Options:]\n  --json        [write JSON instead of text]\n"), std::string::npos)
+      << dumpHelp;
+  EXPECT_EQ(run("LANG=C ", {"dump", "--help"}).out, HelpText(Command::Dump));
+
+  // A red verdict: the sentence, its count, the parameters' and colours' names.
+  const testing::ProgramRun check = run(pseudo, {"check", noTrack});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find(noTrack + ": [no track (front spoiler and stagger are judged against 0)]\n"),
+            std::string::npos)
+      << check.out;
+  EXPECT_NE(check.out.find("  [Stagger]"), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find("  [red]\n"), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find(noTrack + ": [2 fields red or dark grey: [Front Spoiler], [Stagger]]\n"), std::string::npos)
+      << check.out;
+  // English keeps both its forms of a count.
+  const testing::ProgramRun english = run("LANG=C ", {"check", noTrack});
+  EXPECT_NE(english.out.find(noTrack + ": 2 fields red or dark grey: Front Spoiler, Stagger\n"), std::string::npos)
+      << english.out;
+
+  // A file that is no setup: the open's message and its reason for a person,
+  // in English for a program.
+  const testing::ProgramRun listed = run(pseudo, {"list", garage});
+  EXPECT_NE(listed.out.find("[[Error in opening file!] ([too short: 11 bytes of the 144 every setup has])]"),
+            std::string::npos)
+      << listed.out;
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"list", garage, "--json"},
+                                             {"compare", good, noTrack, "--json"},
+                                             {"export", good, "--format", "json"},
+                                             {"export", good, "--format", "csv"}}) {
+    const testing::ProgramRun inEnglish = run("LANG=C ", args);
+    for (const std::string& environment : {pseudo, std::string("GRIDVANE_LANGUAGE=fr ")}) {
+      const testing::ProgramRun translated = run(environment, args);
+      EXPECT_EQ(translated.status, inEnglish.status) << args[0] << " " << environment;
+      EXPECT_EQ(translated.out, inEnglish.out) << args[0] << " " << environment;
+    }
+  }
+}
+#endif
+
 }  // namespace gridvane::cli

@@ -7,6 +7,7 @@
 #include "cli_fixture.h"
 #include "common/utc_time.h"
 #include "setupfile/file_layout.h"
+#include "sharing/setup_code.h"
 #include "support/file_bytes.h"
 
 namespace gridvane::cli {
@@ -31,7 +32,8 @@ TEST(Export, TextListsWhatDiffersFromTheDefaultInRealUnits) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
             "Track: Bristol\nSetup: quick.stg\nName field: BRISTOL.\nRF Camber -2.50 (default -2.70)\n"
-            "Rear Weight 1800 (default 1750)\nComment: loose on exit\n<fast> & low\n");
+            "Rear Weight 1800 (default 1750)\nComment: loose on exit\n<fast> & low\nSetup code: " +
+                SetupCode(BristolBytes()) + "\n");
 }
 
 // A setup of the default values under `name`, with this name field and comment.
@@ -58,7 +60,8 @@ TEST(Export, TextCarriesTheTrackTheNameFieldAndTheCommentOrSaysNone) {
     const std::string path = folder.Write(c.name, testing::SetupBytes(testing::DefaultTexts(), c.comment, c.nameField));
     const auto run = RunInProcess({"export", path, "--format", "text"});
     EXPECT_EQ(run.status, 0) << c.what;
-    EXPECT_EQ(run.out, c.expected) << c.what;
+    const std::string code = SetupCode(testing::SetupBytes(testing::DefaultTexts(), c.comment, c.nameField));
+    EXPECT_EQ(run.out, c.expected + "Setup code: " + code + "\n") << c.what;
   }
 }
 

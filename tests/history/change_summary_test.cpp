@@ -34,7 +34,14 @@ TEST(ChangeSummary, SaysWhatChangedInRealUnits) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ChangeSummary(Content(c.earlier), Content(c.later)), c.summary) << c.what;
+    // Shown in English, the kept summary reads as it was written.
+    EXPECT_EQ(ShownChangeSummary(c.summary), c.summary) << c.what;
   }
+}
+
+TEST(ChangeSummary, ShownLeavesAPartItDoesNotKnowAsItIs) {
+  EXPECT_EQ(ShownChangeSummary("RF Camber +0.20, Rear Wing +3, a note"), "RF Camber +0.20, Rear Wing +3, a note");
+  EXPECT_EQ(ShownChangeSummary(""), "");
 }
 
 TEST(ChangeSummary, TheFirstVersionSaysSo) {

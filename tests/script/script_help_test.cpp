@@ -52,8 +52,11 @@ Commands:
   label-version ID TEXT            gives version ID the label TEXT (none: takes it away)
   log-run TIME [LAPS [NOTE]]       File > Log a Run: best lap TIME (15.432 or 1:02.345), LAPS driven (- for none), NOTE a JSON string
   import PATH                      File > Import, answering PATH
-  export FORMAT PATH               File > Export as FORMAT (sheet, text, json or csv), answering PATH; the sheet is what File > Print lays out
+  export FORMAT PATH               File > Export as FORMAT (sheet, text, code, json or csv), answering PATH; the sheet is what File > Print lays out
   copy-text                        Edit > Copy as Text: state's clipboard then holds the text
+  copy-code                        Edit > Copy Setup Code: state's clipboard then holds the code
+  copy-link                        Edit > Copy Setup Link: state's clipboard then holds gridvane: and the code
+  paste [JSON]                     Edit > Paste Setup of a JSON string (what the user pastes), or of state's clipboard: one step to undo
   garage FOLDER                    File > Garage on FOLDER: reads every setup in it
   garage-find TEXT                 shows only the garage's rows that hold TEXT
   garage-track NAME|all            shows only track NAME's rows (none: no track's)

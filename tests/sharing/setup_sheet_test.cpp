@@ -223,12 +223,14 @@ TEST(SetupSheet, TellsTheBestLapAndTheLatestNoteOfTheVersion) {
     EXPECT_EQ(RowWidths(html, "info"), std::vector<int>(3, 6));
     EXPECT_EQ(html.find("Run note") != std::string::npos, !c.run.note.empty());
 
-    const std::string text = ChatText(DefaultSetup(), info);
+    const std::string text = ChatText(DefaultSetup(), info, "GV1CODE");
     EXPECT_NE(text.find("Name field: QUAL\n" + c.chatLines + "Every parameter"), std::string::npos) << text;
     EXPECT_EQ(text.find("Run note") != std::string::npos, !c.run.note.empty());
+    // The run's lines never push the code off the last line.
+    EXPECT_TRUE(text.ends_with("\nSetup code: GV1CODE\n")) << text;
   }
   EXPECT_EQ(SetupSheet(DefaultSetup(), kInfo, AllWhite()).find("Best lap"), std::string::npos);
-  EXPECT_EQ(ChatText(DefaultSetup(), kInfo).find("Best lap"), std::string::npos);
+  EXPECT_EQ(ChatText(DefaultSetup(), kInfo, "GV1CODE").find("Best lap"), std::string::npos);
 }
 
 TEST(SetupSheet, ListsEveryParameterOnceUnderItsPartInTwoColumns) {

@@ -4,6 +4,7 @@
 #   - the three programs are in Program Files and run from there;
 #   - the Start-menu entry is there;
 #   - .stg and .st1 open with Gridvane (the association and its icon);
+#   - gridvane: links open with Gridvane (a URL protocol);
 # then runs the uninstaller silently and checks that all of it is gone.
 set -euo pipefail
 installer=$1 prefix=$2 version=$3
@@ -37,6 +38,9 @@ command=$(reg_value 'HKLM\Software\Classes\Gridvane.Setup\shell\open\command')
 [ "$command" = '"C:\Program Files\Gridvane\gridvane.exe" "%1"' ] || fail "the open command is '$command'"
 icon=$(reg_value 'HKLM\Software\Classes\Gridvane.Setup\DefaultIcon')
 [ "$icon" = '"C:\Program Files\Gridvane\gridvane.exe",0' ] || fail "the icon is '$icon'"
+run reg query 'HKLM\Software\Classes\gridvane' /v 'URL Protocol' >/dev/null 2>&1 || fail "gridvane: is no URL protocol"
+link=$(reg_value 'HKLM\Software\Classes\gridvane\shell\open\command')
+[ "$link" = '"C:\Program Files\Gridvane\gridvane.exe" "%1"' ] || fail "the link command is '$link'"
 
 # The uninstaller copies itself away and returns at once; it is done when the
 # folder has gone.
@@ -48,8 +52,9 @@ done
 [ ! -e "$folder" ] || fail "the uninstaller left $(ls "$folder" | tr '\n' ' ')"
 [ ! -e "$menu" ] || fail "the uninstaller left the Start-menu entry"
 for key in 'HKLM\Software\Classes\.stg' 'HKLM\Software\Classes\.st1' 'HKLM\Software\Classes\Gridvane.Setup' \
+    'HKLM\Software\Classes\gridvane' \
     'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Gridvane'; do
   if run reg query "$key" >/dev/null 2>&1; then fail "the uninstaller left $key"; fi
 done
 WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
-echo "installer_test: installed, ran version $version, associated .stg and .st1, uninstalled cleanly"
+echo "installer_test: installed, ran version $version, associated .stg, .st1 and gridvane: links, uninstalled cleanly"

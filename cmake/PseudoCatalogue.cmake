@@ -1,0 +1,31 @@
+cmake_minimum_required(VERSION 3.25)
+# cmake -DSOURCE=gridvane_de.ts -DOUTPUT=gridvane_pseudo.ts -P PseudoCatalogue.cmake
+# Writes the test language: the catalogue SOURCE with every translation
+# "[" + its English source + "]" (placeholders kept), so that a text shown
+# without the brackets is one that bypassed the catalogues.
+file(READ ${SOURCE} catalogue)
+set(result "")
+while(TRUE)
+  string(FIND "${catalogue}" "</message>" end)
+  if(end EQUAL -1)
+    break()
+  endif()
+  math(EXPR past "${end} + 10")
+  string(SUBSTRING "${catalogue}" 0 ${past} message)
+  string(SUBSTRING "${catalogue}" ${past} -1 catalogue)
+  string(REGEX MATCH "<source>([^<]*)</source>" found "${message}")
+  set(source "${CMAKE_MATCH_1}")
+  if(message MATCHES "numerus=\"yes\"")
+    set(translation "<translation><numerusform>[${source}]</numerusform><numerusform>[${source}]</numerusform></translation>")
+  else()
+    set(translation "<translation>[${source}]</translation>")
+  endif()
+  # A backslash in the text stays one in the replacement.
+  string(REPLACE "\\" "\\\\" translation "${translation}")
+  string(REGEX REPLACE "<translation[^>]*>.*</translation>" "${translation}" message "${message}")
+  string(REGEX REPLACE "<translation[^>]*/>" "${translation}" message "${message}")
+  string(APPEND result "${message}")
+endwhile()
+string(APPEND result "${catalogue}")
+string(REGEX REPLACE "language=\"[^\"]*\"" "language=\"en\"" result "${result}")
+file(WRITE ${OUTPUT} "${result}")
