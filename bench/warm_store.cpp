@@ -128,6 +128,21 @@ bool FillStore(const std::string& storeFile, const StoreShape& shape) {
     }
   }
   sqlite3_finalize(insert);
+  // The runs, a few for every version, their laps a second or so apart.
+  sqlite3_stmt* run = nullptr;
+  if (shape.runsPerVersion > 0 && !failed) {
+    failed = sqlite3_prepare_v2(db,
+                                "INSERT INTO runs (version, time, best_ms, laps, note) "
+                                "SELECT id, 0, 15000 + (id * 7 + ?1 * 131) % 1000, 10, 'loose off 4' FROM versions",
+                                -1, &run, nullptr) != SQLITE_OK &&
+             Failed(db, "prepare the runs");
+    for (int r = 0; r < shape.runsPerVersion && !failed; ++r) {
+      sqlite3_bind_int(run, 1, r);
+      failed = sqlite3_step(run) != SQLITE_DONE && Failed(db, "insert the runs");
+      sqlite3_reset(run);
+    }
+  }
+  sqlite3_finalize(run);
   failed = failed || (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK && Failed(db, "commit"));
   sqlite3_close(db);
   return !failed;

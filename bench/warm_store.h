@@ -24,11 +24,13 @@ std::string WarmSetupPath(int k);
 
 // What a filled store holds: `setups` setups, the k-th at `path(k)`, with
 // `versions` versions each, the n-th of them (from the oldest, 0) with the
-// rear weight 1000 + n % 500.
+// rear weight 1000 + n % 500, and `runsPerVersion` runs logged for each
+// version, with a best lap, laps and a note.
 struct StoreShape {
   int setups = kWarmSetups;
   int versions = kWarmVersionsPerSetup;
   std::function<std::string(int)> path = WarmSetupPath;
+  int runsPerVersion = 0;
 };
 
 // Makes the store file `storeFile` anew, its folder too, holding `shape`.

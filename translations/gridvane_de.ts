@@ -373,6 +373,66 @@ Die Standardoptionen von Qt, etwa -platform NAME, werden ebenfalls akzeptiert.
         <source>&amp;Paste Setup</source>
         <translation>Setup &amp;einfügen</translation>
     </message>
+    <message>
+        <source>The run cannot be changed: %1</source>
+        <translation>Die Fahrt kann nicht geändert werden: %1</translation>
+    </message>
+    <message>
+        <source>Best lap</source>
+        <translation>Beste Runde</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Fahrten</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>%1 (fastest)</source>
+        <translation>%1 (schnellste)</translation>
+    </message>
+    <message>
+        <source>Logged</source>
+        <translation>Eingetragen</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Run</source>
+        <translation>Fahrt &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Log a Run...</source>
+        <translation>Fahrt ein&amp;tragen...</translation>
+    </message>
+    <message>
+        <source>Log a Run</source>
+        <translation>Fahrt eintragen</translation>
+    </message>
+    <message>
+        <source>&amp;Best lap:</source>
+        <translation>&amp;Beste Runde:</translation>
+    </message>
+    <message>
+        <source>15.432 or 1:02.345</source>
+        <translation>15.432 oder 1:02.345</translation>
+    </message>
+    <message>
+        <source>&amp;Laps:</source>
+        <translation>&amp;Runden:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Notiz:</translation>
+    </message>
 </context>
 <context>
     <name>ChangeSummary</name>
@@ -453,16 +513,6 @@ oder einer Feldnummer 0 bis 32; gleiche Zeilen nach file</translation>
     <message>
         <source>sort the other way round: largest, latest or last first</source>
         <translation>umgekehrt sortieren: größte, neueste oder letzte zuerst</translation>
-    </message>
-    <message>
-        <source>write JSON instead of text:
-{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
-&quot;label&quot;}]} with &quot;source&quot; one of &quot;opened&quot;, &quot;saved&quot;,
-&quot;changed&quot;, &quot;garage&quot;</source>
-        <translation>JSON statt Text ausgeben:
-{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
-&quot;label&quot;}]}, wobei &quot;source&quot; eines von &quot;opened&quot;, &quot;saved&quot;,
-&quot;changed&quot;, &quot;garage&quot; ist</translation>
     </message>
     <message>
         <source>a FORMAT</source>
@@ -652,63 +702,6 @@ die jedes Setup hat). Es wird nichts geschrieben.
 </translation>
     </message>
     <message>
-        <source>The JSON is one object:
-  &quot;folder&quot;  FOLDER as given
-  &quot;rows&quot;    one object per setup, each with &quot;file&quot; (from FOLDER, &quot;/&quot;
-            between folders), &quot;track&quot; (the track&apos;s name, or null),
-            &quot;name_field&quot;, &quot;comment&quot; (its first line), &quot;size&quot; (bytes),
-            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
-            &quot;error&quot; (null, or the window&apos;s message when the file cannot be
-            opened), &quot;reason&quot; (null, or why it cannot: {&quot;kind&quot;, &quot;text&quot;},
-            &quot;kind&quot; one of &quot;missing&quot;, &quot;empty&quot;, &quot;too_short&quot;,
-            &quot;not_a_regular_file&quot;, &quot;no_permission&quot;, &quot;link_loop&quot;,
-            &quot;not_a_setup&quot;, &quot;other&quot;) and &quot;values&quot; (the 33 stored whole
-            numbers by field)
-
-Sorted by name_field, comment, red, dark_grey or a field, the setups that
-cannot be read come last, with --desc too: they hold nothing to sort by.
-
-Every folder below FOLDER is searched, however deep; a linked folder is
-searched once, so a link loop ends. A setup whose path is longer than the
-system takes (4,096 bytes on Linux, 260 characters on Windows) is listed
-with its error and the system&apos;s reason; a folder whose path is too long to
-list is named on standard error, as is any folder that cannot be read.
-
-Exit status: 0, also when some setups cannot be read (each is listed with
-its error); 2 when FOLDER cannot be read, or the track or column is unknown.
-A folder inside FOLDER that cannot be read is named on standard error.
-</source>
-        <translation>Das JSON ist ein Objekt:
-  &quot;folder&quot;  FOLDER wie angegeben
-  &quot;rows&quot;    ein Objekt je Setup, jedes mit &quot;file&quot; (ab FOLDER, &quot;/&quot; zwischen
-            Ordnern), &quot;track&quot; (der Name der Strecke oder null),
-            &quot;name_field&quot;, &quot;comment&quot; (seine erste Zeile), &quot;size&quot; (Bytes),
-            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
-            &quot;error&quot; (null oder die Meldung des Fensters, wenn die Datei
-            nicht geöffnet werden kann), &quot;reason&quot; (null oder warum nicht:
-            {&quot;kind&quot;, &quot;text&quot;}, &quot;kind&quot; eines von &quot;missing&quot;, &quot;empty&quot;,
-            &quot;too_short&quot;, &quot;not_a_regular_file&quot;, &quot;no_permission&quot;,
-            &quot;link_loop&quot;, &quot;not_a_setup&quot;, &quot;other&quot;) und &quot;values&quot; (die 33
-            gespeicherten ganzen Zahlen nach Feld)
-
-Bei Sortierung nach name_field, comment, red, dark_grey oder einem Feld kommen
-die Setups, die nicht gelesen werden können, zuletzt, auch mit --desc: Sie
-enthalten nichts, wonach sich sortieren ließe.
-
-Jeder Ordner unter FOLDER wird durchsucht, egal wie tief; ein verlinkter Ordner
-wird nur einmal durchsucht, sodass eine Link-Schleife endet. Ein Setup, dessen
-Pfad länger ist, als das System zulässt (4.096 Bytes unter Linux, 260 Zeichen
-unter Windows), wird mit seinem Fehler und dem Grund des Systems aufgeführt;
-ein Ordner, dessen Pfad zum Auflisten zu lang ist, wird auf der
-Standardfehlerausgabe genannt, ebenso jeder Ordner, der nicht lesbar ist.
-
-Exit-Status: 0, auch wenn einige Setups nicht gelesen werden können (jedes wird
-mit seinem Fehler aufgeführt); 2, wenn FOLDER nicht gelesen werden kann oder
-die Strecke oder Spalte unbekannt ist. Ein Ordner in FOLDER, der nicht gelesen
-werden kann, wird auf der Standardfehlerausgabe genannt.
-</translation>
-    </message>
-    <message>
         <source>
 check --track and list --track take a track&apos;s name, not its key (case does
 not matter); list --track none keeps the setups whose path holds no key.
@@ -791,34 +784,6 @@ werden kann.
     <message>
         <source>Options:</source>
         <translation>Optionen:</translation>
-    </message>
-    <message>
-        <source>Lists the versions of the setup at FILE that Gridvane has kept, newest
-first: each with its ID, its time (UTC), where it came from (opened, saved,
-changed by another program, seen in the garage), what changed against the
-version before it, and its label. FILE need not exist any more. The versions
-are read from the version store in the data folder ($GRIDVANE_DATA_DIR,
-else $XDG_DATA_HOME/gridvane, else ~/.local/share/gridvane); gridvane-cli
-never adds to it.
-
-Every version with a label is kept; of the others, each setup keeps its
-newest 10000. Once older ones have been let go, a last line says how many
-(&quot;Older versions were let go: 12&quot;); with --json, &quot;let_go&quot; holds the number
-(0 when none).
-</source>
-        <translation>Listet die Versionen des Setups FILE auf, die Gridvane aufbewahrt hat, die
-neueste zuerst: jede mit ihrer ID, ihrer Zeit (UTC), ihrer Herkunft (geöffnet,
-gespeichert, von einem anderen Programm geändert, in der Garage gesehen), was
-sich gegenüber der Version davor geändert hat, und ihrem Label. FILE muss nicht
-mehr existieren. Die Versionen werden aus dem Versionsspeicher im Datenordner
-gelesen ($GRIDVANE_DATA_DIR, sonst $XDG_DATA_HOME/gridvane, sonst
-~/.local/share/gridvane); gridvane-cli fügt ihm nie etwas hinzu.
-
-Jede Version mit einem Label wird aufbewahrt; von den übrigen behält jedes Setup
-seine neuesten 10000. Sobald ältere verworfen wurden, nennt eine letzte Zeile
-deren Anzahl (&quot;Ältere Versionen wurden verworfen: 12&quot;); mit --json enthält
-&quot;let_go&quot; die Zahl (0, wenn keine).
-</translation>
     </message>
     <message>
         <source>replace OUT when it exists (never INPUT itself)</source>
@@ -951,6 +916,191 @@ keine Datei angelegt.
 Exit-Status: 0 Erfolg; 2, wenn INPUT kein Setup ergibt, OUT gleich INPUT
 ist, OUT existiert und --force nicht angegeben ist oder OUT nicht geschrieben
 werden kann.
+</translation>
+    </message>
+    <message>
+        <source>write JSON instead of text:
+{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
+&quot;label&quot;, &quot;runs&quot;, &quot;best_ms&quot;}]} with &quot;source&quot; one of
+&quot;opened&quot;, &quot;saved&quot;, &quot;changed&quot;, &quot;garage&quot;, and &quot;best_ms&quot;
+null without runs</source>
+        <translation>JSON statt Text ausgeben:
+{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
+&quot;label&quot;, &quot;runs&quot;, &quot;best_ms&quot;}]}, wobei &quot;source&quot; eines von
+&quot;opened&quot;, &quot;saved&quot;, &quot;changed&quot;, &quot;garage&quot; ist und &quot;best_ms&quot;
+ohne Fahrten null</translation>
+    </message>
+    <message>
+        <source>a lap TIME</source>
+        <translation>eine Rundenzeit (TIME)</translation>
+    </message>
+    <message>
+        <source>the best lap: 15.432 (seconds) or 1:02.345</source>
+        <translation>die beste Runde: 15.432 (Sekunden) oder 1:02.345</translation>
+    </message>
+    <message>
+        <source>a number of laps N</source>
+        <translation>eine Rundenzahl (N)</translation>
+    </message>
+    <message>
+        <source>how many laps were driven, from 1 up</source>
+        <translation>wie viele Runden gefahren wurden, ab 1</translation>
+    </message>
+    <message>
+        <source>a note TEXT</source>
+        <translation>eine Notiz (TEXT)</translation>
+    </message>
+    <message>
+        <source>a note</source>
+        <translation>eine Notiz</translation>
+    </message>
+    <message>
+        <source>write JSON instead of text:
+{&quot;file&quot;, &quot;runs&quot;: [{&quot;version&quot;, &quot;time&quot;, &quot;best&quot;,
+&quot;best_ms&quot;, &quot;laps&quot;, &quot;note&quot;}]} with &quot;laps&quot; null when not told</source>
+        <translation>JSON statt Text ausgeben:
+{&quot;file&quot;, &quot;runs&quot;: [{&quot;version&quot;, &quot;time&quot;, &quot;best&quot;,
+&quot;best_ms&quot;, &quot;laps&quot;, &quot;note&quot;}]}, wobei &quot;laps&quot; null ist, wenn nicht angegeben</translation>
+    </message>
+    <message>
+        <source>The JSON is one object:
+  &quot;folder&quot;  FOLDER as given
+  &quot;rows&quot;    one object per setup, each with &quot;file&quot; (from FOLDER, &quot;/&quot;
+            between folders), &quot;track&quot; (the track&apos;s name, or null),
+            &quot;name_field&quot;, &quot;comment&quot; (its first line), &quot;size&quot; (bytes),
+            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
+            &quot;error&quot; (null, or the window&apos;s message when the file cannot be
+            opened), &quot;reason&quot; (null, or why it cannot: {&quot;kind&quot;, &quot;text&quot;},
+            &quot;kind&quot; one of &quot;missing&quot;, &quot;empty&quot;, &quot;too_short&quot;,
+            &quot;not_a_regular_file&quot;, &quot;no_permission&quot;, &quot;link_loop&quot;,
+            &quot;not_a_setup&quot;, &quot;other&quot;) and &quot;values&quot; (the 33 stored whole
+            numbers by field); where a version store is kept, also
+            &quot;best_ms&quot; (the best lap logged for the setup, null for none)
+
+Sorted by name_field, comment, red, dark_grey or a field, the setups that
+cannot be read come last, with --desc too: they hold nothing to sort by.
+
+Every folder below FOLDER is searched, however deep; a linked folder is
+searched once, so a link loop ends. A setup whose path is longer than the
+system takes (4,096 bytes on Linux, 260 characters on Windows) is listed
+with its error and the system&apos;s reason; a folder whose path is too long to
+list is named on standard error, as is any folder that cannot be read.
+
+Exit status: 0, also when some setups cannot be read (each is listed with
+its error); 2 when FOLDER cannot be read, or the track or column is unknown.
+A folder inside FOLDER that cannot be read is named on standard error.
+</source>
+        <translation>Das JSON ist ein Objekt:
+  &quot;folder&quot;  FOLDER wie angegeben
+  &quot;rows&quot;    ein Objekt je Setup, jedes mit &quot;file&quot; (ab FOLDER, &quot;/&quot; zwischen
+            Ordnern), &quot;track&quot; (der Name der Strecke oder null),
+            &quot;name_field&quot;, &quot;comment&quot; (seine erste Zeile), &quot;size&quot; (Bytes),
+            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
+            &quot;error&quot; (null oder die Meldung des Fensters, wenn die Datei
+            nicht geöffnet werden kann), &quot;reason&quot; (null oder warum nicht:
+            {&quot;kind&quot;, &quot;text&quot;}, &quot;kind&quot; eines von &quot;missing&quot;, &quot;empty&quot;,
+            &quot;too_short&quot;, &quot;not_a_regular_file&quot;, &quot;no_permission&quot;,
+            &quot;link_loop&quot;, &quot;not_a_setup&quot;, &quot;other&quot;) und &quot;values&quot; (die 33
+            gespeicherten ganzen Zahlen nach Feld); wo ein Versionsspeicher
+            geführt wird, auch &quot;best_ms&quot; (die beste eingetragene Runde des
+            Setups, null wenn keine)
+
+Bei Sortierung nach name_field, comment, red, dark_grey oder einem Feld kommen
+die Setups, die nicht gelesen werden können, zuletzt, auch mit --desc: Sie
+enthalten nichts, wonach sich sortieren ließe.
+
+Jeder Ordner unter FOLDER wird durchsucht, egal wie tief; ein verlinkter Ordner
+wird nur einmal durchsucht, sodass eine Link-Schleife endet. Ein Setup, dessen
+Pfad länger ist, als das System zulässt (4.096 Bytes unter Linux, 260 Zeichen
+unter Windows), wird mit seinem Fehler und dem Grund des Systems aufgeführt;
+ein Ordner, dessen Pfad zum Auflisten zu lang ist, wird auf der
+Standardfehlerausgabe genannt, ebenso jeder Ordner, der nicht lesbar ist.
+
+Exit-Status: 0, auch wenn einige Setups nicht gelesen werden können (jedes wird
+mit seinem Fehler aufgeführt); 2, wenn FOLDER nicht gelesen werden kann oder
+die Strecke oder Spalte unbekannt ist. Ein Ordner in FOLDER, der nicht gelesen
+werden kann, wird auf der Standardfehlerausgabe genannt.
+</translation>
+    </message>
+    <message>
+        <source>Lists the versions of the setup at FILE that Gridvane has kept, newest
+first: each with its ID, its time (UTC), where it came from (opened, saved,
+changed by another program, seen in the garage), what changed against the
+version before it, and its label. FILE need not exist any more. The versions
+are read from the version store in the data folder ($GRIDVANE_DATA_DIR,
+else $XDG_DATA_HOME/gridvane, else ~/.local/share/gridvane); of
+gridvane-cli&apos;s commands only log-run adds to it.
+
+A version with runs logged (see log-run) shows its best lap and how many,
+and the fastest version of the setup is marked &quot;fastest&quot;.
+
+Every version with a label or a run is kept; of the others, each setup
+keeps its newest 10000. Once older ones have been let go, a last line says
+how many (&quot;Older versions were let go: 12&quot;); with --json, &quot;let_go&quot; holds the
+number (0 when none).
+</source>
+        <translation>Listet die Versionen des Setups FILE auf, die Gridvane aufbewahrt hat, die
+neueste zuerst: jede mit ihrer ID, ihrer Zeit (UTC), ihrer Herkunft (geöffnet,
+gespeichert, von einem anderen Programm geändert, in der Garage gesehen), was
+sich gegenüber der Version davor geändert hat, und ihrem Label. FILE muss nicht
+mehr existieren. Die Versionen werden aus dem Versionsspeicher im Datenordner
+gelesen ($GRIDVANE_DATA_DIR, sonst $XDG_DATA_HOME/gridvane, sonst
+~/.local/share/gridvane); von den Befehlen von gridvane-cli fügt
+ihm nur log-run etwas hinzu.
+
+Eine Version mit eingetragenen Fahrten (siehe log-run) zeigt ihre beste Runde
+und deren Anzahl; die schnellste Version des Setups ist mit &quot;schnellste&quot;
+markiert.
+
+Jede Version mit einem Label oder einer Fahrt wird aufbewahrt; von den übrigen
+behält jedes Setup seine neuesten 10000. Sobald ältere verworfen wurden, nennt
+eine letzte Zeile deren Anzahl (&quot;Ältere Versionen wurden verworfen: 12&quot;); mit
+--json enthält &quot;let_go&quot; die Zahl (0, wenn keine).
+</translation>
+    </message>
+    <message>
+        <source>Logs a run of the setup at FILE in the diary of the version store: its
+best lap, and optionally how many laps were driven and a note. The run
+belongs to the version FILE holds now, which is kept first when the store
+does not have it as the setup&apos;s latest. A version with runs is never let go.
+</source>
+        <translation>Trägt eine Fahrt des Setups FILE in das Fahrtenbuch des Versionsspeichers ein:
+ihre beste Runde und wahlweise, wie viele Runden gefahren wurden, und eine
+Notiz. Die Fahrt gehört zu der Version, die FILE jetzt enthält; sie wird
+zuerst aufbewahrt, wenn der Speicher sie nicht als neueste des Setups hat.
+Eine Version mit Fahrten wird nie verworfen.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success; 2 when TIME is no lap time or N no number of laps
+(nothing is written), FILE cannot be read, or the version store cannot be
+written.
+</source>
+        <translation>Exit-Status: 0 Erfolg; 2, wenn TIME keine Rundenzeit oder N keine Rundenzahl
+ist (dann wird nichts geschrieben), FILE nicht gelesen oder der
+Versionsspeicher nicht geschrieben werden kann.
+</translation>
+    </message>
+    <message>
+        <source>Lists the runs logged for the versions of the setup at FILE, newest first:
+each with its version&apos;s ID (see history), when it was logged (UTC), the best
+lap as racers write it, the laps driven and the note. FILE need not exist
+any more. The runs are read from the version store, never written.
+</source>
+        <translation>Listet die Fahrten auf, die für die Versionen des Setups FILE eingetragen
+wurden, die neueste zuerst: jede mit der ID ihrer Version (siehe history),
+wann sie eingetragen wurde (UTC), der besten Runde, wie Rennfahrer sie
+schreiben, den gefahrenen Runden und der Notiz. FILE muss nicht mehr
+existieren. Die Fahrten werden aus dem Versionsspeicher gelesen, nie
+geschrieben.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (also when no run is logged); 2 when the version
+store cannot be read.
+</source>
+        <translation>Exit-Status: 0 Erfolg (auch wenn keine Fahrt eingetragen ist); 2, wenn der
+Versionsspeicher nicht gelesen werden kann.
 </translation>
     </message>
 </context>
@@ -1126,6 +1276,49 @@ werden kann.
         <source>import takes an INPUT (a JSON setup, a text holding a setup code, or -) and an OUT file</source>
         <translation>import erwartet ein INPUT (ein JSON-Setup, einen Text mit einem Setup-Code oder -) und eine Ausgabedatei (OUT)</translation>
     </message>
+    <message>
+        <source>log-run takes exactly one FILE</source>
+        <translation>log-run erwartet genau eine Datei (FILE)</translation>
+    </message>
+    <message>
+        <source>runs takes exactly one FILE</source>
+        <translation>runs erwartet genau eine Datei (FILE)</translation>
+    </message>
+    <message numerus="yes">
+        <source>best %1, %n runs</source>
+        <comment>best %1, %n run</comment>
+        <extracomment>After a version&apos;s line: its best lap (%1) and how many runs were logged for it.</extracomment>
+        <translation>
+            <numerusform>beste %1, %n Fahrt</numerusform>
+            <numerusform>beste %1, %n Fahrten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <extracomment>After the line of the setup&apos;s fastest version, as a version with runs is marked.</extracomment>
+        <translation>schnellste</translation>
+    </message>
+    <message>
+        <source>Logged %1 for version %2 of %3</source>
+        <extracomment>%1 is the best lap logged, %2 the version&apos;s ID, %3 the setup file.</extracomment>
+        <translation>%1 für Version %2 von %3 eingetragen</translation>
+    </message>
+    <message>
+        <source>Runs of %1, newest first:</source>
+        <translation>Fahrten von %1, neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>No runs logged for %1</source>
+        <translation>Keine Fahrten für %1 eingetragen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n laps</source>
+        <comment>%n lap</comment>
+        <translation>
+            <numerusform>%n Runde</numerusform>
+            <numerusform>%n Runden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CliOutput</name>
@@ -1193,18 +1386,6 @@ werden kann.
         <translation>HTML-Dateien (*.html)|*.html</translation>
     </message>
     <message>
-        <source>a setup sheet: one HTML page grouped as the window&apos;s boxes are,
-each value with its real value, the colour the window gives it
-and that verdict in a word; the track (found in FILE&apos;s path), the
-name field, today&apos;s date (UTC), the counts of red and dark grey
-fields and the comment; it prints from a browser</source>
-        <translation>ein Setup-Datenblatt: eine HTML-Seite, gruppiert wie die Felder des
-Fensters, jeder Wert mit seinem Realwert, der Farbe, die das Fenster
-ihm gibt, und dieser Bewertung in einem Wort; die Strecke (aus dem Pfad
-von FILE), das Namensfeld, das heutige Datum (UTC), die Anzahl roter
-und dunkelgrauer Felder und der Kommentar; druckbar aus einem Browser</translation>
-    </message>
-    <message>
         <source>Chat Text</source>
         <translation>Chat-Text</translation>
     </message>
@@ -1239,14 +1420,6 @@ field and the comment</source>
 Namensfeld und der Kommentar</translation>
     </message>
     <message>
-        <source>a few lines for a chat: the track, the name, the name field, each
-parameter that differs from the default setup, in real units, and
-the comment; last the setup code</source>
-        <translation>ein paar Zeilen für einen Chat: die Strecke, der Name, das Namensfeld,
-jeder vom Standard-Setup abweichende Parameter in realen Einheiten und
-der Kommentar; zuletzt der Setup-Code</translation>
-    </message>
-    <message>
         <source>Setup Code</source>
         <translation>Setup-Code</translation>
     </message>
@@ -1255,6 +1428,31 @@ der Kommentar; zuletzt der Setup-Code</translation>
 33 values, the name field and the comment (import reads it back)</source>
         <translation>der Setup-Code: eine Zeile aus Buchstaben und Ziffern, die die
 33 Werte, das Namensfeld und den Kommentar trägt (import liest ihn wieder ein)</translation>
+    </message>
+    <message>
+        <source>a setup sheet: one HTML page grouped as the window&apos;s boxes are,
+each value with its real value, the colour the window gives it
+and that verdict in a word; the track (found in FILE&apos;s path), the
+name field, today&apos;s date (UTC), the counts of red and dark grey
+fields, the best lap and latest note of the version&apos;s runs (when
+it was driven) and the comment; it prints from a browser</source>
+        <translation>ein Setup-Datenblatt: eine HTML-Seite, gruppiert wie die Felder des
+Fensters, jeder Wert mit seinem Realwert, der Farbe, die das Fenster
+ihm gibt, und dieser Bewertung in einem Wort; die Strecke (aus dem Pfad
+von FILE), das Namensfeld, das heutige Datum (UTC), die Anzahl roter
+und dunkelgrauer Felder, die beste Runde und die letzte Notiz der
+Fahrten der Version (wenn sie gefahren wurde) und der Kommentar;
+druckbar aus einem Browser</translation>
+    </message>
+    <message>
+        <source>a few lines for a chat: the track, the name, the name field, the
+best lap and latest note of a version driven, each parameter that
+differs from the default setup, in real units, and the comment;
+last the setup code</source>
+        <translation>ein paar Zeilen für einen Chat: die Strecke, der Name, das Namensfeld,
+die beste Runde und die letzte Notiz einer gefahrenen Version, jeder vom
+Standard-Setup abweichende Parameter in realen Einheiten und der
+Kommentar; zuletzt der Setup-Code</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1973,23 @@ der Kommentar; zuletzt der Setup-Code</translation>
         <extracomment>%1 is the setup&apos;s file name.</extracomment>
         <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
     </message>
+    <message>
+        <source>The setup has changes that are not saved. Save them first, so that the run belongs to what was driven? No logs the run for the setup as last saved.</source>
+        <translation>Das Setup hat ungespeicherte Änderungen. Zuerst speichern, damit die Fahrt zu dem gehört, was gefahren wurde? Mit Nein wird die Fahrt für das zuletzt gespeicherte Setup eingetragen.</translation>
+    </message>
+    <message>
+        <source>Log a Run</source>
+        <translation>Fahrt eintragen</translation>
+    </message>
+    <message>
+        <source>Open or save the setup first: a run is logged for a version of a setup file.</source>
+        <translation>Öffnen oder speichern Sie das Setup zuerst: Eine Fahrt wird für eine Version einer Setup-Datei eingetragen.</translation>
+    </message>
+    <message>
+        <source>The run was not logged: %1</source>
+        <extracomment>%1 is why: the version store&apos;s message.</extracomment>
+        <translation>Die Fahrt wurde nicht eingetragen: %1</translation>
+    </message>
 </context>
 <context>
     <name>GarageMessages</name>
@@ -1892,6 +2107,31 @@ der Kommentar; zuletzt der Setup-Code</translation>
         <source>Older versions were let go: %1</source>
         <extracomment>%1 is how many older versions of the setup were let go.</extracomment>
         <translation>Ältere Versionen wurden verworfen: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no lap time: write 15.432 or 1:02.345</source>
+        <extracomment>%1 is what was typed for the best lap; the examples are the lap times it takes.</extracomment>
+        <translation>&quot;%1&quot; ist keine Rundenzeit: Schreiben Sie 15.432 oder 1:02.345</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no lap time: the seconds after the minutes run to 59.999</source>
+        <translation>&quot;%1&quot; ist keine Rundenzeit: Die Sekunden nach den Minuten reichen bis 59.999</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no lap time: a lap takes longer</source>
+        <translation>&quot;%1&quot; ist keine Rundenzeit: Eine Runde dauert länger</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no lap time: a lap takes less than an hour</source>
+        <translation>&quot;%1&quot; ist keine Rundenzeit: Eine Runde dauert weniger als eine Stunde</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number of laps: write a whole number from 1 up</source>
+        <translation>&quot;%1&quot; ist keine Rundenzahl: Schreiben Sie eine ganze Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>Type the best lap: 15.432 or 1:02.345</source>
+        <translation>Geben Sie die beste Runde ein: 15.432 oder 1:02.345</translation>
     </message>
 </context>
 <context>
@@ -2177,6 +2417,22 @@ der Kommentar; zuletzt der Setup-Code</translation>
         <source>Setup code: %1</source>
         <translation>Setup-Code: %1</translation>
     </message>
+    <message>
+        <source>Best lap</source>
+        <translation>Beste Runde</translation>
+    </message>
+    <message>
+        <source>Run note</source>
+        <translation>Notiz zur Fahrt</translation>
+    </message>
+    <message>
+        <source>Best lap: %1</source>
+        <translation>Beste Runde: %1</translation>
+    </message>
+    <message>
+        <source>Run note: %1</source>
+        <translation>Notiz zur Fahrt: %1</translation>
+    </message>
 </context>
 <context>
     <name>SharingMessages</name>
@@ -2350,6 +2606,14 @@ oder der Datei), in beliebiger Schreibung.
     <message>
         <source>no version %1 is kept</source>
         <translation>keine Version %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>no setup to look for: %1</source>
+        <translation>kein Setup zum Suchen: %1</translation>
+    </message>
+    <message>
+        <source>no run %1 is kept</source>
+        <translation>keine Fahrt %1 aufbewahrt</translation>
     </message>
 </context>
 </TS>

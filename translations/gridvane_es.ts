@@ -374,6 +374,66 @@ También se aceptan las opciones estándar de Qt, como -platform NAME.
         <source>&amp;Paste Setup</source>
         <translation>&amp;Pegar reglaje</translation>
     </message>
+    <message>
+        <source>The run cannot be changed: %1</source>
+        <translation>No se puede cambiar la tanda: %1</translation>
+    </message>
+    <message>
+        <source>Best lap</source>
+        <translation>Mejor vuelta</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Tandas</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>%1 (fastest)</source>
+        <translation>%1 (la más rápida)</translation>
+    </message>
+    <message>
+        <source>Logged</source>
+        <translation>Registrada</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Vueltas</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Run</source>
+        <translation>&amp;Borrar tanda</translation>
+    </message>
+    <message>
+        <source>&amp;Log a Run...</source>
+        <translation>Registrar &amp;tanda...</translation>
+    </message>
+    <message>
+        <source>Log a Run</source>
+        <translation>Registrar tanda</translation>
+    </message>
+    <message>
+        <source>&amp;Best lap:</source>
+        <translation>&amp;Mejor vuelta:</translation>
+    </message>
+    <message>
+        <source>15.432 or 1:02.345</source>
+        <translation>15.432 o 1:02.345</translation>
+    </message>
+    <message>
+        <source>&amp;Laps:</source>
+        <translation>&amp;Vueltas:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Nota:</translation>
+    </message>
 </context>
 <context>
     <name>ChangeSummary</name>
@@ -454,16 +514,6 @@ error o un número de campo de 0 a 32; filas iguales por file</translation>
     <message>
         <source>sort the other way round: largest, latest or last first</source>
         <translation>ordena al revés: lo mayor, lo más reciente o lo último primero</translation>
-    </message>
-    <message>
-        <source>write JSON instead of text:
-{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
-&quot;label&quot;}]} with &quot;source&quot; one of &quot;opened&quot;, &quot;saved&quot;,
-&quot;changed&quot;, &quot;garage&quot;</source>
-        <translation>escribe JSON en lugar de texto:
-{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
-&quot;label&quot;}]} con &quot;source&quot; uno de &quot;opened&quot;, &quot;saved&quot;,
-&quot;changed&quot;, &quot;garage&quot;</translation>
     </message>
     <message>
         <source>a FORMAT</source>
@@ -651,64 +701,6 @@ se escribe nada.
 </translation>
     </message>
     <message>
-        <source>The JSON is one object:
-  &quot;folder&quot;  FOLDER as given
-  &quot;rows&quot;    one object per setup, each with &quot;file&quot; (from FOLDER, &quot;/&quot;
-            between folders), &quot;track&quot; (the track&apos;s name, or null),
-            &quot;name_field&quot;, &quot;comment&quot; (its first line), &quot;size&quot; (bytes),
-            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
-            &quot;error&quot; (null, or the window&apos;s message when the file cannot be
-            opened), &quot;reason&quot; (null, or why it cannot: {&quot;kind&quot;, &quot;text&quot;},
-            &quot;kind&quot; one of &quot;missing&quot;, &quot;empty&quot;, &quot;too_short&quot;,
-            &quot;not_a_regular_file&quot;, &quot;no_permission&quot;, &quot;link_loop&quot;,
-            &quot;not_a_setup&quot;, &quot;other&quot;) and &quot;values&quot; (the 33 stored whole
-            numbers by field)
-
-Sorted by name_field, comment, red, dark_grey or a field, the setups that
-cannot be read come last, with --desc too: they hold nothing to sort by.
-
-Every folder below FOLDER is searched, however deep; a linked folder is
-searched once, so a link loop ends. A setup whose path is longer than the
-system takes (4,096 bytes on Linux, 260 characters on Windows) is listed
-with its error and the system&apos;s reason; a folder whose path is too long to
-list is named on standard error, as is any folder that cannot be read.
-
-Exit status: 0, also when some setups cannot be read (each is listed with
-its error); 2 when FOLDER cannot be read, or the track or column is unknown.
-A folder inside FOLDER that cannot be read is named on standard error.
-</source>
-        <translation>El JSON es un objeto:
-  &quot;folder&quot;  FOLDER tal como se dio
-  &quot;rows&quot;    un objeto por reglaje, cada uno con &quot;file&quot; (desde FOLDER, &quot;/&quot;
-            entre carpetas), &quot;track&quot; (el nombre de la pista, o null),
-            &quot;name_field&quot;, &quot;comment&quot; (su primera línea), &quot;size&quot; (bytes),
-            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
-            &quot;error&quot; (null, o el mensaje de la ventana si el archivo no se
-            puede abrir), &quot;reason&quot; (null, o por qué no: {&quot;kind&quot;, &quot;text&quot;},
-            &quot;kind&quot; uno de &quot;missing&quot;, &quot;empty&quot;, &quot;too_short&quot;,
-            &quot;not_a_regular_file&quot;, &quot;no_permission&quot;, &quot;link_loop&quot;,
-            &quot;not_a_setup&quot;, &quot;other&quot;) y &quot;values&quot; (los 33 números enteros
-            almacenados, por campo)
-
-Al ordenar por name_field, comment, red, dark_grey o un campo, los reglajes
-que no se pueden leer van al final, también con --desc: no contienen nada
-por lo que ordenar.
-
-Se recorre cada carpeta bajo FOLDER, a cualquier profundidad; una carpeta
-enlazada se recorre una sola vez, de modo que un bucle de enlaces termina.
-Un reglaje cuya ruta es más larga de lo que admite el sistema (4096 bytes en
-Linux, 260 caracteres en Windows) se lista con su error y el motivo del
-sistema; una carpeta cuya ruta es demasiado larga para listarla se nombra en
-la salida de error estándar, igual que cualquier carpeta que no se pueda
-leer.
-
-Estado de salida: 0, también si algunos reglajes no se pueden leer (cada
-uno se lista con su error); 2 si FOLDER no se puede leer, o la pista o la
-columna es desconocida. Una carpeta dentro de FOLDER que no se puede leer se
-nombra en la salida de error estándar.
-</translation>
-    </message>
-    <message>
         <source>
 check --track and list --track take a track&apos;s name, not its key (case does
 not matter); list --track none keeps the setups whose path holds no key.
@@ -790,34 +782,6 @@ y no se da --force, o OUT no se puede escribir.
     <message>
         <source>Options:</source>
         <translation>Opciones:</translation>
-    </message>
-    <message>
-        <source>Lists the versions of the setup at FILE that Gridvane has kept, newest
-first: each with its ID, its time (UTC), where it came from (opened, saved,
-changed by another program, seen in the garage), what changed against the
-version before it, and its label. FILE need not exist any more. The versions
-are read from the version store in the data folder ($GRIDVANE_DATA_DIR,
-else $XDG_DATA_HOME/gridvane, else ~/.local/share/gridvane); gridvane-cli
-never adds to it.
-
-Every version with a label is kept; of the others, each setup keeps its
-newest 10000. Once older ones have been let go, a last line says how many
-(&quot;Older versions were let go: 12&quot;); with --json, &quot;let_go&quot; holds the number
-(0 when none).
-</source>
-        <translation>Lista las versiones del reglaje FILE que Gridvane ha conservado, de la más
-reciente a la más antigua: cada una con su ID, su hora (UTC), su origen (al
-abrirse, al guardarse, cambiado por otro programa, visto en el garaje), lo
-que cambió respecto a la versión anterior y su etiqueta. FILE ya no tiene por
-qué existir. Las versiones se leen del almacén de versiones de la carpeta de
-datos ($GRIDVANE_DATA_DIR, si no $XDG_DATA_HOME/gridvane, si no
-~/.local/share/gridvane); gridvane-cli nunca le añade nada.
-
-Se conserva toda versión con etiqueta; de las demás, cada reglaje conserva
-sus 10000 más recientes. Una vez descartadas las más antiguas, una última
-línea dice cuántas (&quot;Se descartaron versiones antiguas: 12&quot;); con --json,
-&quot;let_go&quot; contiene el número (0 si ninguna).
-</translation>
     </message>
     <message>
         <source>replace OUT when it exists (never INPUT itself)</source>
@@ -943,6 +907,190 @@ ningún archivo allí adonde apunta.
 
 Estado de salida: 0 éxito; 2 si INPUT no da ningún reglaje, OUT es INPUT,
 OUT existe y no se da --force, o OUT no se puede escribir.
+</translation>
+    </message>
+    <message>
+        <source>write JSON instead of text:
+{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
+&quot;label&quot;, &quot;runs&quot;, &quot;best_ms&quot;}]} with &quot;source&quot; one of
+&quot;opened&quot;, &quot;saved&quot;, &quot;changed&quot;, &quot;garage&quot;, and &quot;best_ms&quot;
+null without runs</source>
+        <translation>escribe JSON en lugar de texto:
+{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
+&quot;label&quot;, &quot;runs&quot;, &quot;best_ms&quot;}]} con &quot;source&quot; uno de
+&quot;opened&quot;, &quot;saved&quot;, &quot;changed&quot;, &quot;garage&quot;, y &quot;best_ms&quot;
+null sin tandas</translation>
+    </message>
+    <message>
+        <source>a lap TIME</source>
+        <translation>un tiempo de vuelta TIME</translation>
+    </message>
+    <message>
+        <source>the best lap: 15.432 (seconds) or 1:02.345</source>
+        <translation>la mejor vuelta: 15.432 (segundos) o 1:02.345</translation>
+    </message>
+    <message>
+        <source>a number of laps N</source>
+        <translation>un número de vueltas N</translation>
+    </message>
+    <message>
+        <source>how many laps were driven, from 1 up</source>
+        <translation>cuántas vueltas se dieron, desde 1</translation>
+    </message>
+    <message>
+        <source>a note TEXT</source>
+        <translation>una nota TEXT</translation>
+    </message>
+    <message>
+        <source>a note</source>
+        <translation>una nota</translation>
+    </message>
+    <message>
+        <source>write JSON instead of text:
+{&quot;file&quot;, &quot;runs&quot;: [{&quot;version&quot;, &quot;time&quot;, &quot;best&quot;,
+&quot;best_ms&quot;, &quot;laps&quot;, &quot;note&quot;}]} with &quot;laps&quot; null when not told</source>
+        <translation>escribe JSON en lugar de texto:
+{&quot;file&quot;, &quot;runs&quot;: [{&quot;version&quot;, &quot;time&quot;, &quot;best&quot;,
+&quot;best_ms&quot;, &quot;laps&quot;, &quot;note&quot;}]} con &quot;laps&quot; null si no se indicó</translation>
+    </message>
+    <message>
+        <source>The JSON is one object:
+  &quot;folder&quot;  FOLDER as given
+  &quot;rows&quot;    one object per setup, each with &quot;file&quot; (from FOLDER, &quot;/&quot;
+            between folders), &quot;track&quot; (the track&apos;s name, or null),
+            &quot;name_field&quot;, &quot;comment&quot; (its first line), &quot;size&quot; (bytes),
+            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
+            &quot;error&quot; (null, or the window&apos;s message when the file cannot be
+            opened), &quot;reason&quot; (null, or why it cannot: {&quot;kind&quot;, &quot;text&quot;},
+            &quot;kind&quot; one of &quot;missing&quot;, &quot;empty&quot;, &quot;too_short&quot;,
+            &quot;not_a_regular_file&quot;, &quot;no_permission&quot;, &quot;link_loop&quot;,
+            &quot;not_a_setup&quot;, &quot;other&quot;) and &quot;values&quot; (the 33 stored whole
+            numbers by field); where a version store is kept, also
+            &quot;best_ms&quot; (the best lap logged for the setup, null for none)
+
+Sorted by name_field, comment, red, dark_grey or a field, the setups that
+cannot be read come last, with --desc too: they hold nothing to sort by.
+
+Every folder below FOLDER is searched, however deep; a linked folder is
+searched once, so a link loop ends. A setup whose path is longer than the
+system takes (4,096 bytes on Linux, 260 characters on Windows) is listed
+with its error and the system&apos;s reason; a folder whose path is too long to
+list is named on standard error, as is any folder that cannot be read.
+
+Exit status: 0, also when some setups cannot be read (each is listed with
+its error); 2 when FOLDER cannot be read, or the track or column is unknown.
+A folder inside FOLDER that cannot be read is named on standard error.
+</source>
+        <translation>El JSON es un objeto:
+  &quot;folder&quot;  FOLDER tal como se dio
+  &quot;rows&quot;    un objeto por reglaje, cada uno con &quot;file&quot; (desde FOLDER, &quot;/&quot;
+            entre carpetas), &quot;track&quot; (el nombre de la pista, o null),
+            &quot;name_field&quot;, &quot;comment&quot; (su primera línea), &quot;size&quot; (bytes),
+            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
+            &quot;error&quot; (null, o el mensaje de la ventana si el archivo no se
+            puede abrir), &quot;reason&quot; (null, o por qué no: {&quot;kind&quot;, &quot;text&quot;},
+            &quot;kind&quot; uno de &quot;missing&quot;, &quot;empty&quot;, &quot;too_short&quot;,
+            &quot;not_a_regular_file&quot;, &quot;no_permission&quot;, &quot;link_loop&quot;,
+            &quot;not_a_setup&quot;, &quot;other&quot;) y &quot;values&quot; (los 33 números enteros
+            almacenados, por campo); donde se lleva un almacén de
+            versiones, también &quot;best_ms&quot; (la mejor vuelta registrada del
+            reglaje, null si ninguna)
+
+Al ordenar por name_field, comment, red, dark_grey o un campo, los reglajes
+que no se pueden leer van al final, también con --desc: no contienen nada
+por lo que ordenar.
+
+Se recorre cada carpeta bajo FOLDER, a cualquier profundidad; una carpeta
+enlazada se recorre una sola vez, de modo que un bucle de enlaces termina.
+Un reglaje cuya ruta es más larga de lo que admite el sistema (4096 bytes en
+Linux, 260 caracteres en Windows) se lista con su error y el motivo del
+sistema; una carpeta cuya ruta es demasiado larga para listarla se nombra en
+la salida de error estándar, igual que cualquier carpeta que no se pueda
+leer.
+
+Estado de salida: 0, también si algunos reglajes no se pueden leer (cada
+uno se lista con su error); 2 si FOLDER no se puede leer, o la pista o la
+columna es desconocida. Una carpeta dentro de FOLDER que no se puede leer se
+nombra en la salida de error estándar.
+</translation>
+    </message>
+    <message>
+        <source>Lists the versions of the setup at FILE that Gridvane has kept, newest
+first: each with its ID, its time (UTC), where it came from (opened, saved,
+changed by another program, seen in the garage), what changed against the
+version before it, and its label. FILE need not exist any more. The versions
+are read from the version store in the data folder ($GRIDVANE_DATA_DIR,
+else $XDG_DATA_HOME/gridvane, else ~/.local/share/gridvane); of
+gridvane-cli&apos;s commands only log-run adds to it.
+
+A version with runs logged (see log-run) shows its best lap and how many,
+and the fastest version of the setup is marked &quot;fastest&quot;.
+
+Every version with a label or a run is kept; of the others, each setup
+keeps its newest 10000. Once older ones have been let go, a last line says
+how many (&quot;Older versions were let go: 12&quot;); with --json, &quot;let_go&quot; holds the
+number (0 when none).
+</source>
+        <translation>Lista las versiones del reglaje FILE que Gridvane ha conservado, de la más
+reciente a la más antigua: cada una con su ID, su hora (UTC), su origen (al
+abrirse, al guardarse, cambiado por otro programa, visto en el garaje), lo
+que cambió respecto a la versión anterior y su etiqueta. FILE ya no tiene por
+qué existir. Las versiones se leen del almacén de versiones de la carpeta de
+datos ($GRIDVANE_DATA_DIR, si no $XDG_DATA_HOME/gridvane, si no
+~/.local/share/gridvane); de las órdenes de
+gridvane-cli, solo log-run le añade algo.
+
+Una versión con tandas registradas (véase log-run) muestra su mejor vuelta y
+cuántas, y la versión más rápida del reglaje se marca &quot;la más rápida&quot;.
+
+Se conserva toda versión con etiqueta o con tanda; de las demás, cada reglaje
+conserva sus 10000 más recientes. Una vez descartadas las más antiguas, una
+última línea dice cuántas (&quot;Se descartaron versiones antiguas: 12&quot;); con
+--json, &quot;let_go&quot; contiene el número (0 si ninguna).
+</translation>
+    </message>
+    <message>
+        <source>Logs a run of the setup at FILE in the diary of the version store: its
+best lap, and optionally how many laps were driven and a note. The run
+belongs to the version FILE holds now, which is kept first when the store
+does not have it as the setup&apos;s latest. A version with runs is never let go.
+</source>
+        <translation>Registra una tanda del reglaje FILE en el diario del almacén de versiones: su
+mejor vuelta y, si se quiere, cuántas vueltas se dieron y una nota. La tanda
+pertenece a la versión que contiene FILE ahora, que se conserva antes si el
+almacén no la tiene como la última del reglaje. Una versión con tandas nunca
+se descarta.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success; 2 when TIME is no lap time or N no number of laps
+(nothing is written), FILE cannot be read, or the version store cannot be
+written.
+</source>
+        <translation>Estado de salida: 0 éxito; 2 si TIME no es un tiempo de vuelta o N no es un
+número de vueltas (no se escribe nada), FILE no se puede leer, o el almacén
+de versiones no se puede escribir.
+</translation>
+    </message>
+    <message>
+        <source>Lists the runs logged for the versions of the setup at FILE, newest first:
+each with its version&apos;s ID (see history), when it was logged (UTC), the best
+lap as racers write it, the laps driven and the note. FILE need not exist
+any more. The runs are read from the version store, never written.
+</source>
+        <translation>Lista las tandas registradas para las versiones del reglaje FILE, de la más
+reciente a la más antigua: cada una con el ID de su versión (véase history),
+cuándo se registró (UTC), la mejor vuelta como la escriben los pilotos, las
+vueltas dadas y la nota. FILE ya no tiene por qué existir. Las tandas se leen
+del almacén de versiones, nunca se escriben.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (also when no run is logged); 2 when the version
+store cannot be read.
+</source>
+        <translation>Estado de salida: 0 éxito (también si no hay ninguna tanda registrada); 2 si
+el almacén de versiones no se puede leer.
 </translation>
     </message>
 </context>
@@ -1118,6 +1266,49 @@ OUT existe y no se da --force, o OUT no se puede escribir.
         <source>import takes an INPUT (a JSON setup, a text holding a setup code, or -) and an OUT file</source>
         <translation>import necesita un INPUT (un reglaje JSON, un texto que contenga un código de reglaje, o -) y un archivo OUT</translation>
     </message>
+    <message>
+        <source>log-run takes exactly one FILE</source>
+        <translation>log-run necesita exactamente un FILE</translation>
+    </message>
+    <message>
+        <source>runs takes exactly one FILE</source>
+        <translation>runs necesita exactamente un FILE</translation>
+    </message>
+    <message numerus="yes">
+        <source>best %1, %n runs</source>
+        <comment>best %1, %n run</comment>
+        <extracomment>After a version&apos;s line: its best lap (%1) and how many runs were logged for it.</extracomment>
+        <translation>
+            <numerusform>mejor %1, %n tanda</numerusform>
+            <numerusform>mejor %1, %n tandas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <extracomment>After the line of the setup&apos;s fastest version, as a version with runs is marked.</extracomment>
+        <translation>la más rápida</translation>
+    </message>
+    <message>
+        <source>Logged %1 for version %2 of %3</source>
+        <extracomment>%1 is the best lap logged, %2 the version&apos;s ID, %3 the setup file.</extracomment>
+        <translation>Registrado %1 para la versión %2 de %3</translation>
+    </message>
+    <message>
+        <source>Runs of %1, newest first:</source>
+        <translation>Tandas de %1, la más reciente primero:</translation>
+    </message>
+    <message>
+        <source>No runs logged for %1</source>
+        <translation>No hay tandas registradas de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n laps</source>
+        <comment>%n lap</comment>
+        <translation>
+            <numerusform>%n vuelta</numerusform>
+            <numerusform>%n vueltas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CliOutput</name>
@@ -1185,19 +1376,6 @@ OUT existe y no se da --force, o OUT no se puede escribir.
         <translation>Archivos HTML (*.html)|*.html</translation>
     </message>
     <message>
-        <source>a setup sheet: one HTML page grouped as the window&apos;s boxes are,
-each value with its real value, the colour the window gives it
-and that verdict in a word; the track (found in FILE&apos;s path), the
-name field, today&apos;s date (UTC), the counts of red and dark grey
-fields and the comment; it prints from a browser</source>
-        <translation>una hoja de reglaje: una página HTML agrupada como las casillas de
-la ventana, cada valor con su valor real, el color que le da la
-ventana y ese veredicto en una palabra; la pista (hallada en la ruta
-de FILE), el campo nombre, la fecha de hoy (UTC), los recuentos de
-campos rojos y gris oscuro y el comentario; se imprime desde un
-navegador</translation>
-    </message>
-    <message>
         <source>Chat Text</source>
         <translation>Texto de chat</translation>
     </message>
@@ -1232,14 +1410,6 @@ field and the comment</source>
 track, name field y comment</translation>
     </message>
     <message>
-        <source>a few lines for a chat: the track, the name, the name field, each
-parameter that differs from the default setup, in real units, and
-the comment; last the setup code</source>
-        <translation>unas líneas para un chat: la pista, el nombre, el campo nombre, cada
-parámetro que difiere del reglaje predeterminado, en unidades reales,
-y el comentario; al final, el código de reglaje</translation>
-    </message>
-    <message>
         <source>Setup Code</source>
         <translation>Código de reglaje</translation>
     </message>
@@ -1248,6 +1418,31 @@ y el comentario; al final, el código de reglaje</translation>
 33 values, the name field and the comment (import reads it back)</source>
         <translation>el código de reglaje: una línea de letras y cifras que lleva los
 33 valores, el campo nombre y el comentario (import lo vuelve a leer)</translation>
+    </message>
+    <message>
+        <source>a setup sheet: one HTML page grouped as the window&apos;s boxes are,
+each value with its real value, the colour the window gives it
+and that verdict in a word; the track (found in FILE&apos;s path), the
+name field, today&apos;s date (UTC), the counts of red and dark grey
+fields, the best lap and latest note of the version&apos;s runs (when
+it was driven) and the comment; it prints from a browser</source>
+        <translation>una hoja de reglaje: una página HTML agrupada como las casillas de
+la ventana, cada valor con su valor real, el color que le da la
+ventana y ese veredicto en una palabra; la pista (hallada en la ruta
+de FILE), el campo nombre, la fecha de hoy (UTC), los recuentos de
+campos rojos y gris oscuro, la mejor vuelta y la última nota de las
+tandas de la versión (si se rodó con ella) y el comentario; se
+imprime desde un navegador</translation>
+    </message>
+    <message>
+        <source>a few lines for a chat: the track, the name, the name field, the
+best lap and latest note of a version driven, each parameter that
+differs from the default setup, in real units, and the comment;
+last the setup code</source>
+        <translation>unas líneas para un chat: la pista, el nombre, el campo nombre, la
+mejor vuelta y la última nota de una versión rodada, cada parámetro
+que difiere del reglaje predeterminado, en unidades reales, y el
+comentario; al final, el código de reglaje</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1963,23 @@ y el comentario; al final, el código de reglaje</translation>
         <extracomment>%1 is the setup&apos;s file name.</extracomment>
         <translation>¿Guardar los cambios de %1 antes de cerrar?</translation>
     </message>
+    <message>
+        <source>The setup has changes that are not saved. Save them first, so that the run belongs to what was driven? No logs the run for the setup as last saved.</source>
+        <translation>El reglaje tiene cambios sin guardar. ¿Guardarlos primero, para que la tanda corresponda a lo que se rodó? No registra la tanda para el reglaje tal como se guardó por última vez.</translation>
+    </message>
+    <message>
+        <source>Log a Run</source>
+        <translation>Registrar tanda</translation>
+    </message>
+    <message>
+        <source>Open or save the setup first: a run is logged for a version of a setup file.</source>
+        <translation>Abra o guarde primero el reglaje: una tanda se registra para una versión de un archivo de reglaje.</translation>
+    </message>
+    <message>
+        <source>The run was not logged: %1</source>
+        <extracomment>%1 is why: the version store&apos;s message.</extracomment>
+        <translation>La tanda no se registró: %1</translation>
+    </message>
 </context>
 <context>
     <name>GarageMessages</name>
@@ -1885,6 +2097,31 @@ y el comentario; al final, el código de reglaje</translation>
         <source>Older versions were let go: %1</source>
         <extracomment>%1 is how many older versions of the setup were let go.</extracomment>
         <translation>Se descartaron versiones antiguas: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no lap time: write 15.432 or 1:02.345</source>
+        <extracomment>%1 is what was typed for the best lap; the examples are the lap times it takes.</extracomment>
+        <translation>&quot;%1&quot; no es un tiempo de vuelta: escriba 15.432 o 1:02.345</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no lap time: the seconds after the minutes run to 59.999</source>
+        <translation>&quot;%1&quot; no es un tiempo de vuelta: los segundos tras los minutos llegan hasta 59.999</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no lap time: a lap takes longer</source>
+        <translation>&quot;%1&quot; no es un tiempo de vuelta: una vuelta dura más</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no lap time: a lap takes less than an hour</source>
+        <translation>&quot;%1&quot; no es un tiempo de vuelta: una vuelta dura menos de una hora</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number of laps: write a whole number from 1 up</source>
+        <translation>&quot;%1&quot; no es un número de vueltas: escriba un número entero desde 1</translation>
+    </message>
+    <message>
+        <source>Type the best lap: 15.432 or 1:02.345</source>
+        <translation>Escriba la mejor vuelta: 15.432 o 1:02.345</translation>
     </message>
 </context>
 <context>
@@ -2170,6 +2407,22 @@ y el comentario; al final, el código de reglaje</translation>
         <source>Setup code: %1</source>
         <translation>Código de reglaje: %1</translation>
     </message>
+    <message>
+        <source>Best lap</source>
+        <translation>Mejor vuelta</translation>
+    </message>
+    <message>
+        <source>Run note</source>
+        <translation>Nota de la tanda</translation>
+    </message>
+    <message>
+        <source>Best lap: %1</source>
+        <translation>Mejor vuelta: %1</translation>
+    </message>
+    <message>
+        <source>Run note: %1</source>
+        <translation>Nota de la tanda: %1</translation>
+    </message>
 </context>
 <context>
     <name>SharingMessages</name>
@@ -2343,6 +2596,14 @@ mayúsculas o minúsculas.
     <message>
         <source>no version %1 is kept</source>
         <translation>no se conserva ninguna versión %1</translation>
+    </message>
+    <message>
+        <source>no setup to look for: %1</source>
+        <translation>ningún reglaje que buscar: %1</translation>
+    </message>
+    <message>
+        <source>no run %1 is kept</source>
+        <translation>no se conserva ninguna tanda %1</translation>
     </message>
 </context>
 </TS>

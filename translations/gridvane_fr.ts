@@ -374,6 +374,66 @@ Les options standard de Qt, comme -platform NAME, sont également acceptées.
         <source>&amp;Paste Setup</source>
         <translation>C&amp;oller le réglage</translation>
     </message>
+    <message>
+        <source>The run cannot be changed: %1</source>
+        <translation>Impossible de modifier le roulage : %1</translation>
+    </message>
+    <message>
+        <source>Best lap</source>
+        <translation>Meilleur tour</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Roulages</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>%1 (fastest)</source>
+        <translation>%1 (le plus rapide)</translation>
+    </message>
+    <message>
+        <source>Logged</source>
+        <translation>Noté</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Run</source>
+        <translation>&amp;Supprimer le roulage</translation>
+    </message>
+    <message>
+        <source>&amp;Log a Run...</source>
+        <translation>&amp;Noter un roulage...</translation>
+    </message>
+    <message>
+        <source>Log a Run</source>
+        <translation>Noter un roulage</translation>
+    </message>
+    <message>
+        <source>&amp;Best lap:</source>
+        <translation>&amp;Meilleur tour :</translation>
+    </message>
+    <message>
+        <source>15.432 or 1:02.345</source>
+        <translation>15.432 ou 1:02.345</translation>
+    </message>
+    <message>
+        <source>&amp;Laps:</source>
+        <translation>&amp;Tours :</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>N&amp;ote :</translation>
+    </message>
 </context>
 <context>
     <name>ChangeSummary</name>
@@ -454,16 +514,6 @@ ou un numéro de champ de 0 à 32&#xa0;; à égalité, par fichier</translation>
     <message>
         <source>sort the other way round: largest, latest or last first</source>
         <translation>trier à l&apos;envers&#xa0;: le plus grand, récent ou dernier d&apos;abord</translation>
-    </message>
-    <message>
-        <source>write JSON instead of text:
-{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
-&quot;label&quot;}]} with &quot;source&quot; one of &quot;opened&quot;, &quot;saved&quot;,
-&quot;changed&quot;, &quot;garage&quot;</source>
-        <translation>écrire du JSON au lieu de texte&#xa0;:
-{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
-&quot;label&quot;}]}, &quot;source&quot; valant &quot;opened&quot;, &quot;saved&quot;,
-&quot;changed&quot; ou &quot;garage&quot;</translation>
     </message>
     <message>
         <source>a FORMAT</source>
@@ -648,61 +698,6 @@ court&#xa0;: 11 octets sur les 144 de tout réglage). Rien n&apos;est écrit.
 </translation>
     </message>
     <message>
-        <source>The JSON is one object:
-  &quot;folder&quot;  FOLDER as given
-  &quot;rows&quot;    one object per setup, each with &quot;file&quot; (from FOLDER, &quot;/&quot;
-            between folders), &quot;track&quot; (the track&apos;s name, or null),
-            &quot;name_field&quot;, &quot;comment&quot; (its first line), &quot;size&quot; (bytes),
-            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
-            &quot;error&quot; (null, or the window&apos;s message when the file cannot be
-            opened), &quot;reason&quot; (null, or why it cannot: {&quot;kind&quot;, &quot;text&quot;},
-            &quot;kind&quot; one of &quot;missing&quot;, &quot;empty&quot;, &quot;too_short&quot;,
-            &quot;not_a_regular_file&quot;, &quot;no_permission&quot;, &quot;link_loop&quot;,
-            &quot;not_a_setup&quot;, &quot;other&quot;) and &quot;values&quot; (the 33 stored whole
-            numbers by field)
-
-Sorted by name_field, comment, red, dark_grey or a field, the setups that
-cannot be read come last, with --desc too: they hold nothing to sort by.
-
-Every folder below FOLDER is searched, however deep; a linked folder is
-searched once, so a link loop ends. A setup whose path is longer than the
-system takes (4,096 bytes on Linux, 260 characters on Windows) is listed
-with its error and the system&apos;s reason; a folder whose path is too long to
-list is named on standard error, as is any folder that cannot be read.
-
-Exit status: 0, also when some setups cannot be read (each is listed with
-its error); 2 when FOLDER cannot be read, or the track or column is unknown.
-A folder inside FOLDER that cannot be read is named on standard error.
-</source>
-        <translation>Le JSON est un objet&#xa0;:
-  &quot;folder&quot;  FOLDER tel qu&apos;indiqué
-  &quot;rows&quot;    un objet par réglage, chacun avec &quot;file&quot; (depuis FOLDER, &quot;/&quot;
-            entre les dossiers), &quot;track&quot; (le nom du circuit, ou null),
-            &quot;name_field&quot;, &quot;comment&quot; (sa première ligne), &quot;size&quot; (octets),
-            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
-            &quot;error&quot; (null, ou le message de la fenêtre si le fichier ne
-            peut être ouvert), &quot;reason&quot; (null, ou pourquoi&#xa0;: {&quot;kind&quot;,
-            &quot;text&quot;}, &quot;kind&quot; valant &quot;missing&quot;, &quot;empty&quot;, &quot;too_short&quot;,
-            &quot;not_a_regular_file&quot;, &quot;no_permission&quot;, &quot;link_loop&quot;,
-            &quot;not_a_setup&quot; ou &quot;other&quot;) et &quot;values&quot; (les 33 entiers stockés,
-            par champ)
-
-Triés par name_field, comment, red, dark_grey ou un champ, les réglages
-illisibles viennent en dernier, avec --desc aussi&#xa0;: ils n&apos;ont rien à trier.
-
-Chaque dossier sous FOLDER est parcouru, à toute profondeur&#xa0;; un dossier lié
-n&apos;est parcouru qu&apos;une fois, si bien qu&apos;une boucle de liens prend fin. Un
-réglage dont le chemin dépasse ce qu&apos;admet le système (4&#xa0;096 octets sous
-Linux, 260 caractères sous Windows) est listé avec son erreur et la raison du
-système&#xa0;; un dossier dont le chemin est trop long pour être listé est nommé
-sur la sortie d&apos;erreur, comme tout dossier illisible.
-
-Code de sortie&#xa0;: 0, même si des réglages sont illisibles (chacun est listé
-avec son erreur)&#xa0;; 2 si FOLDER est illisible, ou si le circuit ou la colonne
-est inconnu. Un dossier de FOLDER illisible est nommé sur la sortie d&apos;erreur.
-</translation>
-    </message>
-    <message>
         <source>
 check --track and list --track take a track&apos;s name, not its key (case does
 not matter); list --track none keeps the setups whose path holds no key.
@@ -779,34 +774,6 @@ FILE, si OUT existe sans --force, ou si OUT ne peut être écrit.
     <message>
         <source>Options:</source>
         <translation>Options&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Lists the versions of the setup at FILE that Gridvane has kept, newest
-first: each with its ID, its time (UTC), where it came from (opened, saved,
-changed by another program, seen in the garage), what changed against the
-version before it, and its label. FILE need not exist any more. The versions
-are read from the version store in the data folder ($GRIDVANE_DATA_DIR,
-else $XDG_DATA_HOME/gridvane, else ~/.local/share/gridvane); gridvane-cli
-never adds to it.
-
-Every version with a label is kept; of the others, each setup keeps its
-newest 10000. Once older ones have been let go, a last line says how many
-(&quot;Older versions were let go: 12&quot;); with --json, &quot;let_go&quot; holds the number
-(0 when none).
-</source>
-        <translation>Liste les versions du réglage FILE gardées par Gridvane, la plus récente
-d&apos;abord&#xa0;: chacune avec son ID, sa date (UTC), son origine (ouvert, enregistré,
-modifié par un autre programme, vu dans le garage), ce qui a changé depuis la
-version précédente, et son libellé. FILE n&apos;a plus besoin d&apos;exister. Les
-versions sont lues dans la base des versions du dossier de données
-($GRIDVANE_DATA_DIR, sinon $XDG_DATA_HOME/gridvane, sinon
-~/.local/share/gridvane)&#xa0;; gridvane-cli n&apos;y ajoute jamais rien.
-
-Toute version ayant un libellé est gardée&#xa0;; des autres, chaque réglage garde
-ses 10000 plus récentes. Une fois des plus anciennes supprimées, une dernière
-ligne dit combien (&quot;Anciennes versions supprimées&#xa0;: 12&quot;)&#xa0;; avec --json,
-&quot;let_go&quot; contient ce nombre (0 s&apos;il n&apos;y en a aucune).
-</translation>
     </message>
     <message>
         <source>replace OUT when it exists (never INPUT itself)</source>
@@ -930,6 +897,187 @@ est remplacé par le nouveau fichier&#xa0;: aucun fichier n&apos;est créé là 
 
 Code de sortie&#xa0;: 0 succès&#xa0;; 2 si INPUT ne donne aucun réglage,
 si OUT est INPUT, si OUT existe sans --force, ou si OUT ne peut être écrit.
+</translation>
+    </message>
+    <message>
+        <source>write JSON instead of text:
+{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
+&quot;label&quot;, &quot;runs&quot;, &quot;best_ms&quot;}]} with &quot;source&quot; one of
+&quot;opened&quot;, &quot;saved&quot;, &quot;changed&quot;, &quot;garage&quot;, and &quot;best_ms&quot;
+null without runs</source>
+        <translation>écrire du JSON au lieu de texte :
+{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
+&quot;label&quot;, &quot;runs&quot;, &quot;best_ms&quot;}]}, &quot;source&quot; valant &quot;opened&quot;,
+&quot;saved&quot;, &quot;changed&quot; ou &quot;garage&quot;, et &quot;best_ms&quot; valant null
+sans roulage</translation>
+    </message>
+    <message>
+        <source>a lap TIME</source>
+        <translation>un temps au tour TIME</translation>
+    </message>
+    <message>
+        <source>the best lap: 15.432 (seconds) or 1:02.345</source>
+        <translation>le meilleur tour : 15.432 (secondes) ou 1:02.345</translation>
+    </message>
+    <message>
+        <source>a number of laps N</source>
+        <translation>un nombre de tours N</translation>
+    </message>
+    <message>
+        <source>how many laps were driven, from 1 up</source>
+        <translation>combien de tours ont été roulés, à partir de 1</translation>
+    </message>
+    <message>
+        <source>a note TEXT</source>
+        <translation>une note TEXT</translation>
+    </message>
+    <message>
+        <source>a note</source>
+        <translation>une note</translation>
+    </message>
+    <message>
+        <source>write JSON instead of text:
+{&quot;file&quot;, &quot;runs&quot;: [{&quot;version&quot;, &quot;time&quot;, &quot;best&quot;,
+&quot;best_ms&quot;, &quot;laps&quot;, &quot;note&quot;}]} with &quot;laps&quot; null when not told</source>
+        <translation>écrire du JSON au lieu de texte :
+{&quot;file&quot;, &quot;runs&quot;: [{&quot;version&quot;, &quot;time&quot;, &quot;best&quot;,
+&quot;best_ms&quot;, &quot;laps&quot;, &quot;note&quot;}]}, &quot;laps&quot; valant null s&apos;il n&apos;est pas indiqué</translation>
+    </message>
+    <message>
+        <source>The JSON is one object:
+  &quot;folder&quot;  FOLDER as given
+  &quot;rows&quot;    one object per setup, each with &quot;file&quot; (from FOLDER, &quot;/&quot;
+            between folders), &quot;track&quot; (the track&apos;s name, or null),
+            &quot;name_field&quot;, &quot;comment&quot; (its first line), &quot;size&quot; (bytes),
+            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
+            &quot;error&quot; (null, or the window&apos;s message when the file cannot be
+            opened), &quot;reason&quot; (null, or why it cannot: {&quot;kind&quot;, &quot;text&quot;},
+            &quot;kind&quot; one of &quot;missing&quot;, &quot;empty&quot;, &quot;too_short&quot;,
+            &quot;not_a_regular_file&quot;, &quot;no_permission&quot;, &quot;link_loop&quot;,
+            &quot;not_a_setup&quot;, &quot;other&quot;) and &quot;values&quot; (the 33 stored whole
+            numbers by field); where a version store is kept, also
+            &quot;best_ms&quot; (the best lap logged for the setup, null for none)
+
+Sorted by name_field, comment, red, dark_grey or a field, the setups that
+cannot be read come last, with --desc too: they hold nothing to sort by.
+
+Every folder below FOLDER is searched, however deep; a linked folder is
+searched once, so a link loop ends. A setup whose path is longer than the
+system takes (4,096 bytes on Linux, 260 characters on Windows) is listed
+with its error and the system&apos;s reason; a folder whose path is too long to
+list is named on standard error, as is any folder that cannot be read.
+
+Exit status: 0, also when some setups cannot be read (each is listed with
+its error); 2 when FOLDER cannot be read, or the track or column is unknown.
+A folder inside FOLDER that cannot be read is named on standard error.
+</source>
+        <translation>Le JSON est un objet&#xa0;:
+  &quot;folder&quot;  FOLDER tel qu&apos;indiqué
+  &quot;rows&quot;    un objet par réglage, chacun avec &quot;file&quot; (depuis FOLDER, &quot;/&quot;
+            entre les dossiers), &quot;track&quot; (le nom du circuit, ou null),
+            &quot;name_field&quot;, &quot;comment&quot; (sa première ligne), &quot;size&quot; (octets),
+            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
+            &quot;error&quot; (null, ou le message de la fenêtre si le fichier ne
+            peut être ouvert), &quot;reason&quot; (null, ou pourquoi&#xa0;: {&quot;kind&quot;,
+            &quot;text&quot;}, &quot;kind&quot; valant &quot;missing&quot;, &quot;empty&quot;, &quot;too_short&quot;,
+            &quot;not_a_regular_file&quot;, &quot;no_permission&quot;, &quot;link_loop&quot;,
+            &quot;not_a_setup&quot; ou &quot;other&quot;) et &quot;values&quot; (les 33 entiers stockés,
+            par champ) ; là où une base des versions est tenue, aussi
+            &quot;best_ms&quot; (le meilleur tour noté pour le réglage, null sinon)
+
+Triés par name_field, comment, red, dark_grey ou un champ, les réglages
+illisibles viennent en dernier, avec --desc aussi&#xa0;: ils n&apos;ont rien à trier.
+
+Chaque dossier sous FOLDER est parcouru, à toute profondeur&#xa0;; un dossier lié
+n&apos;est parcouru qu&apos;une fois, si bien qu&apos;une boucle de liens prend fin. Un
+réglage dont le chemin dépasse ce qu&apos;admet le système (4&#xa0;096 octets sous
+Linux, 260 caractères sous Windows) est listé avec son erreur et la raison du
+système&#xa0;; un dossier dont le chemin est trop long pour être listé est nommé
+sur la sortie d&apos;erreur, comme tout dossier illisible.
+
+Code de sortie&#xa0;: 0, même si des réglages sont illisibles (chacun est listé
+avec son erreur)&#xa0;; 2 si FOLDER est illisible, ou si le circuit ou la colonne
+est inconnu. Un dossier de FOLDER illisible est nommé sur la sortie d&apos;erreur.
+</translation>
+    </message>
+    <message>
+        <source>Lists the versions of the setup at FILE that Gridvane has kept, newest
+first: each with its ID, its time (UTC), where it came from (opened, saved,
+changed by another program, seen in the garage), what changed against the
+version before it, and its label. FILE need not exist any more. The versions
+are read from the version store in the data folder ($GRIDVANE_DATA_DIR,
+else $XDG_DATA_HOME/gridvane, else ~/.local/share/gridvane); of
+gridvane-cli&apos;s commands only log-run adds to it.
+
+A version with runs logged (see log-run) shows its best lap and how many,
+and the fastest version of the setup is marked &quot;fastest&quot;.
+
+Every version with a label or a run is kept; of the others, each setup
+keeps its newest 10000. Once older ones have been let go, a last line says
+how many (&quot;Older versions were let go: 12&quot;); with --json, &quot;let_go&quot; holds the
+number (0 when none).
+</source>
+        <translation>Liste les versions du réglage FILE gardées par Gridvane, la plus récente
+d&apos;abord&#xa0;: chacune avec son ID, sa date (UTC), son origine (ouvert, enregistré,
+modifié par un autre programme, vu dans le garage), ce qui a changé depuis la
+version précédente, et son libellé. FILE n&apos;a plus besoin d&apos;exister. Les
+versions sont lues dans la base des versions du dossier de données
+($GRIDVANE_DATA_DIR, sinon $XDG_DATA_HOME/gridvane, sinon
+~/.local/share/gridvane)&#xa0;; des commandes de
+gridvane-cli, seule log-run y ajoute quelque chose.
+
+Une version ayant des roulages notés (voir log-run) affiche son meilleur tour
+et leur nombre, et la version la plus rapide du réglage est marquée
+&quot;le plus rapide&quot;.
+
+Toute version ayant un libellé ou un roulage est gardée ; des autres, chaque
+réglage garde ses 10000 plus récentes. Une fois des plus anciennes supprimées,
+une dernière ligne dit combien (&quot;Anciennes versions supprimées : 12&quot;) ; avec
+--json, &quot;let_go&quot; contient ce nombre (0 s&apos;il n&apos;y en a aucune).
+</translation>
+    </message>
+    <message>
+        <source>Logs a run of the setup at FILE in the diary of the version store: its
+best lap, and optionally how many laps were driven and a note. The run
+belongs to the version FILE holds now, which is kept first when the store
+does not have it as the setup&apos;s latest. A version with runs is never let go.
+</source>
+        <translation>Note un roulage du réglage FILE dans le journal de la base des versions : son
+meilleur tour et, au choix, le nombre de tours roulés et une note. Le roulage
+appartient à la version que FILE contient maintenant, gardée d&apos;abord si la
+base ne l&apos;a pas comme la dernière du réglage. Une version ayant des roulages
+n&apos;est jamais supprimée.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success; 2 when TIME is no lap time or N no number of laps
+(nothing is written), FILE cannot be read, or the version store cannot be
+written.
+</source>
+        <translation>Code de sortie : 0 succès ; 2 si TIME n&apos;est pas un temps au tour ou N pas un
+nombre de tours (rien n&apos;est écrit), si FILE est illisible, ou si la base des
+versions ne peut être écrite.
+</translation>
+    </message>
+    <message>
+        <source>Lists the runs logged for the versions of the setup at FILE, newest first:
+each with its version&apos;s ID (see history), when it was logged (UTC), the best
+lap as racers write it, the laps driven and the note. FILE need not exist
+any more. The runs are read from the version store, never written.
+</source>
+        <translation>Liste les roulages notés pour les versions du réglage FILE, le plus récent
+d&apos;abord : chacun avec l&apos;ID de sa version (voir history), sa date (UTC), le
+meilleur tour tel que l&apos;écrivent les pilotes, les tours roulés et la note.
+FILE n&apos;a plus besoin d&apos;exister. Les roulages sont lus dans la base des
+versions, jamais écrits.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (also when no run is logged); 2 when the version
+store cannot be read.
+</source>
+        <translation>Code de sortie : 0 succès (même si aucun roulage n&apos;est noté) ; 2 si la base
+des versions est illisible.
 </translation>
     </message>
 </context>
@@ -1105,6 +1253,49 @@ si OUT est INPUT, si OUT existe sans --force, ou si OUT ne peut être écrit.
         <source>import takes an INPUT (a JSON setup, a text holding a setup code, or -) and an OUT file</source>
         <translation>import attend un INPUT (un réglage JSON, un texte contenant un code de réglage, ou -) et un fichier OUT</translation>
     </message>
+    <message>
+        <source>log-run takes exactly one FILE</source>
+        <translation>log-run attend exactement un FILE</translation>
+    </message>
+    <message>
+        <source>runs takes exactly one FILE</source>
+        <translation>runs attend exactement un FILE</translation>
+    </message>
+    <message numerus="yes">
+        <source>best %1, %n runs</source>
+        <comment>best %1, %n run</comment>
+        <extracomment>After a version&apos;s line: its best lap (%1) and how many runs were logged for it.</extracomment>
+        <translation>
+            <numerusform>meilleur %1, %n roulage</numerusform>
+            <numerusform>meilleur %1, %n roulages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <extracomment>After the line of the setup&apos;s fastest version, as a version with runs is marked.</extracomment>
+        <translation>le plus rapide</translation>
+    </message>
+    <message>
+        <source>Logged %1 for version %2 of %3</source>
+        <extracomment>%1 is the best lap logged, %2 the version&apos;s ID, %3 the setup file.</extracomment>
+        <translation>%1 noté pour la version %2 de %3</translation>
+    </message>
+    <message>
+        <source>Runs of %1, newest first:</source>
+        <translation>Roulages de %1, les plus récents d&apos;abord :</translation>
+    </message>
+    <message>
+        <source>No runs logged for %1</source>
+        <translation>Aucun roulage noté pour %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n laps</source>
+        <comment>%n lap</comment>
+        <translation>
+            <numerusform>%n tour</numerusform>
+            <numerusform>%n tours</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CliOutput</name>
@@ -1172,18 +1363,6 @@ si OUT est INPUT, si OUT existe sans --force, ou si OUT ne peut être écrit.
         <translation>Fichiers HTML (*.html)|*.html</translation>
     </message>
     <message>
-        <source>a setup sheet: one HTML page grouped as the window&apos;s boxes are,
-each value with its real value, the colour the window gives it
-and that verdict in a word; the track (found in FILE&apos;s path), the
-name field, today&apos;s date (UTC), the counts of red and dark grey
-fields and the comment; it prints from a browser</source>
-        <translation>une fiche de réglage&#xa0;: une page HTML groupée comme les cases de la
-fenêtre, chaque valeur avec sa valeur réelle, sa couleur dans la
-fenêtre et ce verdict en un mot&#xa0;; le circuit (trouvé dans le chemin
-de FILE), le champ nom, la date du jour (UTC), le nombre de champs
-rouges et gris foncé, le commentaire&#xa0;; s&apos;imprime depuis un navigateur</translation>
-    </message>
-    <message>
         <source>Chat Text</source>
         <translation>Texte pour chat</translation>
     </message>
@@ -1218,14 +1397,6 @@ field and the comment</source>
 champ nom et le commentaire</translation>
     </message>
     <message>
-        <source>a few lines for a chat: the track, the name, the name field, each
-parameter that differs from the default setup, in real units, and
-the comment; last the setup code</source>
-        <translation>quelques lignes pour un chat&#xa0;: le circuit, le nom, le champ nom,
-chaque paramètre qui diffère du réglage par défaut, en unités
-réelles, et le commentaire&#xa0;; enfin le code de réglage</translation>
-    </message>
-    <message>
         <source>Setup Code</source>
         <translation>Code de réglage</translation>
     </message>
@@ -1234,6 +1405,31 @@ réelles, et le commentaire&#xa0;; enfin le code de réglage</translation>
 33 values, the name field and the comment (import reads it back)</source>
         <translation>le code de réglage&#xa0;: une ligne de lettres et de chiffres qui porte les
 33 valeurs, le champ nom et le commentaire (import le relit)</translation>
+    </message>
+    <message>
+        <source>a setup sheet: one HTML page grouped as the window&apos;s boxes are,
+each value with its real value, the colour the window gives it
+and that verdict in a word; the track (found in FILE&apos;s path), the
+name field, today&apos;s date (UTC), the counts of red and dark grey
+fields, the best lap and latest note of the version&apos;s runs (when
+it was driven) and the comment; it prints from a browser</source>
+        <translation>une fiche de réglage : une page HTML groupée comme les cases de la
+fenêtre, chaque valeur avec sa valeur réelle, sa couleur dans la
+fenêtre et ce verdict en un mot ; le circuit (trouvé dans le chemin
+de FILE), le champ nom, la date du jour (UTC), le nombre de champs
+rouges et gris foncé, le meilleur tour et la dernière note des
+roulages de la version (si elle a roulé), le commentaire ; s&apos;imprime
+depuis un navigateur</translation>
+    </message>
+    <message>
+        <source>a few lines for a chat: the track, the name, the name field, the
+best lap and latest note of a version driven, each parameter that
+differs from the default setup, in real units, and the comment;
+last the setup code</source>
+        <translation>quelques lignes pour un chat : le circuit, le nom, le champ nom, le
+meilleur tour et la dernière note d&apos;une version qui a roulé, chaque
+paramètre qui diffère du réglage par défaut, en unités réelles, et le
+commentaire ; enfin le code de réglage</translation>
     </message>
 </context>
 <context>
@@ -1754,6 +1950,23 @@ réelles, et le commentaire&#xa0;; enfin le code de réglage</translation>
         <extracomment>%1 is the setup&apos;s file name.</extracomment>
         <translation>Enregistrer les modifications de %1 avant de fermer&#xa0;?</translation>
     </message>
+    <message>
+        <source>The setup has changes that are not saved. Save them first, so that the run belongs to what was driven? No logs the run for the setup as last saved.</source>
+        <translation>Le réglage a des modifications non enregistrées. Les enregistrer d&apos;abord, pour que le roulage corresponde à ce qui a roulé ? Non note le roulage pour le réglage tel qu&apos;enregistré en dernier.</translation>
+    </message>
+    <message>
+        <source>Log a Run</source>
+        <translation>Noter un roulage</translation>
+    </message>
+    <message>
+        <source>Open or save the setup first: a run is logged for a version of a setup file.</source>
+        <translation>Ouvrez ou enregistrez d&apos;abord le réglage : un roulage est noté pour une version d&apos;un fichier de réglage.</translation>
+    </message>
+    <message>
+        <source>The run was not logged: %1</source>
+        <extracomment>%1 is why: the version store&apos;s message.</extracomment>
+        <translation>Le roulage n&apos;a pas été noté : %1</translation>
+    </message>
 </context>
 <context>
     <name>GarageMessages</name>
@@ -1871,6 +2084,31 @@ réelles, et le commentaire&#xa0;; enfin le code de réglage</translation>
         <source>Older versions were let go: %1</source>
         <extracomment>%1 is how many older versions of the setup were let go.</extracomment>
         <translation>Anciennes versions supprimées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no lap time: write 15.432 or 1:02.345</source>
+        <extracomment>%1 is what was typed for the best lap; the examples are the lap times it takes.</extracomment>
+        <translation>&quot;%1&quot; n&apos;est pas un temps au tour : écrivez 15.432 ou 1:02.345</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no lap time: the seconds after the minutes run to 59.999</source>
+        <translation>&quot;%1&quot; n&apos;est pas un temps au tour : les secondes après les minutes vont jusqu&apos;à 59.999</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no lap time: a lap takes longer</source>
+        <translation>&quot;%1&quot; n&apos;est pas un temps au tour : un tour dure plus longtemps</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no lap time: a lap takes less than an hour</source>
+        <translation>&quot;%1&quot; n&apos;est pas un temps au tour : un tour dure moins d&apos;une heure</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number of laps: write a whole number from 1 up</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre de tours : écrivez un nombre entier à partir de 1</translation>
+    </message>
+    <message>
+        <source>Type the best lap: 15.432 or 1:02.345</source>
+        <translation>Tapez le meilleur tour : 15.432 ou 1:02.345</translation>
     </message>
 </context>
 <context>
@@ -2156,6 +2394,22 @@ réelles, et le commentaire&#xa0;; enfin le code de réglage</translation>
         <source>Setup code: %1</source>
         <translation>Code de réglage&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Best lap</source>
+        <translation>Meilleur tour</translation>
+    </message>
+    <message>
+        <source>Run note</source>
+        <translation>Note du roulage</translation>
+    </message>
+    <message>
+        <source>Best lap: %1</source>
+        <translation>Meilleur tour : %1</translation>
+    </message>
+    <message>
+        <source>Run note: %1</source>
+        <translation>Note du roulage : %1</translation>
+    </message>
 </context>
 <context>
     <name>SharingMessages</name>
@@ -2328,6 +2582,14 @@ dans le chemin (nom d&apos;un dossier ou du fichier), quelle que soit la casse.
     <message>
         <source>no version %1 is kept</source>
         <translation>aucune version %1 n&apos;est gardée</translation>
+    </message>
+    <message>
+        <source>no setup to look for: %1</source>
+        <translation>aucun réglage à chercher : %1</translation>
+    </message>
+    <message>
+        <source>no run %1 is kept</source>
+        <translation>aucun roulage %1 n&apos;est gardé</translation>
     </message>
 </context>
 </TS>

@@ -373,6 +373,66 @@ Sono accettate anche le opzioni standard di Qt, come -platform NAME.
         <source>&amp;Paste Setup</source>
         <translation>&amp;Incolla setup</translation>
     </message>
+    <message>
+        <source>The run cannot be changed: %1</source>
+        <translation>Impossibile modificare l&apos;uscita: %1</translation>
+    </message>
+    <message>
+        <source>Best lap</source>
+        <translation>Miglior giro</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Uscite</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>%1 (fastest)</source>
+        <translation>%1 (la più veloce)</translation>
+    </message>
+    <message>
+        <source>Logged</source>
+        <translation>Registrata</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Giri</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Run</source>
+        <translation>&amp;Elimina uscita</translation>
+    </message>
+    <message>
+        <source>&amp;Log a Run...</source>
+        <translation>Registra &amp;uscita...</translation>
+    </message>
+    <message>
+        <source>Log a Run</source>
+        <translation>Registra uscita</translation>
+    </message>
+    <message>
+        <source>&amp;Best lap:</source>
+        <translation>&amp;Miglior giro:</translation>
+    </message>
+    <message>
+        <source>15.432 or 1:02.345</source>
+        <translation>15.432 o 1:02.345</translation>
+    </message>
+    <message>
+        <source>&amp;Laps:</source>
+        <translation>&amp;Giri:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Nota:</translation>
+    </message>
 </context>
 <context>
     <name>ChangeSummary</name>
@@ -455,16 +515,6 @@ file</translation>
     <message>
         <source>sort the other way round: largest, latest or last first</source>
         <translation>ordina al contrario: prima il più grande, il più recente o l&apos;ultimo</translation>
-    </message>
-    <message>
-        <source>write JSON instead of text:
-{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
-&quot;label&quot;}]} with &quot;source&quot; one of &quot;opened&quot;, &quot;saved&quot;,
-&quot;changed&quot;, &quot;garage&quot;</source>
-        <translation>scrive JSON invece di testo:
-{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
-&quot;label&quot;}]} con &quot;source&quot; uno tra &quot;opened&quot;, &quot;saved&quot;,
-&quot;changed&quot;, &quot;garage&quot;</translation>
     </message>
     <message>
         <source>a FORMAT</source>
@@ -649,64 +699,6 @@ file! (troppo corto: 11 byte dei 144 di ogni setup). Non viene scritto nulla.
 </translation>
     </message>
     <message>
-        <source>The JSON is one object:
-  &quot;folder&quot;  FOLDER as given
-  &quot;rows&quot;    one object per setup, each with &quot;file&quot; (from FOLDER, &quot;/&quot;
-            between folders), &quot;track&quot; (the track&apos;s name, or null),
-            &quot;name_field&quot;, &quot;comment&quot; (its first line), &quot;size&quot; (bytes),
-            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
-            &quot;error&quot; (null, or the window&apos;s message when the file cannot be
-            opened), &quot;reason&quot; (null, or why it cannot: {&quot;kind&quot;, &quot;text&quot;},
-            &quot;kind&quot; one of &quot;missing&quot;, &quot;empty&quot;, &quot;too_short&quot;,
-            &quot;not_a_regular_file&quot;, &quot;no_permission&quot;, &quot;link_loop&quot;,
-            &quot;not_a_setup&quot;, &quot;other&quot;) and &quot;values&quot; (the 33 stored whole
-            numbers by field)
-
-Sorted by name_field, comment, red, dark_grey or a field, the setups that
-cannot be read come last, with --desc too: they hold nothing to sort by.
-
-Every folder below FOLDER is searched, however deep; a linked folder is
-searched once, so a link loop ends. A setup whose path is longer than the
-system takes (4,096 bytes on Linux, 260 characters on Windows) is listed
-with its error and the system&apos;s reason; a folder whose path is too long to
-list is named on standard error, as is any folder that cannot be read.
-
-Exit status: 0, also when some setups cannot be read (each is listed with
-its error); 2 when FOLDER cannot be read, or the track or column is unknown.
-A folder inside FOLDER that cannot be read is named on standard error.
-</source>
-        <translation>Il JSON è un oggetto:
-  &quot;folder&quot;  FOLDER come indicata
-  &quot;rows&quot;    un oggetto per setup, ciascuno con &quot;file&quot; (a partire da FOLDER, &quot;/&quot;
-            tra le cartelle), &quot;track&quot; (il nome della pista, o null),
-            &quot;name_field&quot;, &quot;comment&quot; (la sua prima riga), &quot;size&quot; (byte),
-            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
-            &quot;error&quot; (null, o il messaggio della finestra quando il file non
-            può essere aperto), &quot;reason&quot; (null, o il motivo: {&quot;kind&quot;, &quot;text&quot;},
-            &quot;kind&quot; uno tra &quot;missing&quot;, &quot;empty&quot;, &quot;too_short&quot;,
-            &quot;not_a_regular_file&quot;, &quot;no_permission&quot;, &quot;link_loop&quot;,
-            &quot;not_a_setup&quot;, &quot;other&quot;) e &quot;values&quot; (i 33 numeri interi
-            memorizzati, per campo)
-
-Ordinati per name_field, comment, red, dark_grey o un campo, i setup che non
-possono essere letti vengono per ultimi, anche con --desc: non contengono nulla
-in base a cui ordinarli.
-
-Ogni cartella sotto FOLDER viene esaminata, a qualsiasi profondità; una
-cartella collegata viene esaminata una sola volta, così un ciclo di
-collegamenti termina. Un setup il cui percorso è più lungo di quanto il sistema
-accetti (4096 byte su Linux, 260 caratteri su Windows) viene elencato con il
-suo errore e il motivo del sistema; una cartella il cui percorso è troppo lungo
-per essere elencata viene indicata sullo standard error, come ogni cartella che
-non può essere letta.
-
-Stato di uscita: 0, anche quando alcuni setup non possono essere letti (ognuno
-è elencato con il suo errore); 2 se FOLDER non può essere letta, o la pista o
-la colonna è sconosciuta. Una cartella dentro FOLDER che non può essere letta
-viene indicata sullo standard error.
-</translation>
-    </message>
-    <message>
         <source>
 check --track and list --track take a track&apos;s name, not its key (case does
 not matter); list --track none keeps the setups whose path holds no key.
@@ -788,35 +780,6 @@ esiste e --force non è indicato, oppure OUT non può essere scritto.
     <message>
         <source>Options:</source>
         <translation>Opzioni:</translation>
-    </message>
-    <message>
-        <source>Lists the versions of the setup at FILE that Gridvane has kept, newest
-first: each with its ID, its time (UTC), where it came from (opened, saved,
-changed by another program, seen in the garage), what changed against the
-version before it, and its label. FILE need not exist any more. The versions
-are read from the version store in the data folder ($GRIDVANE_DATA_DIR,
-else $XDG_DATA_HOME/gridvane, else ~/.local/share/gridvane); gridvane-cli
-never adds to it.
-
-Every version with a label is kept; of the others, each setup keeps its
-newest 10000. Once older ones have been let go, a last line says how many
-(&quot;Older versions were let go: 12&quot;); with --json, &quot;let_go&quot; holds the number
-(0 when none).
-</source>
-        <translation>Elenca le versioni del setup FILE che Gridvane ha conservato, dalla più
-recente: ciascuna con il suo ID, la sua ora (UTC), la sua origine (aperto,
-salvato, variato da un altro programma, visto nel garage), cosa è cambiato
-rispetto alla versione precedente e la sua etichetta. FILE non deve più
-necessariamente esistere. Le versioni vengono lette dall&apos;archivio delle
-versioni nella cartella dati ($GRIDVANE_DATA_DIR, altrimenti
-$XDG_DATA_HOME/gridvane, altrimenti ~/.local/share/gridvane); gridvane-cli
-non vi aggiunge mai nulla.
-
-Ogni versione con un&apos;etichetta viene conservata; delle altre, ogni setup
-conserva le 10000 più recenti. Una volta eliminate quelle più vecchie, un&apos;ultima
-riga indica quante (&quot;Versioni più vecchie eliminate: 12&quot;); con --json,
-&quot;let_go&quot; contiene il numero (0 se nessuna).
-</translation>
     </message>
     <message>
         <source>replace OUT when it exists (never INPUT itself)</source>
@@ -942,6 +905,190 @@ non viene creato alcun file dove punta.
 
 Stato di uscita: 0 successo; 2 se INPUT non dà alcun setup, OUT è INPUT, OUT
 esiste e --force non è indicato, oppure OUT non può essere scritto.
+</translation>
+    </message>
+    <message>
+        <source>write JSON instead of text:
+{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
+&quot;label&quot;, &quot;runs&quot;, &quot;best_ms&quot;}]} with &quot;source&quot; one of
+&quot;opened&quot;, &quot;saved&quot;, &quot;changed&quot;, &quot;garage&quot;, and &quot;best_ms&quot;
+null without runs</source>
+        <translation>scrive JSON invece di testo:
+{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
+&quot;label&quot;, &quot;runs&quot;, &quot;best_ms&quot;}]} con &quot;source&quot; uno tra
+&quot;opened&quot;, &quot;saved&quot;, &quot;changed&quot;, &quot;garage&quot;, e &quot;best_ms&quot;
+null senza uscite</translation>
+    </message>
+    <message>
+        <source>a lap TIME</source>
+        <translation>un tempo sul giro TIME</translation>
+    </message>
+    <message>
+        <source>the best lap: 15.432 (seconds) or 1:02.345</source>
+        <translation>il miglior giro: 15.432 (secondi) o 1:02.345</translation>
+    </message>
+    <message>
+        <source>a number of laps N</source>
+        <translation>un numero di giri N</translation>
+    </message>
+    <message>
+        <source>how many laps were driven, from 1 up</source>
+        <translation>quanti giri sono stati percorsi, da 1 in su</translation>
+    </message>
+    <message>
+        <source>a note TEXT</source>
+        <translation>una nota TEXT</translation>
+    </message>
+    <message>
+        <source>a note</source>
+        <translation>una nota</translation>
+    </message>
+    <message>
+        <source>write JSON instead of text:
+{&quot;file&quot;, &quot;runs&quot;: [{&quot;version&quot;, &quot;time&quot;, &quot;best&quot;,
+&quot;best_ms&quot;, &quot;laps&quot;, &quot;note&quot;}]} with &quot;laps&quot; null when not told</source>
+        <translation>scrive JSON invece di testo:
+{&quot;file&quot;, &quot;runs&quot;: [{&quot;version&quot;, &quot;time&quot;, &quot;best&quot;,
+&quot;best_ms&quot;, &quot;laps&quot;, &quot;note&quot;}]} con &quot;laps&quot; null se non indicato</translation>
+    </message>
+    <message>
+        <source>The JSON is one object:
+  &quot;folder&quot;  FOLDER as given
+  &quot;rows&quot;    one object per setup, each with &quot;file&quot; (from FOLDER, &quot;/&quot;
+            between folders), &quot;track&quot; (the track&apos;s name, or null),
+            &quot;name_field&quot;, &quot;comment&quot; (its first line), &quot;size&quot; (bytes),
+            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
+            &quot;error&quot; (null, or the window&apos;s message when the file cannot be
+            opened), &quot;reason&quot; (null, or why it cannot: {&quot;kind&quot;, &quot;text&quot;},
+            &quot;kind&quot; one of &quot;missing&quot;, &quot;empty&quot;, &quot;too_short&quot;,
+            &quot;not_a_regular_file&quot;, &quot;no_permission&quot;, &quot;link_loop&quot;,
+            &quot;not_a_setup&quot;, &quot;other&quot;) and &quot;values&quot; (the 33 stored whole
+            numbers by field); where a version store is kept, also
+            &quot;best_ms&quot; (the best lap logged for the setup, null for none)
+
+Sorted by name_field, comment, red, dark_grey or a field, the setups that
+cannot be read come last, with --desc too: they hold nothing to sort by.
+
+Every folder below FOLDER is searched, however deep; a linked folder is
+searched once, so a link loop ends. A setup whose path is longer than the
+system takes (4,096 bytes on Linux, 260 characters on Windows) is listed
+with its error and the system&apos;s reason; a folder whose path is too long to
+list is named on standard error, as is any folder that cannot be read.
+
+Exit status: 0, also when some setups cannot be read (each is listed with
+its error); 2 when FOLDER cannot be read, or the track or column is unknown.
+A folder inside FOLDER that cannot be read is named on standard error.
+</source>
+        <translation>Il JSON è un oggetto:
+  &quot;folder&quot;  FOLDER come indicata
+  &quot;rows&quot;    un oggetto per setup, ciascuno con &quot;file&quot; (a partire da FOLDER, &quot;/&quot;
+            tra le cartelle), &quot;track&quot; (il nome della pista, o null),
+            &quot;name_field&quot;, &quot;comment&quot; (la sua prima riga), &quot;size&quot; (byte),
+            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
+            &quot;error&quot; (null, o il messaggio della finestra quando il file non
+            può essere aperto), &quot;reason&quot; (null, o il motivo: {&quot;kind&quot;, &quot;text&quot;},
+            &quot;kind&quot; uno tra &quot;missing&quot;, &quot;empty&quot;, &quot;too_short&quot;,
+            &quot;not_a_regular_file&quot;, &quot;no_permission&quot;, &quot;link_loop&quot;,
+            &quot;not_a_setup&quot;, &quot;other&quot;) e &quot;values&quot; (i 33 numeri interi
+            memorizzati, per campo); dove si tiene un archivio delle
+            versioni, anche &quot;best_ms&quot; (il miglior giro registrato per il
+            setup, null se nessuno)
+
+Ordinati per name_field, comment, red, dark_grey o un campo, i setup che non
+possono essere letti vengono per ultimi, anche con --desc: non contengono nulla
+in base a cui ordinarli.
+
+Ogni cartella sotto FOLDER viene esaminata, a qualsiasi profondità; una
+cartella collegata viene esaminata una sola volta, così un ciclo di
+collegamenti termina. Un setup il cui percorso è più lungo di quanto il sistema
+accetti (4096 byte su Linux, 260 caratteri su Windows) viene elencato con il
+suo errore e il motivo del sistema; una cartella il cui percorso è troppo lungo
+per essere elencata viene indicata sullo standard error, come ogni cartella che
+non può essere letta.
+
+Stato di uscita: 0, anche quando alcuni setup non possono essere letti (ognuno
+è elencato con il suo errore); 2 se FOLDER non può essere letta, o la pista o
+la colonna è sconosciuta. Una cartella dentro FOLDER che non può essere letta
+viene indicata sullo standard error.
+</translation>
+    </message>
+    <message>
+        <source>Lists the versions of the setup at FILE that Gridvane has kept, newest
+first: each with its ID, its time (UTC), where it came from (opened, saved,
+changed by another program, seen in the garage), what changed against the
+version before it, and its label. FILE need not exist any more. The versions
+are read from the version store in the data folder ($GRIDVANE_DATA_DIR,
+else $XDG_DATA_HOME/gridvane, else ~/.local/share/gridvane); of
+gridvane-cli&apos;s commands only log-run adds to it.
+
+A version with runs logged (see log-run) shows its best lap and how many,
+and the fastest version of the setup is marked &quot;fastest&quot;.
+
+Every version with a label or a run is kept; of the others, each setup
+keeps its newest 10000. Once older ones have been let go, a last line says
+how many (&quot;Older versions were let go: 12&quot;); with --json, &quot;let_go&quot; holds the
+number (0 when none).
+</source>
+        <translation>Elenca le versioni del setup FILE che Gridvane ha conservato, dalla più
+recente: ciascuna con il suo ID, la sua ora (UTC), la sua origine (aperto,
+salvato, variato da un altro programma, visto nel garage), cosa è cambiato
+rispetto alla versione precedente e la sua etichetta. FILE non deve più
+necessariamente esistere. Le versioni vengono lette dall&apos;archivio delle
+versioni nella cartella dati ($GRIDVANE_DATA_DIR, altrimenti
+$XDG_DATA_HOME/gridvane, altrimenti ~/.local/share/gridvane); dei comandi di
+gridvane-cli solo log-run vi aggiunge qualcosa.
+
+Una versione con uscite registrate (vedi log-run) mostra il suo miglior giro e
+quante sono, e la versione più veloce del setup è segnata &quot;la più veloce&quot;.
+
+Ogni versione con un&apos;etichetta o un&apos;uscita viene conservata; delle altre, ogni
+setup conserva le 10000 più recenti. Una volta eliminate quelle più vecchie,
+un&apos;ultima riga indica quante (&quot;Versioni più vecchie eliminate: 12&quot;); con
+--json, &quot;let_go&quot; contiene il numero (0 se nessuna).
+</translation>
+    </message>
+    <message>
+        <source>Logs a run of the setup at FILE in the diary of the version store: its
+best lap, and optionally how many laps were driven and a note. The run
+belongs to the version FILE holds now, which is kept first when the store
+does not have it as the setup&apos;s latest. A version with runs is never let go.
+</source>
+        <translation>Registra un&apos;uscita del setup FILE nel diario dell&apos;archivio delle versioni: il
+suo miglior giro e, a scelta, quanti giri sono stati percorsi e una nota.
+L&apos;uscita appartiene alla versione che FILE contiene ora, che viene prima
+conservata se l&apos;archivio non la ha come la più recente del setup. Una versione
+con uscite non viene mai eliminata.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success; 2 when TIME is no lap time or N no number of laps
+(nothing is written), FILE cannot be read, or the version store cannot be
+written.
+</source>
+        <translation>Stato di uscita: 0 successo; 2 se TIME non è un tempo sul giro o N non è un
+numero di giri (non viene scritto nulla), FILE non può essere letto, o
+l&apos;archivio delle versioni non può essere scritto.
+</translation>
+    </message>
+    <message>
+        <source>Lists the runs logged for the versions of the setup at FILE, newest first:
+each with its version&apos;s ID (see history), when it was logged (UTC), the best
+lap as racers write it, the laps driven and the note. FILE need not exist
+any more. The runs are read from the version store, never written.
+</source>
+        <translation>Elenca le uscite registrate per le versioni del setup FILE, dalla più recente:
+ciascuna con l&apos;ID della sua versione (vedi history), quando è stata registrata
+(UTC), il miglior giro come lo scrivono i piloti, i giri percorsi e la nota.
+FILE non deve più necessariamente esistere. Le uscite vengono lette
+dall&apos;archivio delle versioni, mai scritte.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (also when no run is logged); 2 when the version
+store cannot be read.
+</source>
+        <translation>Stato di uscita: 0 successo (anche quando nessuna uscita è registrata); 2 se
+l&apos;archivio delle versioni non può essere letto.
 </translation>
     </message>
 </context>
@@ -1117,6 +1264,49 @@ esiste e --force non è indicato, oppure OUT non può essere scritto.
         <source>import takes an INPUT (a JSON setup, a text holding a setup code, or -) and an OUT file</source>
         <translation>import richiede un INPUT (un setup JSON, un testo che contiene un codice setup, o -) e un file OUT</translation>
     </message>
+    <message>
+        <source>log-run takes exactly one FILE</source>
+        <translation>log-run richiede esattamente un FILE</translation>
+    </message>
+    <message>
+        <source>runs takes exactly one FILE</source>
+        <translation>runs richiede esattamente un FILE</translation>
+    </message>
+    <message numerus="yes">
+        <source>best %1, %n runs</source>
+        <comment>best %1, %n run</comment>
+        <extracomment>After a version&apos;s line: its best lap (%1) and how many runs were logged for it.</extracomment>
+        <translation>
+            <numerusform>migliore %1, %n uscita</numerusform>
+            <numerusform>migliore %1, %n uscite</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <extracomment>After the line of the setup&apos;s fastest version, as a version with runs is marked.</extracomment>
+        <translation>la più veloce</translation>
+    </message>
+    <message>
+        <source>Logged %1 for version %2 of %3</source>
+        <extracomment>%1 is the best lap logged, %2 the version&apos;s ID, %3 the setup file.</extracomment>
+        <translation>Registrato %1 per la versione %2 di %3</translation>
+    </message>
+    <message>
+        <source>Runs of %1, newest first:</source>
+        <translation>Uscite di %1, dalla più recente:</translation>
+    </message>
+    <message>
+        <source>No runs logged for %1</source>
+        <translation>Nessuna uscita registrata per %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n laps</source>
+        <comment>%n lap</comment>
+        <translation>
+            <numerusform>%n giro</numerusform>
+            <numerusform>%n giri</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CliOutput</name>
@@ -1184,18 +1374,6 @@ esiste e --force non è indicato, oppure OUT non può essere scritto.
         <translation>File HTML (*.html)|*.html</translation>
     </message>
     <message>
-        <source>a setup sheet: one HTML page grouped as the window&apos;s boxes are,
-each value with its real value, the colour the window gives it
-and that verdict in a word; the track (found in FILE&apos;s path), the
-name field, today&apos;s date (UTC), the counts of red and dark grey
-fields and the comment; it prints from a browser</source>
-        <translation>una scheda setup: una pagina HTML raggruppata come le caselle della
-finestra, ogni valore con il suo valore reale, il colore che gli dà
-la finestra e quell&apos;esito in una parola; la pista (trovata nel
-percorso di FILE), il campo nome, la data di oggi (UTC), il numero
-di campi rossi e grigio scuro e il commento; si stampa da un browser</translation>
-    </message>
-    <message>
         <source>Chat Text</source>
         <translation>Testo per chat</translation>
     </message>
@@ -1230,14 +1408,6 @@ field and the comment</source>
 campo nome e il commento</translation>
     </message>
     <message>
-        <source>a few lines for a chat: the track, the name, the name field, each
-parameter that differs from the default setup, in real units, and
-the comment; last the setup code</source>
-        <translation>poche righe per una chat: la pista, il nome, il campo nome, ogni
-parametro che differisce dal setup predefinito, in unità reali, e
-il commento; per ultimo il codice setup</translation>
-    </message>
-    <message>
         <source>Setup Code</source>
         <translation>Codice setup</translation>
     </message>
@@ -1246,6 +1416,31 @@ il commento; per ultimo il codice setup</translation>
 33 values, the name field and the comment (import reads it back)</source>
         <translation>il codice setup: una riga di lettere e cifre che contiene i
 33 valori, il campo nome e il commento (import lo rilegge)</translation>
+    </message>
+    <message>
+        <source>a setup sheet: one HTML page grouped as the window&apos;s boxes are,
+each value with its real value, the colour the window gives it
+and that verdict in a word; the track (found in FILE&apos;s path), the
+name field, today&apos;s date (UTC), the counts of red and dark grey
+fields, the best lap and latest note of the version&apos;s runs (when
+it was driven) and the comment; it prints from a browser</source>
+        <translation>una scheda setup: una pagina HTML raggruppata come le caselle della
+finestra, ogni valore con il suo valore reale, il colore che gli dà
+la finestra e quell&apos;esito in una parola; la pista (trovata nel
+percorso di FILE), il campo nome, la data di oggi (UTC), il numero
+di campi rossi e grigio scuro, il miglior giro e l&apos;ultima nota delle
+uscite della versione (se è stata provata in pista) e il commento;
+si stampa da un browser</translation>
+    </message>
+    <message>
+        <source>a few lines for a chat: the track, the name, the name field, the
+best lap and latest note of a version driven, each parameter that
+differs from the default setup, in real units, and the comment;
+last the setup code</source>
+        <translation>poche righe per una chat: la pista, il nome, il campo nome, il
+miglior giro e l&apos;ultima nota di una versione provata in pista, ogni
+parametro che differisce dal setup predefinito, in unità reali, e
+il commento; per ultimo il codice setup</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1961,23 @@ il commento; per ultimo il codice setup</translation>
         <extracomment>%1 is the setup&apos;s file name.</extracomment>
         <translation>Salvare le modifiche a %1 prima di chiudere?</translation>
     </message>
+    <message>
+        <source>The setup has changes that are not saved. Save them first, so that the run belongs to what was driven? No logs the run for the setup as last saved.</source>
+        <translation>Il setup ha modifiche non salvate. Salvarle prima, così che l&apos;uscita appartenga a ciò che è stato guidato? No registra l&apos;uscita per il setup come salvato l&apos;ultima volta.</translation>
+    </message>
+    <message>
+        <source>Log a Run</source>
+        <translation>Registra uscita</translation>
+    </message>
+    <message>
+        <source>Open or save the setup first: a run is logged for a version of a setup file.</source>
+        <translation>Apri o salva prima il setup: un&apos;uscita viene registrata per una versione di un file di setup.</translation>
+    </message>
+    <message>
+        <source>The run was not logged: %1</source>
+        <extracomment>%1 is why: the version store&apos;s message.</extracomment>
+        <translation>L&apos;uscita non è stata registrata: %1</translation>
+    </message>
 </context>
 <context>
     <name>GarageMessages</name>
@@ -1883,6 +2095,31 @@ il commento; per ultimo il codice setup</translation>
         <source>Older versions were let go: %1</source>
         <extracomment>%1 is how many older versions of the setup were let go.</extracomment>
         <translation>Versioni più vecchie eliminate: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no lap time: write 15.432 or 1:02.345</source>
+        <extracomment>%1 is what was typed for the best lap; the examples are the lap times it takes.</extracomment>
+        <translation>&quot;%1&quot; non è un tempo sul giro: scrivi 15.432 o 1:02.345</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no lap time: the seconds after the minutes run to 59.999</source>
+        <translation>&quot;%1&quot; non è un tempo sul giro: i secondi dopo i minuti arrivano a 59.999</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no lap time: a lap takes longer</source>
+        <translation>&quot;%1&quot; non è un tempo sul giro: un giro dura di più</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no lap time: a lap takes less than an hour</source>
+        <translation>&quot;%1&quot; non è un tempo sul giro: un giro dura meno di un&apos;ora</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number of laps: write a whole number from 1 up</source>
+        <translation>&quot;%1&quot; non è un numero di giri: scrivi un numero intero da 1 in su</translation>
+    </message>
+    <message>
+        <source>Type the best lap: 15.432 or 1:02.345</source>
+        <translation>Scrivi il miglior giro: 15.432 o 1:02.345</translation>
     </message>
 </context>
 <context>
@@ -2168,6 +2405,22 @@ il commento; per ultimo il codice setup</translation>
         <source>Setup code: %1</source>
         <translation>Codice setup: %1</translation>
     </message>
+    <message>
+        <source>Best lap</source>
+        <translation>Miglior giro</translation>
+    </message>
+    <message>
+        <source>Run note</source>
+        <translation>Nota dell&apos;uscita</translation>
+    </message>
+    <message>
+        <source>Best lap: %1</source>
+        <translation>Miglior giro: %1</translation>
+    </message>
+    <message>
+        <source>Run note: %1</source>
+        <translation>Nota dell&apos;uscita: %1</translation>
+    </message>
 </context>
 <context>
     <name>SharingMessages</name>
@@ -2341,6 +2594,14 @@ file), senza distinzione tra maiuscole e minuscole.
     <message>
         <source>no version %1 is kept</source>
         <translation>nessuna versione %1 conservata</translation>
+    </message>
+    <message>
+        <source>no setup to look for: %1</source>
+        <translation>nessun setup da cercare: %1</translation>
+    </message>
+    <message>
+        <source>no run %1 is kept</source>
+        <translation>nessuna uscita %1 è conservata</translation>
     </message>
 </context>
 </TS>

@@ -373,6 +373,66 @@ As opções padrão do Qt, como -platform NAME, também são aceitas.
         <source>&amp;Paste Setup</source>
         <translation>Colar &amp;setup</translation>
     </message>
+    <message>
+        <source>The run cannot be changed: %1</source>
+        <translation>Não é possível alterar a sessão: %1</translation>
+    </message>
+    <message>
+        <source>Best lap</source>
+        <translation>Melhor volta</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Sessões</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>%1 (fastest)</source>
+        <translation>%1 (mais rápida)</translation>
+    </message>
+    <message>
+        <source>Logged</source>
+        <translation>Registrada</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Voltas</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Run</source>
+        <translation>&amp;Excluir sessão</translation>
+    </message>
+    <message>
+        <source>&amp;Log a Run...</source>
+        <translation>Registrar &amp;uma sessão...</translation>
+    </message>
+    <message>
+        <source>Log a Run</source>
+        <translation>Registrar uma sessão</translation>
+    </message>
+    <message>
+        <source>&amp;Best lap:</source>
+        <translation>&amp;Melhor volta:</translation>
+    </message>
+    <message>
+        <source>15.432 or 1:02.345</source>
+        <translation>15.432 ou 1:02.345</translation>
+    </message>
+    <message>
+        <source>&amp;Laps:</source>
+        <translation>&amp;Voltas:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Nota:</translation>
+    </message>
 </context>
 <context>
     <name>ChangeSummary</name>
@@ -453,16 +513,6 @@ ou um número de campo de 0 a 32; linhas iguais por file</translation>
     <message>
         <source>sort the other way round: largest, latest or last first</source>
         <translation>ordena ao contrário: maior, mais recente ou último primeiro</translation>
-    </message>
-    <message>
-        <source>write JSON instead of text:
-{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
-&quot;label&quot;}]} with &quot;source&quot; one of &quot;opened&quot;, &quot;saved&quot;,
-&quot;changed&quot;, &quot;garage&quot;</source>
-        <translation>escreve JSON em vez de texto:
-{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
-&quot;label&quot;}]} com &quot;source&quot; sendo &quot;opened&quot;, &quot;saved&quot;,
-&quot;changed&quot; ou &quot;garage&quot;</translation>
     </message>
     <message>
         <source>a FORMAT</source>
@@ -649,65 +699,6 @@ arquivo! (curto demais: 11 bytes dos 144 que todo setup tem). Nada é gravado.
 </translation>
     </message>
     <message>
-        <source>The JSON is one object:
-  &quot;folder&quot;  FOLDER as given
-  &quot;rows&quot;    one object per setup, each with &quot;file&quot; (from FOLDER, &quot;/&quot;
-            between folders), &quot;track&quot; (the track&apos;s name, or null),
-            &quot;name_field&quot;, &quot;comment&quot; (its first line), &quot;size&quot; (bytes),
-            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
-            &quot;error&quot; (null, or the window&apos;s message when the file cannot be
-            opened), &quot;reason&quot; (null, or why it cannot: {&quot;kind&quot;, &quot;text&quot;},
-            &quot;kind&quot; one of &quot;missing&quot;, &quot;empty&quot;, &quot;too_short&quot;,
-            &quot;not_a_regular_file&quot;, &quot;no_permission&quot;, &quot;link_loop&quot;,
-            &quot;not_a_setup&quot;, &quot;other&quot;) and &quot;values&quot; (the 33 stored whole
-            numbers by field)
-
-Sorted by name_field, comment, red, dark_grey or a field, the setups that
-cannot be read come last, with --desc too: they hold nothing to sort by.
-
-Every folder below FOLDER is searched, however deep; a linked folder is
-searched once, so a link loop ends. A setup whose path is longer than the
-system takes (4,096 bytes on Linux, 260 characters on Windows) is listed
-with its error and the system&apos;s reason; a folder whose path is too long to
-list is named on standard error, as is any folder that cannot be read.
-
-Exit status: 0, also when some setups cannot be read (each is listed with
-its error); 2 when FOLDER cannot be read, or the track or column is unknown.
-A folder inside FOLDER that cannot be read is named on standard error.
-</source>
-        <translation>O JSON é um objeto:
-  &quot;folder&quot;  FOLDER como foi dado
-  &quot;rows&quot;    um objeto por setup, cada um com &quot;file&quot; (a partir de FOLDER, &quot;/&quot;
-            entre pastas), &quot;track&quot; (o nome da pista, ou null),
-            &quot;name_field&quot;, &quot;comment&quot; (sua primeira linha), &quot;size&quot; (bytes),
-            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
-            &quot;error&quot; (null, ou a mensagem da janela quando o arquivo não pode
-            ser aberto), &quot;reason&quot; (null, ou por que não pode: {&quot;kind&quot;,
-            &quot;text&quot;}, &quot;kind&quot; sendo &quot;missing&quot;, &quot;empty&quot;, &quot;too_short&quot;,
-            &quot;not_a_regular_file&quot;, &quot;no_permission&quot;, &quot;link_loop&quot;,
-            &quot;not_a_setup&quot;, &quot;other&quot;) e &quot;values&quot; (os 33 números inteiros
-            armazenados, por campo)
-
-Na ordenação por name_field, comment, red, dark_grey ou por um campo, os setups
-que não podem ser lidos vêm por último, também com --desc: não têm nada pelo
-que ordenar.
-
-Todas as pastas abaixo de FOLDER são pesquisadas, seja qual for a profundidade;
-uma pasta vinculada é pesquisada uma só vez, de modo que um ciclo de links
-termina. Um setup cujo caminho é mais longo do que o sistema aceita (4.096
-bytes no Linux, 260 caracteres no Windows) é listado com seu erro e o motivo
-dado pelo sistema; uma pasta cujo caminho é longo demais para ser listada é
-indicada na saída de erro padrão, assim como qualquer pasta que não possa ser
-lida.
-
-Código de saída: 0, também quando alguns setups não podem ser lidos (cada um é
-listado com seu erro); 2 quando FOLDER não pode ser lida, ou a pista ou a
-coluna é desconhecida.
-Uma pasta dentro de FOLDER que não pode ser lida é indicada na saída de erro
-padrão.
-</translation>
-    </message>
-    <message>
         <source>
 check --track and list --track take a track&apos;s name, not its key (case does
 not matter); list --track none keeps the setups whose path holds no key.
@@ -788,34 +779,6 @@ existe e --force não foi dado, ou OUT não pode ser gravado.
     <message>
         <source>Options:</source>
         <translation>Opções:</translation>
-    </message>
-    <message>
-        <source>Lists the versions of the setup at FILE that Gridvane has kept, newest
-first: each with its ID, its time (UTC), where it came from (opened, saved,
-changed by another program, seen in the garage), what changed against the
-version before it, and its label. FILE need not exist any more. The versions
-are read from the version store in the data folder ($GRIDVANE_DATA_DIR,
-else $XDG_DATA_HOME/gridvane, else ~/.local/share/gridvane); gridvane-cli
-never adds to it.
-
-Every version with a label is kept; of the others, each setup keeps its
-newest 10000. Once older ones have been let go, a last line says how many
-(&quot;Older versions were let go: 12&quot;); with --json, &quot;let_go&quot; holds the number
-(0 when none).
-</source>
-        <translation>Lista as versões do setup em FILE que o Gridvane guardou, da mais nova para a
-mais antiga: cada uma com seu ID, sua hora (UTC), sua origem (aberto, salvo,
-alterado por outro programa, visto na garagem), o que mudou em relação à versão
-anterior, e seu rótulo. FILE não precisa mais existir. As versões são lidas do
-repositório de versões na pasta de dados ($GRIDVANE_DATA_DIR, senão
-$XDG_DATA_HOME/gridvane, senão ~/.local/share/gridvane); o gridvane-cli nunca
-acrescenta nada a ele.
-
-Toda versão com rótulo é guardada; das outras, cada setup guarda as 10000 mais
-novas. Depois que versões mais antigas forem descartadas, uma última linha diz
-quantas (&quot;Versões mais antigas descartadas: 12&quot;); com --json, &quot;let_go&quot; contém o
-número (0 quando nenhuma).
-</translation>
     </message>
     <message>
         <source>replace OUT when it exists (never INPUT itself)</source>
@@ -941,6 +904,190 @@ lugar para onde ele aponta.
 
 Código de saída: 0 sucesso; 2 quando INPUT não dá nenhum setup, OUT é INPUT,
 OUT existe e --force não foi dado, ou OUT não pode ser gravado.
+</translation>
+    </message>
+    <message>
+        <source>write JSON instead of text:
+{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
+&quot;label&quot;, &quot;runs&quot;, &quot;best_ms&quot;}]} with &quot;source&quot; one of
+&quot;opened&quot;, &quot;saved&quot;, &quot;changed&quot;, &quot;garage&quot;, and &quot;best_ms&quot;
+null without runs</source>
+        <translation>escreve JSON em vez de texto:
+{&quot;file&quot;, &quot;versions&quot;: [{&quot;id&quot;, &quot;time&quot;, &quot;source&quot;, &quot;summary&quot;,
+&quot;label&quot;, &quot;runs&quot;, &quot;best_ms&quot;}]} com &quot;source&quot; sendo
+&quot;opened&quot;, &quot;saved&quot;, &quot;changed&quot; ou &quot;garage&quot;, e &quot;best_ms&quot;
+null sem sessões</translation>
+    </message>
+    <message>
+        <source>a lap TIME</source>
+        <translation>um tempo de volta TIME</translation>
+    </message>
+    <message>
+        <source>the best lap: 15.432 (seconds) or 1:02.345</source>
+        <translation>a melhor volta: 15.432 (segundos) ou 1:02.345</translation>
+    </message>
+    <message>
+        <source>a number of laps N</source>
+        <translation>um número de voltas N</translation>
+    </message>
+    <message>
+        <source>how many laps were driven, from 1 up</source>
+        <translation>quantas voltas foram dadas, a partir de 1</translation>
+    </message>
+    <message>
+        <source>a note TEXT</source>
+        <translation>uma nota TEXT</translation>
+    </message>
+    <message>
+        <source>a note</source>
+        <translation>uma nota</translation>
+    </message>
+    <message>
+        <source>write JSON instead of text:
+{&quot;file&quot;, &quot;runs&quot;: [{&quot;version&quot;, &quot;time&quot;, &quot;best&quot;,
+&quot;best_ms&quot;, &quot;laps&quot;, &quot;note&quot;}]} with &quot;laps&quot; null when not told</source>
+        <translation>escreve JSON em vez de texto:
+{&quot;file&quot;, &quot;runs&quot;: [{&quot;version&quot;, &quot;time&quot;, &quot;best&quot;,
+&quot;best_ms&quot;, &quot;laps&quot;, &quot;note&quot;}]} com &quot;laps&quot; null quando não informado</translation>
+    </message>
+    <message>
+        <source>The JSON is one object:
+  &quot;folder&quot;  FOLDER as given
+  &quot;rows&quot;    one object per setup, each with &quot;file&quot; (from FOLDER, &quot;/&quot;
+            between folders), &quot;track&quot; (the track&apos;s name, or null),
+            &quot;name_field&quot;, &quot;comment&quot; (its first line), &quot;size&quot; (bytes),
+            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
+            &quot;error&quot; (null, or the window&apos;s message when the file cannot be
+            opened), &quot;reason&quot; (null, or why it cannot: {&quot;kind&quot;, &quot;text&quot;},
+            &quot;kind&quot; one of &quot;missing&quot;, &quot;empty&quot;, &quot;too_short&quot;,
+            &quot;not_a_regular_file&quot;, &quot;no_permission&quot;, &quot;link_loop&quot;,
+            &quot;not_a_setup&quot;, &quot;other&quot;) and &quot;values&quot; (the 33 stored whole
+            numbers by field); where a version store is kept, also
+            &quot;best_ms&quot; (the best lap logged for the setup, null for none)
+
+Sorted by name_field, comment, red, dark_grey or a field, the setups that
+cannot be read come last, with --desc too: they hold nothing to sort by.
+
+Every folder below FOLDER is searched, however deep; a linked folder is
+searched once, so a link loop ends. A setup whose path is longer than the
+system takes (4,096 bytes on Linux, 260 characters on Windows) is listed
+with its error and the system&apos;s reason; a folder whose path is too long to
+list is named on standard error, as is any folder that cannot be read.
+
+Exit status: 0, also when some setups cannot be read (each is listed with
+its error); 2 when FOLDER cannot be read, or the track or column is unknown.
+A folder inside FOLDER that cannot be read is named on standard error.
+</source>
+        <translation>O JSON é um objeto:
+  &quot;folder&quot;  FOLDER como foi dado
+  &quot;rows&quot;    um objeto por setup, cada um com &quot;file&quot; (a partir de FOLDER, &quot;/&quot;
+            entre pastas), &quot;track&quot; (o nome da pista, ou null),
+            &quot;name_field&quot;, &quot;comment&quot; (sua primeira linha), &quot;size&quot; (bytes),
+            &quot;modified&quot; (&quot;2024-05-01T12:34:56Z&quot;), &quot;red&quot;, &quot;dark_grey&quot;,
+            &quot;error&quot; (null, ou a mensagem da janela quando o arquivo não pode
+            ser aberto), &quot;reason&quot; (null, ou por que não pode: {&quot;kind&quot;,
+            &quot;text&quot;}, &quot;kind&quot; sendo &quot;missing&quot;, &quot;empty&quot;, &quot;too_short&quot;,
+            &quot;not_a_regular_file&quot;, &quot;no_permission&quot;, &quot;link_loop&quot;,
+            &quot;not_a_setup&quot;, &quot;other&quot;) e &quot;values&quot; (os 33 números inteiros
+            armazenados, por campo); onde há um repositório de versões,
+            também &quot;best_ms&quot; (a melhor volta registrada para o setup, null
+            se nenhuma)
+
+Na ordenação por name_field, comment, red, dark_grey ou por um campo, os setups
+que não podem ser lidos vêm por último, também com --desc: não têm nada pelo
+que ordenar.
+
+Todas as pastas abaixo de FOLDER são pesquisadas, seja qual for a profundidade;
+uma pasta vinculada é pesquisada uma só vez, de modo que um ciclo de links
+termina. Um setup cujo caminho é mais longo do que o sistema aceita (4.096
+bytes no Linux, 260 caracteres no Windows) é listado com seu erro e o motivo
+dado pelo sistema; uma pasta cujo caminho é longo demais para ser listada é
+indicada na saída de erro padrão, assim como qualquer pasta que não possa ser
+lida.
+
+Código de saída: 0, também quando alguns setups não podem ser lidos (cada um é
+listado com seu erro); 2 quando FOLDER não pode ser lida, ou a pista ou a
+coluna é desconhecida.
+Uma pasta dentro de FOLDER que não pode ser lida é indicada na saída de erro
+padrão.
+</translation>
+    </message>
+    <message>
+        <source>Lists the versions of the setup at FILE that Gridvane has kept, newest
+first: each with its ID, its time (UTC), where it came from (opened, saved,
+changed by another program, seen in the garage), what changed against the
+version before it, and its label. FILE need not exist any more. The versions
+are read from the version store in the data folder ($GRIDVANE_DATA_DIR,
+else $XDG_DATA_HOME/gridvane, else ~/.local/share/gridvane); of
+gridvane-cli&apos;s commands only log-run adds to it.
+
+A version with runs logged (see log-run) shows its best lap and how many,
+and the fastest version of the setup is marked &quot;fastest&quot;.
+
+Every version with a label or a run is kept; of the others, each setup
+keeps its newest 10000. Once older ones have been let go, a last line says
+how many (&quot;Older versions were let go: 12&quot;); with --json, &quot;let_go&quot; holds the
+number (0 when none).
+</source>
+        <translation>Lista as versões do setup em FILE que o Gridvane guardou, da mais nova para a
+mais antiga: cada uma com seu ID, sua hora (UTC), sua origem (aberto, salvo,
+alterado por outro programa, visto na garagem), o que mudou em relação à versão
+anterior, e seu rótulo. FILE não precisa mais existir. As versões são lidas do
+repositório de versões na pasta de dados ($GRIDVANE_DATA_DIR, senão
+$XDG_DATA_HOME/gridvane, senão ~/.local/share/gridvane); dos comandos do
+gridvane-cli, só log-run acrescenta algo a ele.
+
+Uma versão com sessões registradas (veja log-run) mostra sua melhor volta e
+quantas são, e a versão mais rápida do setup é marcada com &quot;mais rápida&quot;.
+
+Toda versão com rótulo ou sessão é guardada; das outras, cada setup guarda as
+10000 mais novas. Depois que versões mais antigas forem descartadas, uma última
+linha diz quantas (&quot;Versões mais antigas descartadas: 12&quot;); com --json,
+&quot;let_go&quot; contém o número (0 quando nenhuma).
+</translation>
+    </message>
+    <message>
+        <source>Logs a run of the setup at FILE in the diary of the version store: its
+best lap, and optionally how many laps were driven and a note. The run
+belongs to the version FILE holds now, which is kept first when the store
+does not have it as the setup&apos;s latest. A version with runs is never let go.
+</source>
+        <translation>Registra uma sessão do setup em FILE no diário do repositório de versões: sua
+melhor volta e, opcionalmente, quantas voltas foram dadas e uma nota. A sessão
+pertence à versão que FILE contém agora, que é guardada antes se o repositório
+não a tiver como a mais recente do setup. Uma versão com sessões nunca é
+descartada.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success; 2 when TIME is no lap time or N no number of laps
+(nothing is written), FILE cannot be read, or the version store cannot be
+written.
+</source>
+        <translation>Código de saída: 0 sucesso; 2 quando TIME não é um tempo de volta ou N não é
+um número de voltas (nada é gravado), FILE não pode ser lido, ou o repositório
+de versões não pode ser gravado.
+</translation>
+    </message>
+    <message>
+        <source>Lists the runs logged for the versions of the setup at FILE, newest first:
+each with its version&apos;s ID (see history), when it was logged (UTC), the best
+lap as racers write it, the laps driven and the note. FILE need not exist
+any more. The runs are read from the version store, never written.
+</source>
+        <translation>Lista as sessões registradas para as versões do setup em FILE, da mais nova
+para a mais antiga: cada uma com o ID da sua versão (veja history), quando foi
+registrada (UTC), a melhor volta como os pilotos a escrevem, as voltas dadas e
+a nota. FILE não precisa mais existir. As sessões são lidas do repositório de
+versões, nunca gravadas.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (also when no run is logged); 2 when the version
+store cannot be read.
+</source>
+        <translation>Código de saída: 0 sucesso (também quando nenhuma sessão foi registrada); 2
+quando o repositório de versões não pode ser lido.
 </translation>
     </message>
 </context>
@@ -1116,6 +1263,49 @@ OUT existe e --force não foi dado, ou OUT não pode ser gravado.
         <source>import takes an INPUT (a JSON setup, a text holding a setup code, or -) and an OUT file</source>
         <translation>import recebe um INPUT (um setup em JSON, um texto que contém um código de setup, ou -) e um arquivo OUT</translation>
     </message>
+    <message>
+        <source>log-run takes exactly one FILE</source>
+        <translation>log-run recebe exatamente um FILE</translation>
+    </message>
+    <message>
+        <source>runs takes exactly one FILE</source>
+        <translation>runs recebe exatamente um FILE</translation>
+    </message>
+    <message numerus="yes">
+        <source>best %1, %n runs</source>
+        <comment>best %1, %n run</comment>
+        <extracomment>After a version&apos;s line: its best lap (%1) and how many runs were logged for it.</extracomment>
+        <translation>
+            <numerusform>melhor %1, %n sessão</numerusform>
+            <numerusform>melhor %1, %n sessões</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <extracomment>After the line of the setup&apos;s fastest version, as a version with runs is marked.</extracomment>
+        <translation>mais rápida</translation>
+    </message>
+    <message>
+        <source>Logged %1 for version %2 of %3</source>
+        <extracomment>%1 is the best lap logged, %2 the version&apos;s ID, %3 the setup file.</extracomment>
+        <translation>%1 registrado para a versão %2 de %3</translation>
+    </message>
+    <message>
+        <source>Runs of %1, newest first:</source>
+        <translation>Sessões de %1, as mais novas primeiro:</translation>
+    </message>
+    <message>
+        <source>No runs logged for %1</source>
+        <translation>Nenhuma sessão registrada para %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n laps</source>
+        <comment>%n lap</comment>
+        <translation>
+            <numerusform>%n volta</numerusform>
+            <numerusform>%n voltas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CliOutput</name>
@@ -1183,18 +1373,6 @@ OUT existe e --force não foi dado, ou OUT não pode ser gravado.
         <translation>Arquivos HTML (*.html)|*.html</translation>
     </message>
     <message>
-        <source>a setup sheet: one HTML page grouped as the window&apos;s boxes are,
-each value with its real value, the colour the window gives it
-and that verdict in a word; the track (found in FILE&apos;s path), the
-name field, today&apos;s date (UTC), the counts of red and dark grey
-fields and the comment; it prints from a browser</source>
-        <translation>uma ficha de setup: uma página HTML agrupada como as caixas da
-janela, cada valor com seu valor real, a cor que a janela lhe dá
-e essa avaliação numa palavra; a pista (achada no caminho de FILE),
-o campo de nome, a data de hoje (UTC), as contagens de campos
-vermelhos e cinza-escuros e o comentário; imprime-se num navegador</translation>
-    </message>
-    <message>
         <source>Chat Text</source>
         <translation>Texto de chat</translation>
     </message>
@@ -1229,14 +1407,6 @@ field and the comment</source>
 track, name field e comment (a pista, o campo de nome e o comentário)</translation>
     </message>
     <message>
-        <source>a few lines for a chat: the track, the name, the name field, each
-parameter that differs from the default setup, in real units, and
-the comment; last the setup code</source>
-        <translation>algumas linhas para um chat: a pista, o nome, o campo de nome, cada
-parâmetro que difere do setup padrão, em unidades reais, e
-o comentário; por último o código de setup</translation>
-    </message>
-    <message>
         <source>Setup Code</source>
         <translation>Código de setup</translation>
     </message>
@@ -1245,6 +1415,31 @@ o comentário; por último o código de setup</translation>
 33 values, the name field and the comment (import reads it back)</source>
         <translation>o código de setup: uma linha de letras e dígitos que leva os
 33 valores, o campo de nome e o comentário (import o lê de volta)</translation>
+    </message>
+    <message>
+        <source>a setup sheet: one HTML page grouped as the window&apos;s boxes are,
+each value with its real value, the colour the window gives it
+and that verdict in a word; the track (found in FILE&apos;s path), the
+name field, today&apos;s date (UTC), the counts of red and dark grey
+fields, the best lap and latest note of the version&apos;s runs (when
+it was driven) and the comment; it prints from a browser</source>
+        <translation>uma ficha de setup: uma página HTML agrupada como as caixas da
+janela, cada valor com seu valor real, a cor que a janela lhe dá
+e essa avaliação numa palavra; a pista (achada no caminho de FILE),
+o campo de nome, a data de hoje (UTC), as contagens de campos
+vermelhos e cinza-escuros, a melhor volta e a última nota das sessões
+da versão (quando foi usada na pista) e o comentário; imprime-se num
+navegador</translation>
+    </message>
+    <message>
+        <source>a few lines for a chat: the track, the name, the name field, the
+best lap and latest note of a version driven, each parameter that
+differs from the default setup, in real units, and the comment;
+last the setup code</source>
+        <translation>algumas linhas para um chat: a pista, o nome, o campo de nome, a
+melhor volta e a última nota de uma versão usada na pista, cada
+parâmetro que difere do setup padrão, em unidades reais, e
+o comentário; por último o código de setup</translation>
     </message>
 </context>
 <context>
@@ -1765,6 +1960,23 @@ o comentário; por último o código de setup</translation>
         <extracomment>%1 is the setup&apos;s file name.</extracomment>
         <translation>Salvar as alterações em %1 antes de fechar?</translation>
     </message>
+    <message>
+        <source>The setup has changes that are not saved. Save them first, so that the run belongs to what was driven? No logs the run for the setup as last saved.</source>
+        <translation>O setup tem alterações não salvas. Salvá-las primeiro, para que a sessão pertença ao que foi usado na pista? Não registra a sessão para o setup como foi salvo por último.</translation>
+    </message>
+    <message>
+        <source>Log a Run</source>
+        <translation>Registrar uma sessão</translation>
+    </message>
+    <message>
+        <source>Open or save the setup first: a run is logged for a version of a setup file.</source>
+        <translation>Abra ou salve o setup primeiro: uma sessão é registrada para uma versão de um arquivo de setup.</translation>
+    </message>
+    <message>
+        <source>The run was not logged: %1</source>
+        <extracomment>%1 is why: the version store&apos;s message.</extracomment>
+        <translation>A sessão não foi registrada: %1</translation>
+    </message>
 </context>
 <context>
     <name>GarageMessages</name>
@@ -1882,6 +2094,31 @@ o comentário; por último o código de setup</translation>
         <source>Older versions were let go: %1</source>
         <extracomment>%1 is how many older versions of the setup were let go.</extracomment>
         <translation>Versões mais antigas descartadas: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no lap time: write 15.432 or 1:02.345</source>
+        <extracomment>%1 is what was typed for the best lap; the examples are the lap times it takes.</extracomment>
+        <translation>&quot;%1&quot; não é um tempo de volta: escreva 15.432 ou 1:02.345</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no lap time: the seconds after the minutes run to 59.999</source>
+        <translation>&quot;%1&quot; não é um tempo de volta: os segundos depois dos minutos vão até 59.999</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no lap time: a lap takes longer</source>
+        <translation>&quot;%1&quot; não é um tempo de volta: uma volta leva mais tempo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no lap time: a lap takes less than an hour</source>
+        <translation>&quot;%1&quot; não é um tempo de volta: uma volta leva menos de uma hora</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number of laps: write a whole number from 1 up</source>
+        <translation>&quot;%1&quot; não é um número de voltas: escreva um número inteiro a partir de 1</translation>
+    </message>
+    <message>
+        <source>Type the best lap: 15.432 or 1:02.345</source>
+        <translation>Digite a melhor volta: 15.432 ou 1:02.345</translation>
     </message>
 </context>
 <context>
@@ -2167,6 +2404,22 @@ o comentário; por último o código de setup</translation>
         <source>Setup code: %1</source>
         <translation>Código de setup: %1</translation>
     </message>
+    <message>
+        <source>Best lap</source>
+        <translation>Melhor volta</translation>
+    </message>
+    <message>
+        <source>Run note</source>
+        <translation>Nota da sessão</translation>
+    </message>
+    <message>
+        <source>Best lap: %1</source>
+        <translation>Melhor volta: %1</translation>
+    </message>
+    <message>
+        <source>Run note: %1</source>
+        <translation>Nota da sessão: %1</translation>
+    </message>
 </context>
 <context>
     <name>SharingMessages</name>
@@ -2340,6 +2593,14 @@ minúsculas.
     <message>
         <source>no version %1 is kept</source>
         <translation>a versão %1 não está guardada</translation>
+    </message>
+    <message>
+        <source>no setup to look for: %1</source>
+        <translation>nenhum setup para procurar: %1</translation>
+    </message>
+    <message>
+        <source>no run %1 is kept</source>
+        <translation>nenhuma sessão %1 está guardada</translation>
     </message>
 </context>
 </TS>

@@ -116,6 +116,8 @@ class BackgroundBench : public QObject {
   void keystrokeWhileGarageScans();
   void garageScan_data();
   void garageScan();
+  void garageBestLap_data();
+  void garageBestLap();
   void garageMemory_data();
   void garageMemory();
 
@@ -341,6 +343,47 @@ void BackgroundBench::garageScan() {
   QTest::setBenchmarkResult(static_cast<qreal>(until == 0 ? firstRows.At() : all) / 1e6, QTest::WalltimeMilliseconds);
 }
 
+void BackgroundBench::garageBestLap_data() {
+  QTest::addColumn<int>("runsPerVersion");
+  QTest::addColumn<bool>("counted");
+  QTest::newRow("first rows painted, no runs") << 0 << false;
+  QTest::newRow("first rows painted, runs") << 1 << false;
+  QTest::newRow("columns filled, no runs") << 0 << true;
+  QTest::newRow("columns filled, runs") << 1 << true;
+}
+
+void BackgroundBench::garageBestLap() {
+  // The 10,000 setups with 3 versions each in the store, each version with
+  // a run or none: from the open to the first rows painted, and to the
+  // store's columns (versions, label, best lap) filled.
+  QFETCH(int, runsPerVersion);
+  QFETCH(bool, counted);
+  const bench::GarageFolder& garage = TheGarage();
+  storeFolder_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(storeFolder_->isValid());
+  const std::string store =
+      QFile::encodeName(storeFolder_->filePath(QStringLiteral("history.sqlite"))).toStdString();
+  const std::vector<std::string>& paths = garage.SetupPaths();
+  QVERIFY(bench::FillStore(store, {static_cast<int>(paths.size()), 3,
+                                   [&paths](int k) { return paths[static_cast<std::size_t>(k)]; }, runsPerVersion}));
+  history_ = std::make_unique<WindowHistory>(store);
+  MakeWindow(history_.get());
+  QElapsedTimer clock;
+  bench::FirstRowsPainted firstRows(W().Garage().Table(), clock);
+  ScanGarage(clock);
+  if (QTest::currentTestFailed()) return;
+  const QAbstractItemModel& model = W().Garage().Model();
+  const int column = runsPerVersion > 0 ? GarageTableModel::kBestLap : GarageTableModel::kVersions;
+  if (counted) {
+    QVERIFY2(QTest::qWaitFor([&] { return !model.index(0, column).data().toString().isEmpty(); }, 60000),
+             "the store's columns were not filled");
+    QTest::setBenchmarkResult(static_cast<qreal>(clock.nsecsElapsed()) / 1e6, QTest::WalltimeMilliseconds);
+    return;
+  }
+  QVERIFY2(QTest::qWaitFor([&firstRows] { return firstRows.At() >= 0; }, 10000), "no rows were painted");
+  QTest::setBenchmarkResult(static_cast<qreal>(firstRows.At()) / 1e6, QTest::WalltimeMilliseconds);
+}
+
 void BackgroundBench::garageMemory_data() {
   QTest::addColumn<int>("setups");
   QTest::newRow("10,000 setups") << bench::GarageFolder::kSetups;
@@ -379,6 +422,13 @@ constexpr bench::QBenchRatio kGarage[] = {
     {"all rows, against cat", "garageScan:all rows", "garageScan:cat", 1},
 };
 
+// The best lap column's cost: a store whose 30,000 versions each have a
+// run, against the same without runs.
+constexpr bench::QBenchRatio kBestLap[] = {
+    {"first rows painted", "garageBestLap:first rows painted, runs", "garageBestLap:first rows painted, no runs", 0},
+    {"store's columns filled", "garageBestLap:columns filled, runs", "garageBestLap:columns filled, no runs", 0},
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -394,6 +444,8 @@ int main(int argc, char* argv[]) {
                      run.results, kKeystrokes, "key press");
   bench::PrintRatios("The Garage window over 10,000 setups, against reading the same files whole and against cat:",
                      run.results, kGarage, "scan");
+  bench::PrintRatios("The Garage window over 10,000 setups with a run for each version, against none:", run.results,
+                     kBestLap, "scan");
   if (const auto memory = run.results.find("garageMemory:10,000 setups"); memory != run.results.end()) {
     std::printf("\nThe open garage: %.0f bytes of heap per row (the window's own widgets included)\n",
                 memory->second.perIteration);

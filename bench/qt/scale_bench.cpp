@@ -5,7 +5,9 @@
 // click on a column header, painted), and the History window over 10,000
 // versions of one setup (opened until its rows are painted; scrolled from
 // the first row to the last, painted), against the same over 500
-// versions. Closes with the tables; whatever a racer
+// versions; the same opened over 1,000 versions with 10,000 runs, and a run
+// logged there (File > Log a Run..., Enter in its dialog) until the open
+// History window is painted again. Closes with the tables; whatever a racer
 // triggers is held to 100 ms.
 //
 // Each figure but the bare QLineEdit's (QBENCHMARK) is timed by hand, the
@@ -38,6 +40,7 @@
 #include "app/garage_table_model.h"
 #include "app/garage_window.h"
 #include "app/history_window.h"
+#include "app/log_run_dialog.h"
 #include "app/look.h"
 #include "app/qt_toolkit.h"
 #include "app/setup_window.h"
@@ -107,13 +110,13 @@ bool DeliverUntilPainted(const Paints& paints, int before) {
 }
 
 // A setup file with a long history: `versions` versions of it in a store
-// of its own, the newest the file's own content, and the main window
-// (history on) with the setup open.
+// of its own, the newest the file's own content, each with `runsPerVersion`
+// runs, and the main window (history on) with the setup open.
 struct LongHistory {
-  explicit LongHistory(int versions)
+  explicit LongHistory(int versions, int runsPerVersion = 0)
       : setup(folder.Write("bristol/LONG.STG", bench::SetupWithRearWeight(1000 + (versions - 1) % 500))),
         store(folder / "data/history.sqlite"),
-        filled(bench::FillStore(store, {1, versions, [this](int) { return setup; }})),
+        filled(bench::FillStore(store, {1, versions, [this](int) { return setup; }, runsPerVersion})),
         history(store),
         window(toolkit, dialog, files, history) {}
 
@@ -149,6 +152,7 @@ class ScaleBench : public QObject {
   void historyOpen();
   void historyScrollToEnd_data();
   void historyScrollToEnd();
+  void logRunWithHistoryOpen();
 
  private:
   // A main window with no history, shown.
@@ -373,14 +377,18 @@ HistoryWindow* ScaleBench::OpenHistory(LongHistory& desk) {
 
 void ScaleBench::historyOpen_data() {
   QTest::addColumn<int>("versions");
-  QTest::newRow("10,000 versions") << 10'000;
-  QTest::newRow("500 versions") << 500;
+  QTest::addColumn<int>("runsPerVersion");
+  QTest::newRow("10,000 versions") << 10'000 << 0;
+  QTest::newRow("500 versions") << 500 << 0;
+  QTest::newRow("1,000 versions, 10,000 runs") << 1'000 << 10;
+  QTest::newRow("1,000 versions") << 1'000 << 0;
 }
 
 void ScaleBench::historyOpen() {
   // File ▸ History... with the window hidden, until its rows are painted.
   QFETCH(int, versions);
-  desk_ = std::make_unique<LongHistory>(versions);
+  QFETCH(int, runsPerVersion);
+  desk_ = std::make_unique<LongHistory>(versions, runsPerVersion);
   QVERIFY(desk_->filled);
   desk_->window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&desk_->window));
@@ -456,6 +464,47 @@ void ScaleBench::historyScrollToEnd() {
   QTest::setBenchmarkResult(ms, QTest::WalltimeMilliseconds);
 }
 
+void ScaleBench::logRunWithHistoryOpen() {
+  // File ▸ Log a Run... for a setup of 1,000 versions with 10,000 runs, its
+  // History window open: from Enter in the dialog until the History window,
+  // which reads the diary again, is painted.
+  desk_ = std::make_unique<LongHistory>(1'000, 10);
+  QVERIFY(desk_->filled);
+  desk_->window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&desk_->window));
+  HistoryWindow* history = OpenHistory(*desk_);
+  QVERIFY(history);
+  Paints paints(*history->Table().viewport());
+  QAction* logRun = desk_->window.Menus().logRun;
+  const double ms = Median(
+      kRuns,
+      [this, logRun] {
+        logRun->trigger();
+        LogRunDialog& dialog = desk_->window.RunDialog();
+        dialog.TimeField().setText(QStringLiteral("15.432"));
+        dialog.NoteField().setText(QStringLiteral("tight in 3"));
+        QCoreApplication::processEvents();
+      },
+      [this, &paints] {
+        LogRunDialog& dialog = desk_->window.RunDialog();
+        const int before = paints.count;
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(&dialog.TimeField(), Qt::Key_Return);
+        const bool painted = DeliverUntilPainted(paints, before);
+        const double taken = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        [&] {
+          QVERIFY2(painted, "the History window was not painted");
+          QVERIFY(!dialog.isVisible());
+        }();
+        return taken;
+      });
+  if (QTest::currentTestFailed()) return;
+  const auto runs = desk_->history.Runs(desk_->setup);
+  QVERIFY(runs && runs->size() > 10'000u);
+  QTest::setBenchmarkResult(ms, QTest::WalltimeMilliseconds);
+}
+
 namespace {
 
 constexpr bench::QBenchRatio kGarage[] = {
@@ -475,6 +524,8 @@ constexpr bench::QBenchRatio kHistory[] = {
     {"History window opened", "historyOpen:10,000 versions", "historyOpen:500 versions", 0},
     {"History window scrolled to the end", "historyScrollToEnd:10,000 versions", "historyScrollToEnd:500 versions",
      0},
+    {"History window opened, 1,000 versions: 10,000 runs / none", "historyOpen:1,000 versions, 10,000 runs",
+     "historyOpen:1,000 versions", 0},
 };
 
 // What a racer waits for, in milliseconds, against the 100 ms it may take.
@@ -485,6 +536,8 @@ constexpr const char* kFelt[][2] = {
     {"Garage window, click on a column header", "garageHeaderClick:100,000 setups, painted"},
     {"History window opened, 10,000 versions", "historyOpen:10,000 versions"},
     {"History window scrolled to the end, 10,000 versions", "historyScrollToEnd:10,000 versions"},
+    {"History window opened, 1,000 versions, 10,000 runs", "historyOpen:1,000 versions, 10,000 runs"},
+    {"Run logged, its History window painted, 10,000 runs", "logRunWithHistoryOpen:"},
 };
 
 void PrintFelt(const bench::QBenchResults& results) {

@@ -34,6 +34,10 @@ QString HistoryUnreadableText(const QString& message) {
 
 QString LabelNotKeptText(const QString& message) { return QCoreApplication::translate("AppMessages", "The label cannot be kept: %1").arg(message); }
 
+QString RunNotChangedText(const QString& message) {
+  return QCoreApplication::translate("AppMessages", "The run cannot be changed: %1").arg(message);
+}
+
 Notice NoPrinterQuestion() {
   return Notice{Tr("AppMessages", "No printer is installed. Export the setup sheet instead?"),
                 Tr("AppMessages", "Print"), NoticeIcon::Question};

@@ -81,6 +81,26 @@ inline constexpr const char* kHistoryCompareButton = QT_TRANSLATE_NOOP("AppMessa
 inline constexpr const char* kHistoryRestoreButton = QT_TRANSLATE_NOOP("AppMessages", "&Restore");
 inline constexpr const char* kHistoryTryAgainButton = QT_TRANSLATE_NOOP("AppMessages", "&Try again");
 inline constexpr const char* kHistoryNoSetup = QT_TRANSLATE_NOOP("AppMessages", "No setup is open: its versions show once one is opened or saved.");
+// The diary in the History window: each version's runs, and the selected
+// version's runs below the list. The best lap of the fastest version is
+// marked ("15.201 (fastest)").
+inline constexpr const char* kHistoryBestColumn = QT_TRANSLATE_NOOP("AppMessages", "Best lap");
+inline constexpr const char* kHistoryRunsColumn = QT_TRANSLATE_NOOP("AppMessages", "Runs");
+inline constexpr const char* kHistoryNotesColumn = QT_TRANSLATE_NOOP("AppMessages", "Notes");
+inline constexpr const char* kHistoryFastestLap = QT_TRANSLATE_NOOP("AppMessages", "%1 (fastest)");
+inline constexpr const char* kRunsLoggedColumn = QT_TRANSLATE_NOOP("AppMessages", "Logged");
+inline constexpr const char* kRunsBestColumn = QT_TRANSLATE_NOOP("AppMessages", "Best lap");
+inline constexpr const char* kRunsLapsColumn = QT_TRANSLATE_NOOP("AppMessages", "Laps");
+inline constexpr const char* kRunsNoteColumn = QT_TRANSLATE_NOOP("AppMessages", "Note");
+inline constexpr const char* kHistoryDeleteRunButton = QT_TRANSLATE_NOOP("AppMessages", "&Delete Run");
+inline constexpr const char* kHistoryUndoButton = QT_TRANSLATE_NOOP("AppMessages", "&Undo");
+// File > Log a Run... and its dialog.
+inline constexpr const char* kLogRunItem = QT_TRANSLATE_NOOP("AppMessages", "&Log a Run...");
+inline constexpr const char* kLogRunTitle = QT_TRANSLATE_NOOP("AppMessages", "Log a Run");
+inline constexpr const char* kLogRunTimeLabel = QT_TRANSLATE_NOOP("AppMessages", "&Best lap:");
+inline constexpr const char* kLogRunTimeHint = QT_TRANSLATE_NOOP("AppMessages", "15.432 or 1:02.345");
+inline constexpr const char* kLogRunLapsLabel = QT_TRANSLATE_NOOP("AppMessages", "&Laps:");
+inline constexpr const char* kLogRunNoteLabel = QT_TRANSLATE_NOOP("AppMessages", "&Note:");
 // The import dialog's caption and filter, and an export dialog's caption
 // before the format's name ("Export Setup Sheet").
 inline constexpr const char* kImportDialogTitle = QT_TRANSLATE_NOOP("AppMessages", "Import");
@@ -95,6 +115,9 @@ QString HistoryOffText(const QString& message);
 QString HistoryUnreadableText(const QString& message);
 // "The label cannot be kept: " and the store's message.
 QString LabelNotKeptText(const QString& message);
+// "The run cannot be changed: " and the store's message or the reason a
+// time or lap count typed in place is refused.
+QString RunNotChangedText(const QString& message);
 // File > Print... when its dialog would have nothing to print to: Yes
 // exports the setup sheet as File > Export > Setup Sheet... does.
 Notice NoPrinterQuestion();
@@ -113,6 +136,7 @@ inline constexpr const char* kGarageModifiedColumn = QT_TRANSLATE_NOOP("AppMessa
 inline constexpr const char* kGarageVerdictColumn = QT_TRANSLATE_NOOP("AppMessages", "Verdict");
 inline constexpr const char* kGarageVersionsColumn = QT_TRANSLATE_NOOP("AppMessages", "Versions");
 inline constexpr const char* kGarageLabelColumn = QT_TRANSLATE_NOOP("AppMessages", "Label");
+inline constexpr const char* kGarageBestLapColumn = QT_TRANSLATE_NOOP("AppMessages", "Best lap");
 inline constexpr const char* kGarageNoTrack = QT_TRANSLATE_NOOP("AppMessages", "No track");
 inline constexpr const char* kGarageAllTracks = QT_TRANSLATE_NOOP("AppMessages", "All tracks");
 inline constexpr const char* kGarageTrackListName = QT_TRANSLATE_NOOP("AppMessages", "Track");

@@ -51,7 +51,7 @@ void GarageScanner::CountVersions(quint64 count, const std::string& folder, cons
     if (counted && counted->size() == files.size()) {
       versions.emplace();
       for (std::size_t k = 0; k < files.size(); ++k) {
-        (*versions)[files[k]] = RowVersions{(*counted)[k].count, std::move((*counted)[k].label)};
+        (*versions)[files[k]] = RowVersions{(*counted)[k].count, std::move((*counted)[k].label), (*counted)[k].bestMs};
       }
     }
   } catch (const std::exception&) {

@@ -1,5 +1,6 @@
 #include "app/garage_sort_proxy.h"
 
+#include <cstdint>
 #include <string>
 
 #include "app/garage_table_model.h"
@@ -27,6 +28,18 @@ bool GarageSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right
   const GarageRow* b = model_.RowAt(right.row());
   if (!a || !b) return a != nullptr;
   const int sorted = left.column();
+  if (sorted == GarageTableModel::kBestLap) {
+    // Fastest first ascending, slowest first descending; a setup without a
+    // run (or not counted) after those with one whichever the direction.
+    const RowVersions* x = model_.VersionsOf(*a);
+    const RowVersions* y = model_.VersionsOf(*b);
+    const std::int64_t bestX = x ? x->bestMs : 0;
+    const std::int64_t bestY = y ? y->bestMs : 0;
+    if (bestX != bestY) {
+      if (bestX == 0 || bestY == 0) return (bestX != 0) != (sortOrder() == Qt::DescendingOrder);
+      return bestX < bestY;
+    }
+  }
   if (sorted == GarageTableModel::kVersions || sorted == GarageTableModel::kLabel) {
     // The store's answers, not the row's: a row not counted comes first
     // ascending, as no versions would; equal answers fall to the path.

@@ -2,8 +2,9 @@
 // The Garage window's rows as shown: filtered and sorted by the garage
 // core's own rules (RowShown, RowBefore), so that the window shows the rows
 // `gridvane-cli list` and the script show, in the same order. The search
-// and the track come from the browser. The versions and the label, which
-// the rows do not hold, sort by the store's answers, then as the path does.
+// and the track come from the browser. The versions, the label and the
+// best lap, which the rows do not hold, sort by the store's answers, then as
+// the path does.
 
 #include <QSortFilterProxyModel>
 

@@ -9,6 +9,7 @@
 #include "app/qt_text.h"
 #include "garage/garage_row_text.h"
 #include "garage/track_key_hint.h"
+#include "history/lap_time.h"
 #include "model/field_texts.h"
 
 namespace gridvane {
@@ -45,7 +46,7 @@ void GarageTableModel::SetVersions(std::optional<VersionsByFile> versions) {
   const bool blankBefore = !versions_;
   versions_ = std::move(versions);
   if (blankBefore && !versions_) return;
-  if (const int rows = rowCount(); rows > 0) emit dataChanged(index(0, kVersions), index(rows - 1, kLabel));
+  if (const int rows = rowCount(); rows > 0) emit dataChanged(index(0, kVersions), index(rows - 1, kBestLap));
 }
 
 const RowVersions* GarageTableModel::VersionsOf(const GarageRow& row) const {
@@ -104,6 +105,11 @@ QVariant GarageTableModel::Display(const GarageRow& row, int column) const {
       const RowVersions* versions = VersionsOf(row);
       return versions ? QVariant(QtText(versions->label)) : QVariant();
     }
+    case kBestLap: {
+      // Blank for a setup without runs, as for one not counted.
+      const RowVersions* versions = VersionsOf(row);
+      return versions && versions->bestMs > 0 ? QVariant(QtText(LapTimeText(versions->bestMs))) : QVariant();
+    }
     default: break;
   }
   // A row that could not be read has no values to show.
@@ -131,7 +137,8 @@ QVariant GarageTableModel::headerData(int section, Qt::Orientation orientation, 
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   static constexpr const char* kHeaders[kFirstField] = {
       kGarageTrackColumn,    kGarageFileColumn,    kGarageNameFieldColumn, kGarageCommentColumn,
-      kGarageModifiedColumn, kGarageVerdictColumn, kGarageVersionsColumn,  kGarageLabelColumn};
+      kGarageModifiedColumn, kGarageVerdictColumn, kGarageVersionsColumn,  kGarageLabelColumn,
+      kGarageBestLapColumn};
   if (section < 0 || section >= kColumns) return {};
   if (section >= kFirstField) return QtText(FieldNameText(section - kFirstField));
   return AppText(kHeaders[section]);

@@ -4,8 +4,8 @@
 // garage: each step of a scan reaches the views as it is taken, inside its
 // own beginRemoveRows or beginInsertRows pair (or as dataChanged), so that a
 // view keeps its selection and repaints only what moved. Beside the row's own columns: how many versions of the setup the
-// version store keeps and its latest label, and a column for each
-// parameter, which the window shows on request.
+// version store keeps, its latest label and its best lap, and a column for
+// each parameter, which the window shows on request.
 
 #include <QAbstractTableModel>
 #include <cstddef>
@@ -31,6 +31,7 @@ class GarageTableModel final : public QAbstractTableModel, public GarageRowsObse
     kVerdict,
     kVersions,
     kLabel,
+    kBestLap,     // the store's best run of any version of the setup
     kFirstField,  // the parameters' columns, by field index
     kColumns = kFirstField + kFieldCount
   };
@@ -44,13 +45,14 @@ class GarageTableModel final : public QAbstractTableModel, public GarageRowsObse
   // The garage's row that model row `row` shows; null for none.
   const GarageRow* RowAt(int row) const;
   // The core's column that a model column sorts by: the verdict by its red
-  // fields, a parameter's column by its field. The versions and the label
-  // are no row's: ties between them fall to the path (GarageSortProxy).
+  // fields, a parameter's column by its field. The versions, the label and
+  // the best lap are no row's: ties between them fall to the path
+  // (GarageSortProxy).
   static SortColumn SortColumnOf(int column);
   static int FieldColumn(int field) { return kFirstField + field; }
 
   // The versions kept of each row's setup, by its file (GarageRow::file);
-  // nothing while history is off, when both columns are blank. A row not
+  // nothing while history is off, when their columns are blank. A row not
   // among them is blank until the next count.
   void SetVersions(std::optional<VersionsByFile> versions);
   // The versions of the row's setup, if counted.

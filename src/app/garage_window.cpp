@@ -62,6 +62,11 @@ constexpr const char* kSortColumnKey = "garage/sortColumn";
 constexpr const char* kSortOrderKey = "garage/sortOrder";
 constexpr const char* kGeometryKey = "garage/geometry";
 constexpr const char* kFieldsKey = "garage/fields";
+// How many columns stood before the parameters' when the sort column was
+// saved: a release that had fewer saved a parameter's column further left.
+// Absent, it is the count of the release before the Best lap column.
+constexpr const char* kFixedColumnsKey = "garage/fixedColumns";
+constexpr int kFixedColumnsBeforeBestLap = GarageTableModel::kBestLap;
 
 QString Key(const char* key) { return QString::fromLatin1(key); }
 
@@ -173,6 +178,7 @@ void GarageWindow::BuildControls() {
   fit(GarageTableModel::kVerdict, QStringLiteral("33 red, 33 dark grey"));
   fit(GarageTableModel::kVersions, AppText(kGarageVersionsColumn));
   fit(GarageTableModel::kLabel, QStringLiteral("P3, loose on exit"));
+  fit(GarageTableModel::kBestLap, QStringLiteral("1:02.345"));
   header.setSectionResizeMode(GarageTableModel::kComment, QHeaderView::Stretch);
 
   // A parameter's column is shown on request, from the header's context
@@ -240,6 +246,13 @@ void GarageWindow::RestoreSettings() {
     if (number && k >= 0 && k < kFieldCount) ShowField(k, true);
   }
   int column = settings->value(Key(kSortColumnKey), static_cast<int>(GarageTableModel::kFile)).toInt();
+  const int fixed = settings->value(Key(kFixedColumnsKey), kFixedColumnsBeforeBestLap).toInt();
+  if (fixed < GarageTableModel::kFirstField && column >= fixed) {
+    // Sorted by a parameter: the same parameter's column now.
+    column += GarageTableModel::kFirstField - fixed;
+    settings->setValue(Key(kSortColumnKey), column);
+    settings->setValue(Key(kFixedColumnsKey), static_cast<int>(GarageTableModel::kFirstField));
+  }
   if (column < 0 || column >= GarageTableModel::kColumns) column = GarageTableModel::kFile;
   const Qt::SortOrder order =
       settings->value(Key(kSortOrderKey)).toInt() == Qt::DescendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
@@ -250,6 +263,7 @@ void GarageWindow::RestoreSettings() {
           [this](int sorted, Qt::SortOrder direction) {
             browser_.SetSort(GarageTableModel::SortColumnOf(sorted), direction == Qt::DescendingOrder);
             settings_->setValue(Key(kSortColumnKey), sorted);
+            settings_->setValue(Key(kFixedColumnsKey), static_cast<int>(GarageTableModel::kFirstField));
             settings_->setValue(Key(kSortOrderKey), static_cast<int>(direction));
           });
   if (!restoreGeometry(settings->value(Key(kGeometryKey)).toByteArray())) resize(DefaultWidth(), 520);

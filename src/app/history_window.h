@@ -8,6 +8,12 @@
 // window says why and offers "Try again". A list that cannot be read, a
 // label that cannot be kept, a version that cannot be read: one line says
 // so, and nothing waits on the store longer than WindowHistory's wait.
+//
+// The diary: each version's best lap, how many runs and their notes, the
+// fastest version marked; a click on "Best lap" sorts the fastest first,
+// one on "Time" newest first again. The runs of the version selected are
+// listed below, each edited in place or deleted; Undo (Ctrl+Z in this
+// window) takes back the last such change, one step each.
 
 #include <QString>
 #include <QWidget>
@@ -15,6 +21,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "history/version_store.h"
 
 #include "setupfile/setup_content.h"
 
@@ -40,7 +49,9 @@ class HistoryWindow final : public QWidget {
   };
 
   // The columns, left to right.
-  enum Column { kTime, kSource, kSummary, kLabel, kColumns };
+  enum Column { kTime, kSource, kSummary, kLabel, kBest, kRuns, kNotes, kColumns };
+  // The columns of the selected version's runs.
+  enum RunColumn { kRunLogged, kRunBest, kRunLaps, kRunNote, kRunColumns };
 
   HistoryWindow(WindowHistory& history, Commands commands, QWidget* parent);
 
@@ -58,6 +69,15 @@ class HistoryWindow final : public QWidget {
   QPushButton& CompareButton() const { return *compare_; }
   QPushButton& RestoreButton() const { return *restore_; }
   QPushButton& TryAgainButton() const { return *tryAgain_; }
+  QTableWidget& RunsTable() const { return *runs_; }
+  QPushButton& DeleteRunButton() const { return *deleteRun_; }
+  QPushButton& UndoButton() const { return *undo_; }
+  // Whether the list is sorted by best lap, fastest first.
+  bool SortedByBest() const { return byBest_; }
+  // The id of the run listed in `row` of the runs.
+  std::int64_t RunAt(int row) const;
+  // Undo: the last change to a run taken back.
+  void UndoRunChange();
   // The id of the version listed in `row`.
   std::int64_t VersionAt(int row) const;
 
@@ -77,6 +97,20 @@ class HistoryWindow final : public QWidget {
   std::optional<SetupContent> SelectedSetup(std::int64_t& id);
   // Renews the problem line and the buttons.
   void ShowState();
+  // The runs of the version selected, from those last read.
+  void FillRuns();
+  // A best lap, laps or note typed in place goes to the store; one that
+  // is none, or that the store refuses, is put back as it was.
+  void RunEdited(QTableWidgetItem* item);
+  void DeleteRun();
+  // A header click: "Best lap" sorts the fastest first, "Time" newest first.
+  void SortBy(int column);
+
+  // A change to a run, as Undo takes it back.
+  struct RunChange {
+    bool deleted = false;  // else edited
+    TrackRun before;
+  };
 
   WindowHistory& history_;
   Commands commands_;
@@ -92,6 +126,12 @@ class HistoryWindow final : public QWidget {
   QPushButton* compare_ = nullptr;
   QPushButton* restore_ = nullptr;
   QPushButton* tryAgain_ = nullptr;
+  QTableWidget* runs_ = nullptr;
+  QPushButton* deleteRun_ = nullptr;
+  QPushButton* undo_ = nullptr;
+  std::vector<TrackRun> kept_;  // the runs of the setup's versions, newest first
+  std::vector<RunChange> changes_;  // for Undo, the last on top
+  bool byBest_ = false;
 };
 
 }  // namespace gridvane

@@ -32,6 +32,7 @@
 #include "editor/recent_files.h"
 #include "editor/window_state.h"
 #include "model/field_table.h"
+#include "sharing/setup_text.h"
 
 class QLabel;
 class QLineEdit;
@@ -46,6 +47,7 @@ class DifferencesWindow;
 struct ExportFormat;
 class FieldBox;
 class GarageWindow;
+class LogRunDialog;
 class HistoryWindow;
 class QtToolkit;
 class TrackBox;
@@ -106,6 +108,9 @@ class SetupWindow : public QMainWindow {
   // The "History" window, made on first use; only in a window that keeps
   // history (History() is null otherwise).
   HistoryWindow* History();
+  // File > Log a Run...'s dialog, made on first use: shown window-modal by
+  // LogRun, it logs the run as it is accepted.
+  LogRunDialog& RunDialog();
   // Prints the setup sheet of the boxes on `printer` (File > Print... once
   // its dialog has answered); false after telling the user why it could not.
   bool PrintSheet(QPrinter& printer);
@@ -204,6 +209,11 @@ class SetupWindow : public QMainWindow {
   void TryHistoryAgain();
   // The History window lists the setup now open, after an open or a save.
   void FollowSetupInHistory();
+  // File > Log a Run...: with changes not saved it asks whether to save
+  // first, then asks for the run in its dialog.
+  void LogRun();
+  // The dialog accepted: the run is logged for the file's version.
+  void LogAcceptedRun();
 
   // Sharing the setup (window_sharing.cpp): File > Import..., Export,
   // Print... and Edit > Copy as Text.
@@ -211,6 +221,10 @@ class SetupWindow : public QMainWindow {
   void ExportSetup(const ExportFormat& format);
   void PrintSetup();
   void CopySetupAsText();
+  // What the diary tells of the version the boxes hold, for the sheet and
+  // the chat text: nothing without history or a run, or when the store
+  // cannot say (the setup is shared without it).
+  SharedRunInfo RunShown() const;
   // Edit > Copy Setup Code and Copy Setup Link: the boxes' code, or
   // "gridvane:" and it, on the clipboard.
   void CopySetupCode();
@@ -253,6 +267,8 @@ class SetupWindow : public QMainWindow {
   // its list no longer shows the boxes.
   bool differencesStale_ = false;
   HistoryWindow* historyWindow_ = nullptr;
+  LogRunDialog* runDialog_ = nullptr;
+  std::string runPath_;  // the setup file the open dialog logs for
   GarageWindow* garage_ = nullptr;
   // Whether the status bar has been made: the window grew by its height.
   bool statusShown_ = false;

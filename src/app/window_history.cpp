@@ -48,6 +48,31 @@ void WindowHistory::TryAgain() {
   emit Written();
 }
 
+Expected<TrackRun, StoreError> WindowHistory::LogRun(const std::string& path, std::string_view bytes,
+                                                    const RunEntry& entry) {
+  auto run = history_.LogRun(path, bytes, entry);
+  if (run) emit Written();
+  return run;
+}
+
+Expected<TrackRun, StoreError> WindowHistory::EditRun(std::int64_t id, const RunEntry& entry) {
+  auto run = history_.EditRun(id, entry);
+  if (run) emit Written();
+  return run;
+}
+
+Expected<TrackRun, StoreError> WindowHistory::DeleteRun(std::int64_t id) {
+  auto run = history_.DeleteRun(id);
+  if (run) emit Written();
+  return run;
+}
+
+Expected<TrackRun, StoreError> WindowHistory::PutBackRun(const TrackRun& run) {
+  auto kept = history_.PutBackRun(run);
+  if (kept) emit Written();
+  return kept;
+}
+
 void WindowHistory::Flush() {
   history_.Flush();
   // The recorder's failure report waits in the GUI thread's queue: take it now.

@@ -66,6 +66,16 @@ class WindowHistory final : public QObject, public VersionRecorder {
   Expected<Version, StoreError> Get(std::int64_t id) { return history_.Get(id); }
   // Sets a version's label (an empty text removes it).
   Expected<std::int64_t, StoreError> Label(std::int64_t id, std::string_view text) { return history_.Label(id, text); }
+  // The diary (SetupHistory's); a run logged, changed or deleted is followed
+  // by Written, so that a list reads it again.
+  Expected<TrackRun, StoreError> LogRun(const std::string& path, std::string_view bytes, const RunEntry& entry);
+  Expected<std::vector<TrackRun>, StoreError> Runs(const std::string& path) { return history_.Runs(path); }
+  Expected<TrackRun, StoreError> EditRun(std::int64_t id, const RunEntry& entry);
+  Expected<TrackRun, StoreError> DeleteRun(std::int64_t id);
+  Expected<TrackRun, StoreError> PutBackRun(const TrackRun& run);
+  Expected<std::vector<TrackRun>, StoreError> RunsOfVersionHolding(const std::string& path, std::string_view bytes) {
+    return history_.RunsOfVersionHolding(path, bytes);
+  }
   // The tally a list of setups counts through, from any thread.
   std::shared_ptr<VersionTally> Tally() const { return history_.Tally(); }
 

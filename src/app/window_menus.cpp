@@ -63,6 +63,9 @@ void SetupWindow::BuildMenus() {
     versions->raise();
   });
   history->setEnabled(history_ != nullptr);
+  // A run driven on the setup: its best lap against the version the file holds.
+  menus_.logRun = item(file, "mnuLogRun", AppText(kLogRunItem), {QKeySequence(Qt::CTRL | Qt::Key_L)}, [this] { LogRun(); });
+  menus_.logRun->setEnabled(history_ != nullptr);
   // Sharing the setup: brought in from JSON, written out in each format of
   // the export table, printed as its sheet.
   item(file, "mnuImport", AppText(kImportItem), {}, [this] { ImportSetup(); });

@@ -19,6 +19,7 @@ struct WindowMenus {
   QAction* differences = nullptr;
   QAction* garage = nullptr;
   QAction* save = nullptr;
+  QAction* logRun = nullptr;
   QAction* exit = nullptr;
   // "&Edit".
   QAction* undo = nullptr;

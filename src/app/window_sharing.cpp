@@ -20,8 +20,12 @@
 #include "app/qt_text.h"
 #include "app/qt_toolkit.h"
 #include "app/setup_window.h"
+#include "app/window_history.h"
 #include "common/translation.h"
 #include "editor/file_messages.h"
+#include "history/lap_time.h"
+#include "history/version_diary.h"
+#include "setupfile/setup_codec.h"
 #include "sharing/export_format.h"
 #include "sharing/session_export.h"
 #include "sharing/session_paste.h"
@@ -49,11 +53,24 @@ void SetupWindow::ExportSetup(const ExportFormat& format) {
                             FileRequest::Action::Save, FileRequest::Target::File};
   const std::optional<std::string> path = dialog_.Ask(request);
   if (!path) return;
-  if (const auto failure = ExportBoxesTo(session_, format, files_, *path)) toolkit_.ShowMessage(*failure);
+  if (const auto failure = ExportBoxesTo(session_, format, files_, *path, RunShown())) {
+    toolkit_.ShowMessage(*failure);
+  }
+}
+
+SharedRunInfo SetupWindow::RunShown() const {
+  if (!history_ || session_.SetupPath().empty()) return {};
+  const auto setup = session_.SetupInBoxes();
+  if (!setup) return {};
+  const auto bytes = EncodeSetup(setup->values, setup->comment, setup->nameField);
+  if (!bytes) return {};
+  const auto runs = history_->RunsOfVersionHolding(session_.SetupPath(), *bytes);
+  if (!runs || runs->empty()) return {};
+  return {LapTimeText(BestLapOf(*runs)), LatestNoteOf(*runs)};
 }
 
 bool SetupWindow::PrintSheet(QPrinter& printer) {
-  const auto sheet = ExportBoxes(session_, *ExportFormatNamed(kSheetFormat));
+  const auto sheet = ExportBoxes(session_, *ExportFormatNamed(kSheetFormat), RunShown());
   if (!sheet) {
     toolkit_.ShowMessage(sheet.error());
     return false;
@@ -114,7 +131,7 @@ void SetupWindow::PrintSetup() {
 }
 
 void SetupWindow::CopySetupAsText() {
-  const auto text = TextToCopy(session_);
+  const auto text = TextToCopy(session_, RunShown());
   if (!text) {
     toolkit_.ShowMessage(text.error());
     return;

@@ -2,12 +2,18 @@
 // that tells when history has turned off.
 
 #include <QLayout>
+#include <QLineEdit>
 #include <QStatusBar>
 #include <string>
 #include <utility>
 
 #include "app/app_messages.h"
 #include "app/history_window.h"
+#include "app/log_run_dialog.h"
+#include "app/qt_toolkit.h"
+#include "editor/file_messages.h"
+#include "editor/run_setup.h"
+#include "sharing/whole_file.h"
 #include "app/setup_window.h"
 #include "app/window_history.h"
 
@@ -27,6 +33,38 @@ HistoryWindow* SetupWindow::History() {
     historyWindow_ = new HistoryWindow(*history_, std::move(commands), this);
   }
   return historyWindow_;
+}
+
+LogRunDialog& SetupWindow::RunDialog() {
+  if (!runDialog_) {
+    runDialog_ = new LogRunDialog(this);
+    runDialog_->setWindowModality(Qt::WindowModal);
+    connect(runDialog_, &QDialog::accepted, this, &SetupWindow::LogAcceptedRun);
+  }
+  return *runDialog_;
+}
+
+void SetupWindow::LogRun() {
+  if (!history_) return;
+  const auto path = SetupFileForRun(session_, toolkit_);
+  if (!path) return;
+  runPath_ = *path;
+  LogRunDialog& dialog = RunDialog();
+  dialog.Clear();
+  dialog.open();
+  dialog.TimeField().setFocus();
+}
+
+void SetupWindow::LogAcceptedRun() {
+  if (!history_ || runPath_.empty()) return;
+  const auto bytes = ReadWholeFile(files_, runPath_, kMostRunFileBytes);
+  if (!bytes) {
+    toolkit_.ShowMessage(RunNotLoggedNotice(bytes.error().description));
+    return;
+  }
+  if (const auto run = history_->LogRun(runPath_, *bytes, runDialog_->Entry()); !run) {
+    toolkit_.ShowMessage(RunNotLoggedNotice(run.error().message));
+  }
 }
 
 void SetupWindow::FollowSetupInHistory() {

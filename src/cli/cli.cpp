@@ -10,6 +10,7 @@
 #include "cli/dump_command.h"
 #include "cli/history_command.h"
 #include "cli/list_command.h"
+#include "cli/run_command.h"
 #include "cli/share_command.h"
 #include "history/data_folder.h"
 
@@ -44,8 +45,12 @@ int RunCli(const std::vector<std::string>& args, FileSystem& files, std::ostream
       return RunExport(context, parsed->files[0], *parsed->format, parsed->output, parsed->force);
     case Command::Import: return RunImport(context, parsed->files[0], parsed->files[1], parsed->force);
     case Command::List:
-      return RunList(context, parsed->files[0],
+      return RunList(context, VersionStorePath(), parsed->files[0],
                      ListOptions{parsed->track, parsed->find, parsed->sort, parsed->descending, parsed->json});
+    case Command::LogRun:
+      return RunLogRun(context, VersionStorePath(), parsed->files[0],
+                       LogRunOptions{*parsed->best, parsed->laps, parsed->note});
+    case Command::Runs: return RunRuns(context, VersionStorePath(), parsed->files[0], parsed->json);
     case Command::Help:
     case Command::None: break;
   }

@@ -11,7 +11,7 @@
 
 namespace gridvane::cli {
 
-enum class Command { None, Dump, Check, Diff, Compare, List, History, Restore, Export, Import, Help };
+enum class Command { None, Dump, Check, Diff, Compare, List, History, Restore, Export, Import, LogRun, Runs, Help };
 
 // A subject that `help` explains besides the commands.
 enum class HelpTopic { None, Tracks };
@@ -21,7 +21,7 @@ struct CliArguments {
   bool help = false;                  // --help: the help of the command (or program)
   bool version = false;               // --version, given instead of a command
   HelpTopic topic = HelpTopic::None;  // help TOPIC, instead of a command's help
-  bool json = false;                  // dump, compare, list and history --json
+  bool json = false;                  // dump, compare, list, history and runs --json
   bool all = false;                   // compare --all
   bool force = false;                 // restore, import and export --force
   bool descending = false;            // list --desc
@@ -30,6 +30,9 @@ struct CliArguments {
   std::optional<std::string> sort;    // list --sort COLUMN
   std::optional<std::string> format;  // export --format FORMAT
   std::optional<std::string> output;  // export -o OUT
+  std::optional<std::string> best;    // log-run --best TIME
+  std::optional<std::string> laps;    // log-run --laps N
+  std::optional<std::string> note;    // log-run --note TEXT
   std::vector<std::string> files;
 };
 

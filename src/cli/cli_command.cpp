@@ -63,10 +63,11 @@ constexpr CliOption kListOptions[] = {
 constexpr CliOption kHistoryOptions[] = {
     {.name = "--json",
      .flag = &CliArguments::json,
-     .help =
-         TrNoop("CliHelp",
-                "write JSON instead of text:\n{\"file\", \"versions\": [{\"id\", \"time\", \"source\", \"summary\",\n"
-                "\"label\"}]} with \"source\" one of \"opened\", \"saved\",\n\"changed\", \"garage\"")},
+     .help = TrNoop("CliHelp",
+                    "write JSON instead of text:\n{\"file\", \"versions\": [{\"id\", \"time\", \"source\", \"summary\",\n"
+                    "\"label\", \"runs\", \"best_ms\"}]} with \"source\" one of\n"
+                    "\"opened\", \"saved\", \"changed\", \"garage\", and \"best_ms\"\n"
+                    "null without runs")},
 };
 
 constexpr CliOption kRestoreOptions[] = {kForce};
@@ -91,6 +92,33 @@ constexpr CliOption kExportOptions[] = {
     {.name = "--force",
      .flag = &CliArguments::force,
      .help = TrNoop("CliHelp", "replace OUT when it exists (never FILE itself)")},
+};
+
+constexpr CliOption kLogRunOptions[] = {
+    {.name = "--best",
+     .value = "TIME",
+     .missing = TrNoop("CliHelp", "a lap TIME"),
+     .text = &CliArguments::best,
+     .required = true,
+     .help = TrNoop("CliHelp", "the best lap: 15.432 (seconds) or 1:02.345")},
+    {.name = "--laps",
+     .value = "N",
+     .missing = TrNoop("CliHelp", "a number of laps N"),
+     .text = &CliArguments::laps,
+     .help = TrNoop("CliHelp", "how many laps were driven, from 1 up")},
+    {.name = "--note",
+     .value = "TEXT",
+     .missing = TrNoop("CliHelp", "a note TEXT"),
+     .text = &CliArguments::note,
+     .help = TrNoop("CliHelp", "a note")},
+};
+
+constexpr CliOption kRunsOptions[] = {
+    {.name = "--json",
+     .flag = &CliArguments::json,
+     .help = TrNoop("CliHelp",
+                    "write JSON instead of text:\n{\"file\", \"runs\": [{\"version\", \"time\", \"best\",\n"
+                    "\"best_ms\", \"laps\", \"note\"}]} with \"laps\" null when not told")},
 };
 
 constexpr CliCommand kCommands[] = {
@@ -156,6 +184,20 @@ constexpr CliCommand kCommands[] = {
      .most = 2,
      .countError = TrNoop("CliMessages", "import takes an INPUT (a JSON setup, a text holding a setup code, or -) and an OUT file"),
      .options = kImportOptions},
+    {.command = Command::LogRun,
+     .name = "log-run",
+     .operands = "FILE",
+     .fewest = 1,
+     .most = 1,
+     .countError = TrNoop("CliMessages", "log-run takes exactly one FILE"),
+     .options = kLogRunOptions},
+    {.command = Command::Runs,
+     .name = "runs",
+     .operands = "FILE",
+     .fewest = 1,
+     .most = 1,
+     .countError = TrNoop("CliMessages", "runs takes exactly one FILE"),
+     .options = kRunsOptions},
     // The parser reads help's operand itself: a COMMAND, never a file.
     {.command = Command::Help, .name = "help", .operands = "[COMMAND]", .most = kAny},
 };

@@ -150,7 +150,8 @@ constexpr const char* kListAfter = TrNoop("CliHelp", R"(The JSON is one object:
             "kind" one of "missing", "empty", "too_short",
             "not_a_regular_file", "no_permission", "link_loop",
             "not_a_setup", "other") and "values" (the 33 stored whole
-            numbers by field)
+            numbers by field); where a version store is kept, also
+            "best_ms" (the best lap logged for the setup, null for none)
 
 Sorted by name_field, comment, red, dark_grey or a field, the setups that
 cannot be read come last, with --desc too: they hold nothing to sort by.
@@ -178,13 +179,16 @@ first: each with its ID, its time (UTC), where it came from (opened, saved,
 changed by another program, seen in the garage), what changed against the
 version before it, and its label. FILE need not exist any more. The versions
 are read from the version store in the data folder ($GRIDVANE_DATA_DIR,
-else $XDG_DATA_HOME/gridvane, else ~/.local/share/gridvane); gridvane-cli
-never adds to it.
+else $XDG_DATA_HOME/gridvane, else ~/.local/share/gridvane); of
+gridvane-cli's commands only log-run adds to it.
 
-Every version with a label is kept; of the others, each setup keeps its
-newest 10000. Once older ones have been let go, a last line says how many
-("Older versions were let go: 12"); with --json, "let_go" holds the number
-(0 when none).
+A version with runs logged (see log-run) shows its best lap and how many,
+and the fastest version of the setup is marked "fastest".
+
+Every version with a label or a run is kept; of the others, each setup
+keeps its newest 10000. Once older ones have been let go, a last line says
+how many ("Older versions were let go: 12"); with --json, "let_go" holds the
+number (0 when none).
 )");
 
 constexpr const char* kHistoryAfter =
@@ -205,6 +209,31 @@ replaced by the new file: no file is made where it points.
 
 Exit status: 0 success; 2 when no version ID is kept, OUT is the version
 store, OUT exists and --force is not given, or OUT cannot be written.
+)");
+
+constexpr const char* kLogRunAbout =
+    TrNoop("CliHelp", R"(Logs a run of the setup at FILE in the diary of the version store: its
+best lap, and optionally how many laps were driven and a note. The run
+belongs to the version FILE holds now, which is kept first when the store
+does not have it as the setup's latest. A version with runs is never let go.
+)");
+
+constexpr const char* kLogRunAfter =
+    TrNoop("CliHelp", R"(Exit status: 0 success; 2 when TIME is no lap time or N no number of laps
+(nothing is written), FILE cannot be read, or the version store cannot be
+written.
+)");
+
+constexpr const char* kRunsAbout =
+    TrNoop("CliHelp", R"(Lists the runs logged for the versions of the setup at FILE, newest first:
+each with its version's ID (see history), when it was logged (UTC), the best
+lap as racers write it, the laps driven and the note. FILE need not exist
+any more. The runs are read from the version store, never written.
+)");
+
+constexpr const char* kRunsAfter =
+    TrNoop("CliHelp", R"(Exit status: 0 success (also when no run is logged); 2 when the version
+store cannot be read.
 )");
 
 // The formats follow it, each with what it writes, from their table.
@@ -264,6 +293,8 @@ HelpProse ProseOf(Command command) {
     case Command::Restore: return {kRestoreAbout, kRestoreAfter};
     case Command::Export: return {kExportAbout, kExportAfter};
     case Command::Import: return {kImportAbout, kImportAfter};
+    case Command::LogRun: return {kLogRunAbout, kLogRunAfter};
+    case Command::Runs: return {kRunsAbout, kRunsAfter};
     case Command::Help: return {kHelpAbout, kHelpAfter};
     case Command::None: break;
   }

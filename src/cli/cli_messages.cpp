@@ -137,6 +137,37 @@ std::string NoVersionsKeptMessage(std::string_view file) {
   return Placed(Tr("CliMessages", "No versions kept for %1"), {file});
 }
 
+std::string VersionRunsMessage(std::string_view best, std::int64_t runs) {
+  // A plain count: lupdate reads no cast in a plural's count.
+  const int count = static_cast<int>(runs);
+  //: After a version's line: its best lap (%1) and how many runs were logged for it.
+  const std::string text = TrN("CliMessages", "best %1, %n runs", "best %1, %n run", count);
+  return "  " + Placed(text, {best});
+}
+
+std::string FastestMark() {
+  //: After the line of the setup's fastest version, as a version with runs is marked.
+  return "  " + Tr("CliMessages", "fastest");
+}
+
+std::string RunLoggedMessage(std::string_view best, std::int64_t version, std::string_view file) {
+  //: %1 is the best lap logged, %2 the version's ID, %3 the setup file.
+  return Placed(Tr("CliMessages", "Logged %1 for version %2 of %3"), {best, std::to_string(version), file});
+}
+
+std::string RunsOfMessage(std::string_view file) {
+  return Placed(Tr("CliMessages", "Runs of %1, newest first:"), {file});
+}
+
+std::string NoRunsLoggedMessage(std::string_view file) {
+  return Placed(Tr("CliMessages", "No runs logged for %1"), {file});
+}
+
+std::string LapsMessage(std::int64_t laps) {
+  const int count = static_cast<int>(laps);
+  return TrN("CliMessages", "%n laps", "%n lap", count);
+}
+
 std::string NoVersionIdMessage(std::string_view id) {
   return Placed(Tr("CliMessages", "'%1' is no version ID (a number that history shows)"), {id});
 }

@@ -76,6 +76,17 @@ std::string CommentsDifferFromFirstMessage(const std::vector<std::string>& lette
 // history's heading: "Versions of FILE, newest first:", or that none are kept.
 std::string VersionsOfMessage(std::string_view file);
 std::string NoVersionsKeptMessage(std::string_view file);
+// history's words after a version with runs: "  best 15.432, 3 runs", and
+// the mark of the setup's fastest version.
+std::string VersionRunsMessage(std::string_view best, std::int64_t runs);
+std::string FastestMark();
+// log-run's line once the run is kept: "Logged 1:02.345 for version 12 of FILE".
+std::string RunLoggedMessage(std::string_view best, std::int64_t version, std::string_view file);
+// runs' heading: "Runs of FILE, newest first:", or that none are logged;
+// and a run's laps: "12 laps".
+std::string RunsOfMessage(std::string_view file);
+std::string NoRunsLoggedMessage(std::string_view file);
+std::string LapsMessage(std::int64_t laps);
 // restore's refusals: an ID that is no number, and a version whose bytes
 // do not read as a setup (`why` says what an open would have said).
 std::string NoVersionIdMessage(std::string_view id);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <iomanip>
+#include <unordered_map>
 #include <system_error>
 
 #include "cli/cli_messages.h"
@@ -12,6 +13,8 @@
 #include "common/translation.h"
 #include "history/change_summary.h"
 #include "editor/history_messages.h"
+#include "history/lap_time.h"
+#include "history/version_diary.h"
 #include "history/version_store.h"
 #include "setupfile/setup_codec.h"
 
@@ -28,8 +31,19 @@ StoreOptions ReadingOnly() {
 // data folder, or no file where the store would be.
 bool NoStoreYet(const StoreError& error) { return error.failure == StoreFailure::Missing; }
 
+// What the runs tell of each version, and which was fastest.
+struct Diary {
+  std::unordered_map<std::int64_t, VersionDiary> byVersion;
+  std::int64_t fastest = 0;
+
+  const VersionDiary* Of(std::int64_t id) const {
+    const auto found = byVersion.find(id);
+    return found == byVersion.end() ? nullptr : &found->second;
+  }
+};
+
 void WriteText(const CliContext& context, const std::string& file, const std::vector<VersionInfo>& versions,
-               std::int64_t letGo) {
+               std::int64_t letGo, const Diary& diary) {
   std::ostream& out = context.out;
   if (versions.empty()) {
     out << NoVersionsKeptMessage(Printable(file)) << '\n';
@@ -41,20 +55,27 @@ void WriteText(const CliContext& context, const std::string& file, const std::ve
     out << std::setw(6) << v.id << "  " << VersionTimeText(v.timeMs) << "  " << std::left << std::setw(8)
         << Tr("VersionSources", SourceName(v.source)) << std::right << Printable(ShownChangeSummary(v.summary));
     if (!v.label.empty()) out << "  [" << Printable(v.label) << ']';
+    if (const VersionDiary* runs = diary.Of(v.id)) {
+      out << VersionRunsMessage(LapTimeText(runs->bestMs), runs->runs);
+      if (v.id == diary.fastest) out << FastestMark();
+    }
     out << '\n';
   }
   if (letGo > 0) out << LetGoLine(letGo) << '\n';
 }
 
 void WriteJson(const CliContext& context, const std::string& file, const std::vector<VersionInfo>& versions,
-               std::int64_t letGo) {
+               std::int64_t letGo, const Diary& diary) {
   std::ostream& out = context.out;
   out << "{\n  \"file\": " << JsonString(file) << ",\n  \"versions\": [";
   for (std::size_t k = 0; k < versions.size(); ++k) {
     const VersionInfo& v = versions[k];
     out << (k == 0 ? "\n" : ",\n") << "    {\"id\": " << v.id << ", \"time\": " << JsonString(VersionTimeText(v.timeMs))
         << ", \"source\": " << JsonString(SourceName(v.source)) << ", \"summary\": " << JsonString(v.summary)
-        << ", \"label\": " << JsonString(v.label) << '}';
+        << ", \"label\": " << JsonString(v.label);
+    const VersionDiary* runs = diary.Of(v.id);
+    out << ", \"runs\": " << (runs ? runs->runs : 0)
+        << ", \"best_ms\": " << (runs ? std::to_string(runs->bestMs) : std::string("null")) << '}';
   }
   out << (versions.empty() ? "]" : "\n  ]") << ",\n  \"let_go\": " << letGo << "\n}\n";
 }
@@ -75,12 +96,22 @@ int RunHistory(const CliContext& context, const std::string& storeFile, const st
     context.err << ErrorLine(letGo.error().message);
     return kExitTrouble;
   }
+  Diary diary;
+  if (versions && !versions->empty()) {
+    const auto runs = store.Runs(path);
+    if (!runs) {
+      context.err << ErrorLine(runs.error().message);
+      return kExitTrouble;
+    }
+    diary.byVersion = DiaryByVersion(*runs);
+    diary.fastest = FastestVersion(*runs);
+  }
   const std::vector<VersionInfo> none;
   const auto& list = versions ? *versions : none;
   if (json) {
-    WriteJson(context, file, list, *letGo);
+    WriteJson(context, file, list, *letGo, diary);
   } else {
-    WriteText(context, file, list, *letGo);
+    WriteText(context, file, list, *letGo, diary);
   }
   return kExitSuccess;
 }

@@ -1,5 +1,9 @@
 #include "cli/list_command.h"
 
+#include <cstdint>
+#include <optional>
+#include <utility>
+
 #include "cli/cli_messages.h"
 #include "cli/track_argument.h"
 #include "common/json_text.h"
@@ -8,6 +12,7 @@
 #include "garage/garage_intake.h"
 #include "garage/garage_row_text.h"
 #include "garage/row_order.h"
+#include "history/version_store.h"
 
 namespace gridvane::cli {
 namespace {
@@ -24,20 +29,48 @@ void WriteText(const CliContext& context, const Garage& garage, const std::vecto
   }
 }
 
-void WriteJson(const CliContext& context, const Garage& garage, const std::vector<std::size_t>& shown) {
+// With `kept` (each row's, in the order of the garage's rows) each row ends
+// with "best_ms": the best lap of its setup's runs, or null.
+void WriteJson(const CliContext& context, const Garage& garage, const std::vector<std::size_t>& shown,
+               const std::vector<PathVersions>* kept) {
   std::ostream& out = context.out;
   out << "{\n  \"folder\": " << JsonString(garage.Folder()) << ",\n  \"rows\": [";
   bool first = true;
   for (const std::size_t k : shown) {
-    out << (first ? "\n" : ",\n") << "    " << GarageRowJson(garage.Rows()[k], context.catalogue);
+    out << (first ? "\n" : ",\n") << "    {" << GarageRowMembers(garage.Rows()[k], context.catalogue);
+    if (kept) {
+      const std::int64_t best = (*kept)[k].bestMs;
+      out << ", \"best_ms\": " << (best > 0 ? std::to_string(best) : std::string("null"));
+    }
+    out << '}';
     first = false;
   }
   out << (first ? "]\n}\n" : "\n  ]\n}\n");
 }
 
+// Each row's versions from the store, read only; nothing without a store
+// (then the rows are as without history), and nothing after saying why when
+// it cannot be read: the listing stands without it.
+std::optional<std::vector<PathVersions>> KeptVersions(const CliContext& context, const std::string& storeFile,
+                                                      const Garage& garage) {
+  StoreOptions reading;
+  reading.readOnly = true;
+  VersionStore store(storeFile, reading);
+  std::vector<std::string> paths;
+  paths.reserve(garage.Rows().size());
+  for (const GarageRow& row : garage.Rows()) paths.push_back(garage.FullPathOf(row));
+  auto kept = store.Tally(paths);
+  if (!kept) {
+    if (kept.error().failure != StoreFailure::Missing) context.err << ErrorLine(kept.error().message);
+    return std::nullopt;
+  }
+  return std::move(*kept);
+}
+
 }  // namespace
 
-int RunList(const CliContext& context, const std::string& folder, const ListOptions& options) {
+int RunList(const CliContext& context, const std::string& storeFile, const std::string& folder,
+            const ListOptions& options) {
   RowFilter filter;
   if (options.track && *options.track == "none") {
     filter.track = 0;
@@ -70,7 +103,8 @@ int RunList(const CliContext& context, const std::string& folder, const ListOpti
   }
   const std::vector<std::size_t> shown = ShownRows(garage.Rows(), filter, sort, options.descending);
   if (options.json) {
-    WriteJson(context, garage, shown);
+    const auto kept = KeptVersions(context, storeFile, garage);
+    WriteJson(context, garage, shown, kept ? &*kept : nullptr);
   } else {
     WriteText(context, garage, shown);
   }

@@ -19,6 +19,9 @@ struct ListOptions {
 // The garage's rows for the folder tree, one line each or as JSON. Returns
 // 0, also when some setups cannot be read (each is a row with its error);
 // 2 when the folder cannot be listed or the track or column is unknown.
-int RunList(const CliContext& context, const std::string& folder, const ListOptions& options);
+// The JSON rows carry each setup's best lap from the version store in
+// `storeFile` when there is one.
+int RunList(const CliContext& context, const std::string& storeFile, const std::string& folder,
+            const ListOptions& options);
 
 }  // namespace gridvane::cli

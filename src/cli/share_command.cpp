@@ -6,6 +6,10 @@
 #include "cli/export_format.h"
 #include "cli/export_output.h"
 #include "cli/setup_output.h"
+#include "history/data_folder.h"
+#include "history/lap_time.h"
+#include "history/store_reader.h"
+#include "history/version_diary.h"
 #include "common/full_path.h"
 #include "setupfile/file_layout.h"
 #include "setupfile/save_path.h"
@@ -16,6 +20,22 @@
 
 namespace gridvane::cli {
 namespace {
+
+// What the diary tells of the version the file at `path` holds, read only:
+// nothing without a store or a run; a store that cannot say is said on
+// standard error, and the setup is shared without it.
+SharedRunInfo RunOfFile(const CliContext& context, const std::string& path) {
+  const auto bytes = ReadWholeFile(context.files, path, kMostRunFileBytes);
+  if (!bytes) return {};
+  StoreReader reader(VersionStorePath());
+  const auto runs = reader.RunsOfVersionHolding(path, *bytes);
+  if (!runs) {
+    if (runs.error().failure != StoreFailure::Missing) context.err << ErrorLine(runs.error().message);
+    return {};
+  }
+  if (runs->empty()) return {};
+  return {LapTimeText(BestLapOf(*runs)), LatestNoteOf(*runs)};
+}
 
 // Standard input read to its end, but never more than `most` + 1 bytes;
 // nothing when it cannot be read.
@@ -46,6 +66,8 @@ int RunExport(const CliContext& context, const std::string& path, const std::str
   const auto setup = ReadSetup(context, path, &read);
   if (!setup) return kExitTrouble;
   ExportSource source = ExportSourceOfFile(context.catalogue, path);
+  // Only the formats for people tell what the version did on track.
+  if (exported->name == kSheetFormat || exported->name == kChatTextFormat) source.info.run = RunOfFile(context, path);
   // The code carries the comment's bytes as the file holds them.
   source.stored = std::move(read.bytes);
   const std::string text = exported->write(*setup, source);

@@ -78,6 +78,23 @@ Notice CloseQuestion(std::string_view fileName) {
                 Tr("FileMessages", "Unsaved Changes"), NoticeIcon::Question, Answer::Save};
 }
 
+Notice SaveBeforeRunQuestion() {
+  return Notice{Tr("FileMessages", "The setup has changes that are not saved. Save them first, so that the run belongs "
+                                    "to what was driven? No logs the run for the setup as last saved."),
+                Tr("FileMessages", "Log a Run"), NoticeIcon::Question, Answer::Yes};
+}
+
+Notice RunNeedsASetupFileNotice() {
+  return Notice{Tr("FileMessages", "Open or save the setup first: a run is logged for a version of a setup file."),
+                Tr("FileMessages", "Log a Run"), NoticeIcon::Information};
+}
+
+Notice RunNotLoggedNotice(std::string_view message) {
+  //: %1 is why: the version store's message.
+  return Notice{Placed(Tr("FileMessages", "The run was not logged: %1"), {message}), Tr("FileMessages", "Log a Run"),
+                NoticeIcon::Exclamation};
+}
+
 std::string KeptVersionName(std::string_view path, std::int64_t id) {
   const std::string number = std::to_string(id);
   //: %1 is the setup's path, %2 the version's number.

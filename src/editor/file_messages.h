@@ -68,6 +68,14 @@ Notice CloseQuestion(std::string_view fileName);
 
 // The version history and sharing a setup.
 
+// Logging a run while the boxes hold changes not saved: save them first?
+// Yes is the default (the run belongs to what was driven).
+Notice SaveBeforeRunQuestion();
+// Logging a run before any setup file is opened or saved.
+Notice RunNeedsASetupFileNotice();
+// A run the version store could not keep, with the store's message.
+Notice RunNotLoggedNotice(std::string_view message);
+
 // A kept version set beside the setup: "/sim/race.stg, version 12".
 std::string KeptVersionName(std::string_view path, std::int64_t id);
 // "The setup cannot be imported: " and why (the import's own words).

@@ -1,7 +1,9 @@
 #pragma once
 // What the garage shows of the versions kept of each row's setup: how many
-// there are and the latest label, by the row's file.
+// there are, the latest label and the best lap of their runs, by the row's
+// file.
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -9,7 +11,8 @@ namespace gridvane {
 
 struct RowVersions {
   int count = 0;
-  std::string label;  // the latest version's; empty for none
+  std::string label;       // the latest version's; empty for none
+  std::int64_t bestMs = 0;  // the best lap of any version's runs; 0 without runs
 
   friend bool operator==(const RowVersions&, const RowVersions&) = default;
 };

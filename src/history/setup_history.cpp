@@ -38,16 +38,57 @@ Expected<std::int64_t, StoreError> SetupHistory::LetGo(const std::string& path) 
 
 Expected<Version, StoreError> SetupHistory::Get(std::int64_t id) { return reader_.Get(id); }
 
-Expected<std::int64_t, StoreError> SetupHistory::Label(std::int64_t id, std::string_view text) {
-  if (!labeller_) {
+VersionStore& SetupHistory::Writer() {
+  if (!writer_) {
     StoreOptions options;
     options.busyTimeoutMs = kReadWaitMs;
-    labeller_ = std::make_unique<VersionStore>(storeFile_, options);
+    writer_ = std::make_unique<VersionStore>(storeFile_, options);
   }
-  auto labelled = labeller_->Label(id, text);
-  // As the reader's: a failure is this label's, and the next opens the file again.
-  if (labeller_->Failure()) labeller_.reset();
+  return *writer_;
+}
+
+void SetupHistory::LetWriterGoAfterFailure() {
+  if (writer_ && writer_->Failure()) writer_.reset();
+}
+
+Expected<std::int64_t, StoreError> SetupHistory::Label(std::int64_t id, std::string_view text) {
+  auto labelled = Writer().Label(id, text);
+  LetWriterGoAfterFailure();
   return labelled;
+}
+
+Expected<TrackRun, StoreError> SetupHistory::LogRun(const std::string& path, std::string_view bytes,
+                                               const RunEntry& entry) {
+  // The version the run belongs to may still be queued.
+  Flush();
+  auto run = Writer().LogRun(path, bytes, VersionSource::Opened, entry);
+  LetWriterGoAfterFailure();
+  return run;
+}
+
+Expected<std::vector<TrackRun>, StoreError> SetupHistory::Runs(const std::string& path) { return reader_.Runs(path); }
+
+Expected<TrackRun, StoreError> SetupHistory::EditRun(std::int64_t id, const RunEntry& entry) {
+  auto run = Writer().EditRun(id, entry);
+  LetWriterGoAfterFailure();
+  return run;
+}
+
+Expected<TrackRun, StoreError> SetupHistory::DeleteRun(std::int64_t id) {
+  auto run = Writer().DeleteRun(id);
+  LetWriterGoAfterFailure();
+  return run;
+}
+
+Expected<TrackRun, StoreError> SetupHistory::PutBackRun(const TrackRun& run) {
+  auto kept = Writer().PutBackRun(run);
+  LetWriterGoAfterFailure();
+  return kept;
+}
+
+Expected<std::vector<TrackRun>, StoreError> SetupHistory::RunsOfVersionHolding(const std::string& path,
+                                                                         std::string_view bytes) {
+  return reader_.RunsOfVersionHolding(path, bytes);
 }
 
 }  // namespace gridvane

@@ -69,6 +69,20 @@ class SetupHistory final : public VersionRecorder {
   Expected<Version, StoreError> Get(std::int64_t id);
   // Sets a version's label (an empty text removes it).
   Expected<std::int64_t, StoreError> Label(std::int64_t id, std::string_view text);
+
+  // The diary. Logs a run against the version `bytes` hold, once every
+  // version handed in before is written; that version is recorded first
+  // when it is not the setup's latest. Written at once, on this thread.
+  Expected<TrackRun, StoreError> LogRun(const std::string& path, std::string_view bytes, const RunEntry& entry);
+  // The runs of the setup's versions, newest first.
+  Expected<std::vector<TrackRun>, StoreError> Runs(const std::string& path);
+  Expected<TrackRun, StoreError> EditRun(std::int64_t id, const RunEntry& entry);
+  Expected<TrackRun, StoreError> DeleteRun(std::int64_t id);
+  Expected<TrackRun, StoreError> PutBackRun(const TrackRun& run);
+  // The runs of the version of `path` that `bytes` hold, newest first;
+  // none when no version holds them.
+  Expected<std::vector<TrackRun>, StoreError> RunsOfVersionHolding(const std::string& path, std::string_view bytes);
+
   // The tally a list of setups counts through; it may outlive this object.
   std::shared_ptr<VersionTally> Tally() const { return tally_; }
 
@@ -78,7 +92,12 @@ class SetupHistory final : public VersionRecorder {
   std::unique_ptr<QueuedRecorder> recorder_;  // made with the first version
   StoreReader reader_;
   const std::shared_ptr<StoreReader> tally_;
-  std::unique_ptr<VersionStore> labeller_;  // made with the first label
+  // The connection that labels and keeps runs, made with the first of them.
+  VersionStore& Writer();
+  // As the reader's: a failure is that call's, and the next opens the file again.
+  void LetWriterGoAfterFailure();
+
+  std::unique_ptr<VersionStore> writer_;
 };
 
 }  // namespace gridvane

@@ -47,6 +47,37 @@ Expected<Version, StoreError> StoreReader::Get(std::int64_t id) {
   return version;
 }
 
+Expected<std::vector<TrackRun>, StoreError> StoreReader::Runs(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  auto runs = Store().Runs(path);
+  LetGoAfterFailure();
+  if (!runs && runs.error().failure == StoreFailure::Missing) return std::vector<TrackRun>{};
+  return runs;
+}
+
+Expected<std::optional<std::int64_t>, StoreError> StoreReader::FindVersion(const std::string& path,
+                                                                           std::string_view bytes) {
+  std::lock_guard lock(mutex_);
+  auto found = Store().FindVersion(path, bytes);
+  LetGoAfterFailure();
+  if (!found && found.error().failure == StoreFailure::Missing) return std::optional<std::int64_t>{};
+  return found;
+}
+
+Expected<std::vector<TrackRun>, StoreError> StoreReader::RunsOfVersionHolding(const std::string& path,
+                                                                        std::string_view bytes) {
+  const auto version = FindVersion(path, bytes);
+  if (!version) return Unexpected{version.error()};
+  std::vector<TrackRun> runs;
+  if (!*version) return runs;
+  auto all = Runs(path);
+  if (!all) return Unexpected{all.error()};
+  for (TrackRun& run : *all) {
+    if (run.version == **version) runs.push_back(std::move(run));
+  }
+  return runs;
+}
+
 std::optional<std::vector<PathVersions>> StoreReader::Count(const std::vector<std::string>& paths) {
   if (storeFile_.empty()) return std::nullopt;
   std::lock_guard lock(mutex_);

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/expected.h"
@@ -29,6 +30,13 @@ class StoreReader final : public VersionTally {
   Expected<std::int64_t, StoreError> LetGo(const std::string& path);
   // A store not made yet keeps no version: NoSuchVersion.
   Expected<Version, StoreError> Get(std::int64_t id);
+  // The runs of `path`'s versions, newest first; none when no store is made yet.
+  Expected<std::vector<TrackRun>, StoreError> Runs(const std::string& path);
+  // The newest version of `path` holding `bytes`; nothing when no store is made yet.
+  Expected<std::optional<std::int64_t>, StoreError> FindVersion(const std::string& path, std::string_view bytes);
+  // The runs of the version of `path` that `bytes` hold, newest first; none
+  // when no version holds them or no store is made yet.
+  Expected<std::vector<TrackRun>, StoreError> RunsOfVersionHolding(const std::string& path, std::string_view bytes);
   // A store not made yet keeps no version of anything: every count is 0.
   // Nothing without a data folder.
   std::optional<std::vector<PathVersions>> Count(const std::vector<std::string>& paths) override;

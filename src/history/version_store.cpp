@@ -25,7 +25,7 @@
 namespace gridvane {
 namespace {
 
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 
 // Each step takes the schema from one version to the next; the first from
 // an empty file. A later release appends its step and never edits one.
@@ -48,7 +48,28 @@ constexpr const char* kMigrations[kSchemaVersion] = {
     "  path TEXT PRIMARY KEY,"
     "  count INTEGER NOT NULL);"
     "CREATE INDEX unlabelled_by_path ON versions (path, id) WHERE label = '';",
+    // 2 -> 3. The diary: the runs driven on each version, the best lap in
+    // milliseconds and the laps (NULL when not told). The index serves a
+    // version's runs and its best lap alike.
+    "CREATE TABLE runs ("
+    "  id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    "  version INTEGER NOT NULL,"
+    "  time INTEGER NOT NULL,"
+    "  best_ms INTEGER NOT NULL,"
+    "  laps INTEGER,"
+    "  note TEXT NOT NULL DEFAULT '');"
+    "CREATE INDEX runs_by_version ON runs (version, best_ms);",
 };
+
+// The first schema with the diary; a reader of an older store finds no run.
+constexpr std::int64_t kSchemaWithRuns = 3;
+
+// The columns of a run, in TrackRun's order, for ReadRunRow.
+constexpr const char* kRunColumns = "r.id, r.version, r.time, r.best_ms, COALESCE(r.laps, 0), r.note";
+
+TrackRun ReadRunRow(const SqliteStatement& row) {
+  return {row.Int(0), row.Int(1), row.Int(2), {row.Int(3), row.Int(4), row.Bytes(5)}};
+}
 
 std::int64_t NowMs() {
   using namespace std::chrono;
@@ -116,7 +137,8 @@ VersionStore::VersionStore(std::string file, StoreOptions options) : file_(std::
 VersionStore::~VersionStore() = default;
 
 StoreError VersionStore::Fail(StoreError error) {
-  if (error.failure != StoreFailure::NoSuchVersion && error.failure != StoreFailure::NotASetup) {
+  if (error.failure != StoreFailure::NoSuchVersion && error.failure != StoreFailure::NotASetup &&
+      error.failure != StoreFailure::NoSuchRun) {
     failure_ = error;
     // Off: the file is let go, and with it any transaction still open.
     db_.reset();
@@ -350,10 +372,13 @@ Expected<Recorded, StoreError> VersionStore::Record(const std::string& path, std
   if (const int step = insert.Step(); step != SQLITE_DONE) return Unexpected{Fail(step)};
   const std::int64_t id = sqlite3_last_insert_rowid(db);
 
-  // A labelled version is never let go; of the others, the newest are kept.
+  // A labelled version, or one with runs, is never let go; of the others,
+  // the newest are kept.
   SqliteStatement prune(db,
                         "DELETE FROM versions WHERE path = ?1 AND label = '' AND id <= (SELECT id FROM versions "
-                        "WHERE path = ?1 AND label = '' ORDER BY id DESC LIMIT 1 OFFSET ?2)");
+                        "WHERE path = ?1 AND label = '' AND NOT EXISTS (SELECT 1 FROM runs WHERE version = "
+                        "versions.id) ORDER BY id DESC LIMIT 1 OFFSET ?2) "
+                        "AND NOT EXISTS (SELECT 1 FROM runs WHERE version = versions.id)");
   prune.Bind(1, key);
   prune.Bind(2, std::int64_t{options_.unlabelledKept});
   if (const int step = prune.Step(); step != SQLITE_DONE) return Unexpected{Fail(step)};
@@ -427,16 +452,23 @@ Expected<std::vector<PathVersions>, StoreError> VersionStore::Tally(const std::v
   // Every path the store knows, counted through the index, each joined to
   // its newest labelled version; the paths not asked about are passed over
   // here rather than bound one by one.
-  SqliteStatement count(db_.get(),
-                        "SELECT t.path, t.n, COALESCE(l.label, '') FROM "
-                        "(SELECT path, COUNT(*) AS n, MAX(CASE WHEN label <> '' THEN id END) AS labelled "
-                        "FROM versions GROUP BY path) AS t LEFT JOIN versions AS l ON l.id = t.labelled");
+  // With the diary, each path's best lap too, from the runs of all its versions.
+  const std::string counted =
+      "SELECT t.path, t.n, COALESCE(l.label, ''), " +
+      std::string(schema_ >= kSchemaWithRuns ? "COALESCE(b.best, 0)" : "0") +
+      " FROM (SELECT path, COUNT(*) AS n, MAX(CASE WHEN label <> '' THEN id END) AS labelled "
+      "FROM versions GROUP BY path) AS t LEFT JOIN versions AS l ON l.id = t.labelled" +
+      std::string(schema_ >= kSchemaWithRuns
+                      ? " LEFT JOIN (SELECT v.path AS path, MIN(r.best_ms) AS best FROM runs AS r JOIN versions AS v "
+                        "ON v.id = r.version GROUP BY v.path) AS b ON b.path = t.path"
+                      : "");
+  SqliteStatement count(db_.get(), counted);
   if (count.Prepared() != SQLITE_OK) return Unexpected{Fail(count.Prepared())};
   int step;
   while ((step = count.Step()) == SQLITE_ROW) {
     const auto found = wanted.find(count.Bytes(0));
     if (found == wanted.end()) continue;
-    const PathVersions versions{static_cast<int>(count.Int(1)), count.Bytes(2)};
+    const PathVersions versions{static_cast<int>(count.Int(1)), count.Bytes(2), count.Int(3)};
     for (const std::size_t k : found->second) tally[k] = versions;
   }
   if (step != SQLITE_DONE) return Unexpected{Fail(step)};
@@ -456,6 +488,127 @@ Expected<std::int64_t, StoreError> VersionStore::Label(std::int64_t id, std::str
     return Unexpected{NoVersionKept(id)};
   }
   return id;
+}
+
+Expected<TrackRun, StoreError> VersionStore::LogRun(const std::string& path, std::string_view bytes,
+                                               VersionSource source, const RunEntry& entry) {
+  auto recorded = Record(path, bytes, source);
+  if (!recorded) return Unexpected{recorded.error()};
+  TrackRun run{0, recorded->id, NowMs(), entry};
+  SqliteStatement insert(db_.get(),
+                         "INSERT INTO runs (version, time, best_ms, laps, note) VALUES (?1, ?2, ?3, NULLIF(?4, 0), ?5)");
+  if (insert.Prepared() != SQLITE_OK) return Unexpected{Fail(insert.Prepared())};
+  insert.Bind(1, run.version);
+  insert.Bind(2, run.timeMs);
+  insert.Bind(3, entry.bestMs);
+  insert.Bind(4, entry.laps);
+  insert.Bind(5, entry.note);
+  if (const int step = insert.Step(); step != SQLITE_DONE) return Unexpected{Fail(step)};
+  run.id = sqlite3_last_insert_rowid(db_.get());
+  return run;
+}
+
+Expected<std::vector<TrackRun>, StoreError> VersionStore::Runs(const std::string& path) {
+  if (auto error = Open()) return Unexpected{*error};
+  std::vector<TrackRun> runs;
+  if (empty_ || schema_ < kSchemaWithRuns) return runs;
+  SqliteStatement list(db_.get(), "SELECT " + std::string(kRunColumns) +
+                                      " FROM runs AS r JOIN versions AS v ON v.id = r.version WHERE v.path = ?1 "
+                                      "ORDER BY r.id DESC");
+  if (list.Prepared() != SQLITE_OK) return Unexpected{Fail(list.Prepared())};
+  list.Bind(1, HistoryKey(path));
+  int step;
+  while ((step = list.Step()) == SQLITE_ROW) runs.push_back(ReadRunRow(list));
+  if (step != SQLITE_DONE) return Unexpected{Fail(step)};
+  return runs;
+}
+
+Expected<TrackRun, StoreError> VersionStore::EditRun(std::int64_t id, const RunEntry& entry) {
+  if (options_.readOnly) {
+    return Unexpected{StoreError{StoreFailure::ReadOnly, Tr("VersionStore", "the version store is open for reading")}};
+  }
+  if (auto error = Open()) return Unexpected{*error};
+  SqliteTransaction transaction(db_);
+  if (const int begun = transaction.Begin(); begun != SQLITE_OK) return Unexpected{Fail(begun)};
+  {
+    SqliteStatement edit(db_.get(), "UPDATE runs SET best_ms = ?1, laps = NULLIF(?2, 0), note = ?3 WHERE id = ?4");
+    edit.Bind(1, entry.bestMs);
+    edit.Bind(2, entry.laps);
+    edit.Bind(3, entry.note);
+    edit.Bind(4, id);
+    if (const int step = edit.Step(); step != SQLITE_DONE) return Unexpected{Fail(step)};
+    if (sqlite3_changes(db_.get()) == 0) return Unexpected{NoRunKept(id)};
+  }
+  SqliteStatement read(db_.get(), "SELECT " + std::string(kRunColumns) + " FROM runs AS r WHERE r.id = ?1");
+  read.Bind(1, id);
+  if (const int step = read.Step(); step != SQLITE_ROW) return Unexpected{Fail(step)};
+  const TrackRun run = ReadRunRow(read);
+  if (const int done = transaction.Commit(); done != SQLITE_OK) return Unexpected{Fail(done)};
+  return run;
+}
+
+Expected<TrackRun, StoreError> VersionStore::DeleteRun(std::int64_t id) {
+  if (options_.readOnly) {
+    return Unexpected{StoreError{StoreFailure::ReadOnly, Tr("VersionStore", "the version store is open for reading")}};
+  }
+  if (auto error = Open()) return Unexpected{*error};
+  SqliteTransaction transaction(db_);
+  if (const int begun = transaction.Begin(); begun != SQLITE_OK) return Unexpected{Fail(begun)};
+  TrackRun run;
+  {
+    SqliteStatement read(db_.get(), "SELECT " + std::string(kRunColumns) + " FROM runs AS r WHERE r.id = ?1");
+    read.Bind(1, id);
+    const int step = read.Step();
+    if (step == SQLITE_DONE) return Unexpected{NoRunKept(id)};
+    if (step != SQLITE_ROW) return Unexpected{Fail(step)};
+    run = ReadRunRow(read);
+  }
+  SqliteStatement remove(db_.get(), "DELETE FROM runs WHERE id = ?1");
+  remove.Bind(1, id);
+  if (const int step = remove.Step(); step != SQLITE_DONE) return Unexpected{Fail(step)};
+  if (const int done = transaction.Commit(); done != SQLITE_OK) return Unexpected{Fail(done)};
+  return run;
+}
+
+Expected<TrackRun, StoreError> VersionStore::PutBackRun(const TrackRun& run) {
+  if (options_.readOnly) {
+    return Unexpected{StoreError{StoreFailure::ReadOnly, Tr("VersionStore", "the version store is open for reading")}};
+  }
+  if (auto error = Open()) return Unexpected{*error};
+  SqliteStatement insert(db_.get(),
+                         "INSERT OR REPLACE INTO runs (id, version, time, best_ms, laps, note) SELECT ?1, ?2, ?3, ?4, "
+                         "NULLIF(?5, 0), ?6 WHERE EXISTS (SELECT 1 FROM versions WHERE id = ?2)");
+  if (insert.Prepared() != SQLITE_OK) return Unexpected{Fail(insert.Prepared())};
+  insert.Bind(1, run.id);
+  insert.Bind(2, run.version);
+  insert.Bind(3, run.timeMs);
+  insert.Bind(4, run.entry.bestMs);
+  insert.Bind(5, run.entry.laps);
+  insert.Bind(6, run.entry.note);
+  if (const int step = insert.Step(); step != SQLITE_DONE) return Unexpected{Fail(step)};
+  if (sqlite3_changes(db_.get()) == 0) return Unexpected{NoVersionKept(run.version)};
+  return run;
+}
+
+Expected<std::optional<std::int64_t>, StoreError> VersionStore::FindVersion(const std::string& path,
+                                                                            std::string_view bytes) {
+  auto setupPart = SetupPart(bytes);
+  if (!setupPart) return Unexpected{Fail({StoreFailure::NotASetup, Placed(Tr("VersionStore", "no setup to look for: %1"), {setupPart.error()})})};
+  if (auto error = Open()) return Unexpected{*error};
+  if (empty_) return std::optional<std::int64_t>{};
+  SqliteStatement find(db_.get(),
+                       "SELECT id FROM versions WHERE path = ?1 AND content = ?2 ORDER BY id DESC LIMIT 1");
+  if (find.Prepared() != SQLITE_OK) return Unexpected{Fail(find.Prepared())};
+  find.Bind(1, HistoryKey(path));
+  find.BindBlob(2, *setupPart);
+  const int step = find.Step();
+  if (step == SQLITE_DONE) return std::optional<std::int64_t>{};
+  if (step != SQLITE_ROW) return Unexpected{Fail(step)};
+  return std::optional<std::int64_t>{find.Int(0)};
+}
+
+StoreError NoRunKept(std::int64_t id) {
+  return {StoreFailure::NoSuchRun, Placed(Tr("VersionStore", "no run %1 is kept"), {std::to_string(id)})};
 }
 
 StoreError NoVersionKept(std::int64_t id) {

@@ -11,6 +11,7 @@
 // writer waits up to the busy timeout for another's transaction. One store
 // object is used by one thread at a time.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -43,6 +44,7 @@ enum class StoreFailure {
   Other,          // any other failure to read or write the file
   NoSuchVersion,  // Get or Label of an id the store does not hold (the store stays on)
   NotASetup,      // Record of bytes that hold no setup (the store stays on)
+  NoSuchRun,      // a change to a run the store does not hold (the store stays on)
 };
 
 struct StoreError {
@@ -80,8 +82,33 @@ struct Version {
 struct PathVersions {
   int count = 0;
   std::string label;
+  std::int64_t bestMs = 0;  // the best lap of any of its runs; 0 without runs
 
   friend bool operator==(const PathVersions&, const PathVersions&) = default;
+};
+
+// The most bytes a front reads of a setup file to log a run for its
+// version: far more than any setup's.
+inline constexpr std::size_t kMostRunFileBytes = 1 << 20;
+
+// What a racer tells of one run on track: the best lap, and optionally
+// the laps driven and a note.
+struct RunEntry {
+  std::int64_t bestMs = 0;  // from ParseLapTime
+  std::int64_t laps = 0;    // 0: not told
+  std::string note;
+
+  friend bool operator==(const RunEntry&, const RunEntry&) = default;
+};
+
+// A run as the store keeps it: against one version, with when it was logged.
+struct TrackRun {
+  std::int64_t id = 0;
+  std::int64_t version = 0;
+  std::int64_t timeMs = 0;  // milliseconds since 1970-01-01 UTC
+  RunEntry entry;
+
+  friend bool operator==(const TrackRun&, const TrackRun&) = default;
 };
 
 struct Recorded {
@@ -117,6 +144,24 @@ class VersionStore {
   // Sets the label of a version (an empty text removes it); returns the id.
   Expected<std::int64_t, StoreError> Label(std::int64_t id, std::string_view text);
 
+  // The diary. A run belongs to the version of `path` that `bytes` hold,
+  // which is recorded first (as Record would, with `source`) when it is not
+  // the path's latest; a version with runs is never let go.
+  Expected<TrackRun, StoreError> LogRun(const std::string& path, std::string_view bytes, VersionSource source,
+                                   const RunEntry& entry);
+  // The runs of every version kept for `path`, newest first.
+  Expected<std::vector<TrackRun>, StoreError> Runs(const std::string& path);
+  // Changes what a run tells; NoSuchRun when it is not kept.
+  Expected<TrackRun, StoreError> EditRun(std::int64_t id, const RunEntry& entry);
+  // Deletes a run and returns it as it was; NoSuchRun when it is not kept.
+  Expected<TrackRun, StoreError> DeleteRun(std::int64_t id);
+  // Keeps a deleted run again under its own id (an Undo); NoSuchVersion
+  // when its version is no longer kept.
+  Expected<TrackRun, StoreError> PutBackRun(const TrackRun& run);
+  // The newest version of `path` that holds `bytes` (its setup part), with
+  // nothing when none does.
+  Expected<std::optional<std::int64_t>, StoreError> FindVersion(const std::string& path, std::string_view bytes);
+
  private:
   std::optional<StoreError> Open();
   std::optional<StoreError> Migrate();
@@ -150,6 +195,8 @@ class VersionStore {
 
 // NoSuchVersion for `id`.
 StoreError NoVersionKept(std::int64_t id);
+// NoSuchRun for `id`.
+StoreError NoRunKept(std::int64_t id);
 
 // A version's time as "2024-05-01T18:22:05Z" (UTC).
 std::string VersionTimeText(std::int64_t timeMs);

@@ -21,6 +21,8 @@ std::string GarageJson(const GarageBrowser* garage, const std::vector<PathVersio
       const PathVersions& kept = (*versions)[k];
       json += ", \"versions\": ";
       json += std::to_string(kept.count);
+      json += ", \"best_ms\": ";
+      json += kept.bestMs > 0 ? std::to_string(kept.bestMs) : std::string("null");
       json += ", \"label\": ";
       json += kept.label.empty() ? std::string("null") : JsonString(kept.label);
     }

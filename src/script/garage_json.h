@@ -15,7 +15,8 @@ namespace gridvane {
 // the garage's folder), and "fields":[..], the parameters whose columns are
 // shown, each when there are any.
 // With `versions` (each row's, in the order of garage->Rows()) each row
-// ends with "versions": N and "label": its latest label or null.
+// ends with "versions": N, "best_ms": the best lap of their runs or null,
+// and "label": its latest label or null.
 std::string GarageJson(const GarageBrowser* garage, const std::vector<PathVersions>* versions = nullptr);
 
 }  // namespace gridvane

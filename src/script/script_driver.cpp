@@ -16,8 +16,11 @@
 #include "common/utf8_path.h"
 #include "editor/file_messages.h"
 #include "editor/history_messages.h"
+#include "editor/run_setup.h"
 #include "garage/side_by_side_csv.h"
 #include "history/data_folder.h"
+#include "history/lap_time.h"
+#include "history/version_diary.h"
 #include "model/field_table.h"
 #include "model/track_lookup.h"
 #include "model/track_table.h"
@@ -29,6 +32,7 @@
 #include "sharing/session_export.h"
 #include "sharing/session_paste.h"
 #include "sharing/setup_import.h"
+#include "sharing/whole_file.h"
 
 namespace gridvane {
 namespace {
@@ -150,11 +154,21 @@ ScriptDriver::ScriptDriver()
   session_.Start();
 }
 
-std::vector<VersionInfo> ScriptDriver::Versions() {
+std::vector<StateVersion> ScriptDriver::Versions() {
   if (!history_ || session_.SetupPath().empty()) return {};
   history_->Flush();
   auto versions = history_->List(session_.SetupPath());
-  return versions ? std::move(*versions) : std::vector<VersionInfo>{};
+  if (!versions) return {};
+  const auto runs = history_->Runs(session_.SetupPath());
+  const auto diary = runs ? DiaryByVersion(*runs) : std::unordered_map<std::int64_t, VersionDiary>{};
+  std::vector<StateVersion> shown;
+  shown.reserve(versions->size());
+  for (VersionInfo& version : *versions) {
+    const auto found = diary.find(version.id);
+    shown.push_back({std::move(version), found == diary.end() ? 0 : found->second.runs,
+                     found == diary.end() ? 0 : found->second.bestMs});
+  }
+  return shown;
 }
 
 std::optional<std::vector<PathVersions>> ScriptDriver::GarageVersions() {
@@ -168,6 +182,17 @@ std::optional<std::vector<PathVersions>> ScriptDriver::GarageVersions() {
   auto counted = history_->Tally()->Count(paths);
   if (!counted || counted->size() != paths.size()) return std::nullopt;
   return counted;
+}
+
+SharedRunInfo ScriptDriver::RunShown() {
+  if (!history_ || session_.SetupPath().empty()) return {};
+  const auto setup = session_.SetupInBoxes();
+  if (!setup) return {};
+  const auto bytes = EncodeSetup(setup->values, setup->comment, setup->nameField);
+  if (!bytes) return {};
+  const auto runs = history_->RunsOfVersionHolding(session_.SetupPath(), *bytes);
+  if (!runs || runs->empty()) return {};
+  return {LapTimeText(BestLapOf(*runs)), LatestNoteOf(*runs)};
 }
 
 std::optional<std::string> ScriptDriver::KeptSetup(std::string_view command, std::string_view argument,
@@ -487,6 +512,43 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
            return "label-version: " + labelled.error().message;
          return std::nullopt;
        }},
+      {"log-run", "TIME [LAPS [NOTE]]",
+       "File > Log a Run: best lap TIME (15.432 or 1:02.345), LAPS driven (- for none), NOTE a JSON string",
+       [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
+         if (!d.history_) return "log-run: no history is kept (GRIDVANE_DATA_DIR is not set)";
+         const std::size_t afterTime = argument.find(' ');
+         const auto best = ParseLapTime(argument.substr(0, afterTime));
+         if (!best) return "log-run: " + best.error();
+         RunEntry entry{*best, 0, ""};
+         if (afterTime != std::string_view::npos) {
+           const std::string_view rest = argument.substr(afterTime + 1);
+           const std::size_t afterLaps = rest.find(' ');
+           const std::string_view laps = rest.substr(0, afterLaps);
+           if (laps != "-") {
+             const auto count = ParseLapCount(laps);
+             if (!count) return "log-run: " + count.error();
+             entry.laps = *count;
+           }
+           if (afterLaps != std::string_view::npos) {
+             const auto note = ParseJsonString(rest.substr(afterLaps + 1));
+             if (!note) return "log-run needs its NOTE as a JSON string literal";
+             entry.note = *note;
+           }
+         }
+         d.Act([&] {
+           const auto path = SetupFileForRun(d.session_, d.toolkit_);
+           if (!path) return;
+           const auto bytes = ReadWholeFile(d.files_, *path, kMostRunFileBytes);
+           if (!bytes) {
+             d.toolkit_.ShowMessage(RunNotLoggedNotice(bytes.error().description));
+             return;
+           }
+           if (auto run = d.history_->LogRun(*path, *bytes, entry); !run) {
+             d.toolkit_.ShowMessage(RunNotLoggedNotice(run.error().message));
+           }
+         });
+         return std::nullopt;
+       }},
       {"import", "PATH", "File > Import, answering PATH",
        [](ScriptDriver& d, std::string_view argument, std::ostream&) -> Result {
          d.Act([&] {
@@ -509,13 +571,15 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
          }
          const std::string path(argument.substr(blank + 1));
          d.Act([&] {
-           if (auto failure = ExportBoxesTo(d.session_, *format, d.files_, path)) d.toolkit_.ShowMessage(*failure);
+           if (auto failure = ExportBoxesTo(d.session_, *format, d.files_, path, d.RunShown())) {
+             d.toolkit_.ShowMessage(*failure);
+           }
          });
          return std::nullopt;
        }},
       {"copy-text", "", "Edit > Copy as Text: state's clipboard then holds the text",
        [](ScriptDriver& d, std::string_view, std::ostream&) -> Result {
-         d.Act([&] { d.Copy(TextToCopy(d.session_)); });
+         d.Act([&] { d.Copy(TextToCopy(d.session_, d.RunShown())); });
          return std::nullopt;
        }},
       {"copy-code", "", "Edit > Copy Setup Code: state's clipboard then holds the code",

@@ -29,9 +29,11 @@
 #include "garage/garage_browser.h"
 #include "garage/side_by_side.h"
 #include "history/setup_history.h"
+#include "script/state_json.h"
 #include "history/version_store.h"
 #include "setupfile/setup_content.h"
 #include "setupfile/system_file_system.h"
+#include "sharing/setup_text.h"
 
 namespace gridvane {
 
@@ -74,11 +76,15 @@ class ScriptDriver {
   void Act(const std::function<void()>& action);
   // The open setup's versions once every version handed in is written;
   // none while history is off.
-  std::vector<VersionInfo> Versions();
+  std::vector<StateVersion> Versions();
   // Each garage row's versions, in the order of its Rows(), once every
   // version handed in is written; nothing without a garage, while history
   // is not kept or has turned off, or when the store cannot be read.
   std::optional<std::vector<PathVersions>> GarageVersions();
+  // What the diary tells of the version the boxes hold, as the window's
+  // sheet and chat text show it: nothing without history or a run, or when
+  // the store cannot say.
+  SharedRunInfo RunShown();
   // The status bar's line once history has turned off, after every version
   // handed in is written or let go; nothing while it is on or not kept.
   std::optional<std::string> HistoryOff();

@@ -47,7 +47,7 @@ std::string_view AnswerName(Answer answer) {
 
 std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
                       const ScriptedDialog& dialog, const std::vector<ShownNotice>& messages,
-                      const std::vector<VersionInfo>& versions, const DriverExtras& extras, const GarageBrowser* garage,
+                      const std::vector<StateVersion>& versions, const DriverExtras& extras, const GarageBrowser* garage,
                       const std::vector<PathVersions>* garageVersions, const SideBySide* sideBySide,
                       bool sideBySideDifferencesOnly) {
   const auto& compared = session.Compared();
@@ -100,10 +100,12 @@ std::string StateJson(const WindowState& window, const Editor& editor, const Edi
       compared ? "{\"file\":" + JsonString(compared->file) + ",\"memo\":" + JsonString(compared->memo) + '}' : "null";
   json += ",\"versions\":[";
   for (std::size_t k = 0; k < versions.size(); ++k) {
-    const VersionInfo& version = versions[k];
+    const VersionInfo& version = versions[k].info;
     if (k > 0) json += ',';
     json += "{\"id\":" + std::to_string(version.id) + ",\"source\":" + JsonString(SourceName(version.source)) +
-            ",\"summary\":" + JsonString(version.summary) + ",\"label\":" + JsonString(version.label) + '}';
+            ",\"summary\":" + JsonString(version.summary) + ",\"label\":" + JsonString(version.label) +
+            ",\"best_ms\":" + (versions[k].runs > 0 ? std::to_string(versions[k].bestMs) : std::string("null")) +
+            ",\"runs\":" + std::to_string(versions[k].runs) + '}';
   }
   json += "],\"garage\":" + GarageJson(garage, garageVersions);
   if (sideBySide) json += ",\"side_by_side\":" + SideBySideJson(*sideBySide, sideBySideDifferencesOnly);

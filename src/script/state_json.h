@@ -26,6 +26,14 @@ struct DriverExtras {
   std::optional<std::string> historyOff;
 };
 
+// A version of the open setup as state lists it: with how many runs were
+// logged for it and their best lap (0 without runs).
+struct StateVersion {
+  VersionInfo info;
+  std::int64_t runs = 0;
+  std::int64_t bestMs = 0;
+};
+
 // Six uppercase hex digits of the 0xBBGGRR value, or "default" for the
 // toolkit's default colour.
 std::string ColourText(Colour colour);
@@ -42,7 +50,7 @@ std::string_view AnswerName(Answer answer);
 //  "dialog":{..},"messages":[{"text":..,"title":..,"icon":..} and, for a
 //  question, "answers":[..],"default":..,"answered":..],"ended":..,"memoChanged":..,"undo":..,
 //  "redo":..,"compare":null|{"file":..,"memo":..},"versions":[{"id":..,
-//  "source":..,"summary":..,"label":..}],"garage":null|{..},"recent":[..],
+//  "source":..,"summary":..,"label":..,"best_ms":null|..,"runs":..}],"garage":null|{..},"recent":[..],
 //  "clipboard":null|..,"history_off":null|..} without a line end; `versions`
 //  are the open setup's, newest first; "garage" as GarageJson gives it
 //  (with `garageVersions`, each row's versions and latest label),
@@ -51,7 +59,7 @@ std::string_view AnswerName(Answer answer);
 //  three are `extras`'.
 std::string StateJson(const WindowState& window, const Editor& editor, const EditSession& session,
                       const ScriptedDialog& dialog, const std::vector<ShownNotice>& messages,
-                      const std::vector<VersionInfo>& versions, const DriverExtras& extras,
+                      const std::vector<StateVersion>& versions, const DriverExtras& extras,
                       const GarageBrowser* garage = nullptr, const std::vector<PathVersions>* garageVersions = nullptr,
                       const SideBySide* sideBySide = nullptr, bool sideBySideDifferencesOnly = false);
 

@@ -41,12 +41,14 @@ constexpr ExportFormat kFormats[] = {
      "each value with its real value, the colour the window gives it\n"
      "and that verdict in a word; the track (found in FILE's path), the\n"
      "name field, today's date (UTC), the counts of red and dark grey\n"
-     "fields and the comment; it prints from a browser"),
+     "fields, the best lap and latest note of the version's runs (when\n"
+     "it was driven) and the comment; it prints from a browser"),
      Sheet},
     {"text", TrNoop("ExportFormats", "Chat Text"), TrNoop("ExportFormats", "Text Files (*.txt)|*.txt"), ".txt",
-     TrNoop("ExportFormats", "a few lines for a chat: the track, the name, the name field, each\n"
-     "parameter that differs from the default setup, in real units, and\n"
-     "the comment; last the setup code"),
+     TrNoop("ExportFormats", "a few lines for a chat: the track, the name, the name field, the\n"
+     "best lap and latest note of a version driven, each parameter that\n"
+     "differs from the default setup, in real units, and the comment;\n"
+     "last the setup code"),
      Text},
     {"code", TrNoop("ExportFormats", "Setup Code"), TrNoop("ExportFormats", "Text Files (*.txt)|*.txt"), ".txt",
      TrNoop("ExportFormats", "the setup code: one line of letters and digits that carries the\n"

@@ -7,22 +7,25 @@
 #include "sharing/whole_file.h"
 
 namespace gridvane {
-Expected<std::string, Notice> ExportBoxes(const EditSession& session, const ExportFormat& format) {
+Expected<std::string, Notice> ExportBoxes(const EditSession& session, const ExportFormat& format,
+                                          const SharedRunInfo& run) {
   const auto setup = session.SetupInBoxes();
   if (!setup) return Unexpected{ExportFailureNotice(setup.error().description)};
-  return format.write(*setup, ExportSourceOf(session.SetupPath(), session.Window().TrackText()));
+  ExportSource source = ExportSourceOf(session.SetupPath(), session.Window().TrackText());
+  source.info.run = run;
+  return format.write(*setup, source);
 }
 
-Expected<std::string, Notice> TextToCopy(const EditSession& session) {
-  return ExportBoxes(session, *ExportFormatNamed(kChatTextFormat));
+Expected<std::string, Notice> TextToCopy(const EditSession& session, const SharedRunInfo& run) {
+  return ExportBoxes(session, *ExportFormatNamed(kChatTextFormat), run);
 }
 
 std::optional<Notice> ExportBoxesTo(const EditSession& session, const ExportFormat& format, FileSystem& files,
-                                    const std::string& path) {
+                                    const std::string& path, const SharedRunInfo& run) {
   if (!session.SetupPath().empty() && SameFullPath(session.SetupPath(), path)) {
     return ExportFailureNotice(Tr("SetupImport", "it would replace the setup file itself"));
   }
-  const auto text = ExportBoxes(session, format);
+  const auto text = ExportBoxes(session, format, run);
   if (!text) return text.error();
   // The new file goes to the folder of a whole path, as a save's does.
   const auto target = files.InspectTarget(FullPath(path));

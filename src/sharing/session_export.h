@@ -15,20 +15,22 @@
 
 namespace gridvane {
 
-// The boxes' setup in `format`; fails with the notice to show when the
-// setup cannot be written (a comment the file cannot hold).
-Expected<std::string, Notice> ExportBoxes(const EditSession& session, const ExportFormat& format);
+// The boxes' setup in `format`, with what `run` tells of its version; fails
+// with the notice to show when the setup cannot be written (a comment the
+// file cannot hold).
+Expected<std::string, Notice> ExportBoxes(const EditSession& session, const ExportFormat& format,
+                                          const SharedRunInfo& run = {});
 
 // The same written as the whole file at `path` (taken from the current
 // folder when relative): a new file that replaces one already there once
 // it is complete. The setup file itself is refused. Nothing on success,
 // else the notice to show; a failure leaves the file as it was.
 std::optional<Notice> ExportBoxesTo(const EditSession& session, const ExportFormat& format, FileSystem& files,
-                                    const std::string& path);
+                                    const std::string& path, const SharedRunInfo& run = {});
 
 // What Edit > Copy as Text puts on the clipboard: the boxes' chat text;
 // fails as ExportBoxes does.
-Expected<std::string, Notice> TextToCopy(const EditSession& session);
+Expected<std::string, Notice> TextToCopy(const EditSession& session, const SharedRunInfo& run = {});
 
 // The file an export dialog proposes: the setup file's path with the
 // format's ending in place of its own; "" before a setup is opened or saved.

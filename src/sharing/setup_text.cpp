@@ -185,6 +185,26 @@ std::string CountLabel(Colour colour) {
 // An empty text as people read it in a sheet or a chat: "none".
 std::string OrNone(std::string text) { return text.empty() ? Tr("SetupSheet", "none") : text; }
 
+// A note as one line: its line breaks as blanks.
+std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return text;
+}
+
+// The sheet's line of the version's run: its best lap, and the note when
+// there is one; nothing without a run.
+std::string RunRow(const SharedRunInfo& run) {
+  if (run.bestLap.empty()) return {};
+  std::string html = "<tr><td class=\"label\">" + HtmlEscaped(Tr("SetupSheet", "Best lap")) + "</td><td" + std::string(run.note.empty() ? " colspan=\"5\"" : "") +
+                     "><b>" + HtmlEscaped(run.bestLap) + "</b></td>";
+  if (!run.note.empty()) {
+    html += "<td class=\"label\">" + HtmlEscaped(Tr("SetupSheet", "Run note")) + "</td><td colspan=\"3\">" + HtmlEscaped(OneLine(run.note)) + "</td>";
+  }
+  return html + "</tr>\n";
+}
+
 // The fields judged against the track, as "Front Spoiler and Stagger".
 std::string TrackCheckedNames() {
   std::vector<std::string> names;
@@ -249,6 +269,10 @@ std::string ChatText(const SetupContent& setup, const SharedSetupInfo& info, std
   std::string text = Placed(Tr("SetupSheet", "Track: %1"), {OrNone(info.track)}) + "\n";
   text += Placed(Tr("SetupSheet", "Setup: %1"), {info.name}) + "\n";
   text += Placed(Tr("SetupSheet", "Name field: %1"), {OrNone(NameFieldText(setup.nameField))}) + "\n";
+  if (!info.run.bestLap.empty()) {
+    text += Placed(Tr("SetupSheet", "Best lap: %1"), {info.run.bestLap}) + "\n";
+    if (!info.run.note.empty()) text += Placed(Tr("SetupSheet", "Run note: %1"), {OneLine(info.run.note)}) + "\n";
+  }
   bool anyChange = false;
   for (int field = 0; field < kFieldCount; ++field) {
     const std::int64_t value = StoredValue(setup, field);
@@ -305,7 +329,7 @@ std::string SetupSheet(const SetupContent& setup, const SharedSetupInfo& info,
           HtmlEscaped(Tr("SetupSheet", "Date")) + "</td><td><b>" + HtmlEscaped(OrNone(info.date)) + "</b></td></tr>\n";
   html += "<tr><td class=\"label\">" + CountLabel(kRed) + "</td><td><b>" + std::to_string(CountOf(colours, kRed)) +
           "</b></td><td class=\"label\">" + CountLabel(kDarkGrey) + "</td><td colspan=\"3\"><b>" +
-          std::to_string(CountOf(colours, kDarkGrey)) + "</b></td></tr>\n</table>\n";
+          std::to_string(CountOf(colours, kDarkGrey)) + "</b></td></tr>\n" + RunRow(info.run) + "</table>\n";
 
   // The legend goes under the right column, which the split leaves the
   // shorter one, so that the page holds the comment too.

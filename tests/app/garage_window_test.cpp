@@ -236,6 +236,8 @@ class GarageWindowTest : public QObject {
   void parameterColumnsComeFromTheHeadersMenu();
   void everyColumnOpensAsWideAsItsHeader();
   void eachRowShowsItsVersionsAndLatestLabel();
+  void eachRowShowsTheBestLapOfItsSetupFastestFirst();
+  void aSortSavedBeforeTheBestLapColumnKeepsItsColumn();
   void withHistoryOffACountChangesNoRow();
   void aSetupTheGarageSeesChangeIsKeptAsAVersion();
   void versionsWrittenOutOfSightAreCountedOnceShown();
@@ -954,6 +956,84 @@ void GarageWindowTest::eachRowShowsItsVersionsAndLatestLabel() {
   QCOMPARE(ShownFiles(Garage()), QStringList({"atlanta/race.stg", "loose.stg", "broken.stg", "bristol/qual.stg"}));
   table.sortByColumn(GarageTableModel::kLabel, Qt::DescendingOrder);
   QCOMPARE(ShownFiles(Garage()).first(), QString("atlanta/race.stg"));
+}
+
+void GarageWindowTest::eachRowShowsTheBestLapOfItsSetupFastestFirst() {
+  OpenAndWait();
+  QCOMPARE(Column(Garage(), GarageTableModel::kBestLap), QStringList(4, QString()));
+
+  UseHistory();
+  QCOMPARE(Garage().Table().model()->headerData(GarageTableModel::kBestLap, Qt::Horizontal).toString(),
+           QString("Best lap"));
+  {
+    // The Atlanta setup's best run is an older version's; the loose one is
+    // fastest of all; the others have no runs (Bristol has a version).
+    VersionStore store(history_->StoreFile());
+    QVERIFY(store.LogRun(PathOf("atlanta/race.stg"), Setup("Short run").toStdString(), VersionSource::Opened,
+                         RunEntry{61'900, 0, ""}));
+    QVERIFY(store.LogRun(PathOf("atlanta/race.stg"), Setup("Long run\r\nsecond line").toStdString(),
+                         VersionSource::Saved, RunEntry{62'345, 8, "tight"}));
+    QVERIFY(store.LogRun(PathOf("loose.stg"), Setup("wet").toStdString(), VersionSource::Garage,
+                         RunEntry{59'004, 0, ""}));
+    QVERIFY(store.Record(PathOf("bristol/qual.stg"), Setup("Qualifying", 14, "13").toStdString(),
+                         VersionSource::Opened));
+  }
+  QSignalSpy counted(&Garage(), &GarageWindow::VersionsCounted);
+  OpenAndWait();
+  QTRY_VERIFY(counted.count() >= 1);
+  QCOMPARE(ShownFiles(Garage()), QStringList({"atlanta/race.stg", "bristol/qual.stg", "broken.stg", "loose.stg"}));
+  QCOMPARE(Column(Garage(), GarageTableModel::kBestLap), QStringList({"1:01.900", "", "", "59.004"}));
+
+  // Fastest first, slowest first; the setups without a run last either
+  // way, among themselves by path.
+  QTableView& table = Garage().Table();
+  table.sortByColumn(GarageTableModel::kBestLap, Qt::AscendingOrder);
+  QCOMPARE(ShownFiles(Garage()), QStringList({"loose.stg", "atlanta/race.stg", "bristol/qual.stg", "broken.stg"}));
+  table.sortByColumn(GarageTableModel::kBestLap, Qt::DescendingOrder);
+  QCOMPARE(ShownFiles(Garage()), QStringList({"atlanta/race.stg", "loose.stg", "broken.stg", "bristol/qual.stg"}));
+
+  // One click on its header: fastest first.
+  table.sortByColumn(GarageTableModel::kFile, Qt::AscendingOrder);
+  Garage().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Garage()));
+  ClickHeader(table, GarageTableModel::kBestLap);
+  QCOMPARE(table.horizontalHeader()->sortIndicatorSection(), int(GarageTableModel::kBestLap));
+  QCOMPARE(ShownFiles(Garage()).first(), QString("loose.stg"));
+}
+
+void GarageWindowTest::aSortSavedBeforeTheBestLapColumnKeepsItsColumn() {
+  // The release before saved the sort column counting no Best lap column:
+  // its parameters' columns began at the Best lap's place.
+  const int before = GarageTableModel::kBestLap;
+  const struct {
+    int saved;
+    int restored;
+  } cases[] = {
+      {GarageTableModel::kVerdict, GarageTableModel::kVerdict},
+      {GarageTableModel::kLabel, GarageTableModel::kLabel},
+      {before, GarageTableModel::FieldColumn(0)},
+      {before + 14, GarageTableModel::FieldColumn(14)},
+  };
+  for (const auto& c : cases) {
+    window_.reset();
+    {
+      const auto settings = GarageSettings();
+      settings->clear();
+      settings->setValue(QStringLiteral("garage/sortColumn"), c.saved);
+      settings->setValue(QStringLiteral("garage/sortOrder"), static_cast<int>(Qt::DescendingOrder));
+      settings->setValue(QStringLiteral("garage/fields"), QStringList({"0", "14"}));
+    }
+    // Twice: the column moved once is saved as moved, and not moved again.
+    for (int run = 0; run < 2; ++run) {
+      window_.reset();
+      window_ = std::make_unique<SetupWindow>(toolkit_, dialog_, files_);
+      const QHeaderView& header = *Garage().Table().horizontalHeader();
+      QCOMPARE(header.sortIndicatorSection(), c.restored);
+      QCOMPARE(header.sortIndicatorOrder(), Qt::DescendingOrder);
+      QCOMPARE(Garage().Browser().Sort().column, GarageTableModel::SortColumnOf(c.restored).column);
+      QCOMPARE(Garage().Browser().Sort().field, GarageTableModel::SortColumnOf(c.restored).field);
+    }
+  }
 }
 
 void GarageWindowTest::withHistoryOffACountChangesNoRow() {

@@ -85,11 +85,12 @@ TEST_F(History, ListsTheVersionsNewestFirstAsTextAndJson) {
             0u)
       << json.out;
   EXPECT_NE(json.out.find("\", \"source\": \"saved\", \"summary\": \"Rear Weight +50, comment changed\", \"label\": "
-                          "\"P3, loose on exit\"},\n    {\"id\": " +
+                          "\"P3, loose on exit\", \"runs\": 0, \"best_ms\": null},\n    {\"id\": " +
                           id1),
             std::string::npos)
       << json.out;
-  EXPECT_NE(json.out.find("\"source\": \"opened\", \"summary\": \"first version\", \"label\": \"\"}\n  ],\n  "
+  EXPECT_NE(json.out.find("\"source\": \"opened\", \"summary\": \"first version\", \"label\": \"\", \"runs\": 0, "
+                          "\"best_ms\": null}\n  ],\n  "
                           "\"let_go\": 0\n}\n"),
             std::string::npos)
       << json.out;
@@ -116,7 +117,7 @@ TEST_F(History, SaysHowManyOlderVersionsWereLetGo) {
   const auto json = RunInProcess({"history", "--json", setup_});
   EXPECT_EQ(json.status, 0);
   EXPECT_NE(json.out.find("{\"id\": " + std::to_string(labelled) + ", "), std::string::npos) << json.out;
-  EXPECT_NE(json.out.find("\"label\": \"race\"}\n  ],\n  \"let_go\": 3\n}\n"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"label\": \"race\", \"runs\": 0, \"best_ms\": null}\n  ],\n  \"let_go\": 3\n}\n"), std::string::npos) << json.out;
 }
 
 TEST_F(History, TheHelpSaysHowManyVersionsWithoutALabelAreKept) {

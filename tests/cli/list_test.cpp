@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "cli_fixture.h"
+#include "support/data_folder_variable.h"
 
 namespace gridvane::cli {
 namespace {
@@ -213,6 +214,56 @@ TEST(List, AnUnknownTrackOrColumnOrAFolderThatCannotBeReadGivesTwo) {
     EXPECT_EQ(run.out, "") << c.args.back();
     EXPECT_EQ(run.err, c.err) << c.args.back();
   }
+}
+
+// Where a version store is kept, each JSON row ends with its setup's best
+// lap over every version's runs (null for none); without a store, or with one
+// that cannot be read (said, not fatal), the rows are as ever, and the text
+// listing never changes.
+TEST(List, JsonRowsCarryTheBestLapWhereAStoreIsKept) {
+  Garage garage;
+  const std::string path = garage.folder.Path("");
+  const testing::DataFolderVariable data(garage.folder.Path("data"));
+  const auto before = RunInProcess({"list", path, "--json"});
+  const auto text = RunInProcess({"list", path});
+  ASSERT_EQ(before.status, 0);
+  EXPECT_EQ(before.out.find("best_ms"), std::string::npos) << before.out;
+
+  // Two versions of the Atlanta setup driven, the slower one later.
+  const std::string atlanta = garage.folder.Path("atlanta/race.stg");
+  ASSERT_EQ(RunInProcess({"log-run", atlanta, "--best", "28.912"}).status, 0);
+  garage.folder.Write("atlanta/race.stg", WithField(0, "42", "Long run\r\nsecond line"));
+  SetModified(atlanta);
+  ASSERT_EQ(RunInProcess({"log-run", atlanta, "--best", "29.5"}).status, 0);
+  ASSERT_EQ(RunInProcess({"log-run", garage.folder.Path("loose.STG"), "--best", "1:02.345"}).status, 0);
+
+  const auto after = RunInProcess({"list", path, "--json", "--sort", "file"});
+  EXPECT_EQ(after.status, 0);
+  EXPECT_EQ(after.err, "");
+  const struct {
+    std::string file;
+    std::string best;
+  } rows[] = {{"atlanta/race.stg", "28912"}, {"bristol/qual.st1", "null"}, {"broken.stg", "null"},
+              {"loose.STG", "62345"}};
+  std::size_t at = 0;
+  for (const auto& row : rows) {
+    const std::size_t start = after.out.find("{\"file\": \"" + row.file + "\"", at);
+    ASSERT_NE(start, std::string::npos) << row.file << '\n' << after.out;
+    const std::size_t end = after.out.find('}', after.out.find("\"values\": [", start));
+    EXPECT_TRUE(after.out.substr(0, end).ends_with("], \"best_ms\": " + row.best)) << row.file << '\n' << after.out;
+    at = end;
+  }
+  EXPECT_EQ(RunInProcess({"list", path}).out, text.out);
+
+  // A store that is no store: said on standard error, the rows as without one.
+  garage.folder.Write("atlanta/race.stg", WithField(0, "41", "Long run\r\nsecond line"));
+  SetModified(atlanta);
+  std::filesystem::remove(garage.folder.Path("data/history.sqlite"));
+  garage.folder.Write("data/history.sqlite", std::string(4096, 'x'));
+  const auto damaged = RunInProcess({"list", path, "--json"});
+  EXPECT_EQ(damaged.status, 0);
+  EXPECT_EQ(damaged.out, before.out);
+  EXPECT_NE(damaged.err.find("is damaged or no version store"), std::string::npos) << damaged.err;
 }
 
 }  // namespace

@@ -221,7 +221,7 @@ TEST(VersionStore, OpensLazilyAndStampsItsSchema) {
   EXPECT_FALSE(std::filesystem::exists(file));
   ASSERT_TRUE(store.List(folder.File("A.STG")));
   EXPECT_TRUE(std::filesystem::exists(file));
-  EXPECT_EQ(UserVersion(file), 2);
+  EXPECT_EQ(UserVersion(file), 3);
 }
 
 TEST(VersionStore, AnEmptyDatabaseOfSchemaZeroIsMigrated) {
@@ -233,7 +233,7 @@ TEST(VersionStore, AnEmptyDatabaseOfSchemaZeroIsMigrated) {
   sqlite3_close(db);
   VersionStore store(folder.File(), Quick());
   ASSERT_TRUE(store.Record(folder.File("A.STG"), Numbered(1), VersionSource::Opened));
-  EXPECT_EQ(UserVersion(folder.File()), 2);
+  EXPECT_EQ(UserVersion(folder.File()), 3);
 }
 
 // A store of the first schema, as an earlier Gridvane left it: read as it
@@ -261,7 +261,7 @@ TEST(VersionStore, AStoreOfTheFirstSchemaIsReadAndMigrated) {
 
   VersionStore writer(folder.File(), Quick());
   ASSERT_TRUE(writer.Record(path, Numbered(1), VersionSource::Saved));
-  EXPECT_EQ(UserVersion(folder.File()), 2);
+  EXPECT_EQ(UserVersion(folder.File()), 3);
   EXPECT_EQ(writer.List(path)->size(), 2u);
   EXPECT_EQ(writer.LetGo(path).value(), 0);
   // The reader kept open sees the new schema too.

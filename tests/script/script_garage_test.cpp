@@ -174,9 +174,10 @@ TEST(ScriptGarage, ColumnsShownAreTheGaragesFields) {
 }
 
 // With a version store each garage row tells how many versions of its setup
-// are kept and the latest label, as the Garage window's columns do; without
-// one the rows are as `gridvane-cli list --json` writes them.
-TEST(ScriptGarage, RowsTellTheirVersionsAndLatestLabelWhenHistoryIsKept) {
+// are kept, their best lap and the latest label, as the Garage window's
+// columns do; without one the rows are as `gridvane-cli list --json` writes
+// them.
+TEST(ScriptGarage, RowsTellTheirVersionsBestLapAndLatestLabelWhenHistoryIsKept) {
   TempFolder folder;
   const std::string atlanta = folder.Write("garage/atlanta/race.stg", DefaultSetup());
   folder.Write("garage/bristol/race.stg", DefaultSetup());
@@ -190,12 +191,14 @@ TEST(ScriptGarage, RowsTellTheirVersionsAndLatestLabelWhenHistoryIsKept) {
                                             "type 45",
                                             "save " + atlanta,
                                             "label-version 1 P3, loose on exit",
+                                            "log-run 1:02.345",
+                                            "log-run 1:03.1",
                                             "garage " + folder.Path("garage"),
                                             "state"};
     for (const std::string& line : lines) ASSERT_EQ(driver.Execute(line, out), std::nullopt) << line;
     EXPECT_NE(out.str().find("\"file\": \"atlanta/race.stg\""), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("\"versions\": 2, \"label\": \"P3, loose on exit\"}"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("\"versions\": 0, \"label\": null}"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"versions\": 2, \"best_ms\": 62345, \"label\": \"P3, loose on exit\"}"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"versions\": 0, \"best_ms\": null, \"label\": null}"), std::string::npos) << out.str();
   }
   ScriptDriver noHistory;
   out.str("");
@@ -203,6 +206,7 @@ TEST(ScriptGarage, RowsTellTheirVersionsAndLatestLabelWhenHistoryIsKept) {
   ASSERT_EQ(noHistory.Execute("state", out), std::nullopt);
   EXPECT_NE(out.str().find("\"file\": \"bristol/race.stg\""), std::string::npos) << out.str();
   EXPECT_EQ(out.str().find("\"versions\": "), std::string::npos) << out.str();
+  EXPECT_EQ(out.str().find("\"best_ms\": "), std::string::npos) << out.str();
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ Commands:
   restore-version ID               History > Restore on version ID: one step to undo
   compare-version ID               History > Compare on version ID
   label-version ID TEXT            gives version ID the label TEXT (none: takes it away)
+  log-run TIME [LAPS [NOTE]]       File > Log a Run: best lap TIME (15.432 or 1:02.345), LAPS driven (- for none), NOTE a JSON string
   import PATH                      File > Import, answering PATH
   export FORMAT PATH               File > Export as FORMAT (sheet, text, code, json or csv), answering PATH; the sheet is what File > Print lays out
   copy-text                        Edit > Copy as Text: state's clipboard then holds the text

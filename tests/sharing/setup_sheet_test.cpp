@@ -198,6 +198,41 @@ TEST(SetupSheet, LeavesNoCellEmptyAndEveryRowOfATableAsWideAsItsOthers) {
   }
 }
 
+// A version driven: its best lap and the latest note (on one line, shown
+// not obeyed) under the counts, in a row as wide as theirs; the chat text
+// tells them after the name field. Without a note, no line for one.
+TEST(SetupSheet, TellsTheBestLapAndTheLatestNoteOfTheVersion) {
+  const struct {
+    SharedRunInfo run;
+    std::string sheetRow;
+    std::string chatLines;
+  } cases[] = {
+      {{"1:02.345", "loose <off>\r\nin 4"},
+       "<tr><td class=\"label\">Best lap</td><td><b>1:02.345</b></td><td class=\"label\">Run note</td>"
+       "<td colspan=\"3\">loose &lt;off&gt;  in 4</td></tr>\n</table>",
+       "Best lap: 1:02.345\nRun note: loose <off>  in 4\n"},
+      {{"15.201", ""}, "<tr><td class=\"label\">Best lap</td><td colspan=\"5\"><b>15.201</b></td></tr>\n</table>",
+       "Best lap: 15.201\n"},
+  };
+  for (const auto& c : cases) {
+    SharedSetupInfo info = kInfo;
+    info.run = c.run;
+    const std::string html = SetupSheet(DefaultSetup(), info, AllWhite());
+    EXPECT_NE(html.find(c.sheetRow), std::string::npos) << html;
+    EXPECT_FALSE(HasEmptyCell(html));
+    EXPECT_EQ(RowWidths(html, "info"), std::vector<int>(3, 6));
+    EXPECT_EQ(html.find("Run note") != std::string::npos, !c.run.note.empty());
+
+    const std::string text = ChatText(DefaultSetup(), info, "GV1CODE");
+    EXPECT_NE(text.find("Name field: QUAL\n" + c.chatLines + "Every parameter"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Run note") != std::string::npos, !c.run.note.empty());
+    // The run's lines never push the code off the last line.
+    EXPECT_TRUE(text.ends_with("\nSetup code: GV1CODE\n")) << text;
+  }
+  EXPECT_EQ(SetupSheet(DefaultSetup(), kInfo, AllWhite()).find("Best lap"), std::string::npos);
+  EXPECT_EQ(ChatText(DefaultSetup(), kInfo, "GV1CODE").find("Best lap"), std::string::npos);
+}
+
 TEST(SetupSheet, ListsEveryParameterOnceUnderItsPartInTwoColumns) {
   const std::string html = SetupSheet(DefaultSetup(), kInfo, AllWhite());
   std::size_t columns = 0;
