@@ -82,6 +82,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The Qt 6 runtime libraries (and the C++ runtime) come from dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(TARGET gridvane)
+  # Qt's own texts in the window (the file and print dialogs, the standard
+  # buttons) come in the racer's language from Debian's catalogues of Qt;
+  # without them those texts stay English, so they are recommended, not needed.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_IGNORE_FILES "/[.]git/" "/build/")
 include(CPack)

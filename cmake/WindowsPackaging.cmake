@@ -38,7 +38,8 @@ find_program(GRIDVANE_MAKENSIS makensis)
 if(GRIDVANE_MAKENSIS)
   set(GRIDVANE_INSTALLER ${CMAKE_BINARY_DIR}/Gridvane-${PROJECT_VERSION}-setup.exe)
   add_custom_command(OUTPUT ${GRIDVANE_INSTALLER}
-    COMMAND ${GRIDVANE_MAKENSIS} -V2 -NOCD
+    # The script holds the installer's texts in every language, in UTF-8.
+    COMMAND ${GRIDVANE_MAKENSIS} -V2 -NOCD -INPUTCHARSET UTF8
       -DVERSION=${PROJECT_VERSION}
       -DPROGRAMS=${GRIDVANE_DIST_DIR}
       -DICON=${PROJECT_SOURCE_DIR}/data/windows/gridvane.ico

@@ -24,7 +24,7 @@ for group in "$@"; do
     bench) packages+=(libbenchmark-dev) ;;
     windows)
       packages+=(
-        g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis
+        g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis locales
         dpkg-dev tcl xvfb x11-utils xdotool openbox imagemagick poppler-utils
       ) ;;
     *) echo "install-deps.sh: unknown group '$group' (test, bench, windows)" >&2; exit 2 ;;

@@ -4,6 +4,10 @@
 ; windows_installer target with makensis; the build passes
 ;   /DVERSION=x.y.z /DPROGRAMS=<folder with the three .exe> /DICON=<.ico>
 ;   /DLICENSE=<licence text> /DOUTFILE=<installer .exe>
+; It speaks the user's display language when it is one of Gridvane's (NSIS
+; picks it before .onInit), English otherwise, and asks nothing: a silent
+; install (/S) runs as it always did. The uninstaller speaks the language
+; that installed it.
 ; A 64-bit installer for a 64-bit program: it needs no 32-bit layer (WoW64)
 ; to run, and sees the 64-bit Program Files and registry directly.
 Target amd64-unicode
@@ -38,7 +42,28 @@ VIAddVersionKey "LegalCopyright" "GNU General Public License, version 3 or later
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; English first: the language of a system that speaks none of the others.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Italian"
+
+; Gridvane's own texts of the installer; NSIS's language files have the rest.
+LangString UninstallShortcut ${LANG_ENGLISH} "Uninstall ${PRODUCT}"
+LangString UninstallShortcut ${LANG_PORTUGUESEBR} "Desinstalar o ${PRODUCT}"
+LangString UninstallShortcut ${LANG_GERMAN} "${PRODUCT} deinstallieren"
+LangString UninstallShortcut ${LANG_SPANISH} "Desinstalar ${PRODUCT}"
+LangString UninstallShortcut ${LANG_FRENCH} "Désinstaller ${PRODUCT}"
+LangString UninstallShortcut ${LANG_ITALIAN} "Disinstalla ${PRODUCT}"
+; The setup files' type, as Explorer names it.
+LangString SetupFileType ${LANG_ENGLISH} "Car setup"
+LangString SetupFileType ${LANG_PORTUGUESEBR} "Setup de carro"
+LangString SetupFileType ${LANG_GERMAN} "Fahrzeug-Setup"
+LangString SetupFileType ${LANG_SPANISH} "Reglaje de coche"
+LangString SetupFileType ${LANG_FRENCH} "Réglage de voiture"
+LangString SetupFileType ${LANG_ITALIAN} "Setup per auto"
 
 Function .onInit
   SetRegView 64
@@ -49,6 +74,9 @@ FunctionEnd
 Function un.onInit
   SetRegView 64
   SetShellVarContext all
+  ReadRegStr $0 HKLM "Software\${PRODUCT}" "Installer Language"
+  StrCmp $0 "" +2
+    StrCpy $LANGUAGE $0
 FunctionEnd
 
 ; The association's class for one file type: its description, icon and the
@@ -69,9 +97,14 @@ Section "Gridvane" SecMain
 
   CreateDirectory "$SMPROGRAMS\${PRODUCT}"
   CreateShortcut "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk" "$INSTDIR\gridvane.exe" "" "$INSTDIR\gridvane.exe" 0
-  CreateShortcut "$SMPROGRAMS\${PRODUCT}\Uninstall ${PRODUCT}.lnk" "$INSTDIR\uninstall.exe"
+  ; The uninstaller's entry is named in the install's language; an earlier
+  ; install's entry, perhaps in another language, goes first.
+  ReadRegStr $0 HKLM "Software\${PRODUCT}" "Uninstall Shortcut"
+  StrCmp $0 "" +2
+    Delete "$SMPROGRAMS\${PRODUCT}\$0"
+  CreateShortcut "$SMPROGRAMS\${PRODUCT}\$(UninstallShortcut).lnk" "$INSTDIR\uninstall.exe"
 
-  WriteRegStr HKLM "Software\Classes\${PROG_ID}" "" "Car setup"
+  WriteRegStr HKLM "Software\Classes\${PROG_ID}" "" "$(SetupFileType)"
   WriteRegStr HKLM "Software\Classes\${PROG_ID}\DefaultIcon" "" '"$INSTDIR\gridvane.exe",0'
   WriteRegStr HKLM "Software\Classes\${PROG_ID}\shell\open\command" "" '"$INSTDIR\gridvane.exe" "%1"'
   !insertmacro Associate ".stg"
@@ -83,6 +116,8 @@ Section "Gridvane" SecMain
   WriteRegStr HKLM "Software\Classes\gridvane\DefaultIcon" "" '"$INSTDIR\gridvane.exe",0'
   WriteRegStr HKLM "Software\Classes\gridvane\shell\open\command" "" '"$INSTDIR\gridvane.exe" "%1"'
   WriteRegStr HKLM "Software\${PRODUCT}" "InstallDir" "$INSTDIR"
+  WriteRegStr HKLM "Software\${PRODUCT}" "Installer Language" "$LANGUAGE"
+  WriteRegStr HKLM "Software\${PRODUCT}" "Uninstall Shortcut" "$(UninstallShortcut).lnk"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -116,7 +151,9 @@ Section "Uninstall"
   RMDir "$INSTDIR"
 
   Delete "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk"
-  Delete "$SMPROGRAMS\${PRODUCT}\Uninstall ${PRODUCT}.lnk"
+  ReadRegStr $0 HKLM "Software\${PRODUCT}" "Uninstall Shortcut"
+  StrCmp $0 "" +2
+    Delete "$SMPROGRAMS\${PRODUCT}\$0"
   RMDir "$SMPROGRAMS\${PRODUCT}"
 
   !insertmacro Unassociate ".stg"

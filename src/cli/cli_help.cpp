@@ -390,9 +390,15 @@ std::string HelpText(Command command) {
   for (const CliOption& option : entry->options) {
     if (option.choices) AddChoices(text, option.choices());
   }
-  text += "\n" + Tr("CliHelp", "Options:") + "\n";
+  // Appended piece by piece: GCC 12 at -O3 takes "\n" + a temporary string
+  // for an overlapping copy (-Wrestrict) and fails the Release build.
+  text += '\n';
+  text += Tr("CliHelp", "Options:");
+  text += '\n';
   AddOptions(text, entry->options);
-  return text + "\n" + Tr("CliHelp", prose.after);
+  text += '\n';
+  text += Tr("CliHelp", prose.after);
+  return text;
 }
 
 }  // namespace gridvane::cli

@@ -52,7 +52,7 @@ if(missing)
   message(FATAL_ERROR "the package lacks: ${missing}\nIt holds:\n${listing}")
 endif()
 
-execute_process(COMMAND "${DPKG_DEB}" -f ${packages} Package Version Depends
+execute_process(COMMAND "${DPKG_DEB}" -f ${packages} Package Version Depends Recommends
   RESULT_VARIABLE result OUTPUT_VARIABLE fields)
 if(NOT fields MATCHES "Package: gridvane\n")
   message(FATAL_ERROR "wrong package name:\n${fields}")
@@ -65,6 +65,9 @@ if(NOT fields MATCHES "Depends:.*libstdc\\+\\+6")
 endif()
 if(EXPECT_APP AND NOT fields MATCHES "Depends:.*libqt6widgets6")
   message(FATAL_ERROR "no Qt 6 widget library among the dependencies:\n${fields}")
+endif()
+if(EXPECT_APP AND NOT fields MATCHES "Recommends:[^\n]*qt6-translations-l10n")
+  message(FATAL_ERROR "Qt's own catalogues (qt6-translations-l10n) are not recommended:\n${fields}")
 endif()
 
 file(COPY_FILE ${packages} "${WORK_DIR}/gridvane.deb")

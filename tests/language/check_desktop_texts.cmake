@@ -1,0 +1,63 @@
+cmake_minimum_required(VERSION 3.25)
+# cmake -DCODES="de|fr" -DDESKTOP=gridvane.desktop -DMETAINFO=gridvane.metainfo.xml.in
+#       -P check_desktop_texts.cmake
+# Fails unless menus and software centres show Gridvane in every language
+# of the catalogues: the desktop entry's GenericName, Comment and Keywords,
+# and the AppStream entry's summary, paragraphs, list items and screenshot
+# captions, each translated (not left empty or copied from English).
+set(faults "")
+string(REPLACE "|" ";" codes "${CODES}")
+
+file(STRINGS "${DESKTOP}" entry ENCODING UTF-8)
+foreach(key GenericName Comment Keywords)
+  set(english "")
+  foreach(line IN LISTS entry)
+    if(line MATCHES "^${key}=(.*)$")
+      set(english "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  foreach(code IN LISTS codes)
+    set(translated "")
+    foreach(line IN LISTS entry)
+      if(line MATCHES "^${key}\\[${code}\\]=(.*)$")
+        set(translated "${CMAKE_MATCH_1}")
+      endif()
+    endforeach()
+    if(translated STREQUAL "" OR translated STREQUAL english)
+      string(APPEND faults "${DESKTOP}: ${key}[${code}] is missing, empty or the English text\n")
+    endif()
+  endforeach()
+endforeach()
+
+# Each translated element sits beside its English one: as many of each kind
+# per language as in English, none empty, none the English text.
+file(READ "${METAINFO}" metainfo ENCODING UTF-8)
+foreach(tag summary p li caption)
+  string(REGEX MATCHALL "<${tag}>[^<]*</${tag}>" english "${metainfo}")
+  list(LENGTH english english_count)
+  foreach(code IN LISTS codes)
+    string(REGEX MATCHALL "<${tag} xml:lang=\"${code}\">[^<]*</${tag}>" translated "${metainfo}")
+    list(LENGTH translated count)
+    if(NOT count EQUAL english_count)
+      string(APPEND faults "${METAINFO}: ${count} <${tag}> in ${code}, ${english_count} in English\n")
+    endif()
+    foreach(element IN LISTS translated)
+      string(REGEX REPLACE "^<[^>]*>[ \n]*|[ \n]*</[^>]*>$" "" text "${element}")
+      string(REGEX REPLACE "[ \n]+" " " text "${text}")
+      foreach(source IN LISTS english)
+        string(REGEX REPLACE "^<[^>]*>[ \n]*|[ \n]*</[^>]*>$" "" source "${source}")
+        string(REGEX REPLACE "[ \n]+" " " source "${source}")
+        if(text STREQUAL source)
+          string(APPEND faults "${METAINFO}: a <${tag}> in ${code} is the English text: ${text}\n")
+        endif()
+      endforeach()
+      if(text STREQUAL "")
+        string(APPEND faults "${METAINFO}: an empty <${tag}> in ${code}\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "Desktop and software-centre texts not translated:\n${faults}")
+endif()
