@@ -290,19 +290,17 @@
         <translation>%1 em relação a %2</translation>
     </message>
     <message>
-        <source>Cross</source>
-        <translation>Cruzado</translation>
-    </message>
-    <message>
         <source>Comments</source>
         <translation>Comentários</translation>
     </message>
     <message>
         <source>Decimal</source>
+        <extracomment>The caption of the value&apos;s edit box: room for about 7 characters on one line.</extracomment>
         <translation>Decimal</translation>
     </message>
     <message>
         <source>Hex</source>
+        <extracomment>The caption of the value in hexadecimal: room for about 4 characters on one line.</extracomment>
         <translation>Hex</translation>
     </message>
     <message>
@@ -2601,6 +2599,84 @@ minúsculas.
     <message>
         <source>no run %1 is kept</source>
         <translation>nenhuma sessão %1 está guardada</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCaptions</name>
+    <message>
+        <source>Tires</source>
+        <extracomment>The caption over the tire pressure boxes: room for about 6 characters on one line.</extracomment>
+        <translation>Pneus</translation>
+    </message>
+    <message>
+        <source>Camber</source>
+        <extracomment>The caption over the camber boxes: room for about 7 characters on one line.</extracomment>
+        <translation>Camb.</translation>
+    </message>
+    <message>
+        <source>Shocks</source>
+        <extracomment>The caption over the shock boxes: room for about 7 characters on one line.</extracomment>
+        <translation>Amort.</translation>
+    </message>
+    <message>
+        <source>Weights</source>
+        <extracomment>The caption over the weight boxes: room for about 7 characters on one line.</extracomment>
+        <translation>Pesos</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <extracomment>The caption of the cross weight box: room for about 6 characters on one line.</extracomment>
+        <translation>Cruz.</translation>
+    </message>
+    <message>
+        <source>Gears</source>
+        <extracomment>The caption over the gear ratio boxes: room for about 7 characters on one line.</extracomment>
+        <translation>Câmbio</translation>
+    </message>
+    <message>
+        <source>Tire Compound</source>
+        <extracomment>The caption over the tire compound boxes: two lines of about 10 characters each.</extracomment>
+        <translation>Composto do Pneu</translation>
+    </message>
+    <message>
+        <source>Steering Lock</source>
+        <extracomment>The caption of the steering lock box: two lines of about 7 characters; no g, p, q or y on the second.</extracomment>
+        <translation>Esterço Máximo</translation>
+    </message>
+    <message>
+        <source>Spoilers</source>
+        <extracomment>The caption over the spoiler boxes: room for about 7 characters on one line.</extracomment>
+        <translation>Spoilers</translation>
+    </message>
+    <message>
+        <source>Stagger</source>
+        <extracomment>The caption of the stagger box: room for about 8 characters on one line.</extracomment>
+        <translation>Stagger</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <extracomment>The caption of the fuel box: room for about 6 characters on one line.</extracomment>
+        <translation>Comb.</translation>
+    </message>
+    <message>
+        <source>Unknown ???</source>
+        <extracomment>The caption over the two unknown boxes: two lines of about 8 characters; no g, p, q or y on the second.</extracomment>
+        <translation>Desconh. ???</translation>
+    </message>
+    <message>
+        <source>Turbo</source>
+        <extracomment>The caption of the turbo box: room for about 6 characters on one line.</extracomment>
+        <translation>Turbo</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <extracomment>The caption of the track box: room for about 6 characters on one line.</extracomment>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <extracomment>The caption over the comment box: room for about 10 characters on one line.</extracomment>
+        <translation>Notas</translation>
     </message>
 </context>
 </TS>

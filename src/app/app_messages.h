@@ -158,11 +158,11 @@ inline constexpr const char* kCopyAsCsvButton = QT_TRANSLATE_NOOP("AppMessages",
 // A cell's tooltip beside the first setup: "+20 (+0.20) against A.STG".
 inline constexpr const char* kSideBySideAgainst = QT_TRANSLATE_NOOP("AppMessages", "%1 against %2");
 
-// The captions that are no group's name.
-inline constexpr std::string_view kCrossCaption = QT_TRANSLATE_NOOP("AppMessages", "Cross");
-inline constexpr std::string_view kTrackCaption = QT_TRANSLATE_NOOP("AppMessages", "Track");
-inline constexpr std::string_view kCommentsCaption = QT_TRANSLATE_NOOP("AppMessages", "Comments");
+// The work panel's captions (the window's other captions are
+// window_layout.h's).
+//: The caption of the value's edit box: room for about 7 characters on one line.
 inline constexpr const char* kDecimalCaption = QT_TRANSLATE_NOOP("AppMessages", "Decimal");
+//: The caption of the value in hexadecimal: room for about 4 characters on one line.
 inline constexpr const char* kHexCaption = QT_TRANSLATE_NOOP("AppMessages", "Hex");
 inline constexpr const char* kStepUpCaption = "+";
 inline constexpr const char* kStepDownCaption = "-";

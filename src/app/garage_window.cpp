@@ -44,6 +44,7 @@
 #include "common/translation.h"
 #include "editor/file_messages.h"
 #include "garage/garage_messages.h"
+#include "garage/garage_row_text.h"
 #include "garage/track_key_hint.h"
 #include "model/field_table.h"
 
@@ -175,7 +176,11 @@ void GarageWindow::BuildControls() {
   fit(GarageTableModel::kFile, QStringLiteral("Martinsville/QUALIFY1.STG"));
   fit(GarageTableModel::kNameField, QStringLiteral("NAMEFIEL"));
   fit(GarageTableModel::kModified, QStringLiteral("28 Dec 2026 23:58:58"));
-  fit(GarageTableModel::kVerdict, QStringLiteral("33 red, 33 dark grey"));
+  // The counts in the window's language, which may take more room than English's.
+  GarageRow mostCounted;
+  mostCounted.red = 33;
+  mostCounted.darkGrey = 33;
+  fit(GarageTableModel::kVerdict, QtText(CountsText(mostCounted)));
   fit(GarageTableModel::kVersions, AppText(kGarageVersionsColumn));
   fit(GarageTableModel::kLabel, QStringLiteral("P3, loose on exit"));
   fit(GarageTableModel::kBestLap, QStringLiteral("1:02.345"));

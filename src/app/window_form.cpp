@@ -56,7 +56,7 @@ void SetupWindow::BuildControls() {
   std::array<QLabel*, kCaptions.size()> captions{};
   for (std::size_t i = 0; i < kCaptions.size(); ++i) {
     const CaptionPlace& caption = kCaptions[i];
-    captions[i] = MakeLabel(*client, caption.name, QtText(Tr(caption.context, caption.text.data())),
+    captions[i] = MakeLabel(*client, caption.name, QtText(Tr(kCaptionContext, caption.text.data())),
                             TwipsRect(caption.place), kWindowColour);
     captions[i]->setWordWrap(true);
   }

@@ -67,33 +67,61 @@ constexpr TwipsPlace FieldBoxPlace(int field) {
 // the label: "Tire Compound" and "Steering Lock" by design, "Unknown ???"
 // because its caption does not fit on one line in any sans serif at 8 pt.
 // A caption over a group of boxes is the group's name in the field table; a
-// caption that labels one box alone names it as its buddy.
+// caption that labels one box alone names it as its buddy. The captions
+// are translated in a context of their own, each with a note of its room,
+// so that a language can shorten them here and keep the full words
+// elsewhere (the setup sheet's groups, the Garage's Track column).
 inline constexpr int kNoBox = -1;
 struct CaptionPlace {
   const char* name;  // the label's object name
   std::string_view text;
   TwipsPlace place;
   int box;  // the field box the caption labels alone, or kNoBox
-  const char* context = "FieldGroups";  // where the catalogues keep its translation
 };
+// Where the catalogues keep the captions' translations.
+inline constexpr const char* kCaptionContext = "WindowCaptions";
 constexpr std::string_view GroupCaption(int field) { return kFieldRows[static_cast<std::size_t>(field)].group; }
+// clang-format off
 inline constexpr std::array<CaptionPlace, 15> kCaptions{{
-    {"lblTire", GroupCaption(0), {120, 600, 492, 252}, kNoBox},
-    {"lblCamber", GroupCaption(4), {1080, 600, 612, 252}, kNoBox},
-    {"lblShock", GroupCaption(8), {2280, 600, 612, 252}, kNoBox},
-    {"lblWeight", GroupCaption(12), {3120, 120, 612, 252}, kNoBox},
-    {"Label5", kCrossCaption, {3120, 960, 492, 252}, 14, "AppMessages"},
-    {"lblGears", GroupCaption(15), {3960, 120, 612, 252}, kNoBox},
-    {"Label3", GroupCaption(28), {5040, 120, 852, 492}, kNoBox},
-    {"lblLock", GroupCaption(25), {6120, 120, 612, 372}, 25},
-    {"lblSpoiler", GroupCaption(23), {7080, 360, 612, 252}, kNoBox},
-    {"Label6", GroupCaption(32), {7920, 240, 732, 252}, 32},
-    {"lblFuel", GroupCaption(26), {4200, 1560, 492, 252}, 26},
-    {"Label4", GroupCaption(22), {4800, 1920, 732, 372}, kNoBox},
-    {"lblTurbo", GroupCaption(21), {4200, 2400, 492, 252}, 21},
-    {"lblTrack", kTrackCaption, {360, 120, 492, 252}, kNoBox, "AppMessages"},
-    {"lblComment", kCommentsCaption, {5880, 1080, 852, 252}, kNoBox, "AppMessages"},
+    //: The caption over the tire pressure boxes: room for about 6 characters on one line.
+    {"lblTire", QT_TRANSLATE_NOOP("WindowCaptions", "Tires"), {120, 600, 492, 252}, kNoBox},
+    //: The caption over the camber boxes: room for about 7 characters on one line.
+    {"lblCamber", QT_TRANSLATE_NOOP("WindowCaptions", "Camber"), {1080, 600, 612, 252}, kNoBox},
+    //: The caption over the shock boxes: room for about 7 characters on one line.
+    {"lblShock", QT_TRANSLATE_NOOP("WindowCaptions", "Shocks"), {2280, 600, 612, 252}, kNoBox},
+    //: The caption over the weight boxes: room for about 7 characters on one line.
+    {"lblWeight", QT_TRANSLATE_NOOP("WindowCaptions", "Weights"), {3120, 120, 612, 252}, kNoBox},
+    //: The caption of the cross weight box: room for about 6 characters on one line.
+    {"Label5", QT_TRANSLATE_NOOP("WindowCaptions", "Cross"), {3120, 960, 492, 252}, 14},
+    //: The caption over the gear ratio boxes: room for about 7 characters on one line.
+    {"lblGears", QT_TRANSLATE_NOOP("WindowCaptions", "Gears"), {3960, 120, 612, 252}, kNoBox},
+    //: The caption over the tire compound boxes: two lines of about 10 characters each.
+    {"Label3", QT_TRANSLATE_NOOP("WindowCaptions", "Tire Compound"), {5040, 120, 852, 492}, kNoBox},
+    //: The caption of the steering lock box: two lines of about 7 characters; no g, p, q or y on the second.
+    {"lblLock", QT_TRANSLATE_NOOP("WindowCaptions", "Steering Lock"), {6120, 120, 612, 372}, 25},
+    //: The caption over the spoiler boxes: room for about 7 characters on one line.
+    {"lblSpoiler", QT_TRANSLATE_NOOP("WindowCaptions", "Spoilers"), {7080, 360, 612, 252}, kNoBox},
+    //: The caption of the stagger box: room for about 8 characters on one line.
+    {"Label6", QT_TRANSLATE_NOOP("WindowCaptions", "Stagger"), {7920, 240, 732, 252}, 32},
+    //: The caption of the fuel box: room for about 6 characters on one line.
+    {"lblFuel", QT_TRANSLATE_NOOP("WindowCaptions", "Fuel"), {4200, 1560, 492, 252}, 26},
+    //: The caption over the two unknown boxes: two lines of about 8 characters; no g, p, q or y on the second.
+    {"Label4", QT_TRANSLATE_NOOP("WindowCaptions", "Unknown ???"), {4800, 1920, 732, 372}, kNoBox},
+    //: The caption of the turbo box: room for about 6 characters on one line.
+    {"lblTurbo", QT_TRANSLATE_NOOP("WindowCaptions", "Turbo"), {4200, 2400, 492, 252}, 21},
+    //: The caption of the track box: room for about 6 characters on one line.
+    {"lblTrack", QT_TRANSLATE_NOOP("WindowCaptions", "Track"), {360, 120, 492, 252}, kNoBox},
+    //: The caption over the comment box: room for about 10 characters on one line.
+    {"lblComment", QT_TRANSLATE_NOOP("WindowCaptions", "Comments"), {5880, 1080, 852, 252}, kNoBox},
 }};
+// clang-format on
+// Each group's caption reads as the group's name in the field table.
+static_assert(kCaptions[0].text == GroupCaption(0) && kCaptions[1].text == GroupCaption(4) &&
+              kCaptions[2].text == GroupCaption(8) && kCaptions[3].text == GroupCaption(12) &&
+              kCaptions[5].text == GroupCaption(15) && kCaptions[6].text == GroupCaption(28) &&
+              kCaptions[7].text == GroupCaption(25) && kCaptions[8].text == GroupCaption(23) &&
+              kCaptions[9].text == GroupCaption(32) && kCaptions[10].text == GroupCaption(26) &&
+              kCaptions[11].text == GroupCaption(22) && kCaptions[12].text == GroupCaption(21));
 
 inline constexpr TwipsPlace kTrackBoxPlace{960, 120, 1692, kFieldHeight};
 inline constexpr TwipsPlace kMemoPlace{5520, 1320, 3132, 1572};
