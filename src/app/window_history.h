@@ -73,6 +73,7 @@ class WindowHistory final : public QObject, public VersionRecorder {
   Expected<TrackRun, StoreError> EditRun(std::int64_t id, const RunEntry& entry);
   Expected<TrackRun, StoreError> DeleteRun(std::int64_t id);
   Expected<TrackRun, StoreError> PutBackRun(const TrackRun& run);
+  SetupHistory::RunShown RunOfBoxes(const EditSession& session) { return history_.RunOfBoxes(session); }
   Expected<std::vector<TrackRun>, StoreError> RunsOfVersionHolding(const std::string& path, std::string_view bytes) {
     return history_.RunsOfVersionHolding(path, bytes);
   }

@@ -23,9 +23,6 @@
 #include "app/window_history.h"
 #include "common/translation.h"
 #include "editor/file_messages.h"
-#include "history/lap_time.h"
-#include "history/version_diary.h"
-#include "setupfile/setup_codec.h"
 #include "sharing/export_format.h"
 #include "sharing/session_export.h"
 #include "sharing/session_paste.h"
@@ -59,14 +56,9 @@ void SetupWindow::ExportSetup(const ExportFormat& format) {
 }
 
 SharedRunInfo SetupWindow::RunShown() const {
-  if (!history_ || session_.SetupPath().empty()) return {};
-  const auto setup = session_.SetupInBoxes();
-  if (!setup) return {};
-  const auto bytes = EncodeSetup(setup->values, setup->comment, setup->nameField);
-  if (!bytes) return {};
-  const auto runs = history_->RunsOfVersionHolding(session_.SetupPath(), *bytes);
-  if (!runs || runs->empty()) return {};
-  return {LapTimeText(BestLapOf(*runs)), LatestNoteOf(*runs)};
+  if (!history_) return {};
+  const SetupHistory::RunShown run = history_->RunOfBoxes(session_);
+  return {run.bestLap, run.note};
 }
 
 bool SetupWindow::PrintSheet(QPrinter& printer) {

@@ -1,5 +1,9 @@
 #include "history/setup_history.h"
 
+#include "history/lap_time.h"
+#include "history/version_diary.h"
+#include "setupfile/setup_codec.h"
+
 #include <utility>
 
 namespace gridvane {
@@ -89,6 +93,17 @@ Expected<TrackRun, StoreError> SetupHistory::PutBackRun(const TrackRun& run) {
 Expected<std::vector<TrackRun>, StoreError> SetupHistory::RunsOfVersionHolding(const std::string& path,
                                                                          std::string_view bytes) {
   return reader_.RunsOfVersionHolding(path, bytes);
+}
+
+SetupHistory::RunShown SetupHistory::RunOfBoxes(const EditSession& session) {
+  if (session.SetupPath().empty()) return {};
+  const auto setup = session.SetupInBoxes();
+  if (!setup) return {};
+  const auto bytes = EncodeSetup(setup->values, setup->comment, setup->nameField);
+  if (!bytes) return {};
+  const auto runs = RunsOfVersionHolding(session.SetupPath(), *bytes);
+  if (!runs || runs->empty()) return {};
+  return {LapTimeText(BestLapOf(*runs)), LatestNoteOf(*runs)};
 }
 
 }  // namespace gridvane

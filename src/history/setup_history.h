@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/expected.h"
+#include "editor/edit_session.h"
 #include "editor/version_recorder.h"
 #include "history/queued_recorder.h"
 #include "history/store_reader.h"
@@ -82,6 +83,15 @@ class SetupHistory final : public VersionRecorder {
   // The runs of the version of `path` that `bytes` hold, newest first;
   // none when no version holds them.
   Expected<std::vector<TrackRun>, StoreError> RunsOfVersionHolding(const std::string& path, std::string_view bytes);
+  // What a shared or printed setup says of its runs: the best lap (as
+  // written) and the latest note of the version the session's boxes hold;
+  // both empty when the boxes hold no version of their file with runs
+  // (changes not saved among them).
+  struct RunShown {
+    std::string bestLap;
+    std::string note;
+  };
+  RunShown RunOfBoxes(const EditSession& session);
 
   // The tally a list of setups counts through; it may outlive this object.
   std::shared_ptr<VersionTally> Tally() const { return tally_; }

@@ -185,14 +185,9 @@ std::optional<std::vector<PathVersions>> ScriptDriver::GarageVersions() {
 }
 
 SharedRunInfo ScriptDriver::RunShown() {
-  if (!history_ || session_.SetupPath().empty()) return {};
-  const auto setup = session_.SetupInBoxes();
-  if (!setup) return {};
-  const auto bytes = EncodeSetup(setup->values, setup->comment, setup->nameField);
-  if (!bytes) return {};
-  const auto runs = history_->RunsOfVersionHolding(session_.SetupPath(), *bytes);
-  if (!runs || runs->empty()) return {};
-  return {LapTimeText(BestLapOf(*runs)), LatestNoteOf(*runs)};
+  if (!history_) return {};
+  const SetupHistory::RunShown run = history_->RunOfBoxes(session_);
+  return {run.bestLap, run.note};
 }
 
 std::optional<std::string> ScriptDriver::KeptSetup(std::string_view command, std::string_view argument,
