@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Comment</source>
-        <translation>Comentario</translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Modified</source>

@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Comment</source>
-        <translation>Commentaire</translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>Modified</source>

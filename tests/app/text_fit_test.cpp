@@ -411,9 +411,13 @@ void TextFitTest::everyTextFitsInEveryLanguageAtBothScales() {
   QProcess child;
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::MergedChannels);
+  // The screen's file named from the child's own folder: the platform's
+  // options are split at ":", which a Windows path holds after its drive.
+  if (ScreenConfiguration(folder, scale).isEmpty()) QFAIL("the screen's file cannot be written");
+  child.setWorkingDirectory(folder.path());
   child.start(QCoreApplication::applicationFilePath(),
               {QStringLiteral("TextFitTest"), QStringLiteral("measureEveryWindow"), QStringLiteral("-platform"),
-               QStringLiteral("offscreen:configfile=") + ScreenConfiguration(folder, scale)});
+               QStringLiteral("offscreen:configfile=screen.json")});
   QVERIFY2(child.waitForFinished(240000), "the measuring process did not finish");
   const QString output = QString::fromUtf8(child.readAll());
   QStringList cuts;
