@@ -108,7 +108,7 @@ QVariant GarageTableModel::Display(const GarageRow& row, int column) const {
     case kBestLap: {
       // Blank for a setup without runs, as for one not counted.
       const RowVersions* versions = VersionsOf(row);
-      return versions && versions->bestMs > 0 ? QVariant(QtText(LapTimeText(versions->bestMs))) : QVariant();
+      return versions && versions->bestMs > 0 ? QVariant(QtText(ShownLapTime(versions->bestMs))) : QVariant();
     }
     default: break;
   }

@@ -56,7 +56,7 @@ void WriteText(const CliContext& context, const std::string& file, const std::ve
         << Tr("VersionSources", SourceName(v.source)) << std::right << Printable(ShownChangeSummary(v.summary));
     if (!v.label.empty()) out << "  [" << Printable(v.label) << ']';
     if (const VersionDiary* runs = diary.Of(v.id)) {
-      out << VersionRunsMessage(LapTimeText(runs->bestMs), runs->runs);
+      out << VersionRunsMessage(ShownLapTime(runs->bestMs), runs->runs);
       if (v.id == diary.fastest) out << FastestMark();
     }
     out << '\n';

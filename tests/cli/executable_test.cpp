@@ -292,6 +292,36 @@ TEST(Executable, SpeaksTheLanguageToPeopleAndNotToPrograms) {
   EXPECT_EQ(testing::ReadBytes(errFile), "gridvane-cli: " + missing + ": Error in opening file!\n");
 }
 
+// A lap time in German: typed and shown with a decimal comma, while the
+// JSON keeps the "." it is stored with.
+TEST(Executable, LapTimesInTheLanguagesDecimalPointForPeopleOnly) {
+  TempFolder folder;
+  testing::DataFolderVariable data(folder.Path("data"));
+  const std::string good = folder.Write("atlanta/good.stg", testing::SetupBytes(testing::DefaultTexts()));
+  const std::string errFile = folder.Path("stderr.txt");
+  auto run = [&](const std::string& environment, const std::vector<std::string>& args) {
+    return testing::RunCommand("env -u GRIDVANE_LANGUAGE " + environment +
+                               testing::CommandLine(GRIDVANE_CLI_EXECUTABLE, args) + " 2>'" + errFile + "'");
+  };
+  const testing::ProgramRun logged = run("GRIDVANE_LANGUAGE=de ", {"log-run", good, "--best", "1:02,345"});
+  ASSERT_EQ(logged.status, 0) << testing::ReadBytes(errFile);
+  EXPECT_NE(logged.out.find("1:02,345"), std::string::npos) << logged.out;
+  EXPECT_EQ(logged.out.find("1:02.345"), std::string::npos) << logged.out;
+
+  const testing::ProgramRun runs = run("GRIDVANE_LANGUAGE=de ", {"runs", good});
+  EXPECT_NE(runs.out.find("  1:02,345"), std::string::npos) << runs.out;
+  const testing::ProgramRun history = run("GRIDVANE_LANGUAGE=de ", {"history", good});
+  EXPECT_NE(history.out.find("1:02,345"), std::string::npos) << history.out;
+  EXPECT_EQ(history.out.find("1:02.345"), std::string::npos) << history.out;
+  EXPECT_NE(run("LANG=C ", {"runs", good}).out.find("  1:02.345"), std::string::npos);
+
+  const testing::ProgramRun json = run("GRIDVANE_LANGUAGE=de ", {"runs", "--json", good});
+  EXPECT_EQ(json.out, run("LANG=C ", {"runs", "--json", good}).out);
+  EXPECT_NE(json.out.find("\"best\": \"1:02.345\""), std::string::npos) << json.out;
+  // A program's time keeps its ".": the comma is a person's.
+  EXPECT_EQ(run("LANG=C ", {"log-run", good, "--best", "1:02,345"}).status, 2);
+}
+
 TEST(Executable, HelpFindingsAndVerdictsInTheLanguageAndTheSameJson) {
   TempFolder folder;
   const std::string noTrack = folder.Write("garage/other/race.stg", testing::SetupBytes(testing::DefaultTexts()));
