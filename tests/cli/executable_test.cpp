@@ -292,6 +292,37 @@ TEST(Executable, SpeaksTheLanguageToPeopleAndNotToPrograms) {
   EXPECT_EQ(testing::ReadBytes(errFile), "gridvane-cli: " + missing + ": Error in opening file!\n");
 }
 
+// Translated names with accents line up by characters: in French every
+// value of dump and check ends in the same column as "Poids arrière"'s.
+TEST(Executable, ColumnsLineUpByCharactersInTheLanguage) {
+  TempFolder folder;
+  const std::string good = folder.Write("atlanta/good.stg", testing::SetupBytes(testing::DefaultTexts()));
+  const std::string errFile = folder.Path("stderr.txt");
+  auto run = [&](const std::vector<std::string>& args) {
+    return testing::RunCommand("env -u GRIDVANE_LANGUAGE GRIDVANE_LANGUAGE=fr " +
+                               testing::CommandLine(GRIDVANE_CLI_EXECUTABLE, args) + " 2>'" + errFile + "'");
+  };
+  auto characters = [](const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+  };
+  for (const std::string& command : {std::string("dump"), std::string("check")}) {
+    const testing::ProgramRun shown = run({command, good});
+    ASSERT_NE(shown.out.find("  Poids arri\xC3\xA8re "), std::string::npos) << shown.out;
+    std::vector<std::size_t> ends;
+    std::size_t start = 0;
+    for (std::size_t end = shown.out.find('\n'); end != std::string::npos; end = shown.out.find('\n', start = end + 1)) {
+      const std::string line = shown.out.substr(start, end - start);
+      if (line.rfind("  ", 0) != 0) continue;
+      // Where the value (the second column, 11 wide) ends: 2 + 15 + 11 characters in.
+      const std::size_t cut = line.find_first_not_of(' ', 2);
+      const std::size_t valueEnd = line.find(' ', line.find_first_not_of(' ', line.find("  ", cut)));
+      ends.push_back(characters(line.substr(0, valueEnd == std::string::npos ? line.size() : valueEnd)));
+    }
+    ASSERT_FALSE(ends.empty()) << shown.out;
+    for (const std::size_t end : ends) EXPECT_EQ(end, 28u) << command << "\n" << shown.out;
+  }
+}
+
 // A lap time in German: typed and shown with a decimal comma, while the
 // JSON keeps the "." it is stored with.
 TEST(Executable, LapTimesInTheLanguagesDecimalPointForPeopleOnly) {
