@@ -344,6 +344,8 @@ TEST(Executable, LapTimesInTheLanguagesDecimalPointForPeopleOnly) {
   const testing::ProgramRun history = run("GRIDVANE_LANGUAGE=de ", {"history", good});
   EXPECT_NE(history.out.find("1:02,345"), std::string::npos) << history.out;
   EXPECT_EQ(history.out.find("1:02.345"), std::string::npos) << history.out;
+  // "geöffnet" fills the source column's eight places and still leaves a space.
+  EXPECT_NE(history.out.find("  ge\xC3\xB6" "ffnet "), std::string::npos) << history.out;
   EXPECT_NE(run("LANG=C ", {"runs", good}).out.find("  1:02.345"), std::string::npos);
 
   const testing::ProgramRun json = run("GRIDVANE_LANGUAGE=de ", {"runs", "--json", good});
