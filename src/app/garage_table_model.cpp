@@ -10,6 +10,7 @@
 #include "garage/garage_row_text.h"
 #include "garage/track_key_hint.h"
 #include "history/lap_time.h"
+#include "language/catalogues.h"
 #include "model/field_texts.h"
 
 namespace gridvane {
@@ -94,7 +95,9 @@ QVariant GarageTableModel::Display(const GarageRow& row, int column) const {
     case kComment: return QtText(row.comment);
     case kModified: {
       const QDateTime modified = QDateTime::fromMSecsSinceEpoch(row.modified / 1'000'000);
-      return QLocale().toString(modified, QLocale::ShortFormat);
+      // The date as the language Gridvane speaks writes it, not the system's.
+      const QString language = LanguageInUse();
+      return (language.isEmpty() ? QLocale() : QLocale(language)).toString(modified, QLocale::ShortFormat);
     }
     case kVerdict: return QtText(VerdictText(row));
     case kVersions: {
@@ -108,7 +111,7 @@ QVariant GarageTableModel::Display(const GarageRow& row, int column) const {
     case kBestLap: {
       // Blank for a setup without runs, as for one not counted.
       const RowVersions* versions = VersionsOf(row);
-      return versions && versions->bestMs > 0 ? QVariant(QtText(LapTimeText(versions->bestMs))) : QVariant();
+      return versions && versions->bestMs > 0 ? QVariant(QtText(ShownLapTime(versions->bestMs))) : QVariant();
     }
     default: break;
   }

@@ -228,7 +228,7 @@ void HistoryWindow::Reload() {
         label->setData(kKeptLabelRole, label->text());
         table_->setItem(row, kLabel, label);
         const VersionDiary* runs = diaryOf(version.id);
-        QString best = runs ? QtText(LapTimeText(runs->bestMs)) : QString();
+        QString best = runs ? QtText(ShownLapTime(runs->bestMs)) : QString();
         if (runs && version.id == fastest) best = AppText(kHistoryFastestLap).arg(best);
         QTableWidgetItem* bestCell = Cell(best, false);
         if (runs && version.id == fastest) {
@@ -284,7 +284,7 @@ void HistoryWindow::FillRuns() {
     QTableWidgetItem* logged = Cell(TimeText(run.timeMs), false);
     logged->setData(kIdRole, QVariant::fromValue<qlonglong>(run.id));
     runs_->setItem(at, kRunLogged, logged);
-    runs_->setItem(at, kRunBest, Cell(QtText(LapTimeText(run.entry.bestMs)), true));
+    runs_->setItem(at, kRunBest, Cell(QtText(ShownLapTime(run.entry.bestMs)), true));
     runs_->setItem(at, kRunLaps, Cell(QtText(LapCountText(run.entry.laps)), true));
     runs_->setItem(at, kRunNote, Cell(QtText(run.entry.note), true));
   }
@@ -301,7 +301,7 @@ void HistoryWindow::RunEdited(QTableWidgetItem* item) {
   std::string refused;
   const std::string text = item->text().toStdString();
   if (item->column() == kRunBest) {
-    const auto best = ParseLapTime(text);
+    const auto best = ParseShownLapTime(text);
     if (best) entry.bestMs = *best; else refused = best.error();
   } else if (item->column() == kRunLaps) {
     if (item->text().trimmed().isEmpty()) {
@@ -332,7 +332,7 @@ void HistoryWindow::RunEdited(QTableWidgetItem* item) {
   }
   // Put back as it was.
   filling_ = true;
-  if (item->column() == kRunBest) item->setText(QtText(LapTimeText(before.entry.bestMs)));
+  if (item->column() == kRunBest) item->setText(QtText(ShownLapTime(before.entry.bestMs)));
   if (item->column() == kRunLaps) item->setText(QtText(LapCountText(before.entry.laps)));
   if (item->column() == kRunNote) item->setText(QtText(before.entry.note));
   filling_ = false;

@@ -77,7 +77,7 @@ void LogRunDialog::Clear() {
 }
 
 void LogRunDialog::accept() {
-  const auto best = ParseLapTime(time_->text().toStdString());
+  const auto best = ParseShownLapTime(time_->text().toStdString());
   Show(*timeProblem_, best ? std::string() : best.error());
   std::int64_t laps = 0;
   bool lapsRead = true;

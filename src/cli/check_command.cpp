@@ -7,6 +7,7 @@
 #include "common/full_path.h"
 #include "common/terminal_text.h"
 #include "common/translation.h"
+#include "common/utf8.h"
 #include "editor/setup_judgement.h"
 #include "model/field_texts.h"
 #include "model/track_lookup.h"
@@ -27,7 +28,7 @@ bool CheckSetup(const CliContext& context, SetupJudge& judge, const std::string&
   for (int field = 0; field < kFieldCount; ++field) {
     const auto k = static_cast<std::size_t>(field);
     const std::string name = FieldNameText(field);
-    out << "  " << std::left << std::setw(15) << name << std::right << std::setw(11) << judged.texts[k] << "  "
+    out << "  " << LeftAligned(name, 15) << std::setw(11) << judged.texts[k] << "  "
         << Tr("ColourNames", ColourName(judged.colours[k])) << '\n';
     if (IsFailing(judged.colours[k])) failing.push_back(name);
   }

@@ -7,6 +7,7 @@
 #include "common/json_text.h"
 #include "common/terminal_text.h"
 #include "common/translation.h"
+#include "common/utf8.h"
 #include "editor/file_messages.h"
 #include "garage/side_by_side.h"
 #include "garage/side_by_side_json.h"
@@ -56,13 +57,13 @@ void WriteText(const CliContext& context, const SideBySide& grid, bool all) {
   } else {
     std::vector<std::size_t> widths(header.size(), 0);
     for (const auto& line : lines) {
-      for (std::size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], line[c].size());
+      for (std::size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], Utf8Length(line[c]));
     }
     for (const auto& line : lines) {
       // The parameter's name to the left, the numbers to the right.
-      out << "  " << line[0] << std::string(widths[0] - line[0].size(), ' ');
+      out << "  " << LeftAligned(line[0], widths[0]);
       for (std::size_t c = 1; c < line.size(); ++c)
-        out << "  " << std::string(widths[c] - line[c].size(), ' ') << line[c];
+        out << "  " << RightAligned(line[c], widths[c]);
       out << '\n';
     }
   }

@@ -4,6 +4,7 @@
 
 #include "cli/cli_messages.h"
 #include "common/translation.h"
+#include "common/utf8.h"
 #include "editor/file_messages.h"
 #include "model/field_table.h"
 #include "model/field_texts.h"
@@ -25,11 +26,11 @@ int RunDiff(const CliContext& context, const std::string& pathA, const std::stri
   for (const ParameterComparison& parameter : comparison.parameters) {
     if (!parameter.differs) continue;
     if (!differ) {
-      out << "  " << std::left << std::setw(15) << Tr("CliOutput", "Parameter") << std::right << std::setw(11) << "A"
+      out << "  " << LeftAligned(Tr("CliOutput", "Parameter"), 15) << std::setw(11) << "A"
           << std::setw(12) << "B" << std::setw(12) << "B - A" << '\n';
       differ = true;
     }
-    out << "  " << std::left << std::setw(15) << FieldNameText(parameter.field) << std::right << std::setw(11)
+    out << "  " << LeftAligned(FieldNameText(parameter.field), 15) << std::setw(11)
         << parameter.thisValue << std::setw(12) << parameter.otherValue << std::setw(12) << DifferenceText(parameter);
     const std::string realDifference = ShownRealDifference(parameter);
     if (!realDifference.empty()) {

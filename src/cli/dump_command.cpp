@@ -7,6 +7,7 @@
 #include "common/comment_lines.h"
 #include "common/terminal_text.h"
 #include "common/translation.h"
+#include "common/utf8.h"
 #include "model/field_table.h"
 #include "model/field_texts.h"
 #include "model/real_value.h"
@@ -34,7 +35,7 @@ void WriteText(const CliContext& context, const std::string& path, const SetupCo
   out << Placed(Tr("CliOutput", "File: %1"), {Printable(path)}) << '\n';
   for (int field = 0; field < kFieldCount; ++field) {
     const Parameter p = ParameterOf(setup, field);
-    out << "  " << std::left << std::setw(15) << p.name << std::right << std::setw(11) << p.value;
+    out << "  " << LeftAligned(p.name, 15) << std::setw(11) << p.value;
     if (p.places > 0) out << "  " << Placed(Tr("CliOutput", "real %1"), {ShownNumber(ScaledText(p.value, p.places))});
     out << '\n';
   }

@@ -11,6 +11,7 @@
 #include "common/json_text.h"
 #include "common/terminal_text.h"
 #include "common/translation.h"
+#include "common/utf8.h"
 #include "history/change_summary.h"
 #include "editor/history_messages.h"
 #include "history/lap_time.h"
@@ -52,11 +53,13 @@ void WriteText(const CliContext& context, const std::string& file, const std::ve
   }
   out << VersionsOfMessage(Printable(file)) << '\n';
   for (const VersionInfo& v : versions) {
-    out << std::setw(6) << v.id << "  " << VersionTimeText(v.timeMs) << "  " << std::left << std::setw(8)
-        << Tr("VersionSources", SourceName(v.source)) << std::right << Printable(ShownChangeSummary(v.summary));
+    out << std::setw(6) << v.id << "  " << VersionTimeText(v.timeMs) << "  "
+        // A word of eight characters or more still leaves a space before the summary.
+        << LeftAligned(Tr("VersionSources", SourceName(v.source)) + ' ', 8)
+        << Printable(ShownChangeSummary(v.summary));
     if (!v.label.empty()) out << "  [" << Printable(v.label) << ']';
     if (const VersionDiary* runs = diary.Of(v.id)) {
-      out << VersionRunsMessage(LapTimeText(runs->bestMs), runs->runs);
+      out << VersionRunsMessage(ShownLapTime(runs->bestMs), runs->runs);
       if (v.id == diary.fastest) out << FastestMark();
     }
     out << '\n';

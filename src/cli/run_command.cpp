@@ -23,7 +23,7 @@ void WriteText(const CliContext& context, const std::string& file, const std::ve
   out << RunsOfMessage(Printable(file)) << '\n';
   for (const TrackRun& run : runs) {
     out << std::setw(6) << run.version << "  " << VersionTimeText(run.timeMs) << "  " << std::left << std::setw(9)
-        << LapTimeText(run.entry.bestMs) << std::right;
+        << ShownLapTime(run.entry.bestMs) << std::right;
     if (run.entry.laps > 0) out << "  " << LapsMessage(run.entry.laps);
     if (!run.entry.note.empty()) out << "  " << Printable(run.entry.note);
     out << '\n';
@@ -49,7 +49,7 @@ void WriteJson(const CliContext& context, const std::string& file, const std::ve
 int RunLogRun(const CliContext& context, const std::string& storeFile, const std::string& path,
               const LogRunOptions& options) {
   RunEntry entry;
-  const auto best = ParseLapTime(options.best);
+  const auto best = ParseShownLapTime(options.best);
   if (!best) {
     context.err << ErrorLine(best.error());
     return kExitTrouble;
@@ -78,7 +78,7 @@ int RunLogRun(const CliContext& context, const std::string& storeFile, const std
     context.err << ErrorLine(run.error().message);
     return kExitTrouble;
   }
-  context.out << RunLoggedMessage(LapTimeText(run->entry.bestMs), run->version, Printable(FullPath(path))) << '\n';
+  context.out << RunLoggedMessage(ShownLapTime(run->entry.bestMs), run->version, Printable(FullPath(path))) << '\n';
   return kExitSuccess;
 }
 

@@ -34,7 +34,7 @@ SharedRunInfo RunOfFile(const CliContext& context, const std::string& path) {
     return {};
   }
   if (runs->empty()) return {};
-  return {LapTimeText(BestLapOf(*runs)), LatestNoteOf(*runs)};
+  return {ShownLapTime(BestLapOf(*runs)), LatestNoteOf(*runs)};
 }
 
 // Standard input read to its end, but never more than `most` + 1 bytes;

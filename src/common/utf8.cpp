@@ -41,4 +41,20 @@ void AppendUtf8(std::string& out, char32_t code) {
   }
 }
 
+std::size_t Utf8Length(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < text.size(); pos += DecodeUtf8(text, pos).length) ++count;
+  return count;
+}
+
+std::string LeftAligned(std::string_view text, std::size_t width) {
+  const std::size_t length = Utf8Length(text);
+  return std::string(text) + std::string(length < width ? width - length : 0, ' ');
+}
+
+std::string RightAligned(std::string_view text, std::size_t width) {
+  const std::size_t length = Utf8Length(text);
+  return std::string(length < width ? width - length : 0, ' ') + std::string(text);
+}
+
 }  // namespace gridvane

@@ -22,4 +22,12 @@ Utf8Character DecodeUtf8(std::string_view text, std::size_t pos);
 // Appends the UTF-8 bytes of one character (at most U+10FFFF).
 void AppendUtf8(std::string& out, char32_t code);
 
+// How many characters `text` holds, as a terminal lines them up: a byte
+// that starts no valid sequence counts as one.
+std::size_t Utf8Length(std::string_view text);
+// `text` followed by spaces, or led by them, to `width` characters; a
+// longer text is left whole.
+std::string LeftAligned(std::string_view text, std::size_t width);
+std::string RightAligned(std::string_view text, std::size_t width);
+
 }  // namespace gridvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/translation.h"
+#include "common/utf8.h"
 #include "model/track_lookup.h"
 
 namespace gridvane {
@@ -27,25 +28,19 @@ std::string Example(const Catalogue& catalogue) {
   return "";
 }
 
-std::string Padded(std::string_view text, std::size_t width) {
-  std::string padded(text);
-  padded.resize(std::max(width, padded.size()), ' ');
-  return padded;
-}
-
 }  // namespace
 
 std::string TrackKeysText(const Catalogue& catalogue) {
   std::string text = Tr("TrackKeys", kRule) + Example(catalogue) + "\n";
   std::size_t width = 0;
-  for (int k = 1; k <= kTrackCount; ++k) width = std::max(width, catalogue.TrackKey(k).size());
+  for (int k = 1; k <= kTrackCount; ++k) width = std::max(width, Utf8Length(catalogue.TrackKey(k)));
   width += 3;
   //: The heading of the column of the tracks' keys.
-  text += "  " + Padded(Tr("TrackKeys", "KEY"), width);
+  text += "  " + LeftAligned(Tr("TrackKeys", "KEY"), width);
   //: The heading of the column of the tracks' names.
   text += Tr("TrackKeys", "TRACK") + "\n";
   for (int k = 1; k <= kTrackCount; ++k) {
-    text += "  " + Padded(catalogue.TrackKey(k), width) + std::string(catalogue.TrackName(k)) + "\n";
+    text += "  " + LeftAligned(catalogue.TrackKey(k), width) + std::string(catalogue.TrackName(k)) + "\n";
   }
   return text;
 }

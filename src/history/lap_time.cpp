@@ -27,9 +27,8 @@ std::optional<std::int64_t> Digits(std::string_view text) {
   return value;
 }
 
-}  // namespace
-
-Expected<std::int64_t, std::string> ParseLapTime(std::string_view text) {
+// The lap time in `text`, whose seconds may end in "." or in `point`.
+Expected<std::int64_t, std::string> ParsedLapTime(std::string_view text, std::string_view point) {
   const std::string_view whole = Trimmed(text);
   if (whole.empty()) return Unexpected{Tr("HistoryMessages", kLapTimeMissing)};
   std::string_view seconds = whole;
@@ -40,12 +39,17 @@ Expected<std::int64_t, std::string> ParseLapTime(std::string_view text) {
     minutes = *leading;
     seconds = whole.substr(colon + 1);
   }
-  const auto point = seconds.find('.');
-  const auto wholeSeconds = Digits(seconds.substr(0, point));
+  std::size_t at = seconds.find('.');
+  std::size_t pointSize = 1;
+  if (at == std::string_view::npos && !point.empty() && point != ".") {
+    at = seconds.find(point);
+    pointSize = point.size();
+  }
+  const auto wholeSeconds = Digits(seconds.substr(0, at));
   if (!wholeSeconds) return Unexpected{LapTimeNotATime(whole)};
   std::int64_t thousandths = 0;
-  if (point != std::string_view::npos) {
-    const std::string_view decimals = seconds.substr(point + 1);
+  if (at != std::string_view::npos) {
+    const std::string_view decimals = seconds.substr(at + pointSize);
     const auto fraction = Digits(decimals);
     if (!fraction || decimals.size() > 3) return Unexpected{LapTimeNotATime(whole)};
     thousandths = *fraction;
@@ -60,6 +64,14 @@ Expected<std::int64_t, std::string> ParseLapTime(std::string_view text) {
   return ms;
 }
 
+}  // namespace
+
+Expected<std::int64_t, std::string> ParseLapTime(std::string_view text) { return ParsedLapTime(text, "."); }
+
+Expected<std::int64_t, std::string> ParseShownLapTime(std::string_view text) {
+  return ParsedLapTime(text, DecimalPoint());
+}
+
 std::string LapTimeText(std::int64_t ms) {
   const std::int64_t minutes = ms / 60000;
   const std::int64_t seconds = ms / 1000 % 60;
@@ -71,6 +83,8 @@ std::string LapTimeText(std::int64_t ms) {
   if (thousandths < 10) text += '0';
   return text + std::to_string(thousandths);
 }
+
+std::string ShownLapTime(std::int64_t ms) { return ShownNumber(LapTimeText(ms)); }
 
 Expected<std::int64_t, std::string> ParseLapCount(std::string_view text) {
   const std::string_view whole = Trimmed(text);

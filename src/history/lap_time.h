@@ -20,8 +20,15 @@ inline constexpr std::int64_t kLongestLapMs = 60 * 60 * 1000 - 1;
 // not a time is refused with the reason, for people.
 Expected<std::int64_t, std::string> ParseLapTime(std::string_view text);
 
-// "15.432" under a minute, "1:02.345" from a minute up.
+// As ParseLapTime, for a time a person typed: the language's decimal point
+// ("1:02,345" in German) is taken as well as ".".
+Expected<std::int64_t, std::string> ParseShownLapTime(std::string_view text);
+
+// "15.432" under a minute, "1:02.345" from a minute up: for what programs
+// read (the store, JSON, CSV, gridvane-script).
 std::string LapTimeText(std::int64_t ms);
+// LapTimeText with the language's decimal point, for a person to read.
+std::string ShownLapTime(std::int64_t ms);
 
 // How many laps were driven: a whole number from 1 up, or the reason.
 Expected<std::int64_t, std::string> ParseLapCount(std::string_view text);

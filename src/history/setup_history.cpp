@@ -103,7 +103,7 @@ SetupHistory::RunShown SetupHistory::RunOfBoxes(const EditSession& session) {
   if (!bytes) return {};
   const auto runs = RunsOfVersionHolding(session.SetupPath(), *bytes);
   if (!runs || runs->empty()) return {};
-  return {LapTimeText(BestLapOf(*runs)), LatestNoteOf(*runs)};
+  return {ShownLapTime(BestLapOf(*runs)), LatestNoteOf(*runs)};
 }
 
 }  // namespace gridvane

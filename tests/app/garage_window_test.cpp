@@ -28,6 +28,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
@@ -62,6 +64,7 @@
 #include "app/side_by_side_window.h"
 #include "app/track_box.h"
 #include "app/window_history.h"
+#include "language/catalogues.h"
 #include "garage/side_by_side_csv.h"
 #include "garage/track_key_hint.h"
 #include "history/version_store.h"
@@ -215,6 +218,8 @@ class GarageWindowTest : public QObject {
   void initTestCase();
   void init();
   void cleanup();
+  void modifiedIsWrittenAsTheLanguageWritesIt();
+  void modifiedInTheChildsLanguage();
   void rowsOfTheFolderAppear();
   void searchAndTrackChooseTheRows();
   void everyColumnSortsInTheCoresOrder();
@@ -302,6 +307,40 @@ void GarageWindowTest::cleanup() {
   history_.reset();
   store_.reset();
   folder_.reset();
+}
+
+// The language is chosen once a process: German is checked in a child.
+void GarageWindowTest::modifiedIsWrittenAsTheLanguageWritesIt() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("GRIDVANE_TEST_GARAGE_LANGUAGE"), QStringLiteral("de"));
+  environment.remove(QStringLiteral("GRIDVANE_TRANSLATIONS"));
+  environment.remove(QStringLiteral("GRIDVANE_LANGUAGE"));
+  QProcess child;
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("GarageWindowTest"), QStringLiteral("modifiedInTheChildsLanguage"),
+               QStringLiteral("-platform"), QStringLiteral("offscreen")});
+  QVERIFY(child.waitForFinished(120000));
+  const QString output = QString::fromUtf8(child.readAll());
+  QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+  QVERIFY2(output.contains(QLatin1String("PASS   : GarageWindowTest::modifiedInTheChildsLanguage")), qPrintable(output));
+}
+
+void GarageWindowTest::modifiedInTheChildsLanguage() {
+  const QString language = qEnvironmentVariable("GRIDVANE_TEST_GARAGE_LANGUAGE");
+  if (language.isEmpty()) QSKIP("the work of the language's own process");
+  QVERIFY(UseLanguage(language, true));
+  const QDateTime when(QDate(2027, 1, 4), QTime(21, 53, 10));
+  {
+    QFile file(folder_->filePath("loose.stg"));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+  }
+  OpenAndWait();
+  const QString shown = Column(Garage(), GarageTableModel::kModified).at(ShownRowOf(Garage(), "loose.stg"));
+  QCOMPARE(shown, QLocale(QLocale::German).toString(when, QLocale::ShortFormat));
+  QVERIFY2(shown.startsWith(QLatin1String("04.01.")), qPrintable(shown));
 }
 
 void GarageWindowTest::UseHistory() {

@@ -292,6 +292,69 @@ TEST(Executable, SpeaksTheLanguageToPeopleAndNotToPrograms) {
   EXPECT_EQ(testing::ReadBytes(errFile), "gridvane-cli: " + missing + ": Error in opening file!\n");
 }
 
+// Translated names with accents line up by characters: in French every
+// value of dump and check ends in the same column as "Poids arrière"'s.
+TEST(Executable, ColumnsLineUpByCharactersInTheLanguage) {
+  TempFolder folder;
+  const std::string good = folder.Write("atlanta/good.stg", testing::SetupBytes(testing::DefaultTexts()));
+  const std::string errFile = folder.Path("stderr.txt");
+  auto run = [&](const std::vector<std::string>& args) {
+    return testing::RunCommand("env -u GRIDVANE_LANGUAGE GRIDVANE_LANGUAGE=fr " +
+                               testing::CommandLine(GRIDVANE_CLI_EXECUTABLE, args) + " 2>'" + errFile + "'");
+  };
+  auto characters = [](const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+  };
+  for (const std::string& command : {std::string("dump"), std::string("check")}) {
+    const testing::ProgramRun shown = run({command, good});
+    ASSERT_NE(shown.out.find("  Poids arri\xC3\xA8re "), std::string::npos) << shown.out;
+    std::vector<std::size_t> ends;
+    std::size_t start = 0;
+    for (std::size_t end = shown.out.find('\n'); end != std::string::npos; end = shown.out.find('\n', start = end + 1)) {
+      const std::string line = shown.out.substr(start, end - start);
+      if (line.rfind("  ", 0) != 0) continue;
+      // Where the value (the second column, 11 wide) ends: 2 + 15 + 11 characters in.
+      const std::size_t cut = line.find_first_not_of(' ', 2);
+      const std::size_t valueEnd = line.find(' ', line.find_first_not_of(' ', line.find("  ", cut)));
+      ends.push_back(characters(line.substr(0, valueEnd == std::string::npos ? line.size() : valueEnd)));
+    }
+    ASSERT_FALSE(ends.empty()) << shown.out;
+    for (const std::size_t end : ends) EXPECT_EQ(end, 28u) << command << "\n" << shown.out;
+  }
+}
+
+// A lap time in German: typed and shown with a decimal comma, while the
+// JSON keeps the "." it is stored with.
+TEST(Executable, LapTimesInTheLanguagesDecimalPointForPeopleOnly) {
+  TempFolder folder;
+  testing::DataFolderVariable data(folder.Path("data"));
+  const std::string good = folder.Write("atlanta/good.stg", testing::SetupBytes(testing::DefaultTexts()));
+  const std::string errFile = folder.Path("stderr.txt");
+  auto run = [&](const std::string& environment, const std::vector<std::string>& args) {
+    return testing::RunCommand("env -u GRIDVANE_LANGUAGE " + environment +
+                               testing::CommandLine(GRIDVANE_CLI_EXECUTABLE, args) + " 2>'" + errFile + "'");
+  };
+  const testing::ProgramRun logged = run("GRIDVANE_LANGUAGE=de ", {"log-run", good, "--best", "1:02,345"});
+  ASSERT_EQ(logged.status, 0) << testing::ReadBytes(errFile);
+  EXPECT_NE(logged.out.find("1:02,345"), std::string::npos) << logged.out;
+  EXPECT_EQ(logged.out.find("1:02.345"), std::string::npos) << logged.out;
+
+  const testing::ProgramRun runs = run("GRIDVANE_LANGUAGE=de ", {"runs", good});
+  EXPECT_NE(runs.out.find("  1:02,345"), std::string::npos) << runs.out;
+  const testing::ProgramRun history = run("GRIDVANE_LANGUAGE=de ", {"history", good});
+  EXPECT_NE(history.out.find("1:02,345"), std::string::npos) << history.out;
+  EXPECT_EQ(history.out.find("1:02.345"), std::string::npos) << history.out;
+  // "geöffnet" fills the source column's eight places and still leaves a space.
+  EXPECT_NE(history.out.find("  ge\xC3\xB6" "ffnet "), std::string::npos) << history.out;
+  EXPECT_NE(run("LANG=C ", {"runs", good}).out.find("  1:02.345"), std::string::npos);
+
+  const testing::ProgramRun json = run("GRIDVANE_LANGUAGE=de ", {"runs", "--json", good});
+  EXPECT_EQ(json.out, run("LANG=C ", {"runs", "--json", good}).out);
+  EXPECT_NE(json.out.find("\"best\": \"1:02.345\""), std::string::npos) << json.out;
+  // A program's time keeps its ".": the comma is a person's.
+  EXPECT_EQ(run("LANG=C ", {"log-run", good, "--best", "1:02,345"}).status, 2);
+}
+
 TEST(Executable, HelpFindingsAndVerdictsInTheLanguageAndTheSameJson) {
   TempFolder folder;
   const std::string noTrack = folder.Write("garage/other/race.stg", testing::SetupBytes(testing::DefaultTexts()));

@@ -56,5 +56,16 @@ TEST(AppendUtf8, EncodesEachLength) {
   EXPECT_EQ(out, ">A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
 }
 
+// Columns line up by characters: "é" takes two bytes and one place.
+TEST(Utf8Columns, PadByCharactersNotBytes) {
+  EXPECT_EQ(Utf8Length("Poids arri\xC3\xA8re"), 13u);
+  EXPECT_EQ(Utf8Length("\xE2\x82\xAC\xF0\x9F\x98\x80"), 2u);
+  EXPECT_EQ(Utf8Length("a\xFF" "b"), 3u);  // a stray byte takes a place of its own
+  EXPECT_EQ(LeftAligned("arri\xC3\xA8re", 9), "arri\xC3\xA8re  ");
+  EXPECT_EQ(RightAligned("\xC3\xA9t\xC3\xA9", 5), "  \xC3\xA9t\xC3\xA9");
+  EXPECT_EQ(LeftAligned("toolong", 3), "toolong");
+  EXPECT_EQ(RightAligned("", 2), "  ");
+}
+
 }  // namespace
 }  // namespace gridvane

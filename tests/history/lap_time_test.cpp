@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "common/translation.h"
+
 namespace gridvane {
 namespace {
 
@@ -62,6 +64,29 @@ TEST(LapTime, IsWrittenAsRacersWriteItAndReadBackTheSame) {
     EXPECT_EQ(LapTimeText(c.ms), c.text);
     EXPECT_EQ(ParseLapTime(LapTimeText(c.ms)).value(), c.ms);
   }
+}
+
+// A language with a decimal comma: people read and type "1:02,345", while
+// what programs read keeps the "." and refuses the comma.
+TEST(LapTime, FollowsTheLanguagesDecimalPointForPeopleOnly) {
+  InstallTranslation(nullptr, ",");
+  EXPECT_EQ(ShownLapTime(62345), "1:02,345");
+  EXPECT_EQ(ShownLapTime(15400), "15,400");
+  EXPECT_EQ(LapTimeText(62345), "1:02.345");
+  const struct {
+    const char* text;
+    std::int64_t ms;
+  } typed[] = {{"1:02,345", 62345}, {"1:02.345", 62345}, {" 15,4 ", 15400}, {"15", 15000}};
+  for (const auto& c : typed) {
+    const auto ms = ParseShownLapTime(c.text);
+    ASSERT_TRUE(ms) << c.text << ": " << ms.error();
+    EXPECT_EQ(*ms, c.ms) << c.text;
+  }
+  for (const char* bad : {"15,", "15,4321", "1:02,3.4", "1,02:345"}) EXPECT_FALSE(ParseShownLapTime(bad)) << bad;
+  EXPECT_FALSE(ParseLapTime("1:02,345"));
+  InstallTranslation(nullptr, ".");
+  EXPECT_EQ(ShownLapTime(62345), "1:02.345");
+  EXPECT_FALSE(ParseShownLapTime("1:02,345"));
 }
 
 TEST(LapCount, IsAWholeNumberFromOneUp) {
