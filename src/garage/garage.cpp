@@ -33,7 +33,7 @@ void Garage::RemoveRows(std::size_t first, std::size_t count) {
   if (observer_) observer_->RowsRemoved();
 }
 
-void Garage::InsertRows(std::size_t first, std::vector<GarageRow>&& rows) {
+void Garage::InsertRows(std::size_t first, std::span<GarageRow> rows) {
   if (rows.empty()) return;
   if (observer_) observer_->InsertingRows(first, first + rows.size() - 1);
   rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(first), std::make_move_iterator(rows.begin()),
@@ -41,7 +41,7 @@ void Garage::InsertRows(std::size_t first, std::vector<GarageRow>&& rows) {
   if (observer_) observer_->RowsInserted();
 }
 
-void Garage::ReplaceRows(std::size_t first, std::vector<GarageRow>&& rows) {
+void Garage::ReplaceRows(std::size_t first, std::span<GarageRow> rows) {
   if (rows.empty()) return;
   std::move(rows.begin(), rows.end(), rows_.begin() + static_cast<std::ptrdiff_t>(first));
   if (observer_) observer_->RowsChanged(first, first + rows.size() - 1);

@@ -6,6 +6,7 @@
 // each step told to an observer before and after.
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,10 +55,11 @@ class Garage {
   // The steps of a scan's intake, each told to the observer.
   // Removes `count` rows from `first` on.
   void RemoveRows(std::size_t first, std::size_t count);
-  // Puts `rows` in before row `first` (at the end: appends them).
-  void InsertRows(std::size_t first, std::vector<GarageRow>&& rows);
-  // Replaces the rows from `first` on with `rows`, read again.
-  void ReplaceRows(std::size_t first, std::vector<GarageRow>&& rows);
+  // Puts `rows` in before row `first` (at the end: appends them); they are
+  // moved out of the caller's batch, not copied.
+  void InsertRows(std::size_t first, std::span<GarageRow> rows);
+  // Replaces the rows from `first` on with `rows`, read again (moved out likewise).
+  void ReplaceRows(std::size_t first, std::span<GarageRow> rows);
   void SetUnreadableFolders(std::vector<FolderProblem> folders) { unreadableFolders_ = std::move(folders); }
   // Makes room for `rows` rows, so that appending up to them moves no row.
   void Reserve(std::size_t rows) { rows_.reserve(rows); }

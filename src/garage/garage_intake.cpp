@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -12,9 +13,11 @@ namespace {
 
 // Rows of one kind of step gathered until the next step differs, so that
 // each run of rows removed, put in or read again is one step of the garage.
+// The rows put in or read again are a run of the batch's own (`batch`),
+// moved from there into the garage: a batch is never copied.
 class Steps {
  public:
-  explicit Steps(Garage& garage) : garage_(garage) {}
+  Steps(Garage& garage, std::vector<GarageRow>& batch) : garage_(garage), batch_(batch) {}
   ~Steps() = default;
   Steps(const Steps&) = delete;
   Steps& operator=(const Steps&) = delete;
@@ -24,39 +27,43 @@ class Steps {
     if (kind_ != Kind::Remove || first_ != at) Flush(Kind::Remove, at);
     ++count_;
   }
-  // `row` is put in at `at`.
-  void Insert(std::size_t at, GarageRow&& row) { Put(Kind::Insert, at, std::move(row)); }
-  // The row at `at` is `row`, read again.
-  void Replace(std::size_t at, GarageRow&& row) { Put(Kind::Replace, at, std::move(row)); }
+  // The batch's row `next` is put in at `at`.
+  void Insert(std::size_t at, std::size_t next) { Put(Kind::Insert, at, next); }
+  // The row at `at` is the batch's row `next`, read again.
+  void Replace(std::size_t at, std::size_t next) { Put(Kind::Replace, at, next); }
 
   void Flush() { Flush(Kind::None, 0); }
 
  private:
   enum class Kind { None, Remove, Insert, Replace };
 
-  void Put(Kind kind, std::size_t at, GarageRow&& row) {
-    if (kind_ != kind || first_ + rows_.size() != at) Flush(kind, at);
-    rows_.push_back(std::move(row));
+  void Put(Kind kind, std::size_t at, std::size_t next) {
+    if (kind_ != kind || first_ + count_ != at || from_ + count_ != next) {
+      Flush(kind, at);
+      from_ = next;
+    }
+    ++count_;
   }
 
   void Flush(Kind next, std::size_t at) {
+    const auto run = [&] { return std::span<GarageRow>(batch_).subspan(from_, count_); };
     switch (kind_) {
       case Kind::Remove: garage_.RemoveRows(first_, count_); break;
-      case Kind::Insert: garage_.InsertRows(first_, std::move(rows_)); break;
-      case Kind::Replace: garage_.ReplaceRows(first_, std::move(rows_)); break;
+      case Kind::Insert: garage_.InsertRows(first_, run()); break;
+      case Kind::Replace: garage_.ReplaceRows(first_, run()); break;
       case Kind::None: break;
     }
     kind_ = next;
     first_ = at;
     count_ = 0;
-    rows_.clear();
   }
 
   Garage& garage_;
+  std::vector<GarageRow>& batch_;
   Kind kind_ = Kind::None;
-  std::size_t first_ = 0;
+  std::size_t first_ = 0;  // the step's first row in the garage
   std::size_t count_ = 0;
-  std::vector<GarageRow> rows_;
+  std::size_t from_ = 0;  // where its rows begin in the batch
 };
 
 }  // namespace
@@ -165,7 +172,7 @@ ScanStep GarageIntake::ApplyThrough(std::size_t through, std::vector<GarageRow>&
   const std::size_t appliedBefore = applied_;
   const std::size_t passedBefore = passed_;
   ScanStep step;
-  Steps steps(garage_);
+  Steps steps(garage_, rows);
   std::size_t next = 0;  // into rows
   const auto removeOne = [&] {
     // The row before that went sat at this place when the step began.
@@ -192,11 +199,11 @@ ScanStep GarageIntake::ApplyThrough(std::size_t through, std::vector<GarageRow>&
     }
     if (added) {
       step.changes.added.push_back(applied_);
-      steps.Insert(applied_, std::move(row));
+      steps.Insert(applied_, next);
       ++added_;
     } else {
       step.changes.changed.push_back(applied_);
-      steps.Replace(applied_, std::move(row));
+      steps.Replace(applied_, next);
       ++passed_;
       ++changed_;
     }
