@@ -80,7 +80,9 @@ HistoryWindow::HistoryWindow(WindowHistory& history, Commands commands, QWidget*
 
   table_ = new QTableWidget(0, kColumns, this);
   table_->setHorizontalHeaderLabels({AppText(kHistoryTimeColumn), AppText(kHistorySourceColumn),
-                                     AppText(kHistorySummaryColumn), AppText(kHistoryLabelColumn)});
+                                     AppText(kHistorySummaryColumn), AppText(kHistoryLabelColumn),
+                                     AppText(kHistoryBestColumn), AppText(kHistoryRunsColumn),
+                                     AppText(kHistoryNotesColumn)});
   table_->verticalHeader()->hide();
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);

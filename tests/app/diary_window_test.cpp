@@ -117,6 +117,10 @@ void DiaryWindowTest::theHistoryShowsEachVersionsRunsAndSortsTheFastestFirst() {
   HistoryWindow& history = ShowHistory(desk);
   QTableWidget& table = history.Table();
   QCOMPARE(table.rowCount(), 3);
+  // Each diary column is headed by its name.
+  QCOMPARE(table.horizontalHeaderItem(HistoryWindow::kBest)->text(), QStringLiteral("Best lap"));
+  QCOMPARE(table.horizontalHeaderItem(HistoryWindow::kRuns)->text(), QStringLiteral("Runs"));
+  QCOMPARE(table.horizontalHeaderItem(HistoryWindow::kNotes)->text(), QStringLiteral("Notes"));
   // Newest first: c (no runs), b (fastest), a.
   QCOMPARE(Text(table, 0, HistoryWindow::kBest), QString());
   QCOMPARE(Text(table, 0, HistoryWindow::kRuns), QString());
