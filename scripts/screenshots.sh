@@ -75,7 +75,8 @@ session() {
   history=$(wait_for History)
   sleep 2
   import -frame -window "$history" "$out/window-history$suffix.png"
-  import -window root "$out/screen$suffix.png"
+  # The whole screen, every window where it opened: to look at, not for the README.
+  import -window root "${TMPDIR:-/tmp}/gridvane-screen$suffix.png"
   if [ -z "$suffix" ]; then
     # File > Print: with no printer the dialog prints to a PDF file.
     xdotool windowactivate --sync "$main" key ctrl+p
